@@ -14,18 +14,27 @@
 //     their slope jumps there), and those in which the element with the largest error term
 //     passes a point of its moisture storage table pC(Theta_l) or of its liquid conductivity
 //     table lgKl(Theta_l) (linear interpolation: the slope jumps there);
-//   - the orders used (steps per order).
+//   - the orders used (steps per order);
+//   - the steps taken while the model asked for a Newton matrix set up at every step (moisture
+//     near saturation resolved through its storage).
 //
 // With --trace=FILE every step is written as a row: end time (h), step (s), order, failed error
 // tests, the unknown with the largest error term (element, balance), the relative humidity,
 // temperature (C) and moisture mass density of element 0 and whether it rained and the sun shone
 // on the wall.
 //
+// With --newton the Newton iterations are watched (through the convergence test of CVODE's Newton
+// solver, which the program wraps; the run itself is the same): for every iteration that fails
+// it counts whether the Newton matrix was current (CVODE then cuts the step) or older (CVODE
+// retries with a new one), the unknown with the largest weighted Newton correction, whether that
+// unknown's element lies beside a surface with driving rain, and the interval of the element's
+// retention table pC(Theta_l) that holds its liquid content.
+//
 // With --consistency the derivatives at every step's end are computed three times, after other
 // evaluations in between; the program counts the steps at which they differ.
 //
 // Usage: bench_step_limits project.h6p [--days=N] [--reltol=X] [--maxstep=MIN] [--trace=FILE]
-//        [--consistency]
+//        [--consistency] [--newton]
 //        (the project runs in a temporary folder beside it; --days shortens the simulation,
 //        --reltol and --maxstep replace the solver settings RelTol and MaxTimeStep in minutes, so
 //        that what the settings change can be measured on the same project)
@@ -47,6 +56,7 @@
 
 #include <cvode/cvode.h>
 #include <nvector/nvector_serial.h>
+#include <sunnonlinsol/sunnonlinsol_newton.h>
 
 #include <KOR_Constants.h>
 #include <KOR_Exception.h>
@@ -54,8 +64,11 @@
 #include <KOR_MessageHandlerRegistry.h>
 
 #include <HYGRION_ArgParser.h>
+#include <HYGRION_BoundaryCond.h>
 #include <HYGRION_ClimateCond.h>
 #include <HYGRION_Element.h>
+#include <HYGRION_Interface.h>
+#include <HYGRION_Side.h>
 
 #include <HM_Model.h>
 #include <HM_ModelImpl.h>
@@ -119,6 +132,77 @@ struct Group {
 	}
 };
 
+/*! The Newton iterations of the integrator, watched through the convergence test of its Newton
+	solver (which the watch wraps): at every iteration that fails (diverging, or not converged
+	within the iteration limit) it counts the unknown with the largest weighted Newton correction,
+	whether the Newton matrix was current, the iteration, and the interval of the retention table
+	pC(Theta_l) that holds the liquid content of that unknown's element at the last iterate.
+*/
+struct NewtonWatch {
+	SUNNonlinSolConvTestFn	m_test = nullptr;
+	void *					m_mem = nullptr;
+	unsigned int			m_nEq = 1;
+	unsigned int			m_moistureEq = 0;
+	/*! Per element its retention table's Theta_l points (null for none). */
+	std::vector<const std::vector<double> *>	m_storagePoints;
+	/*! The elements next to a boundary side with driving rain. */
+	std::vector<bool>		m_rainElement;
+
+	long					m_failures = 0;
+	long					m_currentMatrix = 0;
+	long					m_atRainElement = 0;
+	std::vector<long>		m_largest;
+	std::map<int, long>		m_byIteration;
+	/*! (retention table, index of the interval's wetter point) -> failures */
+	std::map<std::pair<const std::vector<double> *, std::size_t>, long>	m_byInterval;
+
+	static NewtonWatch *	m_self;
+
+	static int test(SUNNonlinearSolver nls, N_Vector ycor, N_Vector del, realtype tol, N_Vector ewt, void * data) {
+		NewtonWatch & w = *m_self;
+		const int result = w.m_test(nls, ycor, del, tol, ewt, data);
+		const SUNNonlinearSolverContent_Newton content = static_cast<SUNNonlinearSolverContent_Newton>(nls->content);
+		const bool failed = result == SUN_NLS_CONV_RECVR
+							|| (result == SUN_NLS_CONTINUE && content->curiter + 1 >= content->maxiters);
+		if (!failed)
+			return result;
+		const sunindextype n = NV_LENGTH_S(del);
+		double big = -1;
+		unsigned int at = 0;
+		for (sunindextype i = 0; i < n; ++i) {
+			const double v = std::fabs(NV_Ith_S(del, i) * NV_Ith_S(ewt, i));
+			if (v > big) {
+				big = v;
+				at = static_cast<unsigned int>(i);
+			}
+		}
+		++w.m_failures;
+		++w.m_largest[at];
+		++w.m_byIteration[content->curiter];
+		if (content->jcur)
+			++w.m_currentMatrix;
+		const unsigned int e = at / w.m_nEq;
+		if (w.m_rainElement[e])
+			++w.m_atRainElement;
+		realtype tcur, gamma, rl1;
+		N_Vector ypred, yn, fn, zn1;
+		void * user;
+		const std::vector<double> * points = w.m_storagePoints[e];
+		if (points != nullptr && !points->empty()
+			&& CVodeGetNonlinearSystemData(w.m_mem, &tcur, &ypred, &yn, &fn, &gamma, &rl1, &zn1, &user) == CV_SUCCESS)
+		{
+			const unsigned int i = e * w.m_nEq + w.m_moistureEq;
+			const double theta = (NV_Ith_S(ypred, i) + NV_Ith_S(ycor, i)) / KOR::RHO_W;
+			const std::size_t k = static_cast<std::size_t>(std::upper_bound(points->begin(), points->end(), theta)
+														   - points->begin());
+			++w.m_byInterval[std::make_pair(points, k)];
+		}
+		return result;
+	}
+};
+
+NewtonWatch * NewtonWatch::m_self = nullptr;
+
 std::string replaceSetting(std::string text, const std::string & name, const std::string & unit,
 						   const std::string & value)
 {
@@ -142,11 +226,11 @@ std::string replaceSetting(std::string text, const std::string & name, const std
 int main(int argc, char * argv[]) {
 	if (argc < 2) {
 		std::fprintf(stderr, "Usage: bench_step_limits project.h6p [--days=N] [--reltol=X] [--maxstep=MIN] "
-							 "[--trace=FILE] [--consistency]\n");
+							 "[--trace=FILE] [--consistency] [--newton]\n");
 		return 1;
 	}
 	std::string days, relTol, maxStep, trace;
-	bool consistency = false;
+	bool consistency = false, newton = false;
 	for (int i = 2; i < argc; ++i) {
 		const std::string a = argv[i];
 		if (a.compare(0, 7, "--days=") == 0)
@@ -159,6 +243,8 @@ int main(int argc, char * argv[]) {
 			trace = a.substr(8);
 		else if (a == "--consistency")
 			consistency = true;
+		else if (a == "--newton")
+			newton = true;
 		else {
 			std::fprintf(stderr, "Unknown argument %s\n", a.c_str());
 			return 1;
@@ -242,11 +328,43 @@ int main(int argc, char * argv[]) {
 														   HYGRION_MODEL::QUANTITIES::State::RelativeHumidity));
 			tIndex = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE, HYGRION_MODEL::QUANTITIES::State::Temperature));
 		}
+		// the Newton solver of CVODE, with the watch in its convergence test, in the place of the one
+		// CVODE made itself (it has taken no step yet)
+		NewtonWatch watch;
+		SUNNonlinearSolver nls = nullptr;
+		if (newton) {
+			nls = SUNNonlinSol_Newton(ele, cvode->sunContext());
+			if (nls == nullptr || CVodeSetNonlinearSolver(mem, nls) != CV_SUCCESS
+				|| (cvode->m_maxNonLinIters != 0 && CVodeSetMaxNonlinIters(mem, cvode->m_maxNonLinIters) != CV_SUCCESS))
+				throw std::runtime_error("Cannot watch the Newton iteration.");
+			const SUNNonlinearSolverContent_Newton content = static_cast<SUNNonlinearSolverContent_Newton>(nls->content);
+			watch.m_test = content->CTest;
+			watch.m_mem = mem;
+			watch.m_nEq = nEq;
+			watch.m_moistureEq = moistureEq;
+			watch.m_largest.assign(n, 0);
+			watch.m_storagePoints.assign(nElements, nullptr);
+			if (moistureEq < nEq)
+				watch.m_storagePoints = storagePoints;
+			watch.m_rainElement.assign(nElements, false);
+			if (haveRain)
+				for (unsigned int s : boundarySides) {
+					const HYGRION::Side & side = m.m_sides[s];
+					bool rainSide = false;
+					if (side.m_interface != nullptr)
+						for (const HYGRION::BoundaryCond * bc : side.m_interface->m_boundaryConds[HYGRION::BoundaryCond::BC_WIND_DRIVEN_RAIN])
+							rainSide = rainSide || bc != nullptr;
+					if (rainSide)
+						watch.m_rainElement[side.m_boundaryElement] = true;
+				}
+			NewtonWatch::m_self = &watch;
+			content->CTest = &NewtonWatch::test;
+		}
 		std::FILE * traceFile = trace.empty() ? nullptr : std::fopen(trace.c_str(), "w");
 		if (!trace.empty() && traceFile == nullptr)
 			throw std::runtime_error("Cannot write " + trace);
 
-		long inconsistent = 0;
+		long inconsistent = 0, renewing = 0;
 		std::vector<double> share(n, 0), shareFailing(n, 0);
 		std::vector<long> largest(n, 0), largestFailing(n, 0);
 		Group all, rain, dry, sun, dark, hourCross, noHourCross, storagePoint, conductivityPoint, noPoint;
@@ -259,6 +377,8 @@ int main(int argc, char * argv[]) {
 			const double t0 = cvode->t();
 			const double * y = cvode->yOut(t0);
 			std::copy(y, y + n, y0.begin());
+			if (m.renewNewtonMatrixEveryStep())
+				++renewing;
 			if (cvode->step() != 1)
 				throw std::runtime_error("Step failed.");
 			after.read(mem);
@@ -358,6 +478,8 @@ int main(int argc, char * argv[]) {
 		std::printf("  steps %ld (%.2f per h), median step %.1f s, error test failures %ld, convergence failures %ld, "
 					"Jacobians %ld\n", after.nst, after.nst * 3600 / tEnd, median(all.steps), after.netf, after.ncf,
 					after.nje);
+		std::printf("  steps with a Newton matrix renewed at every step (moisture near saturation resolved through "
+					"its storage) %ld\n", renewing);
 		std::printf("\n  unknowns carrying the weighted local error (share of the squared norm, summed over the steps)\n");
 		std::printf("  %-8s %-44s %10s %10s %10s %10s\n", "unknown", "material", "all steps", "largest",
 					"fail.steps", "largest");
@@ -393,6 +515,38 @@ int main(int argc, char * argv[]) {
 		noPoint.print("largest-error element passes neither");
 		if (consistency)
 			std::printf("\n  steps whose end derivatives depend on the evaluations before: %ld\n", inconsistent);
+		if (newton) {
+			std::printf("\n  failed Newton iterations %ld: with a current Newton matrix %ld (CVODE then cuts the step), "
+						"with an older one %ld (retried with a new one); in iteration", watch.m_failures,
+						watch.m_currentMatrix, watch.m_failures - watch.m_currentMatrix);
+			for (const auto & k : watch.m_byIteration)
+				std::printf("  %d: %ld", k.first + 1, k.second);
+			std::printf("\n  the largest weighted Newton correction at the failure in an element beside a rain-wetted "
+						"surface %ld times\n", watch.m_atRainElement);
+			std::printf("  by the interval of the retention table pC(Theta_l) that holds that element's liquid content\n");
+			std::vector<std::pair<long, std::pair<const std::vector<double> *, std::size_t> > > intervals;
+			for (const auto & k : watch.m_byInterval)
+				intervals.emplace_back(k.second, k.first);
+			std::sort(intervals.rbegin(), intervals.rend());
+			for (std::size_t k = 0; k < std::min<std::size_t>(12, intervals.size()); ++k) {
+				const std::vector<double> & x = *intervals[k].second.first;
+				const std::size_t i = intervals[k].second.second;
+				if (i < x.size())
+					std::printf("    Theta_l %-11.6g to %-11.6g m3/m3 %8ld\n", i == 0 ? 0.0 : x[i - 1], x[i],
+								intervals[k].first);
+				else
+					std::printf("    Theta_l above %-11.6g m3/m3          %8ld\n", x.back(), intervals[k].first);
+			}
+			std::printf("  unknowns with the largest weighted Newton correction at the failure\n");
+			std::vector<std::pair<long, unsigned int> > byUnknown;
+			for (unsigned int i = 0; i < n; ++i)
+				byUnknown.emplace_back(watch.m_largest[i], i);
+			std::sort(byUnknown.rbegin(), byUnknown.rend());
+			for (std::size_t k = 0; k < std::min<std::size_t>(10, byUnknown.size()) && byUnknown[k].first > 0; ++k) {
+				const unsigned int i = byUnknown[k].second;
+				std::printf("    %4u:%-3s %8ld\n", i / nEq, i % nEq == moistureEq ? "w" : "u", byUnknown[k].first);
+			}
+		}
 		std::printf("\n  orders:");
 		for (const auto & o : orders)
 			std::printf("  %d: %ld", o.first, o.second);
@@ -401,6 +555,8 @@ int main(int argc, char * argv[]) {
 			std::fclose(traceFile);
 		N_VDestroy_Serial(ele);
 		N_VDestroy_Serial(ewt);
+		if (nls != nullptr)
+			SUNNonlinSolFree(nls);
 	}
 	catch (KOR::Exception & ex) {
 		std::fprintf(stderr, "%s\n", ex.msgStack().c_str());
