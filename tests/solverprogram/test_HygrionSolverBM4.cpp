@@ -24,6 +24,13 @@
 #include "TestHelpers.h"
 #include "TestProcess.h"
 
+// clang tells of the address sanitizer only through __has_feature
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HYGRION_CLANG_ASAN 1
+#endif
+#endif
+
 namespace {
 
 struct Grid {
@@ -63,8 +70,16 @@ TEST_P(HamstadBM4Rain, RunsToItsEndAndClosesItsBalance) {
 	args.push_back("HAMSTAD_BM4.h6p");
 	const test::ProcessResult discretised = test::runProcess(HYGRION_DISCRETISER, args, dir.path());
 	ASSERT_EQ(discretised.exitCode, 0) << discretised.out << discretised.err;
-	const test::ProcessResult solved = test::runProcess(HYGRION_SOLVER, {"--num-threads=1", "HAMSTAD_BM4.h6p"},
-														dir.path());
+	// the finest grid takes 80 to 90 s in a Release build (its Newton iterations fail often in the
+	// knee of the masonry's retention table, see docs/grid.md): under the sanitizers, several
+	// times that; the Release suite runs it
+	const bool finest = grid.elements > 1000;
+#if defined(__SANITIZE_ADDRESS__) || defined(HYGRION_CLANG_ASAN)
+	if (finest)
+		GTEST_SKIP() << "the " << grid.elements << "-element grid takes minutes under the sanitizers";
+#endif
+	test::BackgroundProcess solver(HYGRION_SOLVER, {"--num-threads=1", "HAMSTAD_BM4.h6p"}, dir.path());
+	const test::ProcessResult solved = solver.wait(finest ? 280 : 120);
 	ASSERT_EQ(solved.exitCode, 0) << solved.out.substr(solved.out.size() > 4000 ? solved.out.size() - 4000 : 0)
 								  << solved.err;
 
