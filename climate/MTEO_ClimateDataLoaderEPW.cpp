@@ -112,9 +112,6 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 	try {
 		std::string line;
 		std::vector<std::string> fields;
-		// the lines of the header: LOCATION, four lines without data, COMMENTS 1, then COMMENTS 2
-		// and DATA PERIODS, or DATA PERIODS alone
-		unsigned long long headerLines = 7;
 		if (!std::getline(in, line))
 			throw KOR::Exception("Error reading line 1.", FUNC_ID);
 		splitEPWLine(std::move(line), fields);
@@ -129,7 +126,8 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 		r.m_timeZone = truncatedIntFromString(fields[8], FUNC_ID);
 		r.m_elevation = fieldNumber(fields, 10, "elevation", 1, path, FUNC_ID);
 
-		// lines 2 to 5 hold nothing the record keeps
+		// lines 2 to 5 hold nothing the record keeps; then COMMENTS 1, and COMMENTS 2 with DATA
+		// PERIODS or DATA PERIODS alone. 'lineNumber' is the line last read, for the messages.
 		unsigned int lineNumber = 1;
 		for (int i = 2; i <= 5; ++i, ++lineNumber)
 			std::getline(in, line);
@@ -155,7 +153,6 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 		if (!fields.empty() && fields[0].find("COMMENTS") != std::string::npos) {
 			++lineNumber;
 			std::getline(in, line);	// DATA PERIODS
-			++headerLines;
 		}
 
 		if (headerOnly) {
@@ -194,7 +191,7 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 					value = DATA_NOT_VALID;
 				if (f.m_quantity >= 0) {
 					possible.check(static_cast<unsigned int>(f.m_quantity), value, [&]() {
-						return climateFilePlace(path.str(), headerLines + hour + 1, f.m_field); }, FUNC_ID);
+						return climateFilePlace(path.str(), lineNumber, f.m_field); }, FUNC_ID);
 					r.m_data[f.m_quantity].push_back(value);
 				}
 				else {
@@ -211,7 +208,7 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 					rain = DATA_NOT_VALID;
 			}
 			possible.check(RainFluxHorizontal, rain, [&]() {
-				return climateFilePlace(path.str(), headerLines + hour + 1, EPW_RAIN_FIELD); }, FUNC_ID);
+				return climateFilePlace(path.str(), lineNumber, EPW_RAIN_FIELD); }, FUNC_ID);
 			r.m_data[RainFluxHorizontal].push_back(rain);
 		}
 		r.m_timePoints.clear();
