@@ -1,5 +1,6 @@
 #include "KOR_FileUtils.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -321,6 +322,48 @@ bool skip_utf8_bom(std::istream & in) {
 		for (std::streamsize i = in.gcount(); i > 0; --i)
 			in.unget();
 	return false;
+}
+
+
+std::string utf8_problem_of_file(const Path & path, std::size_t maxBytes) {
+	// a pipe or a device would block or never end
+	struct stat status;
+	if (::stat(path.str().c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+		return std::string();
+	std::ifstream in;
+	if (!open_ifstream(in, path, std::ios_base::in | std::ios_base::binary))
+		return std::string();
+	const std::size_t PIECE = 1 << 16;
+	std::vector<char> piece(PIECE);
+	// the bytes of the current piece behind those of a sequence cut off by the last one
+	std::string block;
+	unsigned long long line = 1;
+	bool first = true;
+	std::size_t left = maxBytes;
+	for (;;) {
+		in.read(piece.data(), static_cast<std::streamsize>(std::min(PIECE, left)));
+		const std::size_t count = static_cast<std::size_t>(in.gcount());
+		left -= count;
+		block.append(piece.data(), count);
+		std::size_t start = 0;
+		if (first && block.size() >= 3 && block.compare(0, 3, UTF8_BOM) == 0)
+			start = 3;
+		if (first && (block.size() >= 3 || count == 0))
+			first = false;
+		const std::string_view text = std::string_view(block).substr(start);
+		const std::size_t bad = first_invalid_utf8(text);
+		const bool atEnd = count == 0;
+		if (bad != std::string_view::npos && (atEnd || text.size() - bad >= 4))
+			return utf8_problem(text, path.str(), line);
+		// (a sequence cut off by the limit is no fault)
+		if (atEnd || left == 0)
+			return std::string();
+		// a sequence that may go on in the next piece is looked at again with it
+		const std::size_t checked = bad == std::string_view::npos ? text.size() : bad;
+		line += static_cast<unsigned long long>(std::count(text.begin(), text.begin()
+			+ static_cast<std::ptrdiff_t>(checked), '\n'));
+		block.erase(0, start + checked);
+	}
 }
 
 
