@@ -325,6 +325,23 @@ bool skip_utf8_bom(std::istream & in) {
 }
 
 
+namespace {
+
+/*! The number of line feeds in 'text' (memchr finds them several bytes at a time). */
+unsigned long long lineFeeds(std::string_view text) {
+	unsigned long long count = 0;
+	const char * p = text.data();
+	const char * const end = p + text.size();
+	while (p != end && (p = static_cast<const char *>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) != nullptr) {
+		++count;
+		++p;
+	}
+	return count;
+}
+
+} // namespace
+
+
 std::string utf8_problem_of_file(const Path & path, std::size_t maxBytes) {
 	// a pipe or a device would block or never end
 	struct stat status;
@@ -333,7 +350,8 @@ std::string utf8_problem_of_file(const Path & path, std::size_t maxBytes) {
 	std::ifstream in;
 	if (!open_ifstream(in, path, std::ios_base::in | std::ios_base::binary))
 		return std::string();
-	const std::size_t PIECE = 1 << 16;
+	// pieces of 64 KiB, smaller for a small file (a material file holds a few KiB)
+	const std::size_t PIECE = std::min<std::size_t>(1 << 16, static_cast<std::size_t>(status.st_size) + 1);
 	std::vector<char> piece(PIECE);
 	// the bytes of the current piece behind those of a sequence cut off by the last one
 	std::string block;
@@ -360,8 +378,7 @@ std::string utf8_problem_of_file(const Path & path, std::size_t maxBytes) {
 			return std::string();
 		// a sequence that may go on in the next piece is looked at again with it
 		const std::size_t checked = bad == std::string_view::npos ? text.size() : bad;
-		line += static_cast<unsigned long long>(std::count(text.begin(), text.begin()
-			+ static_cast<std::ptrdiff_t>(checked), '\n'));
+		line += lineFeeds(text.substr(0, checked));
 		block.erase(0, start + checked);
 	}
 }
