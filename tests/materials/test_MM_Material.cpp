@@ -496,8 +496,9 @@ TEST_F(MM_MaterialFile, ErrorsCarryTheirStackFromTheCauseOutwards) {
 // some editors save text) or the line of the first byte that is not UTF-8 (a name in ISO 8859-1
 // from an older tool), instead of quoting lines of NUL bytes or taking the name garbled.
 TEST_F(MM_MaterialFile, TextInAnotherEncodingIsRefusedNamingIt) {
-	const std::string text = HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "de: Ziegel |en: Brick")
-							 + keywordLine("PRODUCER", "de: Ziegelwerk M\xFCnchen |en: Brickworks Munich");
+	// "Ziegel München" in ISO 8859-1
+	const std::string text = HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "de: Ziegel M\xFCnchen |en: Brick")
+							 + keywordLine("PRODUCER", "Ziegelwerk");
 	std::string utf16 = "\xFF\xFE";
 	for (char c : HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "de: Ziegel |en: Brick")) {
 		utf16 += c;
@@ -511,7 +512,7 @@ TEST_F(MM_MaterialFile, TextInAnotherEncodingIsRefusedNamingIt) {
 	} cases[] = {
 		{ "UTF-16 with byte-order mark", utf16, "': the file holds UTF-16 text, it must be saved as UTF-8." },
 		{ "UTF-16 without byte-order mark", utf16WithoutMark, "': the file holds UTF-16 text, it must be saved as UTF-8." },
-		{ "ISO 8859-1 producer", text, "', line 5: the file must be saved as UTF-8." },
+		{ "ISO 8859-1 name", text, "', line 4: the file must be saved as UTF-8." },
 		// a lone byte of a UTF-8 sequence, and a sequence cut off at the end of the file
 		{ "broken sequence", HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "Brick \x86"),
 		  "', line 4: the file must be saved as UTF-8." },
@@ -528,13 +529,13 @@ TEST_F(MM_MaterialFile, TextInAnotherEncodingIsRefusedNamingIt) {
 	// a material text (as project packages hold them) names the line
 	Material fromText;
 	EXPECT_EQ(test::stackTexts([&] { fromText.fromString(text.substr(HEAD.size()), false); }),
-			  (Stack{ "Invalid UTF-8 byte sequence in line 4.", "Error reading material ''." }));
+			  (Stack{ "Invalid UTF-8 byte sequence in line 3.", "Error reading material ''." }));
 	// the same texts in UTF-8 are read
 	std::string utf8 = text;
 	utf8.replace(utf8.find('\xFC'), 1, "\xC3\xBC");
 	Material m;
 	m.read(material("encoded_5.m6", utf8));
-	EXPECT_EQ(m.m_identification.m_producer.string("de", false), "Ziegelwerk M\xC3\xBCnchen");
+	EXPECT_EQ(m.m_identification.m_name.string("de", false), "Ziegel M\xC3\xBCnchen");
 }
 
 
