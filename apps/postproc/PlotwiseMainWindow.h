@@ -162,7 +162,7 @@ private Q_SLOTS:
 	void onPositionChanged(int index);
 	void onTabChanged(int index);
 	void onTimeIndexChanged(unsigned int index);
-	/*! A cell of the colour map was clicked: its time series, and the profile through it. */
+	/*! A cell of the colour map or of the profile was clicked: its time series, and the profile through it. */
 	void onCellClicked(unsigned int position);
 
 

@@ -33,17 +33,23 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
+#include <QTest>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
 
 #include <KOR_ArgParser.h>
+#include <KOR_MultiLanguageString.h>
 
 #include <QtVela_LanguageHandler.h>
 
 #include <qwt_dyngrid_layout.h>
+#include <qwt_interval.h>
 #include <qwt_plot_canvas.h>
+#include <qwt_plot_marker.h>
 #include <qwt_scale_map.h>
 
 #include <Chl_AbstractLineSeriesModel.h>
@@ -948,8 +954,12 @@ TEST_F(PlotwiseMainWindowTest, ProfileTrackerShowsTheCellUnderTheMouseAtAJoint) 
 	for (const std::size_t cell : { left, right }) {
 		const RESFILE::GeoFile::Element & e = geo.m_elements[data.m_nums[cell]];
 		SCOPED_TRACE(cell);
-		// a fifth of the way from the joint to the cell's centre
+		// a fifth of the way from the joint to the cell's centre, with the chart zoomed to the
+		// joint: the mouse stands on whole pixels, and the whole chart gives a cell a few of them
 		const double x = joint + 0.2 * (e.x - joint);
+		const QwtInterval values = chart.axisInterval(QwtAxis::YLeft);
+		chart.zoomTo(QRectF(joint - 0.01, values.minValue(), 0.02, values.width()));
+		QApplication::processEvents();
 		const std::pair<std::string, std::vector<std::string> > box = trackerBox(chart, x, y);
 		EXPECT_EQ(box.first, "Element " + std::to_string(data.m_nums[cell]) + " at x = "
 				  + QLocale::c().toString(e.x, 'g', 6).toStdString() + " m, y = "
@@ -1026,6 +1036,132 @@ TEST_F(PlotwiseMainWindowTest, TheClickedCellIsKeptForTheOtherFilesOfTheResult) 
 	ASSERT_TRUE(w.selectFile(test::qs(results + "/Temperature field.h6o")));
 	EXPECT_EQ(w.currentFile()->m_positions[static_cast<std::size_t>(w.positionBox()->currentIndex())].m_number,
 			  moisture.m_positions[1].m_number);
+}
+
+
+// A click on a profile chooses the element under the mouse, as a click on the colour map does:
+// the position box, the cross on its value (at every time) and the time series follow; a drag
+// (a zoom) and a click beside the construction choose nothing. On the profile of a 2D field the
+// click chooses the cell of its row, which the colour map marks then.
+TEST_F(PlotwiseMainWindowTest, ClickOnTheProfileChoosesTheElementAndTheTimeSeriesFollows) {
+	const std::string session = copyOfExample(m_dir);
+	const std::string rhFile = m_dir + "/wall/results/RelativeHumidity.h6o";
+	W w;
+	w.resize(1400, 1000);
+	w.show();
+	ASSERT_TRUE(w.openSession(test::qs(session)));
+	ASSERT_TRUE(w.selectFile(test::qs(rhFile)));
+	ASSERT_EQ(w.chartTab(), W::ProfileTab);
+	PlotwiseProfileView & profile = *w.profileView();
+	profile.setTimeIndex(37);
+	QApplication::processEvents();
+	CHL::Chart & chart = *profile.chart();
+	chart.replot();
+	const test::FileData data = test::readData(rhFile);
+	const PlotwiseOutputFile & f = *w.currentFile();
+	ASSERT_EQ(f.m_positions.size(), 47u);
+	EXPECT_EQ(w.positionBox()->currentIndex(), 0);
+	EXPECT_EQ(profile.markedPosition(), 0);
+
+	// the element in the middle of the second layer
+	const unsigned int p = 30;
+	const double x = f.m_positions[p].m_coordinate[0];
+	clickChart(chart, x, data.m_rows[37][p]);
+	EXPECT_EQ(w.positionBox()->currentIndex(), static_cast<int>(p));
+	EXPECT_EQ(profile.markedPosition(), static_cast<int>(p));
+	EXPECT_EQ(w.chartTab(), W::ProfileTab);
+	ASSERT_TRUE(profile.mark()->isVisible());
+	EXPECT_EQ(profile.mark()->value(), QPointF(x, data.m_rows[37][p]));
+	// the cross stays on the element's value at another time
+	profile.setTimeIndex(5);
+	EXPECT_EQ(profile.mark()->value(), QPointF(x, data.m_rows[5][p]));
+
+	// a drag zooms and chooses nothing; nor does a click beside the construction
+	const QwtScaleMap xMap = chart.canvasMap(QwtAxis::XBottom);
+	const QPoint from(static_cast<int>(xMap.transform(f.m_positions[2].m_coordinate[0])), chart.canvas()->height() / 3);
+	QTest::mousePress(chart.canvas(), Qt::LeftButton, Qt::NoModifier, from);
+	QTest::mouseMove(chart.canvas(), from + QPoint(120, 80));
+	QTest::mouseRelease(chart.canvas(), Qt::LeftButton, Qt::NoModifier, from + QPoint(120, 80));
+	EXPECT_EQ(w.positionBox()->currentIndex(), static_cast<int>(p));
+	chart.resetZoom();
+	QApplication::processEvents();
+	const double beside = chart.canvasMap(QwtAxis::XBottom).invTransform(chart.canvasMap(QwtAxis::XBottom).p2() - 2);
+	if (beside > f.cellBorders(0, f.m_positions.back().m_index[0], f.m_positions.back().m_index[0]).back()) {
+		clickChart(chart, beside, data.m_rows[5][p]);
+		EXPECT_EQ(w.positionBox()->currentIndex(), static_cast<int>(p));
+	}
+
+	// the time series of the element clicked
+	w.setChartTab(W::TimeSeriesTab);
+	ASSERT_EQ(w.timeSeriesView()->drawnCurves().size(), 1u);
+	EXPECT_EQ(w.timeSeriesView()->drawnCurves()[0].m_position, p);
+	std::vector<double> column;
+	for (const std::vector<double> & row : data.m_rows)
+		column.push_back(row[p]);
+	const int n = w.timeSeriesView()->model()->seriesData(0, CHL::AbstractLineSeriesModel::SeriesValueCount).toInt();
+	const double * drawn = w.timeSeriesView()->model()->yValues(0);
+	EXPECT_EQ(std::vector<double>(drawn, drawn + n), column);
+
+	// the profile along a row of the corner's moisture field: the first cell of the row
+	const test::Run & corner = test::cornerRun();
+	ASSERT_TRUE(corner.m_error.empty()) << corner.m_error;
+	test::copyFolder(corner.m_results, m_dir + "/corner/results");
+	ASSERT_TRUE(w.openDirectory(test::qs(m_dir + "/corner")));
+	ASSERT_TRUE(w.selectFile(test::qs(m_dir + "/corner/results/Moisture content field.h6o")));
+	const PlotwiseOutputFile & field = *w.currentFile();
+	const unsigned int through = field.m_valueCount / 2;
+	w.setPosition(through);
+	w.setChartTab(W::ProfileTab);
+	ASSERT_EQ(profile.file(), w.currentFile()) << profile.note().toStdString();
+	profile.setLine(PlotwiseProfileView::AlongRow, through);
+	QApplication::processEvents();
+	chart.replot();
+	unsigned int first = through;
+	for (unsigned int q = 0; q < field.m_valueCount; ++q)
+		if (field.m_positions[q].m_index[1] == field.m_positions[through].m_index[1]
+			&& field.m_positions[q].m_coordinate[0] < field.m_positions[first].m_coordinate[0])
+			first = q;
+	ASSERT_NE(first, through);
+	clickChart(chart, field.m_positions[first].m_coordinate[0], profile.values()[0]);
+	EXPECT_EQ(w.positionBox()->currentIndex(), static_cast<int>(first));
+	EXPECT_EQ(profile.markedPosition(), static_cast<int>(first));
+	EXPECT_EQ(profile.line(), PlotwiseProfileView::AlongRow);
+	EXPECT_EQ(profile.linePosition(), first);
+	EXPECT_EQ(w.colorMapView()->markedPosition(), static_cast<int>(first));
+}
+
+
+// The splitter between the file list and the charts: dragged to the bottom of the window, the
+// charts keep their room; the list may be closed.
+TEST_F(PlotwiseMainWindowTest, TheChartPaneCannotBeCollapsed) {
+	const std::string session = copyOfExample(m_dir);
+	W w;
+	w.resize(1200, 800);
+	w.show();
+	ASSERT_TRUE(w.openSession(test::qs(session)));
+	ASSERT_TRUE(w.selectFile(test::qs(m_dir + "/wall/results/RelativeHumidity.h6o")));
+	QApplication::processEvents();
+	QSplitter * splitter = w.findChild<QSplitter *>("chartSplitter");
+	ASSERT_NE(splitter, nullptr);
+	ASSERT_EQ(splitter->count(), 2);
+	QWidget * charts = splitter->widget(1);
+	const int minimum = 16 * w.fontMetrics().height();
+	// the handle dragged far below the window, as a user would drag it to the edge
+	QSplitterHandle * handle = splitter->handle(1);
+	const QPoint grip(handle->width() / 2, handle->height() / 2);
+	QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, grip);
+	QTest::mouseMove(handle, grip + QPoint(0, 2000));
+	QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, grip + QPoint(0, 2000));
+	QApplication::processEvents();
+	EXPECT_GE(charts->height(), minimum);
+	EXPECT_GE(splitter->sizes()[1], minimum);
+	EXPECT_GT(w.profileView()->chart()->canvas()->height(), 0);
+	// sizes set in code are held to the same
+	splitter->setSizes({ splitter->height(), 0 });
+	EXPECT_GE(splitter->sizes()[1], minimum);
+	// the list can go: the charts take the room
+	splitter->setSizes({ 0, splitter->height() });
+	EXPECT_EQ(splitter->sizes()[0], 0);
 }
 
 
