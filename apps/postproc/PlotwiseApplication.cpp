@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTranslator>
 
 #include <KOR_ArgParser.h>
+#include <KOR_MultiLanguageString.h>
 
 #include <HYGRION_Constants.h>
 
@@ -73,12 +75,14 @@ void setDefaultLocale(const QString & langId) {
 bool installTranslations(const QString & langId) {
 	setDefaultLocale(langId);
 	installed() = "en";
+	KOR::MultiLanguageString::m_language = "en";
 	if (langId == "en" || langId.isEmpty())
 		return true;
 	install(QtVela::Directories::qtTranslationsFilePath(langId));
 	if (!install(QtVela::Directories::resourcesRootDir() + "/translations/Hygrion6_" + langId + ".qm"))
 		return false;
 	installed() = langId;
+	KOR::MultiLanguageString::m_language = langId.toStdString();
 	return true;
 }
 

@@ -30,7 +30,8 @@ void setDefaultLocale(const QString & langId);
 /*! Sets the default locale (setDefaultLocale) and installs the suite's translation (resources/translations/Hygrion6_<id>.qm beside the
 	program's folder) and Qt's own for the language; nothing for "en". True when the suite's
 	translation was loaded (always for "en"); the language of the texts (installedLanguage())
-	is then 'langId', else English.
+	is then 'langId', else English. The names of materials follow it
+	(KOR::MultiLanguageString::m_language).
 */
 bool installTranslations(const QString & langId);
 

@@ -963,7 +963,8 @@ TEST_F(PlotwiseMainWindowTest, ProfileTrackerShowsTheCellUnderTheMouseAtAJoint) 
 		const std::pair<std::string, std::vector<std::string> > box = trackerBox(chart, x, y);
 		EXPECT_EQ(box.first, "Element " + std::to_string(data.m_nums[cell]) + " at x = "
 				  + QLocale::c().toString(e.x, 'g', 6).toStdString() + " m, y = "
-				  + QLocale::c().toString(e.y, 'g', 6).toStdString() + " m\n" + geo.m_materials[e.materialIndex].name);
+				  + QLocale::c().toString(e.y, 'g', 6).toStdString() + " m\n"
+				  + QString::fromStdString(geo.m_materials[e.materialIndex].name).trimmed().toStdString());
 		double lo = data.m_rows[0][cell];
 		double hi = lo;
 		for (const std::vector<double> & r : data.m_rows) {
@@ -992,6 +993,74 @@ TEST_F(PlotwiseMainWindowTest, ProfileTrackerShowsTheCellUnderTheMouseAtAJoint) 
 		const std::pair<std::string, std::vector<std::string> > outside = trackerBox(chart, beside, y);
 		EXPECT_TRUE(outside.second.empty());
 		EXPECT_EQ(outside.first.find("Element"), std::string::npos) << outside.first;
+	}
+}
+
+
+namespace {
+
+/*! The language of the process's multi-language texts for the lifetime of the object. */
+class TextLanguage {
+public:
+	explicit TextLanguage(const std::string & language) : m_previous(KOR::MultiLanguageString::m_language) {
+		KOR::MultiLanguageString::m_language = language;
+	}
+	~TextLanguage() { KOR::MultiLanguageString::m_language = m_previous; }
+private:
+	std::string	m_previous;
+};
+
+} // namespace
+
+
+// The hover of the colour map and the tracker of the profile name the materials in the language
+// of the windows: in German as the material files of the result's project do ("HAMSTAD BM5
+// Klebemörtel"), where the output files write the English names; without the project, and in
+// English, as the files write them.
+TEST_F(PlotwiseMainWindowTest, TrackersNameTheMaterialsInTheLanguageOfTheWindows) {
+	const test::Run & corner = test::cornerRun();
+	ASSERT_TRUE(corner.m_error.empty()) << corner.m_error;
+	// the whole project (project file, materials, results), and its results alone
+	test::copyFolder(corner.m_folder, m_dir + "/project");
+	test::copyFolder(corner.m_results, m_dir + "/bare/masonry_corner_2D/results");
+	const std::string results = "/masonry_corner_2D/results";
+	const test::FileData data = test::readData(m_dir + "/project" + results + "/Moisture content field.h6o");
+	RESFILE::GeoFile geo;
+	geo.read(KOR::Path(m_dir + "/project" + results + "/" + data.m_geoFile), nullptr);
+	const std::size_t mortar = positionOf(data, geo, 14, 20);
+	ASSERT_LT(mortar, data.m_nums.size());
+	const RESFILE::GeoFile::Element & e = geo.m_elements[data.m_nums[mortar]];
+	ASSERT_EQ(QString::fromStdString(geo.m_materials[e.materialIndex].name).trimmed().toStdString(),
+			  "HAMSTAD BM5 glue mortar");
+	struct Case {
+		const char *	m_language;
+		const char *	m_folder;
+		const char *	m_material;
+	};
+	const Case cases[] = {
+		{ "de", "project", "HAMSTAD BM5 Klebemörtel" },
+		{ "de", "bare", "HAMSTAD BM5 glue mortar" },
+		{ "en", "project", "HAMSTAD BM5 glue mortar" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(std::string(c.m_language) + " " + c.m_folder);
+		const TextLanguage language(c.m_language);
+		W w;
+		w.resize(1400, 1000);
+		w.show();
+		ASSERT_TRUE(w.openDirectory(test::qs(m_dir + "/" + c.m_folder + "/masonry_corner_2D")));
+		ASSERT_TRUE(w.selectFile(test::qs(m_dir + "/" + c.m_folder + results + "/Moisture content field.h6o")));
+		const QStringList hover = w.colorMapView()->cellText(e.x, e.y).split('\n');
+		ASSERT_GE(hover.size(), 2);
+		EXPECT_EQ(hover[1].toStdString(), c.m_material);
+		w.setPosition(static_cast<unsigned int>(mortar));
+		w.setChartTab(W::ProfileTab);
+		QApplication::processEvents();
+		PlotwiseProfileView & profile = *w.profileView();
+		ASSERT_EQ(profile.file(), w.currentFile()) << profile.note().toStdString();
+		profile.chart()->replot();
+		const std::string title = trackerBox(*profile.chart(), e.x, profile.values()[0]).first;
+		EXPECT_EQ(title.substr(title.find('\n') + 1), c.m_material);
 	}
 }
 
