@@ -29,6 +29,11 @@ const char * const SUITE_PROGRAM = "Hygrion 6.1";
 
 const char * const PROGRAM_NAME = "PlotwiseApp";
 
+/*! The language chosen in Hygrion6 as its settings store it; empty for none. */
+QString storedLanguage() {
+	return QSettings(SUITE_ORGANIZATION, SUITE_PROGRAM).value("LangID").toString();
+}
+
 /*! The language of the texts installed. */
 QString & installed() {
 	static QString language = "en";
@@ -56,11 +61,26 @@ namespace PlotwiseApplication {
 
 QString languageId() {
 	// a stored language that is not shipped (an older installation's choice) gives English
-	const QString stored = QSettings(SUITE_ORGANIZATION, SUITE_PROGRAM).value("LangID").toString();
+	const QString stored = storedLanguage();
 	if (!stored.isEmpty())
 		return QtVela::LanguageHandler::shippedOrEnglish(stored);
 	return QtVela::LanguageHandler::shippedOrEnglish(
 		QtVela::LanguageHandler::langIdForLocaleName(QLocale::system().name()));
+}
+
+
+QString languageNotice(const QString & commandLineLanguage) {
+	const QString stored = storedLanguage();
+	if (!commandLineLanguage.isEmpty() || stored.isEmpty() || QtVela::LanguageHandler::isShipped(stored))
+		return QString();
+	return QtVela::LanguageHandler::startsInEnglishNotice(stored);
+}
+
+
+void showLanguageNotice(PlotwiseMainWindow & window, const QString & commandLineLanguage) {
+	const QString notice = languageNotice(commandLineLanguage);
+	if (!notice.isEmpty())
+		window.statusBar()->showMessage(notice);
 }
 
 

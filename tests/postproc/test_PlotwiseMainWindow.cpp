@@ -505,22 +505,41 @@ TEST(PlotwiseAppTest, ChartsShowNumbersAndDatesInTheLanguageOfTheTexts) {
 }
 
 
+// The language chosen in Hygrion6; one that is not shipped gives English, and the status line
+// of the window says so (the settings are only read), unless the command line chose one.
 TEST(PlotwiseAppTest, SpeaksTheLanguageChosenInHygrion6) {
 	QSettings suite("KOR", "Hygrion 6.1");
-	suite.setValue("LangID", "de");
-	suite.sync();
-	EXPECT_EQ(PlotwiseApplication::languageId().toStdString(), "de");
+	const std::string notice = "Language 'it' is not available; available languages: en, de. The program starts in "
+							   "English.";
+	struct Case {
+		const char *	m_stored;
+		const char *	m_option;
+		const char *	m_language;
+		std::string		m_notice;
+	};
+	const Case cases[] = {
+		{ "de", "", "de", "" },
+		{ "it", "", "en", notice },
+		{ "it", "de", "en", "" },
+		{ "en", "", "en", "" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(std::string(c.m_stored) + " --lang=" + c.m_option);
+		suite.setValue("LangID", c.m_stored);
+		suite.sync();
+		EXPECT_EQ(PlotwiseApplication::languageId().toStdString(), c.m_language);
+		EXPECT_EQ(PlotwiseApplication::languageNotice(c.m_option).toStdString(), c.m_notice);
+		W w;
+		PlotwiseApplication::showLanguageNotice(w, c.m_option);
+		EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), c.m_notice);
+		EXPECT_EQ(suite.value("LangID").toString().toStdString(), c.m_stored);
+	}
 	suite.remove("LangID");
 	suite.sync();
-	// a stored language that is not shipped gives English
-	suite.setValue("LangID", "it");
-	suite.sync();
-	EXPECT_EQ(PlotwiseApplication::languageId().toStdString(), "en");
-	suite.remove("LangID");
-	suite.sync();
-	// none chosen: that of the system locale where it is shipped, else English
+	// none chosen: that of the system locale where it is shipped, else English, without notice
 	EXPECT_EQ(PlotwiseApplication::languageId(), QtVela::LanguageHandler::shippedOrEnglish(
 		QtVela::LanguageHandler::langIdForLocaleName(QLocale::system().name())));
+	EXPECT_TRUE(PlotwiseApplication::languageNotice(QString()).isEmpty());
 }
 
 
