@@ -60,8 +60,6 @@ const char * const ORGANIZATION = "KOR";
 const char * const PROGRAM = "PlotwiseApp";
 /*! The settings group of what the chart export remembers. */
 const char * const EXPORT_SETTINGS = "ChartExport";
-/*! The height of the chart pane at least, in lines of text. */
-const int CHART_PANE_MIN_LINES = 16;
 
 /*! The keywords of the header as the file holds them. */
 QString typeText(RESFILE::ResFile::type_t t) {

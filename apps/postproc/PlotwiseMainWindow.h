@@ -60,6 +60,11 @@ public:
 		NumColumns
 	};
 
+	/*! The height of the chart pane at least, in lines of text: the splitter above it cannot
+		push it below that, nor collapse it.
+	*/
+	static constexpr int CHART_PANE_MIN_LINES = 22;
+
 	explicit PlotwiseMainWindow(QWidget * parent = nullptr);
 	~PlotwiseMainWindow() override;
 

@@ -1233,7 +1233,9 @@ TEST_F(PlotwiseMainWindowTest, TheChartPaneCannotBeCollapsed) {
 	ASSERT_NE(splitter, nullptr);
 	ASSERT_EQ(splitter->count(), 2);
 	QWidget * charts = splitter->widget(1);
-	const int minimum = 16 * w.fontMetrics().height();
+	const int minimum = W::CHART_PANE_MIN_LINES * w.fontMetrics().height();
+	// room for a chart: a canvas of a third of the pane at least
+	ASSERT_GE(W::CHART_PANE_MIN_LINES, 20);
 	// the handle dragged far below the window, as a user would drag it to the edge
 	QSplitterHandle * handle = splitter->handle(1);
 	const QPoint grip(handle->width() / 2, handle->height() / 2);
@@ -1243,7 +1245,7 @@ TEST_F(PlotwiseMainWindowTest, TheChartPaneCannotBeCollapsed) {
 	QApplication::processEvents();
 	EXPECT_GE(charts->height(), minimum);
 	EXPECT_GE(splitter->sizes()[1], minimum);
-	EXPECT_GT(w.profileView()->chart()->canvas()->height(), 0);
+	EXPECT_GE(w.profileView()->chart()->canvas()->height(), minimum / 3);
 	// sizes set in code are held to the same
 	splitter->setSizes({ splitter->height(), 0 });
 	EXPECT_GE(splitter->sizes()[1], minimum);
