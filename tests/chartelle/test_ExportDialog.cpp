@@ -519,13 +519,17 @@ TEST(ExportDialog, RememberingDialogsKeepTheChoiceOfTheAspectRatio) {
 		ExportDialog::setMemory(ExportDialog::Memory());
 		QWidget * pages[2] = { nullptr, nullptr };
 		auto keep = [&pages](int page) { return pages[page]->findChild<QCheckBox *>("checkBoxAspectRatio"); };
-		{
-			ExportDialog d;
+		// a remembering dialog, its pages at hand, answered by 'modals'
+		auto open = [&pages](ExportDialog & d, test::ExportModals & modals) {
 			d.setRemembering(true);
 			pages[0] = d.export2BitmapWidget();
 			pages[1] = d.export2VectorWidget();
-			test::ExportModals modals;
 			modals.m_dialog = &d;
+		};
+		{
+			ExportDialog d;
+			test::ExportModals modals;
+			open(d, modals);
 			modals.m_fileNames.push_back(dir.filePath(k.m_file));
 			modals.m_dialogActions.push_back([&]() {
 				// the dialog's own: both ticked
@@ -546,11 +550,8 @@ TEST(ExportDialog, RememberingDialogsKeepTheChoiceOfTheAspectRatio) {
 				ExportDialog::readMemory(settings, "ChartExport");
 			}
 			ExportDialog d;
-			d.setRemembering(true);
-			pages[0] = d.export2BitmapWidget();
-			pages[1] = d.export2VectorWidget();
 			test::ExportModals modals;
-			modals.m_dialog = &d;
+			open(d, modals);
 			modals.m_dialogActions.push_back([&]() {
 				EXPECT_EQ(tabs(d)->currentIndex(), k.m_page);
 				EXPECT_FALSE(keep(k.m_page)->isChecked());

@@ -694,6 +694,21 @@ void clickChart(CHL::Chart & chart, double x, double y) {
 	}
 }
 
+/*! The time series tab of 'w' shows the one curve of value position 'p' with the values the
+	file 'data' holds there.
+*/
+void expectTimeSeriesOf(W & w, const test::FileData & data, std::size_t p) {
+	w.setChartTab(W::TimeSeriesTab);
+	ASSERT_EQ(w.timeSeriesView()->drawnCurves().size(), 1u);
+	EXPECT_EQ(w.timeSeriesView()->drawnCurves()[0].m_position, p);
+	std::vector<double> values;
+	for (const std::vector<double> & row : data.m_rows)
+		values.push_back(row[p]);
+	const int n = w.timeSeriesView()->model()->seriesData(0, CHL::AbstractLineSeriesModel::SeriesValueCount).toInt();
+	const double * drawn = w.timeSeriesView()->model()->yValues(0);
+	EXPECT_EQ(std::vector<double>(drawn, drawn + n), values);
+}
+
 /*! The value position of the element in grid column 'i' and row 'j'; the number of values
 	when the file has none there.
 */
@@ -756,15 +771,7 @@ TEST_F(PlotwiseMainWindowTest, ClickOnTheColourMapChoosesTheTimeSeriesAndTheProf
 	EXPECT_EQ(w.chartTab(), W::ColorMapTab);
 
 	// the time series of the cell
-	w.setChartTab(W::TimeSeriesTab);
-	ASSERT_EQ(w.timeSeriesView()->drawnCurves().size(), 1u);
-	EXPECT_EQ(w.timeSeriesView()->drawnCurves()[0].m_position, p);
-	std::vector<double> cellValues;
-	for (const std::vector<double> & row : data.m_rows)
-		cellValues.push_back(row[p]);
-	const int n = w.timeSeriesView()->model()->seriesData(0, CHL::AbstractLineSeriesModel::SeriesValueCount).toInt();
-	const double * drawn = w.timeSeriesView()->model()->yValues(0);
-	EXPECT_EQ(std::vector<double>(drawn, drawn + n), cellValues);
+	expectTimeSeriesOf(w, data, p);
 
 	// the profiles through the cell at the time shown: its row runs from the masonry across the
 	// glue mortar into the calcium silicate, its column from the masonry along the mortar
@@ -1180,15 +1187,7 @@ TEST_F(PlotwiseMainWindowTest, ClickOnTheProfileChoosesTheElementAndTheTimeSerie
 	}
 
 	// the time series of the element clicked
-	w.setChartTab(W::TimeSeriesTab);
-	ASSERT_EQ(w.timeSeriesView()->drawnCurves().size(), 1u);
-	EXPECT_EQ(w.timeSeriesView()->drawnCurves()[0].m_position, p);
-	std::vector<double> column;
-	for (const std::vector<double> & row : data.m_rows)
-		column.push_back(row[p]);
-	const int n = w.timeSeriesView()->model()->seriesData(0, CHL::AbstractLineSeriesModel::SeriesValueCount).toInt();
-	const double * drawn = w.timeSeriesView()->model()->yValues(0);
-	EXPECT_EQ(std::vector<double>(drawn, drawn + n), column);
+	expectTimeSeriesOf(w, data, p);
 
 	// the profile along a row of the corner's moisture field: the first cell of the row
 	const test::Run & corner = test::cornerRun();
