@@ -55,6 +55,17 @@ protected:
 		return texts;
 	}
 
+	/*! An assistant's start for a wall of 'layers' of material A, without location data. */
+	static HyrWizardSeed wallSeed(const std::vector<HyrNewProjectLayer> & layers) {
+		HyrWizardSeed seed;
+		seed.m_location.m_noClimateData = true;
+		seed.m_materials = { HyrWizardSeedMaterial() };
+		seed.m_materials[0].m_materialReference = materialsAB()[0];
+		seed.m_geometryType = 0;
+		seed.m_layers = layers;
+		return seed;
+	}
+
 	/*! Runs the 2D construction dialog from the page's button; 'inside' ends it. */
 	void run2DDialog(const std::function<void(HyrInput2DConstructionDialog *)> & inside) {
 		test::ModalScript script({ [inside](QWidget * w) {
@@ -337,12 +348,7 @@ TEST_F(GeometryPage, ImportedLayerOfZeroThicknessIsRefusedOnNext) {
 
 
 TEST_F(GeometryPage, ZeroLayerKeepsTheAssistantOnTheGeometryPage) {
-	HyrWizardSeed seed;
-	seed.m_location.m_noClimateData = true;
-	seed.m_materials = { HyrWizardSeedMaterial() };
-	seed.m_materials[0].m_materialReference = materialsAB()[0];
-	seed.m_geometryType = 0;
-	seed.m_layers = { { 0.2, "A" }, { 0, "A" } };
+	const HyrWizardSeed seed = wallSeed({ { 0.2, "A" }, { 0, "A" } });
 	HYGRION::Project project;
 	std::vector<int> ids;
 	const bool accepted = test::runWizard(*m_wizard, project, [&ids](HyrNewProjectWizardDialog & w) {
@@ -367,12 +373,7 @@ TEST_F(GeometryPage, ZeroLayerKeepsTheAssistantOnTheGeometryPage) {
 // its default button (Next): in an editor it ends the edit with the value shown (a thickness
 // typed, a material chosen reach their layers; the editor closes), on a cell it does nothing.
 TEST_F(GeometryPage, ReturnInTheTableEndsTheEditAndKeepsThePage) {
-	HyrWizardSeed seed;
-	seed.m_location.m_noClimateData = true;
-	seed.m_materials = { HyrWizardSeedMaterial() };
-	seed.m_materials[0].m_materialReference = materialsAB()[0];
-	seed.m_geometryType = 0;
-	seed.m_layers = { { 0.2, "A" }, { 0.1, "A" } };
+	const HyrWizardSeed seed = wallSeed({ { 0.2, "A" }, { 0.1, "A" } });
 	HYGRION::Project project;
 	std::vector<int> ids;
 	std::vector<std::string> layers;
