@@ -98,7 +98,7 @@
     </message>
 </context>
 <context>
-    <name>HyrHelpKey</name>
+    <name>QtVela::HelpPage</name>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
