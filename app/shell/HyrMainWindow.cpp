@@ -10,6 +10,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QScreen>
+#include <QStyle>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -457,7 +458,11 @@ void HyrMainWindow::arrangeAfterViewSwitch() {
 		}
 		else if (m_firstDockWidth) {
 			if (QDockWidget * right = shownRightDock()) {
-				resizeDocks({ right }, { width() * 3 / 10 }, Qt::Horizontal);
+				// three tenths of the window, more where the material names need it to be seen
+				// whole, but at most two fifths (a longer name is elided; its tool tip shows it)
+				const int names = m_materialListWidget->widthForWholeNames()
+								  + 2 * style()->pixelMetric(QStyle::PM_DockWidgetFrameWidth, nullptr, right);
+				resizeDocks({ right }, { std::clamp(names, width() * 3 / 10, width() * 2 / 5) }, Qt::Horizontal);
 				m_firstDockWidth = false;
 			}
 		}
