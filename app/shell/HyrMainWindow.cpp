@@ -35,6 +35,7 @@
 
 #include <QtVela_AutoUpdater.h>
 #include <QtVela_Directories.h>
+#include <QtVela_FileDialogLocale.h>
 #include <QtVela_LanguageHandler.h>
 #include <QtVela_WindowGeometry.h>
 
@@ -175,6 +176,8 @@ HyrMainWindow::HyrMainWindow() :
 	helpContents->setStatusTip(tr("F1 opens the help page of the view or dialog in focus."));
 	connect(helpContents, &QAction::triggered, this, [this]() { openHelpUrl(HyrSettings::URL_TUTORIAL_SITE); });
 	m_ui->menu_Help->insertAction(m_ui->menu_Help->actions().value(0, nullptr), helpContents);
+	// the open and save dialogs give the sizes and dates of the files in the program's language
+	new QtVela::FileDialogLocale(this);
 
 	// undo and redo change the modified mark as a push does: back at the saved state the
 	// project counts as unmodified again
