@@ -174,6 +174,13 @@ std::vector<std::string> compareFingerprints(const KOR::Path & file, const Resta
 {
 	if (current == nullptr || current->empty())
 		return std::vector<std::string>();
+	if (sums == RestartChecksums::RCR_Missing) {
+		// what can be checked is: the count of the blocks against the model (by the caller)
+		layout.m_notes.push_back(KOR::FormatString("Restart file '%1' has no check sum file beside it ('%2'): it cannot "
+			"be checked that the file belongs to this project, nor that its blocks are undamaged; it is continued from "
+			"without these checks.").arg(file).arg(RestartChecksums::pathOf(file)).str());
+		return std::vector<std::string>();
+	}
 	if (sums != RestartChecksums::RCR_Read || stored.m_fingerprintState == RestartChecksums::FS_None) {
 		layout.m_notes.push_back(KOR::FormatString("Restart file '%1' does not name the project it belongs to (it was "
 			"written by an earlier version); it is continued from without that check.").arg(file).str());
@@ -236,9 +243,9 @@ std::vector<std::string> openRestartFile(const KOR::Path & file, std::ifstream &
 	const RestartChecksums::ReadResult sums = stored.read(sumsFile, sumsReason);
 	if (sums == RestartChecksums::RCR_Damaged) {
 		layout.m_refusal = SolverControlFramework::RR_Unverifiable;
-		return {KOR::FormatString("Restart data cannot be verified: the check sum file '%1' is damaged (%2). Remove it "
-			"to continue from a restart file that is then checked for plausible values only, or start the run "
-			"anew.").arg(sumsFile).arg(sumsReason).str()};
+		return {KOR::FormatString("Restart data cannot be verified: the check sum file '%1' is damaged (%2). A run "
+			"continued with --restart goes on from the backup of the restart file when that passes every check; "
+			"otherwise the run must start anew.").arg(sumsFile).arg(sumsReason).str()};
 	}
 	if (fileSize == 0) {
 		layout.m_refusal = SolverControlFramework::RR_NoCheckPoint;
@@ -1114,6 +1121,8 @@ void SolverControlFramework::backupRestartFile(std::uint64_t blockSize) const {
 	// the backup is good before and after the copy replaces it; the project is the one the
 	// restart file's check sums name
 	const KOR::Path backup = m_restartFilePath + ".bak";
+	std::error_code ec;
+	const bool backupExists = std::filesystem::exists(backup.osStr(), ec);
 	RestartChecksums sums;
 	std::string reason;
 	if (sums.read(RestartChecksums::pathOf(backup), reason) != RestartChecksums::RCR_Read || sums.m_blockSize != blockSize)
@@ -1133,7 +1142,8 @@ void SolverControlFramework::backupRestartFile(std::uint64_t blockSize) const {
 	if (!sums.write(RestartChecksums::pathOf(backup), &reason)
 		|| !KOR::copy_file_atomically(m_restartFilePath, backup, &reason))
 	{
-		KOR::KOR_Message(KOR::FormatString("Cannot back up restart file '%1' to '%2' (%3); the previous backup stays.")
+		KOR::KOR_Message(KOR::FormatString(backupExists ? "Cannot back up restart file '%1' to '%2' (%3); the previous "
+										   "backup stays." : "Cannot back up restart file '%1' to '%2' (%3).")
 						 .arg(m_restartFilePath).arg(backup).arg(reason), KOR::MSG_WARNING,
 						 "[SolverControlFramework::appendRestartInfo]", 1);
 	}

@@ -47,10 +47,11 @@ std::string format_time_difference(double seconds);
 	time, so that the last block never lies ahead of the outputs on disk. Beside it, the check
 	sum of every block (RestartChecksums), stored before the block is written, copied with the
 	file to its backup and cut with it; a reader refuses a block whose check sum is not stored.
-	A restart file without check sum file (written before they were kept) is read without.
-	With the check sums the model's fingerprint (ModelInterface::restartFingerprint()): a file
-	of a model of another layout is refused, changed conditions are named when the run
-	continues.
+	A restart file without check sum file (written before they were kept, or its check sums
+	removed) is read without them, with a warning that it cannot be checked that it belongs to
+	the project. With the check sums the model's fingerprint
+	(ModelInterface::restartFingerprint()): a file of a model of another layout is refused,
+	changed conditions are named when the run continues.
 
 	Every 10 minutes the restart file and its check sums are copied to the backup (the path
 	with ".bak" appended; the copies replace the old ones whole), so that the restart file is

@@ -705,10 +705,12 @@ TEST_F(HygrionSolverRun, ContinuesFromTheBackupWhenTheRestartFileIsGone) {
 
 // A restart file knows its project. The wall run for one day leaves its restart data and results;
 // copied into the folder of another project, "--restart" refuses it before anything changes when
-// the layout differs (another material, other grid widths: the same number of values, which
-// nothing else would have told apart), continues with a warning that names the conditions that
-// changed (the exchange coefficients 12 and 2 W/m2K and the initial temperature of 5 C), and
-// continues silently for the same wall computed for two days.
+// the layout differs (another material, the two materials swapped between the layers, other grid
+// widths: the same number of values, which nothing else would have told apart), continues with a
+// warning that names the conditions that changed (the exchange coefficients 12 and 2 W/m2K and
+// the initial temperature of 5 C), and continues silently for the same wall computed for two
+// days, also with its list of materials in another order. Without its check sum file the restart
+// file is continued from with a warning that it could not be checked.
 TEST_F(HygrionSolverRun, RestartFileOfAnotherProjectIsRefusedOrNamesWhatChanged) {
 	const std::pair<std::string, std::string> oneDay = {"<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>",
 														"<KOR:Parameter name=\"End\" unit=\"d\">1</KOR:Parameter>"};
@@ -731,6 +733,10 @@ TEST_F(HygrionSolverRun, RestartFileOfAnotherProjectIsRefusedOrNamesWhatChanged)
 		 "The restart file belongs to a project whose materials differ." + kept},
 		{"other_grid", {{"0.05 0.05 0.05 0.05 0.025 0.025", "0.04 0.04 0.06 0.06 0.025 0.025"}},
 		 "The restart file belongs to a project whose grid widths differ." + kept},
+		{"swapped_materials", {{"<Reference>Brick</Reference>", "<Reference>@</Reference>"},
+							   {"<Reference>Insulation</Reference>", "<Reference>Brick</Reference>"},
+							   {"<Reference>@</Reference>", "<Reference>Insulation</Reference>"}},
+		 "The restart file belongs to a project whose materials differ." + kept},
 	};
 	for (const auto & c : refused) {
 		SCOPED_TRACE(c.name);
@@ -769,6 +775,33 @@ TEST_F(HygrionSolverRun, RestartFileOfAnotherProjectIsRefusedOrNamesWhatChanged)
 	r = run({"--restart", "--num-threads=1", "other_conditions.h6p"});
 	ASSERT_EQ(r.exitCode, 0) << r.err;
 	EXPECT_EQ(r.out.find("these conditions have changed"), std::string::npos);
+
+	// the same wall with the list of its materials in the other order, and without the check sums
+	const std::string brick = "\t\t<MaterialReference name=\"Brick\">${Project Directory}/materials/Brick.m6"
+							  "</MaterialReference>\n";
+	const std::string insulationEnd = "/materials/Insulation.m6</MaterialReference>\n";
+	writeVariant("reordered.h6p", "heat_wall.h6p", {{brick, ""}, {insulationEnd, insulationEnd + brick}});
+	ASSERT_NE(test::readFile(m_tmp.file("reordered.h6p")), test::readFile(m_tmp.file("heat_wall.h6p")));
+	copyBase("reordered");
+	r = run({"--restart", "--num-threads=1", "reordered.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(test::readFile(m_tmp.file("reordered/log/screenlog.txt")).find("[Warning ]\t[SolverControlFramework"),
+			  std::string::npos);
+	expectAllHourlyRows("reordered");
+
+	writeVariant("no_sums.h6p", "heat_wall.h6p", {});
+	copyBase("no_sums");
+	std::filesystem::remove(m_tmp.file("no_sums/var/restart.bin.sum"));
+	r = run({"--restart", "--num-threads=1", "no_sums.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	EXPECT_EQ(r.err, "");
+	EXPECT_NE(r.out.find("Restart file 'no_sums/var/restart.bin' has no check sum file beside it "
+						 "('no_sums/var/restart.bin.sum'): it cannot be checked that the file belongs to this project, nor "
+						 "that its blocks are undamaged; it is continued from without these checks.\n"), std::string::npos)
+		<< r.out;
+	EXPECT_EQ(r.out.find("earlier version"), std::string::npos);
+	expectAllHourlyRows("no_sums");
 
 	// the same wall for a longer period
 	copyBase("heat_wall");
