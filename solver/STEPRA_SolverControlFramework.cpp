@@ -782,6 +782,11 @@ void SolverControlFramework::run(double t) {
 	double tOut = m_outputScheduler->nextOutputTime(t);
 	m_runStopWatch.start();
 	m_flushStopWatch.start();
+	m_checkPointStopWatch.start();
+	// the flushes come at least as often as the check points asked for
+	const bool spacedCheckPoints = m_restartRealTimeInterval > 0;
+	const double flushInterval = spacedCheckPoints ? std::min(m_outputFlushInterval, m_restartRealTimeInterval)
+												   : m_outputFlushInterval;
 	const bool timed = omp_get_thread_num() == 0;
 	// buffer of the model's restart data, so that writing a block allocates none
 	m_restartModelData.assign((m_model->serializationSize() + 7) / 8, 0);
@@ -838,15 +843,20 @@ void SolverControlFramework::run(double t) {
 
 			// A periodic restart block is written only with a flush of the output files, right
 			// after it: a block never names a time whose outputs are not on disk yet, and the
-			// file is not rewritten after every output step. The end time gets the final block
-			// alone. The state at t is fetched anew for each block: the buffer of an earlier
-			// yOut() is only valid until the next call.
+			// file is not rewritten after every output step. With a spacing of the check points
+			// the block comes with the first flush that far from the last one. The end time gets
+			// the final block alone. The state at t is fetched anew for each block: the buffer of
+			// an earlier yOut() is only valid until the next call.
 			const bool atEnd = t >= tEnd;
-			if ((outputsWritten && m_flushStopWatch.difference() >= m_outputFlushInterval * 1000) || atEnd) {
+			if ((outputsWritten && m_flushStopWatch.difference() >= flushInterval * 1000) || atEnd) {
 				m_model->flushOutputs();
 				m_flushStopWatch.start();
-				if (!atEnd && m_restartFileMode != RFM_FinalOnly)
+				if (!atEnd && m_restartFileMode != RFM_FinalOnly
+					&& (!spacedCheckPoints || m_checkPointStopWatch.difference() >= m_restartRealTimeInterval * 1000))
+				{
 					appendRestartInfo(t, m_integrator->yOut(t));
+					m_checkPointStopWatch.start();
+				}
 			}
 
 			writeProgress(t, false);

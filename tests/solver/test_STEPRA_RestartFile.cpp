@@ -162,6 +162,48 @@ TEST_F(RestartFileTest, BlocksComeWithTheFlushes) {
 }
 
 
+// A spacing of the check points in real time: a block comes with the first flush at least that
+// long after the last block (or the start of the run), and a spacing shorter than the flush
+// interval makes the flushes that often. Steps end every 2000 s over 12 h, hourly outputs of 2 s
+// of wall time each (the start's output included): by default the flushes come every third
+// output (6 s, at least 5 s apart) with a block each; 3 s flush every second output (4 s); with
+// 11 s the flushes come as by default and a block at every second one (8 s, then 14 s, 6 s ...).
+TEST_F(RestartFileTest, CheckPointsComeAtTheirSpacingInRealTime) {
+	const struct {
+		double spacing;
+		int flushes;
+		std::vector<double> times;
+	} cases[] = {
+		{0, 4, {12000, 22000, 34000, 43200}},
+		{3, 6, {8000, 16000, 22000, 30000, 36000, 43200}},
+		{11, 4, {22000, 43200}},
+	};
+	m_integrator.m_stepEnds.clear();
+	for (double t = 2000; t <= 44000; t += 2000)
+		m_integrator.m_stepEnds.push_back(t);
+	m_model.m_tEnd = 43200;
+	m_model.m_outputSeconds = 2;
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.spacing);
+		m_integrator.m_next = 0;
+		m_model.m_outputs.clear();
+		m_model.m_flushes = 0;
+		m_model.m_unflushedAtBlocks.clear();
+		m_framework.setRestartFile(m_tmp.file("restart.bin"), STEPRA::SolverControlFramework::RFM_Append);
+		m_framework.m_restartRealTimeInterval = c.spacing;
+		m_framework.restart(0);
+
+		EXPECT_EQ(m_model.m_outputs.size(), 13u);
+		EXPECT_EQ(m_model.m_flushes, c.flushes);
+		EXPECT_EQ(m_model.m_unflushedAtBlocks, std::vector<std::size_t>(c.times.size(), 0));
+		std::vector<double> times;
+		for (const Block & b : blocksOf(restartFile(), 4))
+			times.push_back(b.t);
+		EXPECT_EQ(times, c.times);
+	}
+}
+
+
 TEST_F(RestartFileTest, ContinuesFromTheLastBlock) {
 	// the blocks before the last one are not examined: a value that is no number there is no
 	// reason to refuse the file
