@@ -1070,30 +1070,29 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) const
 		m_restartChecksums.push_back(checksum);
 	}
 	else {
-		// the block replaces the file: written beside it, then renamed over it
+		// the block replaces the file: written beside it and synced, then renamed over it, and
+		// the rename synced with the folder, so that after a power loss the file's name never
+		// points at a block that did not reach the disk (its check sums are synced already)
 		KOR::Path tmpPath = m_restartFilePath;
 		tmpPath.addExtension("tmp");
-		std::ofstream out;
-		errno = 0;
-		if (!KOR::open_ofstream(out, tmpPath, std::ios_base::binary | std::ios_base::trunc)) {
-			writeFailed("Cannot open restart file '%1' for writing, trying again shortly.", errnoText(errno));
+		bool opened = false;
+		int err = KOR::write_file_synced(tmpPath, b, blockSize, &opened);
+		if (!opened) {
+			writeFailed("Cannot open restart file '%1' for writing, trying again shortly.", errnoText(err));
 			return;
 		}
-		errno = 0;
-		out.write(b, static_cast<std::streamsize>(blockSize));
-		out.close();
-		bool failed = out.fail();
-		if (!failed) {
-			errno = 0;
-			failed = std::rename(tmpPath.str().c_str(), path.c_str()) != 0;
-		}
-		if (failed) {
-			const int err = errno;
+		if (err == 0 && std::rename(tmpPath.str().c_str(), path.c_str()) != 0)
+			err = errno;
+		if (err != 0) {
 			std::remove(tmpPath.str().c_str());
 			writeFailed("Error writing restart file '%1', trying again shortly.", errnoText(err));
 			return;
 		}
 		m_restartChecksums.assign(1, checksum);
+		err = KOR::sync_folder_of(m_restartFilePath);
+		if (err != 0)
+			writeFailed("Cannot sync the folder of restart file '%1'; the new block may be lost on a power failure.",
+						errnoText(err));
 	}
 	KOR::KOR_Message("Wrote restart file.\n", KOR::MSG_PROGRESS, FUNC_ID, 2);
 }

@@ -46,7 +46,8 @@ std::string format_time_difference(double seconds);
 	seconds of wall time; with m_restartRealTimeInterval at the first flush that many seconds
 	after the last block, the flushes coming at least that often; none in the mode
 	RFM_FinalOnly) and the final block at the end time, so that the last block never lies
-	ahead of the outputs on disk. Beside it, the check
+	ahead of the outputs on disk. A block that replaces the file is on disk (synced) before its
+	rename, and the rename before the next step. Beside it, the check
 	sum of every block (RestartChecksums), stored before the block is written, copied with the
 	file to its backup and cut with it; a reader refuses a block whose check sum is not stored.
 	A restart file without check sum file (written before they were kept, or its check sums
