@@ -848,3 +848,51 @@ TEST_F(HygrionSolverRun, LeftoversOfAKilledRunGoOnceTheFolderIsHeld) {
 		EXPECT_FALSE(std::filesystem::exists(m_tmp.file("heat_wall/" + f))) << f;
 	EXPECT_EQ(test::readFile(m_tmp.file("heat_wall/var/notes.txt")), "mine");
 }
+
+
+// Check points at a spacing in real time: with "--restart-realtime-dt=2" a run killed (SIGKILL)
+// about 3 s after its integration started, before its first flush without the option (5 s),
+// leaves a check point at most 2 s old, and "--restart" continues from it to every row once
+// (with the solver's default steps: the solver settings may change between the runs). Without
+// the option the run killed at the same moment has stored no check point yet. The wall with
+// steps of at most 0.02 s: about 18 s of computing uninterrupted.
+TEST_F(HygrionSolverRun, CheckPointsComeAtTheRealTimeSpacingAsked) {
+	for (const bool spaced : {true, false}) {
+		SCOPED_TRACE(spaced);
+		const std::string project = spaced ? "spaced" : "unspaced";
+		writeFineStepProject(project + ".h6p", "0.02");
+		std::vector<std::string> args = {"--num-threads=1"};
+		if (spaced)
+			args.push_back("--restart-realtime-dt=2");
+		args.push_back(project + ".h6p");
+		test::BackgroundProcess process(HYGRION_SOLVER, args, m_tmp.path());
+		ASSERT_TRUE(test::waitUntil([&]() { return process.out().find("Running solver from time t=0") != std::string::npos; },
+									120)) << process.out() << process.err();
+		const auto started = std::chrono::steady_clock::now();
+		std::this_thread::sleep_for(std::chrono::seconds(3));
+		ASSERT_TRUE(process.signal(SIGKILL));
+		const auto killed = std::filesystem::file_time_type::clock::now();
+		const double secondsRun = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+		const test::ProcessResult r = process.wait(30);
+		ASSERT_EQ(r.termSignal, SIGKILL) << "the run had ended before the kill: " << r.out;
+		const std::string restartFile = m_tmp.file(project + "/var/restart.bin");
+		if (!spaced) {
+			if (secondsRun < 5) {
+				EXPECT_EQ(std::filesystem::file_size(restartFile), 0u) << "killed after " << secondsRun << " s";
+			}
+			continue;
+		}
+		const double tBlock = checkPoint(project);
+		ASSERT_GT(tBlock, 0);
+		const double age = std::chrono::duration<double>(killed - std::filesystem::last_write_time(restartFile)).count();
+		EXPECT_LE(age, 2.0) << "killed after " << secondsRun << " s";
+
+		m_tmp.writeFile(project + ".h6p", test::readFile(m_tmp.file("heat_wall.h6p")));
+		const test::ProcessResult continued = run({"--restart", "--num-threads=1", project + ".h6p"});
+		ASSERT_EQ(continued.exitCode, 0) << continued.err;
+		EXPECT_NE(continued.out.find("Running solver from time t=" + KOR::FormatString("%1").arg(tBlock).str()),
+				  std::string::npos) << continued.out;
+		expectAllHourlyRows(project);
+		EXPECT_EQ(checkPoint(project), T_END);
+	}
+}
