@@ -1022,12 +1022,10 @@ public:
 	*/
 	std::shared_ptr<KOR::FileLock>				m_resultFolderLock;
 	/*! The restart fingerprint of the project as read (init()), its part of the materials set
-		by setupMaterials() from the hashes of the materials read (m_materialHashes, one per
-		material reference) for the material reference of each material assignment.
+		by setupMaterials() from the materials it reads, for the material each material
+		assignment gets.
 	*/
 	STEPRA::RestartFingerprint					m_restartFingerprint;
-	std::vector<int>							m_fingerprintMaterialOfAssignment;
-	std::vector<std::uint64_t>					m_materialHashes;
 	/*! True once m_restartFingerprint is complete. */
 	bool										m_restartFingerprintComplete = false;
 
