@@ -39,8 +39,6 @@ const char * const TERMINAL_PROGRAM = "gnome-terminal";
 const char * const TERMINAL_SCRIPT =
 	"\"$0\" \"$@\"; ec=$?; echo; echo \"Exit: $ec\"; read -n1 -rsp \"Press any key to close...\"; echo";
 
-/*! The restart-file period that is never passed (s). */
-const double UNPASSED_RESTART_PERIOD = 300;
 /*! The period shown when no readable period is stored (s). */
 const double DEFAULT_RESTART_PERIOD = 600;
 /*! The period stored after invalid input (s). */
@@ -187,7 +185,7 @@ void HyrSimulationStartWidget::updateCommandLine() {
 	// without the option the solvers store a check point with every flush of their outputs; the
 	// solvers refuse a period that is not greater than 0
 	const double period = m_ui->lineEditRestartRealTimeDt->value();
-	if (m_restartPeriodSet && period > 0 && std::fabs(period - UNPASSED_RESTART_PERIOD) > 1e-10)
+	if (m_restartPeriodSet && period > 0)
 		m_options << QString("--restart-realtime-dt=%1").arg(period);
 	QtVela::ValidatingLineEdit * threads = m_ui->lineEditNumThreads;
 	if (threads->isValid() && !threads->text().trimmed().isEmpty())

@@ -34,8 +34,8 @@ class HyrSimulationRunRequestDialog;
 
 	The restart period reaches the solver ("--restart-realtime-dt") only when the user set it
 	and it asks for something other than the solvers' own check points: not the field's
-	fallback of 600 s, not 0 ("with each output step", what the solvers do without the option)
-	and not 300 s.
+	fallback of 600 s and not 0 ("with each output step", what the solvers do without the
+	option). Any period the user set, 300 s among them, is passed as set.
 
 	Remembered in the settings property table: "UseModernSolver", "NumParallelThreads" and
 	"Restart_Realtime_Dt". GUI thread only; the terminal run blocks the event loop until

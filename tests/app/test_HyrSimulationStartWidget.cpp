@@ -96,7 +96,9 @@ TEST_F(HyrSimulationStartWidgetTest, CommandLineFollowsTheOptions) {
 		QVariant	m_stored;			// invalid: nothing stored
 	} cases[] = {
 		{ period(), "600", { "--restart-realtime-dt=600" }, HyrSettings::PT_RESTART_REALTIME_DT, 600.0 },
-		{ period(), "300", {}, HyrSettings::PT_RESTART_REALTIME_DT, 300.0 },
+		// a period the user set is passed whatever it is: without the option the solvers store
+		// a check point with every flush, not every 300 s
+		{ period(), "300", { "--restart-realtime-dt=300" }, HyrSettings::PT_RESTART_REALTIME_DT, 300.0 },
 		{ period(), "300.5", { "--restart-realtime-dt=300.5" }, HyrSettings::PT_RESTART_REALTIME_DT, 300.5 },
 		{ threads(), "4", { "--restart-realtime-dt=300.5", "--num-threads=4" }, HyrSettings::PT_NUM_PARALLEL_THREADS, 4 },
 		// an empty field means automatic: stored as 0, no option
