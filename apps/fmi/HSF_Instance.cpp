@@ -113,7 +113,7 @@ Instance::Instance(const std::string & instanceName, const std::string & resourc
 	m_variables = projectVariables(project, exportQuantities());
 	// FMU time 0 is the start of the project's simulation period, and the run ends at its end,
 	// the stop time of the model description
-	m_tEnd = project.m_init.m_interval.duration();
+	m_tEnd = project.m_init.simulationDuration();
 
 	// the start values of the model description, by the function it is written with: nothing
 	// outside the resource location is read
