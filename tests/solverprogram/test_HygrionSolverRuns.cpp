@@ -34,6 +34,7 @@
 #include "ResultRows.h"
 #include "TestHelpers.h"
 #include "TestProcess.h"
+#include "TestSmallDisk.h"
 
 namespace {
 
@@ -360,6 +361,50 @@ TEST_F(HygrionSolverRun, TestInitRestartInfoAndRestart) {
 	ASSERT_GE(restart.size(), 8u);
 	std::memcpy(&t, restart.data(), 8);
 	EXPECT_EQ(t, T_END);
+}
+
+
+// A continued run on a disk that fills up (the result folder on a tmpfs of the test's own, the
+// rest of it filled but for a few KiB): wherever the disk is full, in writing the geometry, in
+// keeping the rows after the restart time aside or in writing the rows of the run, before its
+// first flush, the run ends with the reason, says that the files were left as they were, and
+// every output file is byte for byte as it was before, the one whose row could not be written
+// included; nothing of the run is left in var. The state before: the wall over 20 days, continued
+// from its check point at 10 days (the run over 10 days, then continued to 20, then its restart
+// data of 10 days put back).
+TEST_F(HygrionSolverRun, ContinuedRunThatFillsTheDiskLeavesTheFilesAsTheyWere) {
+	test::SmallDisk disk(m_tmp.file("disk"), 1024);
+	if (!disk.mounted())
+		GTEST_SKIP() << "the run needs a small disk of its own, a tmpfs mounted by the test: " << disk.reason();
+	const std::string end = "<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>";
+	writeVariant("ten.h6p", "heat_wall.h6p", {{end, "<KOR:Parameter name=\"End\" unit=\"d\">10</KOR:Parameter>"}});
+	writeVariant("twenty.h6p", "heat_wall.h6p", {{end, "<KOR:Parameter name=\"End\" unit=\"d\">20</KOR:Parameter>"}});
+	const std::string out = "--output-dir=disk/out";
+	test::ProcessResult r = run({"--num-threads=1", out, "ten.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	const std::map<std::string, std::string> tenDays = resultFiles("disk/out");
+	r = run({"--num-threads=1", out, "--restart", "twenty.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	std::map<std::string, std::string> before = resultFiles("disk/out");
+	for (const auto & file : tenDays)
+		if (file.first.find("/var/") != std::string::npos)
+			before[file.first] = file.second;
+	ASSERT_EQ(test::readRows(m_tmp.file("disk/out/results/Temperatures.h6o")).times.size(), 481u);
+
+	// the free space left, KiB: the kept rows take up to 27 KiB, the rows of the run 50 KiB
+	for (unsigned int kibibytes : {8u, 24u, 48u, 64u, 80u}) {
+		SCOPED_TRACE(kibibytes);
+		for (const auto & file : before)
+			m_tmp.writeFile(file.first, file.second);
+		ASSERT_TRUE(disk.fill("filler", kibibytes * 1024ull));
+		r = run({"--num-threads=1", out, "--restart", "twenty.h6p"});
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_NE(r.err.find(": No space left on device"), std::string::npos) << r.err;
+		EXPECT_NE(r.err.find("\nThe result files were left as they were.\n"), std::string::npos) << r.err;
+		EXPECT_EQ(r.err.find("Cannot put output file"), std::string::npos) << r.err;
+		EXPECT_EQ(resultFiles("disk/out"), before);
+		std::remove(m_tmp.file("disk/filler").c_str());
+	}
 }
 
 
