@@ -37,6 +37,7 @@
 #include "HyrConstants.h"
 #include "HyrDebugApplication.h"
 #include "HyrDesktopIntegration.h"
+#include "HyrLanguageNotice.h"
 #include "HyrMainWindow.h"
 #include "HyrMessageHandler.h"
 #include "HyrQtMessageHandler.h"
@@ -122,7 +123,7 @@ int run(HyrDebugApplication & app, int argc, char ** argv) {
 	// messages written before the translator is in place (settings, desktop files, templates and
 	// those of its installation) are English in every language; the log dock, which the main
 	// window creates later, shows none of them
-	QString unshippedLanguageNotice;
+	QString unshippedLanguage;
 	QtVela::LanguageHandler & languageHandler = QtVela::LanguageHandler::instance();
 	QtVela::LanguageHandler::setup(settings.m_organization, settings.m_appName, HYR_PROGRAM_NAME);
 	if (argParser.hasOption("lang")) {
@@ -137,8 +138,7 @@ int run(HyrDebugApplication & app, int argc, char ** argv) {
 		bool fallback = false;
 		const QString langId = QtVela::LanguageHandler::shippedOrEnglish(QtVela::LanguageHandler::langId(), &fallback);
 		if (fallback && !settings.m_langId.isEmpty()) {
-			unshippedLanguageNotice = QtVela::LanguageHandler::notShippedMessage(settings.m_langId)
-									  + " The program starts in English.";
+			unshippedLanguage = settings.m_langId;
 			settings.m_langId = langId;
 		}
 		languageHandler.installTranslator(langId);
@@ -160,9 +160,17 @@ int run(HyrDebugApplication & app, int argc, char ** argv) {
 	try {
 		HyrMainWindow mainWindow;
 		QTimer::singleShot(10, &mainWindow, &QWidget::show);
-		// in the log dock as well as in the log file
-		if (!unshippedLanguageNotice.isEmpty())
-			KOR::KOR_Message(unshippedLanguageNotice.toStdString(), KOR::MSG_WARNING, FUNC_ID, -1);
+		if (!unshippedLanguage.isEmpty()) {
+			// in the log dock and the log file, and in a box over the window once it is shown; the
+			// splash screen, which stays on top, would hide the box
+			KOR::KOR_Message(QtVela::LanguageHandler::startsInEnglishNotice(unshippedLanguage).toStdString(),
+							 KOR::MSG_WARNING, FUNC_ID, -1);
+			QTimer::singleShot(20, &mainWindow, [&mainWindow, &splash, unshippedLanguage]() {
+				if (splash)
+					splash->close();
+				HyrLanguageNotice::show(&mainWindow, unshippedLanguage);
+			});
+		}
 		return app.exec();
 	}
 	catch (KOR::Exception & ex) {

@@ -249,6 +249,28 @@ bool writeAtomically(const std::string & fileName, const std::function<bool(std:
 } // namespace
 
 
+int write_file_synced(const Path & path, const void * data, std::size_t size, bool * opened) {
+	if (opened != nullptr)
+		*opened = false;
+	const int fd = ::open(path.osStr().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+	if (fd < 0)
+		return errno;
+	if (opened != nullptr)
+		*opened = true;
+	int err = writeAll(fd, static_cast<const char *>(data), size);
+	if (err == 0 && ::fsync(fd) != 0)
+		err = errno;
+	if (::close(fd) != 0 && err == 0)
+		err = errno;
+	return err;
+}
+
+
+int sync_folder_of(const Path & file) {
+	return syncFolder(folderOf(file.osStr()));
+}
+
+
 bool write_named_file_atomically(const std::string & fileName,
 								 const std::function<bool(std::ostream &)> & writeContent,
 								 std::string * errmsg)

@@ -104,6 +104,21 @@ bool write_named_file_atomically(const std::string & fileName,
 bool write_named_file_atomically(const std::string & fileName, const std::string & content,
 								 std::string * errmsg = nullptr);
 
+/*! Writes the 'size' bytes at 'data' to the file 'path', created (0666 less the umask) or
+	emptied first, and syncs them to disk before it returns: a rename that then gives the file
+	another name never names data that is not on disk. Returns 0 on success, else the error
+	code (errno) of the step that failed; 'opened', when given, tells whether the file could be
+	opened (false: the error is that of opening it). Never throws.
+*/
+int write_file_synced(const Path & path, const void * data, std::size_t size, bool * opened = nullptr);
+
+/*! Syncs the folder that holds 'file' (the working directory for a name without folder), so
+	that a name made or replaced in it by a rename is on disk. Returns 0 or the error code of a
+	failed sync; a folder that cannot be opened and file systems that cannot sync folders count
+	as success. Never throws.
+*/
+int sync_folder_of(const Path & file);
+
 /*! Removes from 'folder' (not from its sub-folders) the temporary files that
 	write_file_atomically() leaves behind when its process ends before the rename: the regular
 	files named ".~hyg<digits>-<digits>.tmp". Only for a folder no other process writes into

@@ -32,7 +32,8 @@ const char * const KEYWORDS[SolverArgsParser::NUM_OPTIONS] = {
 	"num-threads",
 	"integrator",
 	"les-solver",
-	"precond"
+	"precond",
+	"restart-realtime-dt"
 };
 
 /*! Short characters of the indices 0..11; the later indices have none. */
@@ -53,7 +54,10 @@ const char * const DESCRIPTIONS[SolverArgsParser::NUM_OPTIONS] = {
 	"Number of threads to use by the solver, 0 means use of OMP_NUM_THREADS environment variable.",
 	"Specify an alternative integrator engine.",
 	"Specify an alternative linear equation system solver.",
-	"Specify an alternative preconditioner for iterative solver."
+	"Specify an alternative preconditioner for iterative solver.",
+	"Real time in seconds between two check points of the restart file, a number greater than 0 (a period shorter "
+	"than the flush interval of the output files makes the flushes that often). Without it a check point is stored "
+	"with every flush of the output files."
 };
 
 const char * const DESCRIPTION_VALUES[SolverArgsParser::NUM_OPTIONS] = {
@@ -71,7 +75,8 @@ const char * const DESCRIPTION_VALUES[SolverArgsParser::NUM_OPTIONS] = {
 	"0...<MaxNumThreads>",
 	"auto|CVode|ImplicitEuler",
 	"auto|BTridiag|Band|GMRES|BiCGStab|TFQMR",
-	"auto|Band|ILU"
+	"auto|Band|ILU",
+	"seconds"
 };
 
 const char * const DEFAULT_VALUES[SolverArgsParser::NUM_OPTIONS] = {
@@ -89,7 +94,8 @@ const char * const DEFAULT_VALUES[SolverArgsParser::NUM_OPTIONS] = {
 	"0",
 	"auto",
 	"auto",
-	"auto"
+	"auto",
+	""
 };
 
 bool validIndex(int i) {
@@ -115,6 +121,7 @@ SolverArgsParser::SolverArgsParser() :
 	m_restartFrom(false),
 	m_restartTime(-1.0),
 	m_numParallelThreads(1),
+	m_restartRealTimeInterval(0),
 	m_lesSolverOption(-1),
 	m_preconditionerOption(-1)
 {
@@ -241,6 +248,7 @@ void SolverArgsParser::parse(int argc, const char * const * argv) {
 
 	parseRestartTime();
 	parseNumThreads();
+	parseRestartRealTimeInterval();
 
 	// linear equation system solver and preconditioner, such as "GMRES(30)" and "Band(1)"
 	m_lesSolverName.clear();
@@ -309,6 +317,25 @@ void SolverArgsParser::parseRestartTime() {
 	catch (Exception & ex) {
 		throw Exception(ex, FormatString("Invalid value to '--%1' option.").arg(keyword(OPT_RESTART_FROM)), FUNC_ID);
 	}
+}
+
+
+void SolverArgsParser::parseRestartRealTimeInterval() {
+	const char * const FUNC_ID = "[SolverArgsParser::parse]";
+	m_restartRealTimeInterval = 0;
+	if (!hasOption(OPT_RESTART_REALTIME_DT))
+		return;
+	const std::string name = "'--" + keyword(OPT_RESTART_REALTIME_DT) + "'";
+	const std::string & text = option(OPT_RESTART_REALTIME_DT);
+	double seconds = 0;
+	const NumberTextStatus status = readNumber(text, seconds);
+	if (status != NT_Ok)
+		throw Exception(Exception(numberTextMessage(status, text, "option " + name), FUNC_ID),
+						FormatString("Invalid value to %1 option.").arg(name), FUNC_ID);
+	if (!(seconds > 0))
+		throw Exception(FormatString("Invalid value to %1 option: the real time between two check points is given in "
+									 "seconds, a number greater than 0, not '%2'.").arg(name).arg(text), FUNC_ID);
+	m_restartRealTimeInterval = seconds;
 }
 
 

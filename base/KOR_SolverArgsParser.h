@@ -12,12 +12,12 @@ namespace KOR {
 
 /*! The command-line parser of the solver programs.
 
-	The general parser preloaded with the fifteen standard solver flags and options, kept in
+	The general parser preloaded with the sixteen standard solver flags and options, kept in
 	an indexed table (option_t) whose texts come from the virtual table functions keyword(),
 	description() and so on, so that a derived parser can replace single texts (it removes an
 	entry and registers it again). parse() evaluates the project file argument, the restart
-	time, the thread count and the linear-solver and preconditioner choices; handleErrors()
-	then validates the combination and reports errors on the console.
+	time, the thread count, the spacing of the restart check points and the linear-solver and
+	preconditioner choices; handleErrors() then validates the combination and reports errors on the console.
 
 	\code
 	KOR::SolverArgsParser args;
@@ -47,20 +47,21 @@ public:
 		OPT_INTEGRATOR,
 		OPT_LES_SOLVER,
 		OPT_PRECOND,
+		OPT_RESTART_REALTIME_DT,
 		NUM_OPTIONS
 	};
 
 	/*! Largest thread count accepted by "num-threads". */
 	static constexpr int MAX_NUM_THREADS = 1024;
 
-	/*! Registers the default flags and the fifteen solver entries in index order. */
+	/*! Registers the default flags and the sixteen solver entries in index order. */
 	SolverArgsParser();
 	~SolverArgsParser() override;
 
 	/*! Parses the command line (base parse), then evaluates the project file, "restart",
-		"restart-from", "num-threads", "les-solver" and "precond". Throws KOR::Exception
-		for invalid values of the last four; members set before the failing step keep their
-		new values.
+		"restart-from", "num-threads", "restart-realtime-dt", "les-solver" and "precond". Throws
+		KOR::Exception for invalid values of the last five; members set before the failing step
+		keep their new values.
 	*/
 	void parse(int argc, const char * const * argv) override;
 	/*! The solver help page: syntax line, flags and options (tab stop 26) and examples. */
@@ -70,15 +71,15 @@ public:
 
 	/*! Short character of the entry; 0 for none and for every index outside 0..11. */
 	virtual char keywordChar(int i) const;
-	/*! Keyword (long form) of the entry; empty for an index outside 0..14. */
+	/*! Keyword (long form) of the entry; empty for an index outside 0..15. */
 	virtual std::string keyword(int i) const;
-	/*! Description of the entry; throws "Missing implementation." outside 0..14. */
+	/*! Description of the entry; throws "Missing implementation." outside 0..15. */
 	virtual std::string description(int i) const;
-	/*! Value description of the entry; throws "Missing implementation." outside 0..14. */
+	/*! Value description of the entry; throws "Missing implementation." outside 0..15. */
 	virtual std::string descriptionValue(int i) const;
-	/*! Default value of the entry; throws "Missing implementation." outside 0..14. */
+	/*! Default value of the entry; throws "Missing implementation." outside 0..15. */
 	virtual std::string defaultValue(int i) const;
-	/*! Allowed values of the entry; empty for free values and outside 0..14. */
+	/*! Allowed values of the entry; empty for free values and outside 0..15. */
 	virtual std::vector<std::string> options(int i) const;
 
 	using ArgParser::hasOption;
@@ -111,6 +112,11 @@ public:
 	double				m_restartTime;
 	/*! Number of threads the solver runs with. */
 	int					m_numParallelThreads;
+	/*! Real time in seconds between two check points of the restart file
+		("restart-realtime-dt", a number > 0); 0 when not given: a check point with every flush
+		of the output files.
+	*/
+	double				m_restartRealTimeInterval;
 	/*! "les-solver" value without its parenthesised part; empty when not given. */
 	std::string			m_lesSolverName;
 	/*! Number in parentheses of "les-solver"; -1 when none. */
@@ -123,6 +129,8 @@ public:
 private:
 	/*! Evaluates "restart-from" into m_restartTime. */
 	void parseRestartTime();
+	/*! Evaluates "restart-realtime-dt" into m_restartRealTimeInterval. */
+	void parseRestartRealTimeInterval();
 	/*! Evaluates "num-threads" and sets up the OpenMP runtime. Without a count on the command
 		line, the runtime's count (OMP_NUM_THREADS) is capped at MAX_NUM_THREADS, with a warning,
 		before the first team is started.

@@ -70,10 +70,11 @@ std::shared_ptr<KOR::FileLock> lockResultFolder(const Directories & dirs) {
 			return lock;
 		case KOR::FileLock::LR_HELD:
 			if (holder > 0)
-				throw KOR::Exception(KOR::FormatString("The result folder '%1' is in use by another run (process %2): wait "
-					"until it has ended, or choose another result folder.").arg(dirs.m_rootDir).arg(holder), FUNC_ID);
-			throw KOR::Exception(KOR::FormatString("The result folder '%1' is in use by another run: wait until it has "
-				"ended, or choose another result folder.").arg(dirs.m_rootDir), FUNC_ID);
+				throw ResultFolderInUse(KOR::Exception(), KOR::FormatString("The result folder '%1' is in use by another "
+					"run (process %2): wait until it has ended, or choose another result folder.").arg(dirs.m_rootDir)
+					.arg(holder), FUNC_ID, holder);
+			throw ResultFolderInUse(KOR::Exception(), KOR::FormatString("The result folder '%1' is in use by another run: "
+				"wait until it has ended, or choose another result folder.").arg(dirs.m_rootDir), FUNC_ID, 0);
 		case KOR::FileLock::LR_UNSUPPORTED:
 			KOR::KOR_Message(KOR::FormatString("The result folder '%1' cannot be locked (%2): a second run into it is "
 				"not prevented.").arg(dirs.m_rootDir).arg(reason), KOR::MSG_WARNING, FUNC_ID, 1);
@@ -148,6 +149,10 @@ void Model::setupDirectories(const HYGRION::ArgParser & args, const KOR::Path & 
 		m_impl->m_resultFolderLock.reset();
 		if (!args.flagEnabled(KOR::SolverArgsParser::OPT_RESTART_INFO))
 			m_impl->m_resultFolderLock = lockResultFolder(m_impl->m_dirs);
+	}
+	catch (ResultFolderInUse & ex) {
+		throw ResultFolderInUse(ex, KOR::FormatString("Initialization of Hygrion Model for project '%1' failed.")
+								.arg(projectFile), FUNC_ID, ex.m_holder);
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, KOR::FormatString("Initialization of Hygrion Model for project '%1' failed.")

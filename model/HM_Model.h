@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include <KOR_Exception.h>
 #include <KOR_FileLock.h>
+#include <KOR_FormatString.h>
 #include <KOR_Path.h>
 
 #include <HYGRION_ArgParser.h>
@@ -22,6 +24,18 @@
 namespace HYGRION_MODEL {
 
 class ModelImpl;
+
+/*! Model::setupDirectories() refused the run because another run holds the lock of its result
+	folder (the folder's directories are there, Model::dirs()).
+*/
+class ResultFolderInUse : public KOR::Exception {
+public:
+	ResultFolderInUse(const KOR::Exception & e, const KOR::FormatString & what, const std::string & where, long holder) :
+		KOR::Exception(e, what, where), m_holder(holder) {}
+
+	/*! The process id that the holder wrote into the lock file; 0 when it has written none yet. */
+	long	m_holder;
+};
 
 /*! The simulation model as the solver programs see it; everything else stays behind it.
 
@@ -83,7 +97,9 @@ public:
 
 		Throws KOR::Exception ("[Model::setupDirectories]"): the cause, then "Initialization of
 		Hygrion Model for project '<project file>' failed.". Nothing is created for a missing
-		project file. When only the lock is refused, the directory set is complete (dirs()).
+		project file. When only the lock is refused, the directory set is complete (dirs()), and
+		the exception is a ResultFolderInUse when another run holds it. A model whose
+		setupDirectories() failed may be given another try.
 	*/
 	void setupDirectories(const HYGRION::ArgParser & args, const KOR::Path & executablePath,
 						  const KOR::Path & projectFile);

@@ -156,8 +156,7 @@ void ModelImpl::readProject(const KOR::Path & installDir,
 	KOR::KOR_Message("Project read successfully.\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
 	resolveMovedDatabases(m_project.m_placeholders, installDir);
 	// what a restart file of this project is stored with, from the values as read
-	m_restartFingerprint = projectRestartFingerprint(m_project, m_fingerprintMaterialOfAssignment);
-	m_materialHashes.clear();
+	m_restartFingerprint = projectRestartFingerprint(m_project);
 	m_restartFingerprintComplete = false;
 }
 
@@ -182,13 +181,22 @@ STEPRA::RestartFingerprint ModelImpl::restartFingerprintOf(const KOR::Path & pro
 	model->m_projectFileName = projectFile.filename().str();
 	model->m_dirs.m_projectDir = projectDir;
 	model->readProject(installDir, std::function<void(HYGRION::Project &)>());
-	// the materials as the set-up reads them
-	for (const HYGRION::MaterialReference & reference : model->m_project.m_materials.m_materialReferences) {
+	// the materials as the set-up reads them: those that material assignments name (the
+	// set-up's cleaning drops the others), each found by the same lookup
+	const HYGRION::Project & project = model->m_project;
+	const std::vector<HYGRION::MaterialReference> & references = project.m_materials.m_materialReferences;
+	std::vector<std::uint64_t> materialHashes(references.size(), 0);
+	std::vector<char> read(references.size(), 0);
+	for (const HYGRION::Assignment & a : project.m_assignments.m_assignmentList) {
+		const int i = a.m_type == HYGRION::Assignment::ST_MATERIAL ? project.m_materials.indexOf(a.m_referenceName) : -1;
+		if (i < 0 || read[static_cast<std::size_t>(i)])
+			continue;
 		MM::Material material;
-		material.readXML(reference.m_filename.withReplacedPlaceholders(model->m_project.m_placeholders));
-		model->m_materialHashes.push_back(materialFingerprint(material));
+		material.readXML(references[static_cast<std::size_t>(i)].m_filename.withReplacedPlaceholders(project.m_placeholders));
+		materialHashes[static_cast<std::size_t>(i)] = materialFingerprint(material);
+		read[static_cast<std::size_t>(i)] = 1;
 	}
-	setMaterials(model->m_restartFingerprint, model->m_fingerprintMaterialOfAssignment, model->m_materialHashes);
+	setMaterials(model->m_restartFingerprint, project, materialHashes);
 	return model->m_restartFingerprint;
 }
 

@@ -679,10 +679,24 @@ public:
 	void keepGeometryColours();
 	/*! Puts every output file that the continued run changed back as it was before the run
 		(m_continuedFiles): cut back to its old size with the bytes kept aside appended, or
-		removed when the run created it. The output streams must be closed. A file that cannot
-		be put back is named in a warning, and its kept bytes stay where they are. Never throws.
+		removed when the run created it. Every file is cut (and every created one removed)
+		before the first kept bytes are appended, so that on a full disk the space of the rows
+		the run wrote takes them. The output streams must be closed. A file that cannot be put
+		back is named in a warning, cut at the restart time, and its kept bytes stay where they
+		are. True when every file is back as it was. Never throws.
 	*/
-	void restoreContinuedOutputFiles();
+	bool restoreContinuedOutputFiles();
+	/*! The end of a continued run that failed with 'ex' while it opened or wrote its output
+		files: puts them back (putBackContinuedOutputFiles()) and throws 'ex' followed by what
+		became of them ('functionId'): "The result files were left as they were." when every
+		file is back and none of them had been passed yet, a sentence that not every file could
+		be put back when one could not (the warnings name it), else nothing more.
+	*/
+	[[noreturn]] void endContinuedRun(const KOR::Exception & ex, const char * functionId);
+	/*! Closes every output file and puts those of a continued run back
+		(restoreContinuedOutputFiles(), whose result it returns). Never throws.
+	*/
+	bool putBackContinuedOutputFiles();
 	/*! STEPRA::ModelInterface: called with the periodic flushes and at the end of the run, just
 		before a restart block is written. The rows are written as they come; here the output
 		files whose kept rows the run has passed (or every one, once the run has reached its
@@ -1022,12 +1036,10 @@ public:
 	*/
 	std::shared_ptr<KOR::FileLock>				m_resultFolderLock;
 	/*! The restart fingerprint of the project as read (init()), its part of the materials set
-		by setupMaterials() from the hashes of the materials read (m_materialHashes, one per
-		material reference) for the material reference of each material assignment.
+		by setupMaterials() from the materials it reads, for the material each material
+		assignment gets.
 	*/
 	STEPRA::RestartFingerprint					m_restartFingerprint;
-	std::vector<int>							m_fingerprintMaterialOfAssignment;
-	std::vector<std::uint64_t>					m_materialHashes;
 	/*! True once m_restartFingerprint is complete. */
 	bool										m_restartFingerprintComplete = false;
 
@@ -1133,6 +1145,8 @@ public:
 	std::vector<OutputAuxiliaryModelData>		m_outputAuxiliaryModelData;
 	/*! The output files a continued run changed, until its rows have passed those they held. */
 	std::vector<ContinuedOutputFile>			m_continuedFiles;
+	/*! Some of m_continuedFiles have been passed already (flushOutputs()). */
+	bool										m_continuedFilesPassed = false;
 	/*! The time of the last output rows written (s, on the output time axis); -inf before. */
 	double										m_lastOutputTime = -std::numeric_limits<double>::infinity();
 	bool										m_computeIntegralOutputs = false;

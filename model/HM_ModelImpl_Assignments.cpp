@@ -99,21 +99,15 @@ void ModelImpl::assignMaterials(KOR::matrix_3d<HYGRION::Element> & elements) con
 	KOR::KOR_Message("Assigning materials\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
 	KOR::MessageIndentor indent;
 
-	const std::vector<HYGRION::MaterialReference> & references = m_project.m_materials.m_materialReferences;
 	// ranges by material, keys in byte order
 	std::map<std::string, std::vector<std::string> > report;
 	for (const HYGRION::Assignment & a : m_project.m_assignments.m_assignmentList) {
 		if (a.m_type != HYGRION::Assignment::ST_MATERIAL)
 			continue;
 		requireCellRange(a, FUNC_ID);
-		const MM::Material * material = nullptr;
-		if (a.m_referenceName != "VOID") {
-			for (std::size_t i = 0; i < m_materials.size() && i < references.size(); ++i)
-				if (references[i].m_displayName == a.m_referenceName) {
-					material = &m_materials[i];
-					break;
-				}
-		}
+		const int reference = m_project.m_materials.indexOf(a.m_referenceName);
+		const MM::Material * material = reference >= 0 && static_cast<std::size_t>(reference) < m_materials.size()
+			? &m_materials[static_cast<std::size_t>(reference)] : nullptr;
 		const std::string key = material == nullptr ? std::string("VOID")
 			: KOR::FormatString("'%1' [%2]").arg(materialName(*material)).arg(material->m_filename.filename()).str();
 		report[key].push_back(a.m_range.formattedString());

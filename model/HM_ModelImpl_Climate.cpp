@@ -304,7 +304,7 @@ void ModelImpl::setupClimateData() {
 	}
 
 	// 3. tabulated data and preparation of every climate condition
-	const double endTime = init.m_interval.endTime();
+	const double endTime = init.m_interval.m_para[HYGRION::Interval::P_START].value + tEnd();
 	KOR::KOR_Message("Reading CCD files\n", KOR::MSG_PROGRESS, FUNC_ID, 2);
 	{
 		KOR::MessageIndentor indentFiles;

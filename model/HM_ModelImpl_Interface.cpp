@@ -32,11 +32,7 @@ double ModelImpl::dt0() const {
 
 
 double ModelImpl::tEnd() const {
-	const HYGRION::Interval & interval = m_project.m_init.m_interval;
-	const KOR::Parameter & end = interval.m_para[HYGRION::Interval::P_END];
-	if (!end.name.empty())
-		return end.value - interval.m_para[HYGRION::Interval::P_START].value;
-	return interval.m_para[HYGRION::Interval::P_DURATION].value;
+	return m_project.m_init.simulationDuration();
 }
 
 

@@ -28,14 +28,15 @@ void ModelImpl::setupMaterials() {
 	const bool verticalDirection = disc.m_ySteps.m_data.size() > 1
 		|| disc.geometry() == HYGRION::Disc::GEOMETRY_RSYM;
 
-	m_materialHashes.clear();
+	// the hash of each material as read, by the position of its reference
+	std::vector<std::uint64_t> materialHashes;
 	for (const HYGRION::MaterialReference & reference : m_project.m_materials.m_materialReferences) {
 		const KOR::Path path = reference.m_filename.withReplacedPlaceholders(m_project.m_placeholders);
 		KOR::KOR_Message(KOR::FormatString("%1\n").arg(path), KOR::MSG_PROGRESS, FUNC_ID, 2);
 		m_materials.push_back(MM::Material());
 		MM::Material & material = m_materials.back();
 		material.readXML(path);
-		m_materialHashes.push_back(materialFingerprint(material));
+		materialHashes.push_back(materialFingerprint(material));
 		unsigned int & flags = material.m_identification.m_flags;
 
 		if (moistureBalance && (flags & MM::MaterialIdentification::LIQUID_TRANSPORT_REQUIRES_GRAVITY) != 0) {
@@ -85,7 +86,9 @@ void ModelImpl::setupMaterials() {
 			throw KOR::Exception(KOR::FormatString("Error during initialization of material '%1' [#%2]:\n%3")
 								 .arg(materialName(material)).arg(material.m_id).arg(errors), FUNC_ID);
 	}
-	setMaterials(m_restartFingerprint, m_fingerprintMaterialOfAssignment, m_materialHashes);
+	// the references are those in use now, in the order of their first use (the project's
+	// cleaning): each assignment finds its material among them as assignMaterials() does
+	setMaterials(m_restartFingerprint, m_project, materialHashes);
 	m_restartFingerprintComplete = true;
 }
 

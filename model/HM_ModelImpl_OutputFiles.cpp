@@ -420,6 +420,127 @@ void planContinuation(const RESFILE::ResFile & file, double xRestart, double cut
 }
 
 
+/*! Appends the bytes of 'kept' to 'file', which holds 'size' bytes; true when all of them are
+	there (the file's size tells, whatever the stream reported).
+*/
+bool appendFileBytes(const KOR::Path & file, const KOR::Path & kept, std::uint64_t size) {
+	std::error_code ec;
+	const std::uintmax_t keptSize = std::filesystem::file_size(kept.osStr(), ec);
+	if (ec)
+		return false;
+	{
+		std::ifstream in;
+		std::ofstream out;
+		if (!KOR::open_ifstream(in, kept, std::ios_base::binary)
+			|| !KOR::open_ofstream(out, file, std::ios_base::binary | std::ios_base::app))
+		{
+			return false;
+		}
+		std::vector<char> buffer(1 << 16);
+		while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
+			if (!out.write(buffer.data(), in.gcount()))
+				return false;
+		}
+		if (in.bad())
+			return false;
+		out.close();
+		if (out.fail())
+			return false;
+	}
+	return std::filesystem::file_size(file.osStr(), ec) == size + keptSize && !ec;
+}
+
+
+/*! Moves the bytes at the offsets [from, to) of 'source' (counted from 'sourceBase') to the same
+	offsets of 'target' (counted from 'targetBase'), the last ones first, a block of the file
+	system at a time: 'target' first grows to its full size with a hole where the bytes go (which
+	takes no space), then each block is read, 'source' is cut before it, and the block written
+	into the hole, so that every block written takes the space its source gave free a moment
+	before: it needs no more than a block of free space, also on a full disk. True when all are
+	moved ('source' then ends at sourceBase + from). Otherwise 'reached' tells how far the move
+	came: 'source' holds the offsets [from, reached), 'target' [reached, to), when the block that
+	could not be written went back into 'source' ('lost' false).
+*/
+bool moveBytesBackwards(const KOR::Path & source, std::uint64_t sourceBase, const KOR::Path & target,
+						std::uint64_t targetBase, std::uint64_t from, std::uint64_t to, std::uint64_t & reached,
+						bool & lost)
+{
+	// the block of the usual file systems (and of a tmpfs, a page)
+	const std::uint64_t BLOCK = 4096;
+	reached = to;
+	lost = false;
+	std::error_code ec;
+	const std::uintmax_t targetSize = std::filesystem::file_size(target.osStr(), ec);
+	if (ec)
+		return false;
+	if (targetSize < targetBase + to) {
+		std::filesystem::resize_file(target.osStr(), targetBase + to, ec);
+		if (ec)
+			return false;
+	}
+	std::ifstream in;
+	std::fstream out;
+	if (!KOR::open_ifstream(in, source, std::ios_base::binary))
+		return false;
+	out.open(target.osStr(), std::ios_base::in | std::ios_base::out | std::ios_base::binary);
+	if (!out)
+		return false;
+	std::vector<char> buffer(BLOCK);
+	while (reached > from) {
+		// the source's last block, or what of it lies in the range
+		const std::uint64_t end = sourceBase + reached;
+		const std::uint64_t begin = std::max(sourceBase + from, (end - 1) / BLOCK * BLOCK) - sourceBase;
+		const std::streamsize n = static_cast<std::streamsize>(reached - begin);
+		in.seekg(static_cast<std::streamoff>(sourceBase + begin));
+		if (!in.read(buffer.data(), n))
+			return false;
+		std::filesystem::resize_file(source.osStr(), sourceBase + begin, ec);
+		if (ec)
+			return false;
+		out.seekp(static_cast<std::streamoff>(targetBase + begin));
+		if (!out.write(buffer.data(), n) || !out.flush()) {
+			// the block back where it came from, into the space it gave free
+			std::ofstream back;
+			if (KOR::open_ofstream(back, source, std::ios_base::binary | std::ios_base::app))
+				back.write(buffer.data(), n);
+			back.close();
+			lost = back.fail() || std::filesystem::file_size(source.osStr(), ec) != sourceBase + reached || ec;
+			return false;
+		}
+		reached = begin;
+	}
+	return true;
+}
+
+
+/*! Appends the bytes of 'kept' to 'file', which has been cut to 'cut' bytes: at once where there
+	is space for them, else block by block (moveBytesBackwards()). True when the file is whole
+	('kept' may go). Otherwise 'file' ends at 'cut' again, and 'kept' holds every byte it held
+	unless 'keptWhole' is false (when the bytes moved into 'file' could not go back).
+*/
+bool putKeptBytesBack(const KOR::Path & file, std::uint64_t cut, const KOR::Path & kept, bool & keptWhole) {
+	keptWhole = true;
+	if (appendFileBytes(file, kept, cut))
+		return true;
+	std::error_code ec;
+	std::filesystem::resize_file(file.osStr(), cut, ec);
+	const std::uintmax_t size = std::filesystem::file_size(kept.osStr(), ec);
+	if (ec)
+		return false;
+	std::uint64_t reached = 0;
+	bool lost = false;
+	if (moveBytesBackwards(kept, 0, file, cut, 0, size, reached, lost))
+		return true;
+	// the blocks moved already go back into 'kept'; the file ends at the cut, whatever came of
+	// them, so that a continued run finds it whole up to the restart time
+	std::uint64_t back = 0;
+	bool lostBack = false;
+	keptWhole = !lost && (reached == size || moveBytesBackwards(file, cut, kept, 0, reached, size, back, lostBack));
+	std::filesystem::resize_file(file.osStr(), cut, ec);
+	return false;
+}
+
+
 /*! The file in 'keptDir' that holds the bytes of output file 'file' that a continued run cut off. */
 KOR::Path keptFileOf(const KOR::Path & file, const KOR::Path & keptDir) {
 	return keptDir / (file.filename().str() + ".kept");
@@ -595,25 +716,10 @@ void ModelImpl::openOutputFiles(bool restart) {
 		}
 	}
 
-	// the files
-	if (!m_geometryInfo.empty()) {
-		const KOR::Path file = m_dirs.m_resultsDir / "GeometryInfo.txt";
-		if (!KOR::write_file_atomically(file, m_geometryInfo))
-			throw KOR::Exception(KOR::FormatString("Couldn't open file '%1'. for writing").arg(file),
-								 "[ModelImpl::setupDiscretization]");
-	}
-	if (m_geometryFile != nullptr) {
-		try {
-			m_geometryFile->write(nullptr);
-		}
-		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, KOR::FormatString("Error writing geometry file '%1'.").arg(m_geometryFile->m_filename),
-								 "[ModelImpl::createGeometryFile]");
-		}
-	}
-	// a new file with its header (rows a continued run kept aside earlier are gone with the old
-	// file), or the existing one continued
+	// the files: a new file with its header (rows a continued run kept aside earlier are gone
+	// with the old file), or the existing one continued
 	m_continuedFiles.clear();
+	m_continuedFilesPassed = false;
 	auto open = [&](RESFILE::ResFile & file, const Continuation & plan) {
 		if (restart) {
 			continueOutputFile(file, plan, m_dirs.m_varDir, m_continuedFiles);
@@ -624,6 +730,26 @@ void ModelImpl::openOutputFiles(bool restart) {
 		}
 	};
 	try {
+		if (!m_geometryInfo.empty()) {
+			const KOR::Path file = m_dirs.m_resultsDir / "GeometryInfo.txt";
+			std::string reason;
+			if (!KOR::write_file_atomically(file, m_geometryInfo, &reason)) {
+				const char * const GRID_FUNC_ID = "[ModelImpl::setupDiscretization]";
+				const KOR::FormatString text = KOR::FormatString("Couldn't open file '%1'. for writing").arg(file);
+				if (reason.empty())
+					throw KOR::Exception(text, GRID_FUNC_ID);
+				throw KOR::Exception(KOR::Exception(reason, GRID_FUNC_ID), text, GRID_FUNC_ID);
+			}
+		}
+		if (m_geometryFile != nullptr) {
+			try {
+				m_geometryFile->write(nullptr);
+			}
+			catch (KOR::Exception & ex) {
+				throw KOR::Exception(ex, KOR::FormatString("Error writing geometry file '%1'.")
+									 .arg(m_geometryFile->m_filename), "[ModelImpl::createGeometryFile]");
+			}
+		}
 		for (std::size_t i = 0; i < count; ++i) {
 			if (m_outputFileData[i].m_resFile == nullptr)
 				continue;
@@ -643,15 +769,15 @@ void ModelImpl::openOutputFiles(bool restart) {
 			}
 		}
 	}
-	catch (...) {
+	catch (KOR::Exception & ex) {
 		// the files continued so far go back as they were
-		for (OutputFileData & d : m_outputFileData)
-			if (d.m_resFile != nullptr)
-				d.m_resFile->close();
-		for (OutputAuxiliaryModelData & a : m_outputAuxiliaryModelData)
-			if (a.m_resFile != nullptr)
-				a.m_resFile->close();
-		restoreContinuedOutputFiles();
+		if (restart)
+			endContinuedRun(ex, FUNC_ID);
+		putBackContinuedOutputFiles();
+		throw;
+	}
+	catch (...) {
+		putBackContinuedOutputFiles();
 		throw;
 	}
 }
@@ -702,35 +828,39 @@ void ModelImpl::keepGeometryColours() {
 }
 
 
-void ModelImpl::restoreContinuedOutputFiles() {
+bool ModelImpl::restoreContinuedOutputFiles() {
 	const char * const FUNC_ID = "[ModelImpl::restoreContinuedOutputFiles]";
-	for (std::size_t i = m_continuedFiles.size(); i > 0; --i) {
-		const ContinuedOutputFile & c = m_continuedFiles[i - 1];
+	// first every file back at its cut and every file the run created gone: on a full disk the
+	// rows the run wrote give the space for the bytes kept aside
+	std::vector<bool> atCut(m_continuedFiles.size(), false);
+	for (std::size_t i = 0; i < m_continuedFiles.size(); ++i) {
+		const ContinuedOutputFile & c = m_continuedFiles[i];
 		std::error_code ec;
-		if (c.m_created) {
+		if (c.m_created)
 			std::filesystem::remove(c.m_file.osStr(), ec);
+		else
+			std::filesystem::resize_file(c.m_file.osStr(), c.m_cut, ec);
+		atCut[i] = !ec;
+	}
+	// then the old bytes up to the cut, followed by those kept aside
+	bool all = true;
+	for (std::size_t i = 0; i < m_continuedFiles.size(); ++i) {
+		const ContinuedOutputFile & c = m_continuedFiles[i];
+		if (c.m_created)
 			continue;
-		}
-		// the old bytes up to the cut, then those kept aside
-		bool restored = false;
-		std::filesystem::resize_file(c.m_file.osStr(), c.m_cut, ec);
-		if (!ec && c.m_keptFile.isValid()) {
-			std::ifstream in;
-			std::ofstream out;
-			if (KOR::open_ifstream(in, c.m_keptFile, std::ios_base::binary)
-				&& KOR::open_ofstream(out, c.m_file, std::ios_base::binary | std::ios_base::app))
-			{
-				out << in.rdbuf();
-				out.close();
-				restored = !out.fail();
-			}
-		}
-		else {
-			restored = !ec;
-		}
-		if (restored) {
+		std::error_code ec;
+		bool keptWhole = true;
+		if (atCut[i] && (!c.m_keptFile.isValid() || putKeptBytesBack(c.m_file, c.m_cut, c.m_keptFile, keptWhole))) {
 			if (c.m_keptFile.isValid())
 				std::filesystem::remove(c.m_keptFile.osStr(), ec);
+			continue;
+		}
+		all = false;
+		if (c.m_keptFile.isValid() && !keptWhole) {
+			KOR::KOR_Message(KOR::FormatString("Cannot put output file '%1' back as it was before the continued run; it "
+											   "ends at the restart time, and a continued run writes its rows after it "
+											   "again (those kept in '%2' are not all there).").arg(c.m_file)
+							 .arg(c.m_keptFile), KOR::MSG_WARNING, FUNC_ID, -1);
 		}
 		else if (c.m_keptFile.isValid()) {
 			KOR::KOR_Message(KOR::FormatString("Cannot put output file '%1' back as it was before the continued run; its "
@@ -743,6 +873,29 @@ void ModelImpl::restoreContinuedOutputFiles() {
 		}
 	}
 	m_continuedFiles.clear();
+	return all;
+}
+
+
+void ModelImpl::endContinuedRun(const KOR::Exception & ex, const char * functionId) {
+	const bool untouched = !m_continuedFilesPassed;
+	if (!putBackContinuedOutputFiles())
+		throw KOR::Exception(ex, "Not every output file could be put back as it was before the continued run (see "
+							 "the warnings).", functionId);
+	if (untouched)
+		throw KOR::Exception(ex, STEPRA::SolverControlFramework::RESULTS_KEPT_TEXT, functionId);
+	throw ex;
+}
+
+
+bool ModelImpl::putBackContinuedOutputFiles() {
+	for (OutputFileData & d : m_outputFileData)
+		if (d.m_resFile != nullptr)
+			d.m_resFile->close();
+	for (OutputAuxiliaryModelData & a : m_outputAuxiliaryModelData)
+		if (a.m_resFile != nullptr)
+			a.m_resFile->close();
+	return restoreContinuedOutputFiles();
 }
 
 
@@ -765,6 +918,7 @@ void ModelImpl::flushOutputs() {
 			std::error_code ec;
 			if (c.m_keptFile.isValid())
 				std::filesystem::remove(c.m_keptFile.osStr(), ec);
+			m_continuedFilesPassed = true;
 			continue;
 		}
 		open.push_back(c);

@@ -31,7 +31,16 @@ void ModelImpl::cacheOutputs(double t, const double * y) {
 		TimerStart(TIMER_OUTPUT_WRITING);
 	}
 	m_feedback.writeFeedback(t, false);
-	writeCurrentOutputs();
+	try {
+		writeCurrentOutputs();
+	}
+	catch (KOR::Exception & ex) {
+		// rows that cannot be written end the run: the files of a continued run go back as they
+		// were
+		if (m_continuedFiles.empty())
+			throw;
+		endContinuedRun(ex, "[ModelImpl::cacheOutputs]");
+	}
 }
 
 

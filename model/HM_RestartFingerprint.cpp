@@ -96,7 +96,7 @@ std::string quoted(const char * kind, const std::string & name) {
 } // namespace
 
 
-STEPRA::RestartFingerprint projectRestartFingerprint(const HYGRION::Project & project, std::vector<int> & materialOfAssignment) {
+STEPRA::RestartFingerprint projectRestartFingerprint(const HYGRION::Project & project) {
 	typedef HYGRION::Assignment A;
 	RestartFingerprint fp;
 	const HYGRION::Init & init = project.m_init;
@@ -110,10 +110,8 @@ STEPRA::RestartFingerprint projectRestartFingerprint(const HYGRION::Project & pr
 		h.add("ThetaZ", disc.m_thetaZ.name.empty() ? 0.0 : disc.m_thetaZ.value);
 		addPart(fp.m_layout, "grid widths", h);
 	}
-	materialOfAssignment.clear();
 	{
 		FingerprintHasher h;
-		const std::vector<HYGRION::MaterialReference> & references = project.m_materials.m_materialReferences;
 		for (const A & a : project.m_assignments.m_assignmentList) {
 			if (a.m_type != A::ST_MATERIAL)
 				continue;
@@ -125,11 +123,6 @@ STEPRA::RestartFingerprint projectRestartFingerprint(const HYGRION::Project & pr
 					for (unsigned int c = 0; c < m.second.cols(); ++c)
 						h.add("", m.second(r, c));
 			}
-			int reference = -1;
-			for (std::size_t i = 0; i < references.size() && reference < 0; ++i)
-				if (references[i].m_displayName == a.m_referenceName)
-					reference = static_cast<int>(i);
-			materialOfAssignment.push_back(reference);
 		}
 		addPart(fp.m_layout, "material assignments", h);
 	}
@@ -311,11 +304,15 @@ std::uint64_t materialFingerprint(const MM::Material & material) {
 }
 
 
-void setMaterials(STEPRA::RestartFingerprint & fingerprint, const std::vector<int> & materialOfAssignment,
+void setMaterials(STEPRA::RestartFingerprint & fingerprint, const HYGRION::Project & project,
 				  const std::vector<std::uint64_t> & materialHashes)
 {
+	typedef HYGRION::Assignment A;
 	FingerprintHasher h;
-	for (int reference : materialOfAssignment) {
+	for (const A & a : project.m_assignments.m_assignmentList) {
+		if (a.m_type != A::ST_MATERIAL)
+			continue;
+		const int reference = project.m_materials.indexOf(a.m_referenceName);
 		if (reference >= 0 && static_cast<std::size_t>(reference) < materialHashes.size())
 			h.addHash("material", materialHashes[static_cast<std::size_t>(reference)]);
 		else

@@ -23,32 +23,34 @@ extern const char * const MATERIALS_PART;
 	in base SI units, as read, not the text of the file):
 
 	- layout parts, in this order: "grid widths" (the step widths, geometry and rotation),
-	  "material assignments" (where the material assignments lie), "materials" (the values of
-	  the material of each material assignment, as setMaterials() gives them; left at 0 here),
-	  "balance equations" (the balance-equation module and the module replacements), "model
-	  options" (the model switches, the choice of thermal conductivity, the reference
-	  temperature, the salt and VOC settings) and "simulation start" (the start of the period
-	  and the start year: the time axis of the output files);
+	  "material assignments" (where the material assignments lie), "materials" (for each
+	  material assignment the values of the material it gets, as setMaterials() gives them;
+	  left at 0 here), "balance equations" (the balance-equation module and the module
+	  replacements), "model options" (the model switches, the choice of thermal conductivity,
+	  the reference temperature, the salt and VOC settings) and "simulation start" (the start
+	  of the period and the start year: the time axis of the output files);
 	- one conditions part per climate, boundary, initial, field and contact condition,
 	  interface, schedule and salt solution ("boundary condition 'Outside heat'"), and the parts
 	  "condition assignments", "default initial conditions" and "location". Climate files count
 	  by the name the project gives them, not by their content.
 
-	Neither holds the end of the period, the outputs or the solver settings. 'materialOfAssignment'
-	receives, for each material assignment in order, the position of its material reference in
-	the project (-1 when it names none): what setMaterials() needs.
+	Neither holds the end of the period, the outputs or the solver settings.
 */
-STEPRA::RestartFingerprint projectRestartFingerprint(const HYGRION::Project & project, std::vector<int> & materialOfAssignment);
+STEPRA::RestartFingerprint projectRestartFingerprint(const HYGRION::Project & project);
 
 /*! The hash of the values of a material as read from its file (parameters, flags, stored
 	functions and model blocks of every direction), not of its names, comments or measured data.
 */
 std::uint64_t materialFingerprint(const MM::Material & material);
 
-/*! Sets the hash of the part "materials" of 'fingerprint' from the hashes of the materials of
-	the material references ('materialHashes', by position) of each material assignment.
+/*! Sets the hash of the part "materials" of 'fingerprint': for each material assignment of
+	'project', in order, the hash of the material it gets by the model's own lookup
+	(HYGRION::Materials::indexOf()), 'materialHashes' holding the hash of the material of each
+	of the project's material references (by position). So the order of the references, the
+	files' names and the references' names change nothing, and every change of the material
+	an assignment gets changes the part.
 */
-void setMaterials(STEPRA::RestartFingerprint & fingerprint, const std::vector<int> & materialOfAssignment,
+void setMaterials(STEPRA::RestartFingerprint & fingerprint, const HYGRION::Project & project,
 				  const std::vector<std::uint64_t> & materialHashes);
 
 } // namespace HYGRION_MODEL

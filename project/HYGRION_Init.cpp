@@ -120,6 +120,14 @@ bool Init::operator!=(const Init & other) const {
 }
 
 
+double Init::simulationDuration() const {
+	const KOR::Parameter & end = m_interval.m_para[Interval::P_END];
+	if (!end.name.empty())
+		return end.value - m_interval.m_para[Interval::P_START].value;
+	return m_interval.m_para[Interval::P_DURATION].value;
+}
+
+
 void Init::checkParameters() const {
 	const char * const FUNC_ID = "[Init::checkParameters]";
 	try {

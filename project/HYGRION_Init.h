@@ -91,6 +91,14 @@ public:
 	*/
 	void checkParameters() const;
 
+	/*! The length of the simulation in s, the end of the run on the model's time axis (whose 0
+		is the period's Start): End minus Start when the period's End is set, else its Duration.
+		An End that is set wins over a Duration (a period that checkParameters() passes holds
+		only one of them). The one rule for the end of the run: the model, the project check,
+		the FMU export and the FMI library take it from here.
+	*/
+	double simulationDuration() const;
+
 	/*! Reads the element "Init"; unknown children are warnings. Only what the file names
 		changes; override maps are extended. Throws KOR::Exception ("[Init::readXML]").
 	*/

@@ -33,6 +33,16 @@ void Materials::checkParameters() const {
 }
 
 
+int Materials::indexOf(const std::string & referenceName) const {
+	if (referenceName == "VOID")
+		return -1;
+	for (std::size_t i = 0; i < m_materialReferences.size(); ++i)
+		if (m_materialReferences[i].m_displayName == referenceName)
+			return static_cast<int>(i);
+	return -1;
+}
+
+
 bool Materials::operator==(const Materials & other) const {
 	return m_materialReferences == other.m_materialReferences;
 }

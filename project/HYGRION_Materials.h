@@ -1,6 +1,7 @@
 #ifndef HYGRION_MaterialsH
 #define HYGRION_MaterialsH
 
+#include <string>
 #include <vector>
 
 #include "HYGRION_MaterialReference.h"
@@ -25,6 +26,13 @@ public:
 
 	/*! Checks every reference in list order. */
 	void checkParameters() const;
+
+	/*! The position of the reference that a material assignment naming 'referenceName' gets
+		its material from: the first of that name. -1 for "VOID" (no material) and for a name
+		that no reference has. The simulation model and everything that must agree with it
+		(the restart fingerprint) look up materials here.
+	*/
+	int indexOf(const std::string & referenceName) const;
 
 	bool operator==(const Materials & other) const;
 	bool operator!=(const Materials & other) const { return !operator==(other); }

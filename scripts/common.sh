@@ -69,9 +69,11 @@ configure_and_build() {
   # the sources of Qwt (third_party/qwt), fetched and checked once per build folder
   [[ -n "${SKIP_QWT:-}" ]] || "$TOP/scripts/fetch-qwt" "$BUILD_DIR"
   local log="$BUILD_DIR/build.log"
-  # BUILD_TARGET, when set, builds only that target
+  # BUILD_TARGET, when set, builds only these targets (a list separated by blanks)
+  local targets=()
+  [[ -z "${BUILD_TARGET:-}" ]] || read -r -a targets <<<"$BUILD_TARGET"
   if ! { cmake -S "$TOP" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" \
-         && cmake --build "$BUILD_DIR" -j "$JOBS" ${BUILD_TARGET:+--target "$BUILD_TARGET"}; } >"$log" 2>&1; then
+         && cmake --build "$BUILD_DIR" -j "$JOBS" ${targets[@]:+--target "${targets[@]}"}; } >"$log" 2>&1; then
     tail -n 200 "$log" >&2
     echo "Build failed; the full log is $log" >&2
     exit 1
@@ -81,4 +83,27 @@ configure_and_build() {
     echo "The build printed warnings (see $log)." >&2
     exit 1
   fi
+}
+
+# program_path NAME: the built program NAME of BUILD_DIR, from the list that the configure step
+# writes (BUILD_DIR/programs.txt, one "NAME=path" per program). Ends the script with a message
+# when the list does not name the program or the program is not there.
+program_path() {
+  local wanted=$1 list="$BUILD_DIR/programs.txt" name path
+  if [[ ! -f "$list" ]]; then
+    echo "$list is missing: configure the build folder $BUILD_DIR first (scripts/test or scripts/run-example)." >&2
+    exit 1
+  fi
+  while IFS='=' read -r name path; do
+    if [[ "$name" == "$wanted" ]]; then
+      if [[ ! -x "$path" ]]; then
+        echo "$wanted is missing: $path (where $list says the build puts it) is no program." >&2
+        exit 1
+      fi
+      printf '%s\n' "$path"
+      return 0
+    fi
+  done <"$list"
+  echo "$wanted is not built in $BUILD_DIR: $list does not name it (built with HYGRION_BUILD_GUI=OFF?)." >&2
+  exit 1
 }

@@ -7,6 +7,8 @@
 
 #include <KOR_FormatString.h>
 
+#include "STEPRA_RestartChecksums.h"
+
 namespace STEPRA {
 
 namespace {
@@ -109,6 +111,7 @@ std::string RestartFingerprint::encode() const {
 	put(bytes, VERSION);
 	putParts(bytes, m_layout);
 	putParts(bytes, m_conditions);
+	put(bytes, restartBlockChecksum(bytes.data(), bytes.size()));
 	return bytes;
 }
 
@@ -128,8 +131,18 @@ bool RestartFingerprint::decode(const std::string & bytes, std::uint32_t & versi
 	std::vector<Part> conditions;
 	if (!getParts(bytes, pos, layout, reason) || !getParts(bytes, pos, conditions, reason))
 		return false;
+	const std::uint64_t expected = restartBlockChecksum(bytes.data(), pos);
+	std::uint64_t checksum = 0;
+	if (!get(bytes, pos, checksum)) {
+		reason = "it ends inside the check sum of its parts";
+		return false;
+	}
 	if (pos != bytes.size()) {
-		reason = KOR::FormatString("%1 bytes follow its parts").arg(static_cast<unsigned long long>(bytes.size() - pos)).str();
+		reason = KOR::FormatString("%1 bytes follow its check sum").arg(static_cast<unsigned long long>(bytes.size() - pos)).str();
+		return false;
+	}
+	if (checksum != expected) {
+		reason = "its parts do not give their check sum";
 		return false;
 	}
 	m_layout.swap(layout);

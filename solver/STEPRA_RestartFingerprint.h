@@ -31,9 +31,11 @@ public:
 	};
 
 	/*! Version of the way the parts are hashed; a stored fingerprint of another version is not
-		compared.
+		compared. 2: the materials by the material each assignment gets (1: by the position of
+		its material reference, paired with the materials in the order of their first use), and
+		the stored form ends in a check sum of its bytes.
 	*/
-	static const std::uint32_t VERSION = 1;
+	static const std::uint32_t VERSION = 2;
 
 	/*! True when there are no parts at all. */
 	bool empty() const { return m_layout.empty() && m_conditions.empty(); }
@@ -48,9 +50,14 @@ public:
 	*/
 	std::vector<std::string> changedConditions(const RestartFingerprint & stored) const;
 
-	/*! The bytes that store the fingerprint (version, then both part lists; host byte order). */
+	/*! The bytes that store the fingerprint (host byte order): the version, both part lists
+		(each the count, then per part its hash, the length of its name and the name) and the
+		64-bit FNV-1a hash of all bytes before it, so that a damaged name or hash is found
+		(a part whose name is damaged would otherwise be left out of the comparison).
+	*/
 	std::string encode() const;
-	/*! Reads what encode() wrote; false (with the reason) when the bytes are no fingerprint.
+	/*! Reads what encode() wrote; false (with the reason) when the bytes are no fingerprint,
+		are cut short, are followed by more or do not give their check sum.
 		'version' receives the stored version (valid when true is returned); a fingerprint of
 		another version leaves the parts empty.
 	*/

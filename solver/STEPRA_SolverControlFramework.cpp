@@ -174,6 +174,13 @@ std::vector<std::string> compareFingerprints(const KOR::Path & file, const Resta
 {
 	if (current == nullptr || current->empty())
 		return std::vector<std::string>();
+	if (sums == RestartChecksums::RCR_Missing) {
+		// what can be checked is: the count of the blocks against the model (by the caller)
+		layout.m_notes.push_back(KOR::FormatString("Restart file '%1' has no check sum file beside it ('%2'): it cannot "
+			"be checked that the file belongs to this project, nor that its blocks are undamaged; it is continued from "
+			"without these checks.").arg(file).arg(RestartChecksums::pathOf(file)).str());
+		return std::vector<std::string>();
+	}
 	if (sums != RestartChecksums::RCR_Read || stored.m_fingerprintState == RestartChecksums::FS_None) {
 		layout.m_notes.push_back(KOR::FormatString("Restart file '%1' does not name the project it belongs to (it was "
 			"written by an earlier version); it is continued from without that check.").arg(file).str());
@@ -236,9 +243,9 @@ std::vector<std::string> openRestartFile(const KOR::Path & file, std::ifstream &
 	const RestartChecksums::ReadResult sums = stored.read(sumsFile, sumsReason);
 	if (sums == RestartChecksums::RCR_Damaged) {
 		layout.m_refusal = SolverControlFramework::RR_Unverifiable;
-		return {KOR::FormatString("Restart data cannot be verified: the check sum file '%1' is damaged (%2). Remove it "
-			"to continue from a restart file that is then checked for plausible values only, or start the run "
-			"anew.").arg(sumsFile).arg(sumsReason).str()};
+		return {KOR::FormatString("Restart data cannot be verified: the check sum file '%1' is damaged (%2). A run "
+			"continued with --restart goes on from the backup of the restart file when that passes every check; "
+			"otherwise the run must start anew.").arg(sumsFile).arg(sumsReason).str()};
 	}
 	if (fileSize == 0) {
 		layout.m_refusal = SolverControlFramework::RR_NoCheckPoint;
@@ -775,6 +782,11 @@ void SolverControlFramework::run(double t) {
 	double tOut = m_outputScheduler->nextOutputTime(t);
 	m_runStopWatch.start();
 	m_flushStopWatch.start();
+	m_checkPointStopWatch.start();
+	// the flushes come at least as often as the check points asked for
+	const bool spacedCheckPoints = m_restartRealTimeInterval > 0;
+	const double flushInterval = spacedCheckPoints ? std::min(m_outputFlushInterval, m_restartRealTimeInterval)
+												   : m_outputFlushInterval;
 	const bool timed = omp_get_thread_num() == 0;
 	// buffer of the model's restart data, so that writing a block allocates none
 	m_restartModelData.assign((m_model->serializationSize() + 7) / 8, 0);
@@ -831,15 +843,20 @@ void SolverControlFramework::run(double t) {
 
 			// A periodic restart block is written only with a flush of the output files, right
 			// after it: a block never names a time whose outputs are not on disk yet, and the
-			// file is not rewritten after every output step. The end time gets the final block
-			// alone. The state at t is fetched anew for each block: the buffer of an earlier
-			// yOut() is only valid until the next call.
+			// file is not rewritten after every output step. With a spacing of the check points
+			// the block comes with the first flush that far from the last one. The end time gets
+			// the final block alone. The state at t is fetched anew for each block: the buffer of
+			// an earlier yOut() is only valid until the next call.
 			const bool atEnd = t >= tEnd;
-			if ((outputsWritten && m_flushStopWatch.difference() >= m_outputFlushInterval * 1000) || atEnd) {
+			if ((outputsWritten && m_flushStopWatch.difference() >= flushInterval * 1000) || atEnd) {
 				m_model->flushOutputs();
 				m_flushStopWatch.start();
-				if (!atEnd && m_restartFileMode != RFM_FinalOnly)
+				if (!atEnd && m_restartFileMode != RFM_FinalOnly
+					&& (!spacedCheckPoints || m_checkPointStopWatch.difference() >= m_restartRealTimeInterval * 1000))
+				{
 					appendRestartInfo(t, m_integrator->yOut(t));
+					m_checkPointStopWatch.start();
+				}
 			}
 
 			writeProgress(t, false);
@@ -1053,30 +1070,29 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) const
 		m_restartChecksums.push_back(checksum);
 	}
 	else {
-		// the block replaces the file: written beside it, then renamed over it
+		// the block replaces the file: written beside it and synced, then renamed over it, and
+		// the rename synced with the folder, so that after a power loss the file's name never
+		// points at a block that did not reach the disk (its check sums are synced already)
 		KOR::Path tmpPath = m_restartFilePath;
 		tmpPath.addExtension("tmp");
-		std::ofstream out;
-		errno = 0;
-		if (!KOR::open_ofstream(out, tmpPath, std::ios_base::binary | std::ios_base::trunc)) {
-			writeFailed("Cannot open restart file '%1' for writing, trying again shortly.", errnoText(errno));
+		bool opened = false;
+		int err = KOR::write_file_synced(tmpPath, b, blockSize, &opened);
+		if (!opened) {
+			writeFailed("Cannot open restart file '%1' for writing, trying again shortly.", errnoText(err));
 			return;
 		}
-		errno = 0;
-		out.write(b, static_cast<std::streamsize>(blockSize));
-		out.close();
-		bool failed = out.fail();
-		if (!failed) {
-			errno = 0;
-			failed = std::rename(tmpPath.str().c_str(), path.c_str()) != 0;
-		}
-		if (failed) {
-			const int err = errno;
+		if (err == 0 && std::rename(tmpPath.str().c_str(), path.c_str()) != 0)
+			err = errno;
+		if (err != 0) {
 			std::remove(tmpPath.str().c_str());
 			writeFailed("Error writing restart file '%1', trying again shortly.", errnoText(err));
 			return;
 		}
 		m_restartChecksums.assign(1, checksum);
+		err = KOR::sync_folder_of(m_restartFilePath);
+		if (err != 0)
+			writeFailed("Cannot sync the folder of restart file '%1'; the new block may be lost on a power failure.",
+						errnoText(err));
 	}
 	KOR::KOR_Message("Wrote restart file.\n", KOR::MSG_PROGRESS, FUNC_ID, 2);
 }
@@ -1114,6 +1130,8 @@ void SolverControlFramework::backupRestartFile(std::uint64_t blockSize) const {
 	// the backup is good before and after the copy replaces it; the project is the one the
 	// restart file's check sums name
 	const KOR::Path backup = m_restartFilePath + ".bak";
+	std::error_code ec;
+	const bool backupExists = std::filesystem::exists(backup.osStr(), ec);
 	RestartChecksums sums;
 	std::string reason;
 	if (sums.read(RestartChecksums::pathOf(backup), reason) != RestartChecksums::RCR_Read || sums.m_blockSize != blockSize)
@@ -1133,7 +1151,8 @@ void SolverControlFramework::backupRestartFile(std::uint64_t blockSize) const {
 	if (!sums.write(RestartChecksums::pathOf(backup), &reason)
 		|| !KOR::copy_file_atomically(m_restartFilePath, backup, &reason))
 	{
-		KOR::KOR_Message(KOR::FormatString("Cannot back up restart file '%1' to '%2' (%3); the previous backup stays.")
+		KOR::KOR_Message(KOR::FormatString(backupExists ? "Cannot back up restart file '%1' to '%2' (%3); the previous "
+										   "backup stays." : "Cannot back up restart file '%1' to '%2' (%3).")
 						 .arg(m_restartFilePath).arg(backup).arg(reason), KOR::MSG_WARNING,
 						 "[SolverControlFramework::appendRestartInfo]", 1);
 	}

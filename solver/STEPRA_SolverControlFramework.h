@@ -42,15 +42,19 @@ std::string format_time_difference(double seconds);
 	Restart file: a sequence of equally long blocks, each the time (double), a count (unsigned
 	32-bit) and count doubles: the model's n state values followed by its serialised data
 	(serializationSize()/8 doubles). Host byte order, no file head. A run writes a block
-	together with each periodic flush of the output files (at most every m_outputFlushInterval
-	seconds of wall time, unless the mode is RFM_FinalOnly) and the final block at the end
-	time, so that the last block never lies ahead of the outputs on disk. Beside it, the check
+	together with a periodic flush of the output files (at most every m_outputFlushInterval
+	seconds of wall time; with m_restartRealTimeInterval at the first flush that many seconds
+	after the last block, the flushes coming at least that often; none in the mode
+	RFM_FinalOnly) and the final block at the end time, so that the last block never lies
+	ahead of the outputs on disk. A block that replaces the file is on disk (synced) before its
+	rename, and the rename before the next step. Beside it, the check
 	sum of every block (RestartChecksums), stored before the block is written, copied with the
 	file to its backup and cut with it; a reader refuses a block whose check sum is not stored.
-	A restart file without check sum file (written before they were kept) is read without.
-	With the check sums the model's fingerprint (ModelInterface::restartFingerprint()): a file
-	of a model of another layout is refused, changed conditions are named when the run
-	continues.
+	A restart file without check sum file (written before they were kept, or its check sums
+	removed) is read without them, with a warning that it cannot be checked that it belongs to
+	the project. With the check sums the model's fingerprint
+	(ModelInterface::restartFingerprint()): a file of a model of another layout is refused,
+	changed conditions are named when the run continues.
 
 	Every 10 minutes the restart file and its check sums are copied to the backup (the path
 	with ".bak" appended; the copies replace the old ones whole), so that the restart file is
@@ -289,6 +293,12 @@ public:
 	bool							m_useStepStatistics = false;
 	/*! Minimum wall-clock time between two flushes of the output files, in s. */
 	double							m_outputFlushInterval = 5;
+	/*! Wall-clock time between two periodic restart blocks, in s: a block comes with the first
+		flush of the output files at least that long after the last one, and the flushes come
+		at least that often (at most every m_outputFlushInterval seconds otherwise). 0: a block
+		with every flush.
+	*/
+	double							m_restartRealTimeInterval = 0;
 	/*! The model; not owned. */
 	ModelInterface *				m_model = nullptr;
 	/*! Integrator in use; not owned (unless it is m_defaultIntegrator). */
@@ -305,6 +315,8 @@ public:
 	KOR::StopWatch					m_runStopWatch;
 	/*! Wall-clock time since the last flush of the output files. */
 	KOR::StopWatch					m_flushStopWatch;
+	/*! Wall-clock time since the last periodic restart block (or the start of the run). */
+	KOR::StopWatch					m_checkPointStopWatch;
 	/*! Wall-clock time since the last backup of the restart file. */
 	mutable KOR::StopWatch			m_restartBackupStopWatch;
 	/*! Defaults created by setModel(); owned. */

@@ -367,7 +367,7 @@ void HyrClimateLocationWidget_2::on_pushButtonClimateInformation_clicked() {
 
 
 void HyrClimateLocationWidget_2::on_pushButtonHelp_clicked() {
-	QDesktopServices::openUrl(QUrl(HyrSettings::instance().helpUrl(HyrSettings::URL_HELPER_CLIMATE)));
+	HyrHelpKey::openHelpPage(this, HyrSettings::URL_HELPER_CLIMATE);
 }
 
 

@@ -19,6 +19,8 @@
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
 
+#include <MTEOGUI_ClimateTreeModelRemote.h>
+
 #include "HyrAddUserClimateDialog.h"
 #include "HyrInterfaceItemDelegate.h"
 #include "HyrSettings.h"
@@ -180,9 +182,12 @@ void HyrClimateTreeSelector::updateTreeView() {
 
 		QTreeWidgetItem * parent = nullptr;
 		for (int c = startIndex; c < info.m_categories.size(); ++c) {
-			QTreeWidgetItem * category = findCategoryItem(parent, info.m_categories[c]);
+			// the continents below the database directories in the program's language
+			const QString name = c == 0 ? MTEOGUI::ClimateTreeModelRemote::continentFolderName(info.m_categories[c])
+										: info.m_categories[c];
+			QTreeWidgetItem * category = findCategoryItem(parent, name);
 			if (category == nullptr) {
-				category = new QTreeWidgetItem(QStringList(info.m_categories[c]));
+				category = new QTreeWidgetItem(QStringList(name));
 				category->setFlags(Qt::ItemIsEnabled);
 				category->setData(0, ROLE_IS_DATA_SET, false);
 				if (parent == nullptr)

@@ -6,11 +6,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QUrl>
 
 #include <KOR_Exception.h>
 #include <KOR_Parameter.h>
@@ -389,7 +387,7 @@ void HyrClimateConditionEditDialog::on_pushButtonPresetAnnualCycle_clicked() {
 
 void HyrClimateConditionEditDialog::on_buttonBox_clicked(QAbstractButton * button) {
 	if (button == m_ui->buttonBox->button(QDialogButtonBox::Help))
-		QDesktopServices::openUrl(QUrl(HyrSettings::instance().helpUrl(HyrSettings::URL_HELPER_CLIMATE)));
+		HyrHelpKey::openHelpPage(this, HyrSettings::URL_HELPER_CLIMATE);
 }
 
 

@@ -7,12 +7,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QUrl>
 
 #include <KOR_Parameter.h>
 #include <KOR_Unit.h>
@@ -27,6 +25,7 @@
 
 #include "HyrCCSelectorWidget.h"
 #include "HyrEditHelpers.h"
+#include "HyrHelpKey.h"
 #include "HyrProjectHandler.h"
 #include "HyrScheduleEditDialog.h"
 #include "HyrSettings.h"
@@ -458,6 +457,9 @@ void HyrFieldConditionEditDialog::on_comboBoxType_currentIndexChanged(int index)
 		return;
 	m_ui->stackedWidget->setCurrentIndex(index);
 	m_ui->buttonBox->button(QDialogButtonBox::Help)->setEnabled(index == FieldCond::FC_CONVECTIVE_SOURCE);
+	// F1 opens the page of the Help button where there is one, else the help contents
+	HyrHelpKey::setHelpPage(this, index == FieldCond::FC_CONVECTIVE_SOURCE ? HyrSettings::URL_HELPER_LEAKAGE_SOURCE
+																			: HyrSettings::URL_TUTORIAL_SITE);
 	fillPage(index);
 }
 
@@ -615,7 +617,7 @@ void HyrFieldConditionEditDialog::on_radioButtonEnergySourcePower_clicked(bool c
 void HyrFieldConditionEditDialog::on_buttonBox_clicked(QAbstractButton * button) {
 	if (button == m_ui->buttonBox->button(QDialogButtonBox::Help)
 		&& m_ui->comboBoxType->currentIndex() == FieldCond::FC_CONVECTIVE_SOURCE)
-		QDesktopServices::openUrl(QUrl(HyrSettings::instance().helpUrl(HyrSettings::URL_HELPER_LEAKAGE_SOURCE)));
+		HyrHelpKey::openHelpPage(this, HyrSettings::URL_HELPER_LEAKAGE_SOURCE);
 }
 
 

@@ -7,7 +7,6 @@
 #include <set>
 #include <vector>
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -18,7 +17,6 @@
 #include <QSettings>
 #include <QTableView>
 #include <QTimer>
-#include <QUrl>
 
 #include <QtVela_LanguageHandler.h>
 
@@ -516,7 +514,7 @@ void HyrMaterialDBWidget::on_spinBoxSimilarMaterialsNumber_valueChanged(int) {
 // *** Buttons ***
 
 void HyrMaterialDBWidget::on_pushButtonHelp_clicked() {
-	QDesktopServices::openUrl(QUrl(HyrSettings::instance().helpUrl(HyrSettings::URL_HELPER_MATERIAL_DB_DIALOG)));
+	HyrHelpKey::openHelpPage(this, HyrSettings::URL_HELPER_MATERIAL_DB_DIALOG);
 }
 
 

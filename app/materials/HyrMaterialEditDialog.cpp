@@ -3,14 +3,12 @@
 
 #include <cmath>
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QUrl>
 
 #include <KOR_Exception.h>
 #include <KOR_Path.h>
@@ -172,7 +170,7 @@ void HyrMaterialEditDialog::on_buttonBox_clicked(QAbstractButton * button) {
 				restoreFromFile();
 			break;
 		case QDialogButtonBox::Help :
-			QDesktopServices::openUrl(QUrl(HyrSettings::instance().helpUrl(HyrSettings::URL_HELPER_MATERIAL_EDIT)));
+			HyrHelpKey::openHelpPage(this, HyrSettings::URL_HELPER_MATERIAL_EDIT);
 			break;
 		default :
 			break;

@@ -58,6 +58,11 @@ QString nameOf(const MaterialReference & ref) {
 	return QString::fromUtf8(ref.m_displayName.c_str());
 }
 
+/*! The tool tip of a reference's name: the whole name (a narrow list elides it) and the file. */
+QString referenceToolTip(const MaterialReference & ref) {
+	return nameOf(ref) + "\n" + QString::fromUtf8(ref.m_filename.str().c_str());
+}
+
 /*! Colour cell and name cell of a reference, as the list and the selection dialog show them. */
 void fillReferenceRow(QTableWidget * table, int row, const MaterialReference & ref) {
 	QTableWidgetItem * colorItem = new QTableWidgetItem;
@@ -65,7 +70,7 @@ void fillReferenceRow(QTableWidget * table, int row, const MaterialReference & r
 	colorItem->setFlags(Qt::ItemIsEnabled);
 	table->setItem(row, 0, colorItem);
 	QTableWidgetItem * nameItem = new QTableWidgetItem(nameOf(ref));
-	nameItem->setToolTip(QString::fromUtf8(ref.m_filename.str().c_str()));
+	nameItem->setToolTip(referenceToolTip(ref));
 	nameItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
 	table->setItem(row, 1, nameItem);
 }
@@ -331,11 +336,21 @@ void HyrMaterialListWidget::updateMaterialStatusDisplay() {
 		}
 		item->setIcon(icon);
 
-		QString toolTip = QString::fromUtf8(refs[i].m_filename.str().c_str());
+		QString toolTip = referenceToolTip(refs[i]);
 		if (!messages.isEmpty())
 			toolTip += "\n\n" + messages.join("\n");
 		item->setToolTip(toolTip);
 	}
+}
+
+
+int HyrMaterialListWidget::widthForWholeNames() const {
+	const QTableWidget * table = m_ui->tableWidget;
+	// the widest name cell (text, icon and margins) as the delegate sizes it
+	const int names = table->rowCount() > 0 ? static_cast<const QAbstractItemView *>(table)->sizeHintForColumn(1) : 0;
+	const QMargins margins = layout()->contentsMargins();
+	return margins.left() + margins.right() + 2 * table->frameWidth() + COLOR_COLUMN_WIDTH + names
+		+ table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
 }
 
 

@@ -59,6 +59,11 @@ public:
 	*/
 	void setAssignmentWindowVisible(bool visible);
 
+	/*! The width at which the list shows every material name whole: the colour column, the
+		widest name with its icon, the table's frame, a vertical scroll bar and the margins.
+	*/
+	int widthForWholeNames() const;
+
 	/*! The statuses last set, by material reference name. */
 	const QHash<QString, HyrMaterialStatus> & materialStatuses() const { return m_materialStatuses; }
 

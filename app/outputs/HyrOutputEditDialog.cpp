@@ -4,10 +4,8 @@
 #include <string>
 #include <vector>
 
-#include <QDesktopServices>
 #include <QMessageBox>
 #include <QSignalBlocker>
-#include <QUrl>
 
 #include <KOR_Exception.h>
 #include <KOR_Quantity.h>
@@ -330,5 +328,5 @@ void HyrOutputEditDialog::on_toolButtonBrowseQuantity_clicked() {
 
 
 void HyrOutputEditDialog::on_buttonBox_helpRequested() {
-	QDesktopServices::openUrl(QUrl(HyrSettings::instance().helpUrl(HyrSettings::URL_HELPER_OUTPUTS), QUrl::TolerantMode));
+	HyrHelpKey::openHelpPage(this, HyrSettings::URL_HELPER_OUTPUTS);
 }

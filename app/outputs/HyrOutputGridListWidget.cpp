@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <QDesktopServices>
 #include <QSignalBlocker>
-#include <QUrl>
 
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
@@ -189,5 +187,5 @@ void HyrOutputGridListWidget::on_tableWidget_cellDoubleClicked(int, int) {
 
 
 void HyrOutputGridListWidget::on_actionHelp_triggered() {
-	QDesktopServices::openUrl(QUrl(HyrSettings::instance().helpUrl(HyrSettings::URL_HELPER_OUTPUTS), QUrl::TolerantMode));
+	HyrHelpKey::openHelpPage(this, HyrSettings::URL_HELPER_OUTPUTS);
 }

@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-#include <QDesktopServices>
 #include <QHeaderView>
 #include <QSignalBlocker>
-#include <QUrl>
 
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
@@ -448,5 +446,5 @@ void HyrOutputListWidget::on_actionToggleAssignmentWindow_triggered() {
 
 
 void HyrOutputListWidget::on_actionHelp_triggered() {
-	QDesktopServices::openUrl(QUrl(HyrSettings::instance().helpUrl(HyrSettings::URL_HELPER_OUTPUTS), QUrl::TolerantMode));
+	HyrHelpKey::openHelpPage(this, HyrSettings::URL_HELPER_OUTPUTS);
 }

@@ -1,9 +1,7 @@
 #include "HyrOutputQuantitySelectionDialog.h"
 #include "ui_HyrOutputQuantitySelectionDialog.h"
 
-#include <QDesktopServices>
 #include <QTimer>
-#include <QUrl>
 
 #include <KOR_Exception.h>
 #include <KOR_QuantityManager.h>
@@ -95,7 +93,7 @@ void HyrOutputQuantitySelectionDialog::on_checkBoxShowFrequentlyUsedQuantities_t
 
 
 void HyrOutputQuantitySelectionDialog::on_buttonBox_helpRequested() {
-	QDesktopServices::openUrl(QUrl(HyrSettings::instance().helpUrl(HyrSettings::URL_HELPER_OUTPUTS), QUrl::TolerantMode));
+	HyrHelpKey::openHelpPage(this, HyrSettings::URL_HELPER_OUTPUTS);
 }
 
 

@@ -5,7 +5,6 @@
 
 #include <QBrush>
 #include <QColor>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,7 +12,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
-#include <QUrl>
 
 #include "HyrHelpKey.h"
 #include "HyrScreenForWidget.h"
@@ -285,12 +283,8 @@ void HyrMaterialCheckDialog::onOpenHelpClicked() {
 	const QString id = item->data(0, ROLE_MESSAGE_ID).toString();
 	if (id.isEmpty())
 		return;
-	QUrl url(HyrSettings::instance().helpUrl(HyrSettings::URL_HELPER_PROJECT_CHECKS));
-	if (!url.isValid() || url.isEmpty())
-		return;
 	// the message id is the anchor of the finding's entry on the help page
-	url.setFragment(id);
-	QDesktopServices::openUrl(url);
+	HyrHelpKey::openHelpPage(this, HyrSettings::URL_HELPER_PROJECT_CHECKS, id);
 }
 
 

@@ -1071,11 +1071,8 @@ std::vector<HyrProjectCheckObject> checkPipeConnections(const HYGRION::Project &
 std::vector<HyrProjectCheckObject> checkSchedules(const HYGRION::Project & project) {
 	std::vector<HyrProjectCheckObject> result;
 	const HYGRION::Conditions & conditions = project.m_conditions;
-	// the end of the simulation as the solver takes it: End before Duration
-	typedef HYGRION::Interval I;
-	const HYGRION::Interval & period = project.m_init.m_interval;
-	const double runEnd = period.m_para[I::P_END].name.empty() ? period.m_para[I::P_DURATION].value
-								: period.m_para[I::P_END].value - period.m_para[I::P_START].value;
+	// the end of the simulation as the solver takes it
+	const double runEnd = project.m_init.simulationDuration();
 	// the schedule a condition is bound to is the first of its name, as the solver binds it
 	const auto check = [&](int category, const std::string & condition, const std::string & scheduleName,
 						   const QString & label) {

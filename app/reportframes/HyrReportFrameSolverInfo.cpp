@@ -68,7 +68,7 @@ void HyrReportFrameSolverInfo::update(QPaintDevice * device, double width) {
 	m_table.setCellText(1, 2, QString::fromStdString(startTime.toDateTimeFormat('.')), Qt::AlignLeft);
 
 	m_table.setCellText(0, 3, tr("Project duration:"), Qt::AlignLeft);
-	m_table.setCellText(1, 3, durationText(init.m_interval.endTime() - startSeconds), Qt::AlignLeft);
+	m_table.setCellText(1, 3, durationText(init.simulationDuration()), Qt::AlignLeft);
 
 	QString dimension;
 	switch (analysis.m_constructionType) {

@@ -72,7 +72,7 @@ void HyrReportOutputHelper::readOutputs(std::size_t layerCount) {
 	m_resultsAvailable = m_resultsDir.isDirectory() && restartFile.isFile();
 
 	m_calculatedTime = STEPRA::SolverControlFramework::lastRestartBlockTime(restartFile);
-	m_simulationDuration = m_project->m_init.m_interval.duration();
+	m_simulationDuration = m_project->m_init.simulationDuration();
 	m_calculationFinished = m_calculatedTime <= m_simulationDuration + KOR::NEAR_ZERO
 							&& m_simulationDuration <= m_calculatedTime + KOR::NEAR_ZERO;
 

@@ -69,6 +69,11 @@ HyrReportSettings::~HyrReportSettings() {
 
 void HyrReportSettings::readSettings(QSettings & settings) {
 	QtVela::ReportSettingsBase::readSettings(settings);
+	// A store without a choice of frames (a fresh installation): the assessment report shows
+	// what it is for, the three assessments, instead of an empty page. A stored choice, an empty
+	// one included, stays as stored.
+	if (!settings.contains(QStringLiteral("ReportSettings/ActivatedFrames")))
+		m_frameIds = freshFrameIds();
 	settings.beginGroup(GROUP);
 	m_wtaClimateCharts = settings.value("WTAClimateCharts", false).toBool();
 	m_outdoorClimateCharts = settings.value("OutdoorClimateCharts", false).toBool();
@@ -102,6 +107,11 @@ void HyrReportSettings::writeSettings(QSettings & settings) const {
 	settings.setValue("MouldCheckVTTSurface", m_mouldCheckVTTSurface);
 	settings.setValue("MouldCheckVTTDecline", m_mouldCheckVTTDecline);
 	settings.endGroup();
+}
+
+
+std::set<int> HyrReportSettings::freshFrameIds() {
+	return { 0, 1, 9, 10, 11 };
 }
 
 

@@ -2,6 +2,7 @@
 #define HyrReportSettingsH
 
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -49,9 +50,16 @@ public:
 	HyrReportSettings();
 	~HyrReportSettings() override;
 
+	/*! The frames of a store without a choice of frames (a fresh installation): page header and
+		footer and the three assessments of the assessment report (moisture accumulation 9,
+		frost 10, mould growth 11). The frames of the input-data reports stay off.
+	*/
+	static std::set<int> freshFrameIds();
+
 	/*! Reads the engine's group, then the twelve options of the group "HyrReportSettings"; a
 		missing key gives the option's default, a value of another type what the store
-		converts it to. Values are kept as read (no range check).
+		converts it to. Values are kept as read (no range check). A store without the key
+		"ReportSettings/ActivatedFrames" gives the frames freshFrameIds().
 	*/
 	void readSettings(QSettings & settings) override;
 	/*! Writes the engine's group, then the twelve options into the group "HyrReportSettings". */

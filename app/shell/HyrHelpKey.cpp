@@ -1,13 +1,12 @@
 #include "HyrHelpKey.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QDir>
-#include <QMessageBox>
 #include <QKeyEvent>
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
+
+#include <QtVela_HelpPage.h>
 
 #include "HyrSettings.h"
 
@@ -53,24 +52,24 @@ int HyrHelpKey::helpPage(const QWidget * widget) {
 
 
 void HyrHelpKey::openHelpPage(const QWidget * widget) {
-	openHelpUrl(widget, HyrSettings::instance().helpUrl(helpPage(widget)));
+	openHelpPage(widget, helpPage(widget));
+}
+
+
+void HyrHelpKey::openHelpPage(const QWidget * widget, int urlType, const QString & anchor) {
+	const QString url = HyrSettings::instance().helpUrl(urlType);
+	if (url.isEmpty())
+		return;
+	QUrl page(url, QUrl::TolerantMode);
+	if (!anchor.isEmpty())
+		page.setFragment(anchor, QUrl::TolerantMode);
+	QtVela::openHelpPage(widget, page);
 }
 
 
 void HyrHelpKey::openHelpUrl(const QWidget * widget, const QString & url) {
-	if (url.isEmpty())
-		return;
-	const QUrl target(url, QUrl::TolerantMode);
-	if (QDesktopServices::openUrl(target))
-		return;
-	// without a browser the key would do nothing at all: say where the page is instead
-	QWidget * window = widget != nullptr ? widget->window() : nullptr;
-	QMessageBox * box = new QMessageBox(QMessageBox::Information, tr("Help"),
-		tr("No program could be started to show the help page '%1'.")
-			.arg(target.isLocalFile() ? QDir::toNativeSeparators(target.toLocalFile()) : url),
-		QMessageBox::Ok, window);
-	box->setAttribute(Qt::WA_DeleteOnClose);
-	box->open();
+	if (!url.isEmpty())
+		QtVela::openHelpPage(widget, QUrl(url, QUrl::TolerantMode));
 }
 
 

@@ -27,10 +27,16 @@ public:
 	static void setHelpPage(QWidget * widget, int urlType);
 	/*! The URL type of the help page of the widget (see the class); the contents for null. */
 	static int helpPage(const QWidget * widget);
-	/*! Opens the help page of the widget with the desktop services. */
+	/*! Opens the help page of the widget (helpPage()) as openHelpUrl() does. */
 	static void openHelpPage(const QWidget * widget);
+	/*! Opens the help page of the URL type (HyrSettings::helpUrl()), at the anchor when one is
+		given, as openHelpUrl() does: the help buttons of the views and dialogs open their
+		pages here. Nothing happens for a type without page.
+	*/
+	static void openHelpPage(const QWidget * widget, int urlType, const QString & anchor = QString());
 	/*! Opens 'url' with the desktop services; when no program can show it (no browser installed),
-		says so in a message box over the window of 'widget' that does not block the caller.
+		says so and where the page is in an information box over the window of 'widget' that
+		does not block the caller (QtVela::openHelpPage()).
 	*/
 	static void openHelpUrl(const QWidget * widget, const QString & url);
 

@@ -3,10 +3,8 @@
 
 #include <string>
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QUrl>
 
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
@@ -78,7 +76,5 @@ void HyrLogFileDialog::onReloadprojectClicked(bool /*checked*/) {
 
 
 void HyrLogFileDialog::onHelpClicked(bool /*checked*/) {
-	QUrl url(HyrSettings::instance().helpUrl(HyrSettings::URL_HELPER_PROJECT_CHECKS), QUrl::TolerantMode);
-	url.setFragment(m_helpAnchor, QUrl::TolerantMode);
-	QDesktopServices::openUrl(url);
+	HyrHelpKey::openHelpPage(this, HyrSettings::URL_HELPER_PROJECT_CHECKS, m_helpAnchor);
 }

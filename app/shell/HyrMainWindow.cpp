@@ -10,6 +10,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QScreen>
+#include <QStyle>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -34,6 +35,7 @@
 
 #include <QtVela_AutoUpdater.h>
 #include <QtVela_Directories.h>
+#include <QtVela_FileDialogLocale.h>
 #include <QtVela_LanguageHandler.h>
 #include <QtVela_WindowGeometry.h>
 
@@ -174,6 +176,8 @@ HyrMainWindow::HyrMainWindow() :
 	helpContents->setStatusTip(tr("F1 opens the help page of the view or dialog in focus."));
 	connect(helpContents, &QAction::triggered, this, [this]() { openHelpUrl(HyrSettings::URL_TUTORIAL_SITE); });
 	m_ui->menu_Help->insertAction(m_ui->menu_Help->actions().value(0, nullptr), helpContents);
+	// the open and save dialogs give the sizes and dates of the files in the program's language
+	new QtVela::FileDialogLocale(this);
 
 	// undo and redo change the modified mark as a push does: back at the saved state the
 	// project counts as unmodified again
@@ -457,7 +461,11 @@ void HyrMainWindow::arrangeAfterViewSwitch() {
 		}
 		else if (m_firstDockWidth) {
 			if (QDockWidget * right = shownRightDock()) {
-				resizeDocks({ right }, { width() * 3 / 10 }, Qt::Horizontal);
+				// three tenths of the window, more where the material names need it to be seen
+				// whole, but at most two fifths (a longer name is elided; its tool tip shows it)
+				const int names = m_materialListWidget->widthForWholeNames()
+								  + 2 * style()->pixelMetric(QStyle::PM_DockWidgetFrameWidth, nullptr, right);
+				resizeDocks({ right }, { std::clamp(names, width() * 3 / 10, width() * 2 / 5) }, Qt::Horizontal);
 				m_firstDockWidth = false;
 			}
 		}

@@ -105,7 +105,7 @@ void HyrMainWindow::on_actionFileExportFMU_triggered() {
 	archive.m_description.m_version = HYR_LONG_VERSION;
 	archive.m_description.m_dateTime = HyrFMUModelDescription::dateTimeText(QDateTime::currentDateTime());
 	// FMU time 0 is the start of the period
-	archive.m_description.m_stopTime = project.m_init.m_interval.duration();
+	archive.m_description.m_stopTime = project.m_init.simulationDuration();
 	archive.m_description.m_variables = m_fmiExportDialog->m_variables;
 	archive.m_templateFile = ":/fmu/modelDescription.xml.template";
 	archive.m_thumbnailFile = saveThumbNail();

@@ -228,8 +228,7 @@ void HyrSimulationModelOptions::updateTimeFrame() {
 	const HYGRION::Interval & interval = init.m_interval;
 	const KOR::Time start = startTime(init);
 	m_ui->lineEditStartDate->setText(QString::fromStdString(start.toDateTimeFormat('.')));
-	const KOR::Parameter & startPara = interval.m_para[HYGRION::Interval::P_START];
-	const double d = interval.endTime() - (startPara.name.empty() ? 0.0 : startPara.value);
+	const double d = init.simulationDuration();
 	KOR::Time end = start;
 	end += d;
 	m_ui->lineEditEndDate->setText(QString::fromStdString(end.toDateTimeFormat('.')));

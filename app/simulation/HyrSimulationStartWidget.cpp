@@ -39,8 +39,6 @@ const char * const TERMINAL_PROGRAM = "gnome-terminal";
 const char * const TERMINAL_SCRIPT =
 	"\"$0\" \"$@\"; ec=$?; echo; echo \"Exit: $ec\"; read -n1 -rsp \"Press any key to close...\"; echo";
 
-/*! The restart-file period that the solvers use without the option (s). */
-const double DEFAULT_SOLVER_RESTART_PERIOD = 300;
 /*! The period shown when no readable period is stored (s). */
 const double DEFAULT_RESTART_PERIOD = 600;
 /*! The period stored after invalid input (s). */
@@ -109,6 +107,7 @@ HyrSimulationStartWidget::HyrSimulationStartWidget(QWidget * parent) :
 		m_ui->lineEditNumThreads->setText(QString());
 	const double period = settings.m_propertyMap.value(HyrSettings::PT_RESTART_REALTIME_DT).toDouble(&ok);
 	m_ui->lineEditRestartRealTimeDt->setValue(ok ? period : DEFAULT_RESTART_PERIOD);
+	m_restartPeriodSet = ok;
 
 	m_ui->comboBoxVerboseLevel->setCurrentIndex(1);
 	connect(m_ui->comboBoxVerboseLevel, qOverload<int>(&QComboBox::currentIndexChanged),
@@ -183,8 +182,10 @@ void HyrSimulationStartWidget::updateCommandLine() {
 	if (m_ui->checkBoxDisablePeriodicRestartFileWriting->isChecked())
 		m_options << "--disable-periodic-restart-file-writing";
 	m_options << QString("--verbosity-level=%1").arg(m_ui->comboBoxVerboseLevel->currentIndex());
+	// without the option the solvers store a check point with every flush of their outputs; the
+	// solvers refuse a period that is not greater than 0
 	const double period = m_ui->lineEditRestartRealTimeDt->value();
-	if (std::fabs(period - DEFAULT_SOLVER_RESTART_PERIOD) > 1e-10)
+	if (m_restartPeriodSet && period > 0)
 		m_options << QString("--restart-realtime-dt=%1").arg(period);
 	QtVela::ValidatingLineEdit * threads = m_ui->lineEditNumThreads;
 	if (threads->isValid() && !threads->text().trimmed().isEmpty())
@@ -232,6 +233,7 @@ void HyrSimulationStartWidget::on_lineEditRestartRealTimeDt_editingFinished() {
 		stored = edit->value();
 	else
 		stored = INVALID_RESTART_PERIOD;
+	m_restartPeriodSet = true;
 	updateCommandLine();
 }
 

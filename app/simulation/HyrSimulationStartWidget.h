@@ -32,6 +32,11 @@ class HyrSimulationRunRequestDialog;
 	this one (STEPRA::SolverControlFramework::selectRestartFile() with the project's first
 	fingerprint); otherwise it says why, in the program's language, and what can be done.
 
+	The restart period reaches the solver ("--restart-realtime-dt") only when the user set it
+	and it asks for something other than the solvers' own check points: not the field's
+	fallback of 600 s and not 0 ("with each output step", what the solvers do without the
+	option). Any period the user set, 300 s among them, is passed as set.
+
 	Remembered in the settings property table: "UseModernSolver", "NumParallelThreads" and
 	"Restart_Realtime_Dt". GUI thread only; the terminal run blocks the event loop until
 	"gnome-terminal" returns.
@@ -76,7 +81,9 @@ public slots:
 	void on_pushButtonShowScreenLog_clicked();
 	/*! Valid text: stores "NumParallelThreads" (0 for an empty field); updateCommandLine(). */
 	void on_lineEditNumThreads_editingFinished();
-	/*! Stores "Restart_Realtime_Dt" (the value, or 5 for invalid text); updateCommandLine(). */
+	/*! Stores "Restart_Realtime_Dt" (the value, or 5 for invalid text): the period is the
+		user's from now on; updateCommandLine().
+	*/
 	void on_lineEditRestartRealTimeDt_editingFinished();
 
 private:
@@ -116,6 +123,10 @@ private:
 	QString								m_solverExecutable;
 	/*! Created on first use, a child of the page. */
 	HyrSimulationRunRequestDialog *		m_runRequestDialog = nullptr;
+	/*! True when the restart field holds a period the user set (read from "Restart_Realtime_Dt"
+		or edited), not the fallback shown without one: only such a period is passed.
+	*/
+	bool								m_restartPeriodSet = false;
 };
 
 #endif // HyrSimulationStartWidgetH

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -78,6 +79,7 @@ HyrNewProjectWPGeometry::HyrNewProjectWPGeometry(QWidget * parent) :
 	m_label2DConstructionPreview->setScaledContents(false);
 	m_label2DConstructionPreview->lower();
 	m_ui->widget2DConstructionArea->installEventFilter(this);
+	m_ui->tableWidgetLayers->installEventFilter(this);
 
 	// the state of a wall, before the combo box has entries
 	applyGeometryType(0);
@@ -348,6 +350,16 @@ void HyrNewProjectWPGeometry::on_spinBoxColumnCount_valueChanged(int) {
 bool HyrNewProjectWPGeometry::eventFilter(QObject * watched, QEvent * event) {
 	if (watched == m_ui->widget2DConstructionArea && event->type() == QEvent::Resize && !m_preview2D.isNull())
 		showPreview();
+	// Return (or Enter) in the layer table belongs to the table: the assistant would take it for
+	// its default button and turn the page. An edit ends as its editor ends it (with the value
+	// shown), also when the key comes back from the editor.
+	if (watched == m_ui->tableWidgetLayers && event->type() == QEvent::KeyPress) {
+		const int key = static_cast<const QKeyEvent *>(event)->key();
+		if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+			event->accept();
+			return true;
+		}
+	}
 	return QWizardPage::eventFilter(watched, event);
 }
 

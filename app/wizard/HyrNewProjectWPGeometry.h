@@ -103,7 +103,9 @@ public:
 	static QByteArray geometryPicture(int type);
 
 protected:
-	/*! Fits the preview of the 2D construction to its area when the area is resized. */
+	/*! Fits the preview of the 2D construction to its area when the area is resized; keeps
+		Return in the layer table from turning the page.
+	*/
 	bool eventFilter(QObject * watched, QEvent * event) override;
 
 private slots:

@@ -50,7 +50,11 @@ HyrNewProjectWPMaterials::HyrNewProjectWPMaterials(QWidget * parent) :
 	table->setColumnCount(3);
 	table->setHorizontalHeaderLabels(QStringList() << tr("Color") << tr("Material") << tr("Status"));
 	table->setColumnWidth(0, 18);
+	// the name takes the room the status leaves, instead of half of the width: a long name is
+	// elided only when the page is narrower than name and status together
+	table->horizontalHeader()->setStretchLastSection(false);
 	table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+	table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
 	setTableViewRowHeight(table, false);
 }
 
@@ -216,7 +220,8 @@ void HyrNewProjectWPMaterials::updateTable() {
 
 		QTableWidgetItem * name = new QTableWidgetItem(QString::fromStdString(ref.m_displayName));
 		name->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-		name->setToolTip(QString::fromStdString(ref.m_filename.str()));
+		// the whole name as well, where the column elides it
+		name->setToolTip(QString::fromStdString(ref.m_displayName) + "\n" + QString::fromStdString(ref.m_filename.str()));
 		table->setItem(row, 1, name);
 
 		QTableWidgetItem * status = new QTableWidgetItem(statusText(row));

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <mutex>
 
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
+#include <KOR_StringUtils.h>
 #include <KOR_Unit.h>
 #include <KOR_UnitList.h>
 
@@ -54,11 +56,102 @@ std::string libraryFile() {
 	return "HygrionSolverFMI";
 }
 
-/*! The results folders of the models of the instances of this process, with the instance's
-	name: two models writing into one folder would write over each other's files.
+/*! The result folder of the model of an instance of this process. */
+struct FolderUse {
+	/*! The instance's name. */
+	std::string		m_instance;
+	/*! The folder as the instance's model names it. */
+	std::string		m_folder;
+};
+
+/*! The result folders of the models of the instances of this process, by their paths with links,
+	"." and ".." resolved (resolvedFolder()): two models writing into one folder would write over
+	each other's files, whatever the spellings of their folders.
 */
 std::mutex							g_resultsFoldersMutex;
-std::map<std::string, std::string>	g_resultsFolders;
+std::map<std::string, FolderUse>	g_resultsFolders;
+
+/*! The result folder that a model without the option "output-dir" takes: the project file's
+	path without extension.
+*/
+const char * const DEFAULT_RESULT_FOLDER = "Project";
+
+/*! How many result folders an instance with the default "ResultsRootDir" tries at most. */
+const unsigned int MAX_DEFAULT_FOLDERS = 1000;
+
+/*! The path of the existing folder 'folder' with links, "." and ".." resolved; for a folder that
+	cannot be resolved, its absolute path with "." and ".." removed.
+*/
+std::string resolvedFolder(const std::string & folder) {
+	namespace fs = std::filesystem;
+	std::error_code ec;
+	const fs::path resolved = fs::canonical(fs::path(folder), ec);
+	if (!ec)
+		return resolved.string();
+	return fs::absolute(fs::path(folder), ec).lexically_normal().string();
+}
+
+/*! 'name' as a part of a folder name: every character but letters, digits, '-', '_', '.', '+'
+	and those of more than one byte becomes '_'; at most 100 bytes (no character cut in two).
+*/
+std::string folderNamePart(const std::string & name) {
+	std::string part;
+	for (char c : name) {
+		const unsigned char u = static_cast<unsigned char>(c);
+		const bool plain = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || c == '-'
+						   || c == '_' || c == '.' || c == '+';
+		part += plain || u >= 0x80 ? c : '_';
+	}
+	const std::size_t MAX_BYTES = 100;
+	if (part.size() > MAX_BYTES) {
+		part.resize(MAX_BYTES);
+		// the bytes of a character that was cut in two
+		while (!part.empty() && (static_cast<unsigned char>(part.back()) & 0xC0) == 0x80)
+			part.pop_back();
+		if (!part.empty() && static_cast<unsigned char>(part.back()) >= 0xC0)
+			part.pop_back();
+	}
+	return part;
+}
+
+/*! The result folder that an instance named 'instanceName' with the default "ResultsRootDir"
+	tries as its 'k'th (from 0): "Project", then "Project-<name>", "Project-<name>-2", ... (below
+	the resource directory).
+*/
+std::string defaultResultFolder(const std::string & instanceName, unsigned int k) {
+	if (k == 0)
+		return DEFAULT_RESULT_FOLDER;
+	std::string folder = std::string(DEFAULT_RESULT_FOLDER) + "-" + folderNamePart(instanceName);
+	if (k >= 2)
+		folder += "-" + std::to_string(k);
+	return folder;
+}
+
+/*! A file (not a folder) where the result folder 'root' (absolute or relative to the working
+	directory), one of its parents or its folders "log", "var" and "results" must be; empty when
+	there is none.
+*/
+std::string fileInTheWay(const std::string & root) {
+	namespace fs = std::filesystem;
+	std::error_code ec;
+	for (const char * sub : { "log", "var", "results" }) {
+		const fs::path p = fs::path(root) / sub;
+		if (fs::exists(p, ec) && !fs::is_directory(p, ec))
+			return p.string();
+	}
+	// the folder itself, or the first of its parents that exists
+	fs::path p = fs::path(root).lexically_normal();
+	if (p.filename().empty())
+		p = p.parent_path();
+	for (; !p.empty(); p = p.parent_path()) {
+		const fs::file_status st = fs::status(p, ec);
+		if (fs::exists(st))
+			return fs::is_directory(st) ? std::string() : p.string();
+		if (p == p.parent_path())
+			break;
+	}
+	return std::string();
+}
 
 /*! Bits of the states for requireState(). */
 unsigned int bit(Instance::State s) {
@@ -113,7 +206,7 @@ Instance::Instance(const std::string & instanceName, const std::string & resourc
 	m_variables = projectVariables(project, exportQuantities());
 	// FMU time 0 is the start of the project's simulation period, and the run ends at its end,
 	// the stop time of the model description
-	m_tEnd = project.m_init.m_interval.duration();
+	m_tEnd = project.m_init.simulationDuration();
 
 	// the start values of the model description, by the function it is written with: nothing
 	// outside the resource location is read
@@ -243,39 +336,72 @@ void Instance::buildModel() {
 		return;
 	try {
 		HYGRION::ArgParser args;
-		std::vector<std::string> argv = { libraryFile() };
-		if (!m_resultsRootDir.empty())
-			argv.push_back("--output-dir=" + m_resultsRootDir);
-		argv.push_back(m_projectFile.str());
-		std::vector<const char *> argp;
-		for (const std::string & a : argv)
-			argp.push_back(a.c_str());
-		args.parse(static_cast<int>(argp.size()), argp.data());
-
 		std::unique_ptr<HYGRION_MODEL::Model> model(new HYGRION_MODEL::Model);
-		try {
-			model->setupDirectories(args, args.m_executablePath, args.m_projectFile);
-		}
-		catch (KOR::Exception & ex) {
-			// the directories are there when only the folder's lock was refused: another instance
-			// of this library is named as such, another run as the lock names it; the instance
-			// can be given a folder of its own
-			if (!model->dirs().m_rootDir.isValid())
-				throw;
+		// the result folder: the one "ResultsRootDir" names, or by default the first of
+		// "Project", "Project-<instance name>", "Project-<instance name>-2", ... that no live
+		// run holds, of this process or another
+		const bool byDefault = m_resultsRootDir.empty();
+		std::string passedOver;		// the default folder taken already, and by whom
+		for (unsigned int k = 0;; ++k) {
+			const std::string outputDir = byDefault ? defaultResultFolder(m_name, k) : m_resultsRootDir;
+			std::vector<std::string> argv = { libraryFile() };
+			if (!byDefault || k > 0)
+				argv.push_back("--output-dir=" + outputDir);
+			argv.push_back(m_projectFile.str());
+			std::vector<const char *> argp;
+			for (const std::string & a : argv)
+				argp.push_back(a.c_str());
+			args = HYGRION::ArgParser();
+			args.parse(static_cast<int>(argp.size()), argp.data());
+
+			const std::string trimmed = KOR::trim_copy(outputDir);
+			const KOR::Path root = KOR::Path(trimmed).isAbsolute() ? KOR::Path(trimmed) : m_resourceDir / trimmed;
+			const std::string file = fileInTheWay(root.str());
+			if (!file.empty())
+				throw Refusal(KOR::FormatString("The result folder '%1' cannot be made: '%2' is a file, not a folder "
+												"(the parameter 'ResultsRootDir' can name another result folder).")
+							  .arg(root).arg(file), FUNC_ID);
+
+			// who holds the folder: an instance of this process, or another run
+			std::string holder;
+			try {
+				model->setupDirectories(args, args.m_executablePath, args.m_projectFile);
+			}
+			catch (HYGRION_MODEL::ResultFolderInUse & ex) {
+				holder = ex.m_holder > 0 ? KOR::FormatString("another run (process %1)").arg(ex.m_holder).str()
+										 : std::string("another run");
+			}
 			const std::string folder = model->dirs().m_rootDir.str();
-			std::lock_guard<std::mutex> lock(g_resultsFoldersMutex);
-			const auto used = g_resultsFolders.find(folder);
-			if (used != g_resultsFolders.end())
-				throw Refusal(KOR::FormatString("The results folder '%1' is in use by the instance '%2': each instance "
-												"needs a folder of its own (the parameter 'ResultsRootDir').")
-							  .arg(folder).arg(used->second), FUNC_ID);
-			throw Refusal(ex.messages().front().m_what, FUNC_ID);
-		}
-		const std::string folder = model->dirs().m_rootDir.str();
-		{
-			std::lock_guard<std::mutex> lock(g_resultsFoldersMutex);
-			g_resultsFolders[folder] = m_name;
-			m_resultsFolder = folder;
+			const std::string resolved = resolvedFolder(folder);
+			{
+				std::lock_guard<std::mutex> lock(g_resultsFoldersMutex);
+				const auto used = g_resultsFolders.find(resolved);
+				if (used != g_resultsFolders.end()) {
+					holder = KOR::FormatString("the instance '%1'").arg(used->second.m_instance).str();
+					if (!byDefault)
+						throw Refusal(KOR::FormatString("The result folder '%1' is in use by the instance '%2'%3: each "
+														"instance needs a result folder of its own (the parameter "
+														"'ResultsRootDir').").arg(folder).arg(used->second.m_instance)
+									  .arg(used->second.m_folder == folder ? std::string()
+										   : " as '" + used->second.m_folder + "'"), FUNC_ID);
+				}
+				else if (holder.empty()) {
+					g_resultsFolders[resolved] = FolderUse{ m_name, folder };
+					m_resultsFolder = resolved;
+					break;
+				}
+			}
+			// a lock that the model took goes with its next try, or with the model
+			if (!byDefault)
+				throw Refusal(KOR::FormatString("The result folder '%1' is in use by %2: wait until it has ended, or "
+												"give the parameter 'ResultsRootDir' another result folder.")
+							  .arg(folder).arg(holder), FUNC_ID);
+			if (passedOver.empty())
+				passedOver = KOR::FormatString("'%1' is in use by %2").arg(folder).arg(holder).str();
+			if (k + 1 >= MAX_DEFAULT_FOLDERS)
+				throw Refusal(KOR::FormatString("No free result folder for the instance '%1': %2, and so are %3 more; "
+												"give the parameter 'ResultsRootDir' a result folder.")
+							  .arg(m_name).arg(passedOver).arg(MAX_DEFAULT_FOLDERS - 1), FUNC_ID);
 		}
 		std::string errmsg;
 		if (!m_forwarder.openLogFile((model->dirs().m_logDir / "screenlog.txt").str(), false, errmsg)) {
@@ -283,6 +409,10 @@ void Instance::buildModel() {
 			KOR::KOR_Message("Cannot create log file, outputs will only be passed to the logger.", KOR::MSG_WARNING,
 							 FUNC_ID, -1);
 		}
+		if (!passedOver.empty())
+			KOR::KOR_Message(KOR::FormatString("The result folder %1: the instance '%2' writes into the result folder "
+											   "'%3' (the parameter 'ResultsRootDir' can name another one).\n")
+							 .arg(passedOver).arg(m_name).arg(model->dirs().m_rootDir), KOR::MSG_PROGRESS, FUNC_ID, 1);
 		HYGRION_MODEL::Model::printVersionStrings();
 		model->init(args, [this](HYGRION::Project & p) { adjustProject(p); });
 		KOR::KOR_Message("Model initialization complete.\n\n", KOR::MSG_PROGRESS, FUNC_ID, 1);

@@ -50,9 +50,8 @@ public:
 	- Terminated, Error: outputs may still be read; reset() goes back to Instantiated.
 
 	The model is built on the first need in the initialisation mode, at the latest when it ends:
-	the project read and set up as HygrionSolver does, with the output directories below
-	"ResultsRootDir" (relative to the resource directory; empty: the resource directory's
-	"Project" folder), the solver objects the project selects, the integrator started at 0 s
+	the project read and set up as HygrionSolver does, with the output directories below its
+	result folder, the solver objects the project selects, the integrator started at 0 s
 	(the start of the project's simulation period), the run ending with the period, at its
 	duration (the stop time of the model description). Its screen log, progress table and output
 	files are those of a HygrionSolver run.
@@ -74,10 +73,18 @@ public:
 	Failures of the model throw KOR::Exception and leave the instance in the state Error;
 	refused uses throw Refusal and change nothing.
 
-	Several instances may exist in a process, each with its own model and results folder (a
-	folder that the model of another instance writes is refused). The model's modules reach their
-	model through a process-wide pointer: the caller makes an instance's model the current one
-	(makeCurrent()) before each use, and uses one instance at a time.
+	The result folder is the one "ResultsRootDir" names (relative to the resource directory),
+	used as given: refused, naming the instance or the process and the parameter, while another
+	instance of the process or another run holds it (paths compared with links, "." and ".."
+	resolved), or when a file stands in its way. An empty "ResultsRootDir" gives every live
+	instance a folder of its own below the resource directory: the first one "Project", each
+	further one "Project-<instance name>" (with "-2", "-3", ... appended while that is taken, also
+	by another process), named in the log.
+
+	Several instances may exist in a process, each with its own model and result folder. The
+	model's modules reach their model through a process-wide pointer: the caller makes an
+	instance's model the current one (makeCurrent()) before each use, and uses one instance at a
+	time.
 */
 class Instance {
 public:
@@ -136,7 +143,7 @@ private:
 	std::size_t variableIndex(fmi2ValueReference vr, const char * what) const;
 	/*! Builds the model (see the class description) unless it exists. */
 	void buildModel();
-	/*! Destroys the model and its solver objects and gives its results folder free. */
+	/*! Destroys the model and its solver objects and gives its result folder free. */
 	void releaseModel();
 	/*! The change the model's project gets right after it is read: every climate condition of
 		an input that has no ConstantValue gets the input's start value as its ConstantValue.
@@ -174,7 +181,9 @@ private:
 	State								m_state = Instantiated;
 
 	std::unique_ptr<HYGRION_MODEL::Model>				m_model;
-	/*! The results folder of the model, taken in the process-wide list of folders in use. */
+	/*! The result folder of the model (links, "." and ".." resolved), taken in the process-wide
+		list of folders in use.
+	*/
 	std::string							m_resultsFolder;
 	/*! Selects the solver objects as HygrionSolver's framework does, and stops the integrator at
 		the schedule switches and restarts it after them as it does; its loop is not used.

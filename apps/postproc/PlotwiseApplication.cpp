@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTranslator>
 
 #include <KOR_ArgParser.h>
+#include <KOR_MultiLanguageString.h>
 
 #include <HYGRION_Constants.h>
 
@@ -26,6 +28,11 @@ const char * const SUITE_ORGANIZATION = "KOR";
 const char * const SUITE_PROGRAM = "Hygrion 6.1";
 
 const char * const PROGRAM_NAME = "PlotwiseApp";
+
+/*! The language chosen in Hygrion6 as its settings store it; empty for none. */
+QString storedLanguage() {
+	return QSettings(SUITE_ORGANIZATION, SUITE_PROGRAM).value("LangID").toString();
+}
 
 /*! The language of the texts installed. */
 QString & installed() {
@@ -54,11 +61,26 @@ namespace PlotwiseApplication {
 
 QString languageId() {
 	// a stored language that is not shipped (an older installation's choice) gives English
-	const QString stored = QSettings(SUITE_ORGANIZATION, SUITE_PROGRAM).value("LangID").toString();
+	const QString stored = storedLanguage();
 	if (!stored.isEmpty())
 		return QtVela::LanguageHandler::shippedOrEnglish(stored);
 	return QtVela::LanguageHandler::shippedOrEnglish(
 		QtVela::LanguageHandler::langIdForLocaleName(QLocale::system().name()));
+}
+
+
+QString languageNotice(const QString & commandLineLanguage) {
+	const QString stored = storedLanguage();
+	if (!commandLineLanguage.isEmpty() || stored.isEmpty() || QtVela::LanguageHandler::isShipped(stored))
+		return QString();
+	return QtVela::LanguageHandler::startsInEnglishNotice(stored);
+}
+
+
+void showLanguageNotice(PlotwiseMainWindow & window, const QString & commandLineLanguage) {
+	const QString notice = languageNotice(commandLineLanguage);
+	if (!notice.isEmpty())
+		window.statusBar()->showMessage(notice);
 }
 
 
@@ -73,12 +95,14 @@ void setDefaultLocale(const QString & langId) {
 bool installTranslations(const QString & langId) {
 	setDefaultLocale(langId);
 	installed() = "en";
+	KOR::MultiLanguageString::m_language = "en";
 	if (langId == "en" || langId.isEmpty())
 		return true;
 	install(QtVela::Directories::qtTranslationsFilePath(langId));
 	if (!install(QtVela::Directories::resourcesRootDir() + "/translations/Hygrion6_" + langId + ".qm"))
 		return false;
 	installed() = langId;
+	KOR::MultiLanguageString::m_language = langId.toStdString();
 	return true;
 }
 

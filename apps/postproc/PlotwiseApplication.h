@@ -21,6 +21,17 @@ namespace PlotwiseApplication {
 */
 QString languageId();
 
+/*! What the program says in its status line when it starts in English because the language
+	chosen in Hygrion6 is not shipped (its stored setting "LangID" names another): the notice of
+	QtVela::LanguageHandler::startsInEnglishNotice(). Empty when the stored language is shipped or
+	none is stored, and when the command line chose the language ('commandLineLanguage' not
+	empty). The settings are only read: Hygrion6 stores English at its next start.
+*/
+QString languageNotice(const QString & commandLineLanguage);
+
+/*! Shows languageNotice() in the status line of 'window' (nothing when it is empty). */
+void showLanguageNotice(PlotwiseMainWindow & window, const QString & commandLineLanguage);
+
 /*! Makes the language's locale the default one, so that chart axes show numbers and dates in
 	the language of the texts ("de": German, any other: English), numbers without group
 	separators as in Hygrion6.
@@ -30,7 +41,8 @@ void setDefaultLocale(const QString & langId);
 /*! Sets the default locale (setDefaultLocale) and installs the suite's translation (resources/translations/Hygrion6_<id>.qm beside the
 	program's folder) and Qt's own for the language; nothing for "en". True when the suite's
 	translation was loaded (always for "en"); the language of the texts (installedLanguage())
-	is then 'langId', else English.
+	is then 'langId', else English. The names of materials follow it
+	(KOR::MultiLanguageString::m_language).
 */
 bool installTranslations(const QString & langId);
 

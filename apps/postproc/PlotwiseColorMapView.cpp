@@ -9,16 +9,12 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <qwt_plot_canvas.h>
 #include <qwt_plot_marker.h>
-#include <qwt_scale_map.h>
-#include <qwt_symbol.h>
 
 #include <tinyxml.h>
 
@@ -31,6 +27,7 @@
 #include <Chl_AbstractCartesianChartModel.h>
 #include <Chl_Chart.h>
 
+#include "PlotwiseCanvasClick.h"
 #include "PlotwiseColorGridModel.h"
 #include "PlotwiseFormat.h"
 #include "PlotwiseOutputFile.h"
@@ -74,12 +71,8 @@ PlotwiseColorMapView::PlotwiseColorMapView(QWidget * parent) :
 	// the hover names the cell under the mouse with the file's value
 	m_chart->setTrackerTexts(std::function<QString(double)>(), [this](double x, double y) { return cellText(x, y); });
 	m_chart->setWheelZoomEnabled(true);
-	m_chart->canvas()->installEventFilter(this);
-	m_mark = new QwtPlotMarker;
-	m_mark->setSymbol(new QwtSymbol(QwtSymbol::XCross, QBrush(), QPen(Qt::black, 2), QSize(13, 13)));
-	m_mark->setZ(100);
-	m_mark->setVisible(false);
-	m_mark->attach(m_chart);
+	connect(new PlotwiseCanvasClick(m_chart), &PlotwiseCanvasClick::clicked, this, &PlotwiseColorMapView::onChartClicked);
+	m_mark = PlotwiseCanvasClick::attachMark(m_chart);
 
 	QHBoxLayout * controls = new QHBoxLayout;
 	QLabel * label = new QLabel(tr("Time:"), this);
@@ -439,28 +432,12 @@ void PlotwiseColorMapView::setMarkedPosition(int position) {
 }
 
 
-bool PlotwiseColorMapView::eventFilter(QObject * watched, QEvent * event) {
-	if (watched == m_chart->canvas()) {
-		if (event->type() == QEvent::MouseButtonPress) {
-			const QMouseEvent * e = static_cast<const QMouseEvent *>(event);
-			m_pressed = e->button() == Qt::LeftButton && e->modifiers() == Qt::NoModifier;
-			m_pressedAt = e->position().toPoint();
-		}
-		else if (event->type() == QEvent::MouseButtonRelease && m_pressed) {
-			const QMouseEvent * e = static_cast<const QMouseEvent *>(event);
-			m_pressed = false;
-			// a drag zooms; a click chooses the cell
-			if (e->button() == Qt::LeftButton && (e->position().toPoint() - m_pressedAt).manhattanLength() <= 3) {
-				const int p = positionAtPoint(m_chart->canvasMap(QwtAxis::XBottom).invTransform(m_pressedAt.x()),
-											  m_chart->canvasMap(QwtAxis::YLeft).invTransform(m_pressedAt.y()));
-				if (p >= 0) {
-					setMarkedPosition(p);
-					Q_EMIT cellClicked(static_cast<unsigned int>(p));
-				}
-			}
-		}
-	}
-	return QWidget::eventFilter(watched, event);
+void PlotwiseColorMapView::onChartClicked(double x, double y) {
+	const int p = positionAtPoint(x, y);
+	if (p < 0)
+		return;
+	setMarkedPosition(p);
+	Q_EMIT cellClicked(static_cast<unsigned int>(p));
 }
 
 

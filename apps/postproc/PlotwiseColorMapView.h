@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <QPoint>
 #include <QWidget>
 
 class QCheckBox;
@@ -101,11 +100,9 @@ Q_SIGNALS:
 	/*! The user clicked the cell of value position 'position' (now marked). */
 	void cellClicked(unsigned int position);
 
-protected:
-	/*! Clicks on the chart's canvas. */
-	bool eventFilter(QObject * watched, QEvent * event) override;
-
 private Q_SLOTS:
+	/*! A click on the chart at (x, y) in m: the cell there is chosen. */
+	void onChartClicked(double x, double y);
 	void onSliderMoved(int value);
 	void onSliceChanged();
 	void onFixedRangeToggled(bool on);
@@ -139,9 +136,6 @@ private:
 	/*! The cross on the chosen cell; attached to (and deleted with) the chart. */
 	QwtPlotMarker *				m_mark;
 	int							m_marked = -1;
-	/*! Where the left button went down on the canvas; null while it is up. */
-	QPoint						m_pressedAt;
-	bool						m_pressed = false;
 };
 
 #endif // PlotwiseColorMapViewH

@@ -141,10 +141,14 @@ PlotwiseMainWindow::PlotwiseMainWindow(QWidget * parent) :
 	topLayout->addLayout(positionRow);
 
 	QSplitter * splitter = new QSplitter(Qt::Vertical, this);
+	splitter->setObjectName("chartSplitter");
 	splitter->addWidget(top);
 	splitter->addWidget(m_tabs);
 	splitter->setStretchFactor(0, 2);
 	splitter->setStretchFactor(1, 3);
+	// the charts keep room for a chart with its controls however far the handle is dragged down
+	m_tabs->setMinimumHeight(CHART_PANE_MIN_LINES * fontMetrics().height());
+	splitter->setCollapsible(1, false);
 
 	QWidget * central = new QWidget(this);
 	QVBoxLayout * layout = new QVBoxLayout(central);
@@ -183,6 +187,7 @@ PlotwiseMainWindow::PlotwiseMainWindow(QWidget * parent) :
 	connect(m_profile, &PlotwiseProfileView::timeIndexChanged, this, &PlotwiseMainWindow::onTimeIndexChanged);
 	connect(m_colorMap, &PlotwiseColorMapView::timeIndexChanged, this, &PlotwiseMainWindow::onTimeIndexChanged);
 	connect(m_colorMap, &PlotwiseColorMapView::cellClicked, this, &PlotwiseMainWindow::onCellClicked);
+	connect(m_profile, &PlotwiseProfileView::cellClicked, this, &PlotwiseMainWindow::onCellClicked);
 
 	setMessage(tr("No session is open. Start the post-processing from Hygrion6, or open a session file (File > Open "
 				  "session) or a result directory."));
@@ -662,6 +667,7 @@ void PlotwiseMainWindow::showCurrent(bool chooseTab) {
 	if (field2D)
 		m_profile->setLine(m_profile->line(), static_cast<unsigned int>(position));
 	m_profile->setFile(profile || field2D ? f : nullptr, timeIndex);
+	m_profile->setMarkedPosition(profile || field2D ? position : -1);
 	m_colorMap->setFile(field ? f : nullptr, timeIndex, chartModel);
 	m_colorMap->setMarkedPosition(field ? position : -1);
 	if (f != nullptr && chooseTab && f->m_status != PlotwiseOutputFile::Unreadable)
@@ -709,13 +715,18 @@ void PlotwiseMainWindow::onPositionChanged(int index) {
 		m_colorMap->setMarkedPosition(index);
 	if (m_profile->file() == m_current && m_current->m_kind == PlotwiseOutputFile::Field2D)
 		m_profile->setLine(m_profile->line(), static_cast<unsigned int>(index));
+	if (m_profile->file() == m_current)
+		m_profile->setMarkedPosition(index);
 	updateTimeSeries();
 }
 
 
 void PlotwiseMainWindow::onCellClicked(unsigned int position) {
-	if (m_current == nullptr || m_colorMap->file() != m_current || position >= m_current->m_valueCount)
+	if (m_current == nullptr || (m_colorMap->file() != m_current && m_profile->file() != m_current)
+		|| position >= m_current->m_valueCount)
+	{
 		return;
+	}
 	// the position box follows, and with it the time series and the profile
 	if (static_cast<int>(position) == m_position->currentIndex())
 		onPositionChanged(static_cast<int>(position));

@@ -60,6 +60,11 @@ public:
 		NumColumns
 	};
 
+	/*! The height of the chart pane at least, in lines of text: the splitter above it cannot
+		push it below that, nor collapse it.
+	*/
+	static constexpr int CHART_PANE_MIN_LINES = 22;
+
 	explicit PlotwiseMainWindow(QWidget * parent = nullptr);
 	~PlotwiseMainWindow() override;
 
@@ -162,7 +167,7 @@ private Q_SLOTS:
 	void onPositionChanged(int index);
 	void onTabChanged(int index);
 	void onTimeIndexChanged(unsigned int index);
-	/*! A cell of the colour map was clicked: its time series, and the profile through it. */
+	/*! A cell of the colour map or of the profile was clicked: its time series, and the profile through it. */
 	void onCellClicked(unsigned int position);
 
 

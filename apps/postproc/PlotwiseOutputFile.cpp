@@ -12,7 +12,12 @@
 #include <QStringList>
 
 #include <KOR_Exception.h>
+#include <KOR_Path.h>
 #include <KOR_StringUtils.h>
+
+#include <HYGRION_Project.h>
+
+#include <MM_Material.h>
 
 #include "PlotwiseFormat.h"
 
@@ -57,6 +62,12 @@ QString messages(const std::exception & ex, QString & first) {
 } // namespace
 
 
+PlotwiseGeometryCache::PlotwiseGeometryCache(const QString & projectFile) :
+	m_projectFile(projectFile)
+{
+}
+
+
 const PlotwiseGeometryCache::Entry & PlotwiseGeometryCache::geometry(const QString & path) {
 	std::map<QString, Entry>::iterator it = m_entries.find(path);
 	if (it != m_entries.end())
@@ -77,7 +88,70 @@ const PlotwiseGeometryCache::Entry & PlotwiseGeometryCache::geometry(const QStri
 			entry.m_error = PlotwiseOutputFile::tr("The geometry file '%1' cannot be read: %2").arg(QFileInfo(path).fileName(), first);
 		}
 	}
+	if (entry.m_geometry) {
+		std::shared_ptr<std::vector<QString> > names = std::make_shared<std::vector<QString> >();
+		const std::vector<RESFILE::GeoFile::Material> & materials = entry.m_geometry->m_materials;
+		for (std::size_t m = 0; m < materials.size(); ++m)
+			names->push_back(materialName(materials[m].name, materials[m].ID, m));
+		entry.m_materialNames = names;
+	}
 	return m_entries.emplace(path, entry).first->second;
+}
+
+
+QString PlotwiseGeometryCache::materialName(const std::string & name, unsigned int id, std::size_t row) {
+	// the text form of the geometry file ends each name with a blank
+	const std::string written = KOR::trim_copy(name);
+	const std::string & language = KOR::MultiLanguageString::m_language;
+	const KOR::MultiLanguageString texts(written);
+	if (!texts.languages().empty())
+		return QString::fromStdString(KOR::trim_copy(texts.string(language, "en")));
+	// the solver writes the English name (else the one of no language): the project's
+	// material files know the others
+	if (language != "en") {
+		const std::vector<ProjectMaterial> & project = projectMaterials();
+		if (row < project.size() && project[row].m_read && project[row].m_id == id && project[row].m_name.hasLanguage(language)
+			&& KOR::trim_copy(project[row].m_name.string("en", std::string())) == written)
+		{
+			return QString::fromStdString(KOR::trim_copy(project[row].m_name.string(language, false)));
+		}
+	}
+	return QString::fromStdString(written);
+}
+
+
+const std::vector<PlotwiseGeometryCache::ProjectMaterial> & PlotwiseGeometryCache::projectMaterials() {
+	if (m_projectRead)
+		return m_projectMaterials;
+	m_projectRead = true;
+	if (m_projectFile.isEmpty() || !QFileInfo(m_projectFile).isFile())
+		return m_projectMaterials;
+	try {
+		HYGRION::Project project;
+		// as the solver reads it: the placeholders of the run, replaced by those of the file
+		project.m_placeholders[KOR::PLACEHOLDER_PROJECT_DIR] = osPath(QFileInfo(m_projectFile).absolutePath());
+		project.m_placeholders[KOR::PLACEHOLDER_INSTALL_DIR] = osPath(QCoreApplication::applicationDirPath());
+		project.readXML(QFile::encodeName(m_projectFile).toStdString(), false);
+		for (const HYGRION::MaterialReference & reference : project.m_materials.m_materialReferences) {
+			ProjectMaterial material;
+			try {
+				MM::Material file;
+				file.read(reference.m_filename.withReplacedPlaceholders(project.m_placeholders));
+				material.m_id = file.m_id;
+				material.m_name = file.m_identification.m_name;
+				material.m_read = true;
+			}
+			catch (std::exception &) {
+				// a material file that does not read confirms no name: its row keeps the geometry's
+			}
+			m_projectMaterials.push_back(material);
+		}
+	}
+	catch (std::exception &) {
+		// a project that does not read (any more) names nothing: the geometry's names stay
+		m_projectMaterials.clear();
+	}
+	return m_projectMaterials;
 }
 
 
@@ -119,6 +193,7 @@ void PlotwiseOutputFile::readHeader(PlotwiseGeometryCache & geometries) {
 	m_referenceCaptions.clear();
 	m_integralPer.clear();
 	m_geometry.reset();
+	m_materialNames.reset();
 	if (m_stream.is_open())
 		m_stream.close();
 	m_headerRead = false;
@@ -235,6 +310,7 @@ void PlotwiseOutputFile::takeHeader(PlotwiseGeometryCache & geometries) {
 	}
 	m_positions.swap(positions);
 	m_geometry = geo.m_geometry;
+	m_materialNames = geo.m_materialNames;
 	switch (varyingDirections().size()) {
 		case 1 : m_kind = Profile; break;
 		case 2 : m_kind = Field2D; break;
@@ -401,7 +477,10 @@ QString PlotwiseOutputFile::materialName(unsigned int p) const {
 	const unsigned int n = m_positions[p].m_number;
 	if (n >= elements.size() || elements[n].materialIndex >= materials.size())
 		return QString();
-	return QString::fromStdString(materials[elements[n].materialIndex].name);
+	const unsigned int m = elements[n].materialIndex;
+	if (m_materialNames && m < m_materialNames->size())
+		return (*m_materialNames)[m];
+	return QString::fromStdString(materials[m].name).trimmed();
 }
 
 

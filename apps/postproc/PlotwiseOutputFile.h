@@ -12,11 +12,20 @@
 #include <QLocale>
 #include <QString>
 
+#include <KOR_MultiLanguageString.h>
+
 #include <RESFILE_GeoFile.h>
 #include <RESFILE_ResFile.h>
 
 /*! The geometry files read for the output files of one listing, by absolute path; a geometry
 	that does not read is kept with its reason, so that each file is read once.
+
+	The names of a geometry's materials are those of the language of the process's multi-language
+	texts (KOR::MultiLanguageString::m_language): the solver writes a material's name in one
+	language, so its name in another comes from a name of several languages in the geometry file,
+	or else from the material file that the project of the result names for it (its material
+	references in the order of the geometry's table); a name the project does not confirm (another
+	material number, another name, a project changed since) is shown as the geometry writes it.
 */
 class PlotwiseGeometryCache {
 public:
@@ -24,13 +33,43 @@ public:
 	struct Entry {
 		std::shared_ptr<const RESFILE::GeoFile>	m_geometry;
 		QString									m_error;
+		/*! The names of the materials of the geometry's table, in its order, as the windows
+			show them; null without geometry.
+		*/
+		std::shared_ptr<const std::vector<QString> >	m_materialNames;
 	};
+
+	/*! The geometries of the results of the project file 'projectFile' (absolute; empty or
+		missing for none).
+	*/
+	explicit PlotwiseGeometryCache(const QString & projectFile = QString());
 
 	/*! The geometry file 'path', read on first request. */
 	const Entry & geometry(const QString & path);
 
+	/*! The name of the geometry's material 'name' (number 'id', row 'row' of its table) as the
+		windows show it: the text of the language of the process; see the class.
+	*/
+	QString materialName(const std::string & name, unsigned int id, std::size_t row);
+
 private:
-	std::map<QString, Entry>	m_entries;
+	/*! A material of the project: its number and its name in every language it has. */
+	struct ProjectMaterial {
+		/*! False when its file did not read: it confirms no name. */
+		bool						m_read = false;
+		unsigned int				m_id = 0;
+		KOR::MultiLanguageString	m_name;
+	};
+	/*! Reads the materials of the project (once); a project or a material file that does not
+		read gives none.
+	*/
+	const std::vector<ProjectMaterial> & projectMaterials();
+
+	std::map<QString, Entry>		m_entries;
+	QString							m_projectFile;
+	bool							m_projectRead = false;
+	/*! One per material reference of the project, in its order. */
+	std::vector<ProjectMaterial>	m_projectMaterials;
 };
 
 
@@ -137,8 +176,9 @@ public:
 		'directions', numbers in the default locale.
 	*/
 	QString cellCaption(unsigned int p, const std::vector<int> & directions) const;
-	/*! The name of the material of the element at value position 'p'; empty for a side and
-		without geometry.
+	/*! The name of the material of the element at value position 'p' in the language of the
+		windows where the result names one (PlotwiseGeometryCache), else as the geometry file
+		writes it; empty for a side and without geometry.
 	*/
 	QString materialName(unsigned int p) const;
 	/*! The borders (m) of the grid cells along direction 'd' (0 x, 1 y, 2 z) from grid index
@@ -199,6 +239,8 @@ public:
 	QString							m_integralPer;
 	/*! The geometry of the construction; null when it could not be read. */
 	std::shared_ptr<const RESFILE::GeoFile>	m_geometry;
+	/*! The names of the geometry's materials as the windows show them; null with m_geometry. */
+	std::shared_ptr<const std::vector<QString> >	m_materialNames;
 
 private:
 	/*! positionCaption() with the numbers of 'locale'. */

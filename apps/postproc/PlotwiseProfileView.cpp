@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <limits>
 #include <numeric>
 
@@ -15,6 +16,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <qwt_plot_marker.h>
+
 #include <KOR_Exception.h>
 #include <KOR_Unit.h>
 #include <KOR_UnitVector.h>
@@ -24,6 +27,7 @@
 #include <Chl_Chart.h>
 #include <Chl_LineSeriesContentModel.h>
 
+#include "PlotwiseCanvasClick.h"
 #include "PlotwiseFormat.h"
 #include "PlotwiseOutputFile.h"
 #include "PlotwiseProfileModel.h"
@@ -71,6 +75,8 @@ PlotwiseProfileView::PlotwiseProfileView(QWidget * parent) :
 	});
 	m_chart->setCurveTrackerValues([this](int series, double x, QString & text) { return trackedValue(series, x, text); },
 								   [this](double x) { return trackedCell(x); });
+	connect(new PlotwiseCanvasClick(m_chart), &PlotwiseCanvasClick::clicked, this, &PlotwiseProfileView::onChartClicked);
+	m_mark = PlotwiseCanvasClick::attachMark(m_chart);
 
 	QHBoxLayout * controls = new QHBoxLayout;
 	QLabel * label = new QLabel(tr("Time:"), this);
@@ -220,6 +226,7 @@ void PlotwiseProfileView::rebuildChart() {
 	if (m_file == nullptr) {
 		m_line->setVisible(false);
 		m_lineLabel->setVisible(false);
+		placeMark();
 		m_chart->updateConstructionLines();
 		m_chart->allowUpdateAndReplot();
 		return;
@@ -312,6 +319,7 @@ void PlotwiseProfileView::rebuildChart() {
 		m_model->clear();
 		showNote(QString::fromStdString(ex.what()));
 		m_file = nullptr;
+		placeMark();
 		m_chart->setVisible(false);
 		m_chart->allowUpdateAndReplot();
 		return;
@@ -357,8 +365,42 @@ void PlotwiseProfileView::showTime() {
 		showNote(QString::fromStdString(ex.what()));
 		return;
 	}
+	placeMark();
 	m_model->setYValues(0, m_values.data());
 	m_timeLabel->setText(PlotwiseFormat::timeText(m_file->m_startYear, m_file->timePoints()[index], m_file->m_timeUnit));
+}
+
+
+void PlotwiseProfileView::setMarkedPosition(int position) {
+	m_marked = position;
+	placeMark();
+	m_chart->replot();
+}
+
+
+void PlotwiseProfileView::placeMark() {
+	bool shown = false;
+	if (m_file != nullptr && m_marked >= 0) {
+		const std::vector<unsigned int>::const_iterator it = std::find(m_order.begin(), m_order.end(),
+																		static_cast<unsigned int>(m_marked));
+		const std::size_t n = static_cast<std::size_t>(it - m_order.begin());
+		// a value the file does not hold (NaN) has no place
+		if (it != m_order.end() && n < m_values.size() && !std::isnan(m_values[n])) {
+			m_mark->setValue(m_coordinates[n], m_values[n]);
+			shown = true;
+		}
+	}
+	m_mark->setVisible(shown);
+}
+
+
+void PlotwiseProfileView::onChartClicked(double x, double) {
+	const int n = cellAt(x);
+	if (m_file == nullptr || n < 0)
+		return;
+	const unsigned int p = m_order[static_cast<std::size_t>(n)];
+	setMarkedPosition(static_cast<int>(p));
+	Q_EMIT cellClicked(p);
 }
 
 

@@ -13,6 +13,8 @@ class QComboBox;
 class QLabel;
 class QSlider;
 
+class QwtPlotMarker;
+
 namespace CHL {
 class Chart;
 }
@@ -31,7 +33,10 @@ class PlotwiseZoomButton;
 
 	The curve tracker shows the cell under the mouse as the colour map's hover does: the
 	element (or side) with its centre and material, and each curve's value of that cell as the
-	file holds it; no value lies between two cells, also not across a material joint.
+	file holds it; no value lies between two cells, also not across a material joint. A click
+	(a press and release of the left button without dragging, which would zoom) chooses the
+	cell under the mouse as a click on the colour map does (cellClicked()); the chosen cell is
+	marked with a cross on its value.
 */
 class PlotwiseProfileView : public QWidget {
 	Q_OBJECT
@@ -69,6 +74,15 @@ public:
 	void setExtremesVisible(bool visible);
 	bool extremesVisible() const;
 
+	/*! Marks the cell of value position 'position' with a cross on its value; none for -1 or
+		a position the profile does not pass through.
+	*/
+	void setMarkedPosition(int position);
+	/*! The value position marked; -1 for none. */
+	int markedPosition() const { return m_marked; }
+	/*! The cross on the marked cell (hidden while none is marked or shown). */
+	const QwtPlotMarker * mark() const { return m_mark; }
+
 	/*! The coordinates (m) and values drawn now, by increasing coordinate. */
 	const std::vector<double> & coordinates() const { return m_coordinates; }
 	const std::vector<double> & values() const { return m_values; }
@@ -90,8 +104,12 @@ public:
 Q_SIGNALS:
 	/*! The time point shown has changed. */
 	void timeIndexChanged(unsigned int index);
+	/*! The user clicked the cell of value position 'position' (now marked). */
+	void cellClicked(unsigned int position);
 
 private Q_SLOTS:
+	/*! A click on the chart at (x, y): the cell at x along the profile is chosen. */
+	void onChartClicked(double x, double y);
 	void onSliderMoved(int value);
 	void onExtremesToggled(bool on);
 	void onLineChanged();
@@ -109,8 +127,12 @@ private:
 	double trackedValue(int series, double x, QString & text) const;
 	/*! The title of the curve tracker at 'x': the element (or side) there and its material. */
 	QString trackedCell(double x) const;
-	/*! Reads the row of the current time into m_values and updates the curve and the label. */
+	/*! Reads the row of the current time into m_values and updates the curve, the mark and the
+		label.
+	*/
 	void showTime();
+	/*! Puts the cross on the value of the marked cell, or hides it. */
+	void placeMark();
 	void showNote(const QString & text);
 
 	QSlider *						m_slider;
@@ -143,6 +165,10 @@ private:
 	std::vector<double>				m_row;
 	/*! The unit of the file as the mouse texts name it. */
 	PlotwiseFormat::UnitTexts		m_unitTexts;
+	/*! The cross on the chosen cell; attached to (and deleted with) the chart. */
+	QwtPlotMarker *					m_mark;
+	/*! The value position marked, -1 for none. */
+	int								m_marked = -1;
 };
 
 #endif // PlotwiseProfileViewH

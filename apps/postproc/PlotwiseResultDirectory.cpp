@@ -42,7 +42,7 @@ void PlotwiseResultDirectory::scan() {
 		before[f->m_path] = std::move(f);
 	m_files.clear();
 
-	PlotwiseGeometryCache geometries;
+	PlotwiseGeometryCache geometries(projectFile());
 	const QFileInfoList entries = folder.entryInfoList(filters, QDir::Files | QDir::Hidden,
 													   QDir::Name | QDir::IgnoreCase);
 	for (const QFileInfo & entry : entries) {
@@ -69,4 +69,18 @@ PlotwiseOutputFile * PlotwiseResultDirectory::file(const QString & path) const {
 			return f.get();
 	}
 	return nullptr;
+}
+
+
+QString PlotwiseResultDirectory::projectFile() const {
+	// the solver names the folder like the project file, without its extension
+	const QFileInfo dir(QDir::cleanPath(m_path));
+	QStringList candidates = { dir.absoluteFilePath() + ".h6p" };
+	if (dir.fileName() == "results")
+		candidates << dir.absolutePath() + ".h6p";
+	for (const QString & candidate : candidates) {
+		if (QFileInfo(candidate).isFile())
+			return QDir::cleanPath(candidate);
+	}
+	return QString();
 }

@@ -33,6 +33,10 @@ public:
 
 	/*! The file with the absolute path 'path'; null when it is not listed. */
 	PlotwiseOutputFile * file(const QString & path) const;
+	/*! The project file whose results the directory holds ("wall.h6p" beside the folder
+		"wall", or beside "wall" for its folder "results"); empty when there is none.
+	*/
+	QString projectFile() const;
 
 	/*! The directory as the session names it. */
 	QString			m_path;

@@ -47,6 +47,7 @@ int main(int argc, char * argv[]) {
 				  << "'; the texts are English.\n";
 
 	PlotwiseMainWindow window;
+	PlotwiseApplication::showLanguageNotice(window, PlotwiseApplication::languageOption(argc, argv));
 	PlotwiseApplication::openArguments(window, paths);
 	window.show();
 	return app.exec();

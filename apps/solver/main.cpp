@@ -117,6 +117,7 @@ int runSolver(int argc, char * argv[], std::shared_ptr<KOR::FileLock> & folderLo
 		framework->m_restartFilePath = dirs.m_varDir / "restart.bin";
 		if (args.flagEnabled(KOR::SolverArgsParser::OPT_DISABLE_PERIODIC_RESTART_FILE_WRITING))
 			framework->m_restartFileMode = STEPRA::SolverControlFramework::RFM_FinalOnly;
+		framework->m_restartRealTimeInterval = args.m_restartRealTimeInterval;
 
 		// the last chance before a new run empties the restart file
 		HS::checkInterruption(FUNC_ID);

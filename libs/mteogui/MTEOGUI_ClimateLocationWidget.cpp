@@ -15,6 +15,8 @@
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
 
+#include <QtVela_HelpPage.h>
+
 namespace MTEOGUI {
 
 namespace {
@@ -293,7 +295,10 @@ void ClimateLocationWidget::on_pushButtonClimateInformation_clicked() {
 
 
 void ClimateLocationWidget::on_pushButtonHelp_clicked() {
-	openWebsite(m_settings.m_helpPageURL.isEmpty() ? helpPageURL(m_settings.m_langId) : m_settings.m_helpPageURL);
+	// a page of the program's own help is a local file, not a web site: without a browser the
+	// box says where it is, as the help key does
+	const QString url = m_settings.m_helpPageURL.isEmpty() ? helpPageURL(m_settings.m_langId) : m_settings.m_helpPageURL;
+	QtVela::openHelpPage(this, QUrl(url, QUrl::TolerantMode));
 }
 
 

@@ -8,6 +8,8 @@
 #include <KOR_Exception.h>
 #include <KOR_Path.h>
 
+#include "MTEOGUI_ClimateTreeModelRemote.h"
+
 namespace MTEOGUI {
 
 ClimateTreeModelDatabase::ClimateTreeModelDatabase(QObject * parent) :
@@ -94,8 +96,12 @@ QVariant ClimateTreeModelDatabase::data(const QModelIndex & index, int role) con
 		return QVariant();
 	const Item * item = itemOf(index);
 	if (item->isFolder) {
-		if (role == Qt::DisplayRole && index.column() == 0)
+		if (role == Qt::DisplayRole && index.column() == 0) {
+			// the continents below the database directories in the program's language
+			if (item->parentItem.lock() == m_root)
+				return ClimateTreeModelRemote::continentFolderName(item->name);
 			return item->name;
+		}
 		return QVariant();
 	}
 	if (role == Qt::DisplayRole)

@@ -12,6 +12,28 @@
 
 namespace MTEOGUI {
 
+namespace {
+
+/*! A continent and its display name, the source text of its translation. */
+struct ContinentName {
+	Continents		m_continent;
+	const char *	m_name;
+};
+
+const ContinentName CONTINENT_NAMES[] = {
+	{ C_Europe, QT_TRANSLATE_NOOP("MTEOGUI::ClimateTreeModelRemote", "Europe") },
+	{ C_Asia, QT_TRANSLATE_NOOP("MTEOGUI::ClimateTreeModelRemote", "Asia") },
+	{ C_Africa, QT_TRANSLATE_NOOP("MTEOGUI::ClimateTreeModelRemote", "Africa") },
+	{ C_SouthPacific, QT_TRANSLATE_NOOP("MTEOGUI::ClimateTreeModelRemote", "South Pacific") },
+	{ C_SouthAmerica, QT_TRANSLATE_NOOP("MTEOGUI::ClimateTreeModelRemote", "South America") },
+	{ C_NorthAmerica, QT_TRANSLATE_NOOP("MTEOGUI::ClimateTreeModelRemote", "North America") },
+	{ C_Antarctica, QT_TRANSLATE_NOOP("MTEOGUI::ClimateTreeModelRemote", "Antarctica") },
+	{ C_Somewhere, QT_TRANSLATE_NOOP("MTEOGUI::ClimateTreeModelRemote", "Somewhere") },
+};
+
+} // namespace
+
+
 ClimateTreeModelRemote::ClimateTreeModelRemote(Settings settings, QTreeView * view, QObject * parent) :
 	QAbstractItemModel(parent),
 	m_settings(std::move(settings)),
@@ -140,17 +162,18 @@ Qt::ItemFlags ClimateTreeModelRemote::flags(const QModelIndex & index) const {
 
 
 QString ClimateTreeModelRemote::continentNames(Continents continent) {
-	switch (continent) {
-		case C_Europe :			return tr("Europe");
-		case C_Asia :			return tr("Asia");
-		case C_Africa :			return tr("Africa");
-		case C_SouthPacific :	return tr("South Pacific");
-		case C_SouthAmerica :	return tr("South America");
-		case C_NorthAmerica :	return tr("North America");
-		case C_Antarctica :		return tr("Antarctica");
-		case C_Somewhere :		return tr("Somewhere");
-	}
+	for (const ContinentName & c : CONTINENT_NAMES)
+		if (c.m_continent == continent)
+			return tr(c.m_name);
 	return QString();
+}
+
+
+QString ClimateTreeModelRemote::continentFolderName(const QString & folderName) {
+	for (const ContinentName & c : CONTINENT_NAMES)
+		if (folderName == QLatin1String(c.m_name))
+			return tr(c.m_name);
+	return folderName;
 }
 
 

@@ -63,6 +63,11 @@ public:
 
 	/*! The translated display name of a continent; empty for values outside the enumeration. */
 	static QString continentNames(Continents continent);
+	/*! The name of a top folder of a climate database as the station trees show it: a folder
+		named by a continent's (English) display name, as those of the shipped database are
+		("Europe", "North America"), by the translated name; any other name as it is.
+	*/
+	static QString continentFolderName(const QString & folderName);
 
 	/*! The record of a station item; null for folders and invalid indexes. Valid until the next
 		update().

@@ -224,7 +224,8 @@ void ClimateViewWidget::setClimate(const StationInformation & station) {
 		if (std::isfinite(mean))
 			meanText = QtVela::Locale().toString(mean, 'f', 2);
 	}
-	m_ui->labelMeanTemperature->setText(QStringLiteral("%1 %2").arg(meanText, QString::fromLatin1(CDL::DEFAULT_UNITS[0])));
+	// the unit as the language writes it ("°C" in German)
+	m_ui->labelMeanTemperature->setText(tr("%1 C").arg(meanText));
 
 	// annual rain load: l/m2h integrated over the hours
 	double rain = 0;
@@ -234,7 +235,7 @@ void ClimateViewWidget::setClimate(const StationInformation & station) {
 		for (std::size_t i = 1; i < n; ++i)
 			rain += 0.5 * (r[i - 1] + r[i]) * (t[i] - t[i - 1]) * 24;
 	}
-	m_ui->labelRainLoad->setText(QStringLiteral("%1 l/m2a").arg(QtVela::Locale().toString(rain, 'f', 0)));
+	m_ui->labelRainLoad->setText(tr("%1 l/m2a").arg(QtVela::Locale().toString(rain, 'f', 0)));
 }
 
 } // namespace MTEOGUI

@@ -80,8 +80,10 @@ public:
 		null text. With 'readData' all data are read and the six 'contains' flags and hasData()
 		are computed from the loader's check bits; a file already read with data is not read
 		again. Without 'readData' only the header is read and the flags are false. The city and
-		the long country name are the header texts for the station's language, else for "en"
-		(a text without language ids is not used); source, comments, latitude, longitude,
+		the long country name are the header texts for the station's language, else for "en",
+		or the header's text itself when it has no language ids (EPW files); a country given by
+		its code in the country table ("NLD") gets the table's full name ("Netherlands"), as the
+		description shows it (m_country stays as it is); source, comments, latitude, longitude,
 		elevation and time zone come from the header; m_nonCyclic is 1 when time points exist and
 		fail the cyclic check.
 

@@ -124,6 +124,11 @@ QString LanguageHandler::notShippedMessage(const QString & langId) {
 }
 
 
+QString LanguageHandler::startsInEnglishNotice(const QString & langId) {
+	return notShippedMessage(langId) + QStringLiteral(" The program starts in English.");
+}
+
+
 QString LanguageHandler::shippedOrEnglish(const QString & langId, bool * fallback) {
 	const bool shipped = isShipped(langId);
 	if (fallback != nullptr)

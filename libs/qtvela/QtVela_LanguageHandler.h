@@ -59,6 +59,11 @@ public:
 		"Language 'it' is not available; available languages: en, de."
 	*/
 	static QString notShippedMessage(const QString & langId);
+	/*! What a program says when it starts in English for a stored language that is not
+		shipped: notShippedMessage() and "The program starts in English." (English, as the
+		program then is).
+	*/
+	static QString startsInEnglishNotice(const QString & langId);
 	/*! The language a program starts in for a stored (or system) language id: the id when it is
 		shipped, else "en". 'fallback' tells whether the id was replaced.
 	*/

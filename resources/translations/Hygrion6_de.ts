@@ -98,7 +98,7 @@
     </message>
 </context>
 <context>
-    <name>HyrHelpKey</name>
+    <name>QtVela::HelpPage</name>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
@@ -20088,7 +20088,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>Temperature [C]</source>
-        <translation>Temperatur [C]</translation>
+        <translation>Temperatur [°C]</translation>
     </message>
     <message>
         <source>RelativeHumidity [%]</source>
@@ -20096,11 +20096,11 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>DirectRadiationNormal [W/m2]</source>
-        <translation>Direktstrahlung normal [W/m2]</translation>
+        <translation>Direktstrahlung normal [W/m²]</translation>
     </message>
     <message>
         <source>DiffuseRadiationHorizontal [W/m2]</source>
-        <translation>Diffusstrahlung horizontal [W/m2]</translation>
+        <translation>Diffusstrahlung horizontal [W/m²]</translation>
     </message>
     <message>
         <source>WindDirection [Deg]</source>
@@ -20112,7 +20112,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>LongWaveCounterRadiation [W/m2]</source>
-        <translation>Langwellige Gegenstrahlung [W/m2]</translation>
+        <translation>Langwellige Gegenstrahlung [W/m²]</translation>
     </message>
     <message>
         <source>AirPressure [Pa]</source>
@@ -20120,7 +20120,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>Rain [l/m2h]</source>
-        <translation>Regen [l/m2h]</translation>
+        <translation>Regen [l/(m²h)]</translation>
     </message>
     <message>
         <source>Invalid value found in row #%1</source>
@@ -20440,7 +20440,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>Temperature [C]</source>
-        <translation>Temperatur [C]</translation>
+        <translation>Temperatur [°C]</translation>
     </message>
     <message>
         <source>Relative Humidity [%]</source>
@@ -20448,15 +20448,15 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>Shortwave Radiation [W/m2]</source>
-        <translation>Kurzwellige Strahlung [W/m2]</translation>
+        <translation>Kurzwellige Strahlung [W/m²]</translation>
     </message>
     <message>
         <source>Longwave Counter Radiation [W/m2]</source>
-        <translation>Langwellige Gegenstrahlung [W/m2]</translation>
+        <translation>Langwellige Gegenstrahlung [W/m²]</translation>
     </message>
     <message>
         <source>Rain flow density [L/m2h]</source>
-        <translation>Regenstromdichte [L/m2h]</translation>
+        <translation>Regenstromdichte [l/(m²h)]</translation>
     </message>
     <message>
         <source>relative Humidity</source>
@@ -20473,6 +20473,14 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Rain</source>
         <translation>Regen</translation>
+    </message>
+    <message>
+        <source>%1 C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>%1 l/m2a</source>
+        <translation>%1 l/(m²a)</translation>
     </message>
 </context>
 <context>

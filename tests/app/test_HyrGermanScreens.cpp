@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -18,6 +19,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStringList>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QWizard>
@@ -234,6 +236,49 @@ TEST_F(GermanScreens, ClimateViewWhole) {
 }
 
 
+// The materials dock of the window at its first size (nine tenths of the screen) shows a long
+// German material name whole, as the German assistant names the calcium silicate of the
+// example; the tool tip names the material and its file.
+TEST_F(GermanScreens, MaterialsDockShowsALongNameWhole) {
+	const QString name = QString::fromUtf8("HAMSTAD BM5 Calciumsilikat-Innendämmung [1008]");
+	QFile file(m_project);
+	ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+	QString text = QString::fromUtf8(file.readAll());
+	file.close();
+	ASSERT_EQ(text.count("HAMSTAD BM5 capillary-active interior insulation (calcium silicate) [1008]"), 2);
+	text.replace("HAMSTAD BM5 capillary-active interior insulation (calcium silicate) [1008]", name);
+	ASSERT_TRUE(test::writeText(m_project, text.toUtf8()));
+
+	HyrMainWindow w;
+	w.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+	settle();
+	EXPECT_LT(w.width(), m_available.width());
+	HyrProjectHandler::instance().loadProject(&w, m_project);
+	ASSERT_TRUE(HyrProjectHandler::instance().isValid());
+	showView(w, "actionViewShowConstruction");
+	QDockWidget * dock = w.findChild<QDockWidget *>("MaterialsDockWidget");
+	ASSERT_NE(dock, nullptr);
+	dock->raise();
+	settle();
+	QTableWidget * table = dock->findChild<QTableWidget *>("tableWidget");
+	ASSERT_NE(table, nullptr);
+	ASSERT_TRUE(table->isVisible());
+	int row = -1;
+	for (int r = 0; r < table->rowCount(); ++r)
+		if (table->item(r, 1)->text() == name)
+			row = r;
+	ASSERT_GE(row, 0);
+	const QModelIndex cell = table->model()->index(row, 1);
+	const int needed = static_cast<QAbstractItemView *>(table)->sizeHintForIndex(cell).width();
+	EXPECT_GE(table->visualRect(cell).width(), needed) << "dock " << dock->width() << " of " << w.width();
+	// the whole cell within the table's viewport
+	EXPECT_LE(table->visualRect(cell).right(), table->viewport()->width());
+	EXPECT_LE(dock->width(), w.width() * 2 / 5);
+	EXPECT_TRUE(table->item(row, 1)->toolTip().startsWith(name + "\n")) << table->item(row, 1)->toolTip().toStdString();
+}
+
+
 // The simulation view of the maximized window: both columns whole, without scrolling sideways.
 TEST_F(GermanScreens, SimulationViewWhole) {
 	HyrMainWindow w;
@@ -298,5 +343,43 @@ TEST_F(GermanWizardPages, EveryPageWholeAtTheFirstSize) {
 			break;
 		}
 	}
+	wizard.reject();
+}
+
+
+// The materials page at the first size: the name column takes the room the status leaves, so a
+// long name (the German name of the HAMSTAD calcium silicate) is whole.
+TEST_F(GermanWizardPages, MaterialColumnTakesALongName) {
+	HyrNewProjectWizardDialog wizard(m_window.get());
+	wizard.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+	settle();
+	HyrNewProjectWPMaterials * materials = nullptr;
+	for (int page = 0; page < 9 && materials == nullptr; ++page) {
+		materials = qobject_cast<HyrNewProjectWPMaterials *>(wizard.currentPage());
+		if (materials != nullptr)
+			break;
+		// the fixture's climate database is empty
+		if (QAbstractButton * none = wizard.currentPage()->findChild<QAbstractButton *>("radioButtonNoClimateData"))
+			none->click();
+		ASSERT_TRUE(test::click(wizard, QWizard::NextButton)) << page;
+	}
+	ASSERT_NE(materials, nullptr);
+	const std::string name = u8"HAMSTAD BM5 Calciumsilikat-Innendämmung [1008]";
+	materials->materialAdded(test::materialReference(name, "${Material Database}/brick_7.m6", 0xfff0e060));
+	materials->materialAdded(brick());
+	settle();
+	EXPECT_EQ(wizard.width(), HyrNewProjectWizardDialog::FIRST_WIDTH);
+	QTableWidget * table = materials->findChild<QTableWidget *>("tableWidgetMaterials");
+	ASSERT_NE(table, nullptr);
+	ASSERT_EQ(table->rowCount(), 2);
+	const QModelIndex cell = table->model()->index(0, 1);
+	ASSERT_EQ(cell.data().toString().toStdString(), name);
+	const int needed = static_cast<QAbstractItemView *>(table)->sizeHintForIndex(cell).width();
+	EXPECT_GE(table->columnWidth(1), needed);
+	// and the status beside it whole as well, within the table
+	const QModelIndex status = table->model()->index(0, 2);
+	EXPECT_GE(table->columnWidth(2), static_cast<QAbstractItemView *>(table)->sizeHintForIndex(status).width());
+	EXPECT_LE(table->visualRect(status).right(), table->viewport()->width());
 	wizard.reject();
 }

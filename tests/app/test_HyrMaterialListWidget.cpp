@@ -81,7 +81,8 @@ TEST_F(MaterialList, RowsActionsAndUniqueNames) {
 	EXPECT_EQ(rows(), std::vector<std::string>({ "Brick" }));
 	EXPECT_EQ(m_table->item(0, 0)->background().color(), QColor(0x30, 0x60, 0xc0));
 	EXPECT_EQ(m_table->item(0, 0)->flags(), Qt::ItemIsEnabled);
-	EXPECT_EQ(m_table->item(0, 1)->toolTip().toStdString(), BRICK_PATH);
+	// the whole name, which a narrow dock elides, and the file
+	EXPECT_EQ(m_table->item(0, 1)->toolTip().toStdString(), "Brick\n" + BRICK_PATH);
 	EXPECT_EQ(m_table->columnWidth(0), 18);
 	EXPECT_FALSE(rowActionsEnabled());
 
@@ -214,7 +215,7 @@ TEST_F(MaterialList, StatusesShowUnusedDeprecatedAndFaultyMaterials) {
 		s.maxCheckSeverity = severity;
 		return s;
 	};
-	const QString tip = QString::fromStdString(BRICK_PATH);
+	const QString tip = "Used\n" + QString::fromStdString(BRICK_PATH);
 	struct Case {
 		HyrMaterialStatus	m_status;
 		std::string			m_icon;
@@ -246,7 +247,7 @@ TEST_F(MaterialList, StatusesShowUnusedDeprecatedAndFaultyMaterials) {
 	EXPECT_EQ(iconOf(2), "critical");
 	m_list->setMaterialStatuses({});
 	EXPECT_EQ(iconOf(2), "");
-	EXPECT_EQ(m_table->item(2, 1)->toolTip(), tip);
+	EXPECT_EQ(m_table->item(2, 1)->toolTip(), "Faulty\n" + QString::fromStdString(BRICK_PATH));
 	EXPECT_TRUE(m_table->item(1, 1)->font().italic());
 
 	// the statuses as collected from the check findings: only material objects, the highest

@@ -27,6 +27,8 @@
 
 #include <HYGRION_Project.h>
 
+#include <QtVela_Locale.h>
+
 #include "HyrInput2DConstructionDialog.h"
 #include "WizardPagesFixture.h"
 
@@ -51,6 +53,17 @@ protected:
 		for (int r = 0; r < table()->rowCount(); ++r)
 			texts.push_back(table()->item(r, 0)->text().toStdString() + "|" + table()->item(r, 1)->text().toStdString());
 		return texts;
+	}
+
+	/*! An assistant's start for a wall of 'layers' of material A, without location data. */
+	static HyrWizardSeed wallSeed(const std::vector<HyrNewProjectLayer> & layers) {
+		HyrWizardSeed seed;
+		seed.m_location.m_noClimateData = true;
+		seed.m_materials = { HyrWizardSeedMaterial() };
+		seed.m_materials[0].m_materialReference = materialsAB()[0];
+		seed.m_geometryType = 0;
+		seed.m_layers = layers;
+		return seed;
 	}
 
 	/*! Runs the 2D construction dialog from the page's button; 'inside' ends it. */
@@ -335,12 +348,7 @@ TEST_F(GeometryPage, ImportedLayerOfZeroThicknessIsRefusedOnNext) {
 
 
 TEST_F(GeometryPage, ZeroLayerKeepsTheAssistantOnTheGeometryPage) {
-	HyrWizardSeed seed;
-	seed.m_location.m_noClimateData = true;
-	seed.m_materials = { HyrWizardSeedMaterial() };
-	seed.m_materials[0].m_materialReference = materialsAB()[0];
-	seed.m_geometryType = 0;
-	seed.m_layers = { { 0.2, "A" }, { 0, "A" } };
+	const HyrWizardSeed seed = wallSeed({ { 0.2, "A" }, { 0, "A" } });
 	HYGRION::Project project;
 	std::vector<int> ids;
 	const bool accepted = test::runWizard(*m_wizard, project, [&ids](HyrNewProjectWizardDialog & w) {
@@ -358,6 +366,60 @@ TEST_F(GeometryPage, ZeroLayerKeepsTheAssistantOnTheGeometryPage) {
 	}, &seed, { test::click(QMessageBox::Ok) });
 	EXPECT_FALSE(accepted);
 	EXPECT_EQ(ids, std::vector<int>({ 5, 5, 6 }));
+}
+
+
+// Return in the layer table leaves the assistant on the page, which would otherwise take it for
+// its default button (Next): in an editor it ends the edit with the value shown (a thickness
+// typed, a material chosen reach their layers; the editor closes), on a cell it does nothing.
+TEST_F(GeometryPage, ReturnInTheTableEndsTheEditAndKeepsThePage) {
+	const HyrWizardSeed seed = wallSeed({ { 0.2, "A" }, { 0.1, "A" } });
+	HYGRION::Project project;
+	std::vector<int> ids;
+	std::vector<std::string> layers;
+	test::runWizard(*m_wizard, project, [&](HyrNewProjectWizardDialog & w) {
+		for (int i = 0; i < 5; ++i)
+			test::click(w, QWizard::NextButton);
+		ids.push_back(w.currentId());
+		HyrNewProjectWPGeometry * page = qobject_cast<HyrNewProjectWPGeometry *>(w.currentPage());
+		ASSERT_NE(page, nullptr);
+		page->setMaterials(materialsAB());
+		QTableWidget * layerTable = page->findChild<QTableWidget *>("tableWidgetLayers");
+		for (int column : { 0, 1 }) {
+			const QModelIndex index = layerTable->model()->index(column == 0 ? 1 : 0, column);
+			layerTable->setCurrentIndex(index);
+			layerTable->edit(index);
+			QWidget * editor = layerTable->indexWidget(index);
+			ASSERT_NE(editor, nullptr) << column;
+			QWidget * typedInto = editor;
+			if (QDoubleSpinBox * spin = qobject_cast<QDoubleSpinBox *>(editor)) {
+				// typed, not yet read: Return reads it
+				QLineEdit * line = spin->findChild<QLineEdit *>();
+				ASSERT_NE(line, nullptr);
+				line->selectAll();
+				QTest::keyClicks(line, QtVela::Locale().toString(0.365, 'f', 3));
+				typedInto = line;
+			}
+			else if (QComboBox * combo = qobject_cast<QComboBox *>(editor)) {
+				combo->setCurrentIndex(combo->findText("B"));
+			}
+			QTest::keyClick(typedInto, Qt::Key_Return);
+			QCoreApplication::processEvents();
+			ids.push_back(w.currentId());
+			EXPECT_EQ(layerTable->indexWidget(index), nullptr) << column;
+		}
+		// on the cell, without editor: Return and the keypad's Enter
+		layerTable->setFocus();
+		QTest::keyClick(layerTable, Qt::Key_Return);
+		ids.push_back(w.currentId());
+		QTest::keyClick(layerTable, Qt::Key_Enter, Qt::KeypadModifier);
+		ids.push_back(w.currentId());
+		for (const HyrNewProjectLayer & l : page->layers())
+			layers.push_back(QString::number(l.m_thickness).toStdString() + "|" + l.m_materialName);
+		test::click(w, QWizard::CancelButton);
+	}, &seed);
+	EXPECT_EQ(ids, std::vector<int>({ 5, 5, 5, 5, 5 }));
+	EXPECT_EQ(layers, std::vector<std::string>({ "0.2|B", "0.365|A" }));
 }
 
 

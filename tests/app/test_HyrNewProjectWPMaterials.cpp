@@ -144,7 +144,8 @@ TEST_F(MaterialsPage, StatusOfImportedAndAdditionalRows) {
 		EXPECT_EQ(statusBackground(0), c.m_green ? GREEN : RED);
 		EXPECT_EQ(m_page->isComplete(), c.m_green);
 		EXPECT_EQ(m_table->item(0, 1)->text().toStdString(), c.m_ref.m_displayName);
-		EXPECT_EQ(m_table->item(0, 1)->toolTip().toStdString(), c.m_ref.m_filename.str());
+		// the whole name, which a narrow column elides, and the file
+		EXPECT_EQ(m_table->item(0, 1)->toolTip().toStdString(), c.m_ref.m_displayName + "\n" + c.m_ref.m_filename.str());
 		EXPECT_EQ(m_table->item(0, 0)->background().color(), QColor::fromRgba(c.m_ref.m_color.toQRgb()));
 		// the colour cell is not selectable, the others are
 		EXPECT_FALSE(m_table->item(0, 0)->flags() & Qt::ItemIsSelectable);

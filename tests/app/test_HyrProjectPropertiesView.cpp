@@ -1,7 +1,9 @@
 #include <string>
 #include <vector>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLayout>
@@ -9,6 +11,7 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QToolBox>
 #include <QTest>
 
@@ -238,6 +241,31 @@ TEST_F(ProjectPropertiesTest, StoredReferenceIsShown) {
 	handler().setModified(HYR_MODIFICATION_LOCATION, nullptr);
 	EXPECT_FALSE(climateShown());
 	EXPECT_EQ(stack().count(), 0);
+}
+
+
+// The description names city and country of an EPW file as its header gives them, the country
+// (a code there) by its full name: the shipped De Bilt station and the example's own file.
+TEST_F(ProjectPropertiesTest, DescriptionNamesCityAndCountryOfAnEpwFile) {
+	const struct {
+		const char *	m_source;
+		const char *	m_expected;
+	} cases[] = {
+		{ HYGRION_RESOURCES_DIR "/DB_climate/Europe/Netherlands/NLD_De_Bilt_2000.epw", "City/Country: De Bilt/Netherlands, " },
+		{ HYGRION_EXAMPLES_DIR "/climate/Location.epw", "City/Country: Synthetic/Germany, " },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_source);
+		const QString copy = file("proj/climate/" + QFileInfo(c.m_source).fileName());
+		QDir().mkpath(QFileInfo(copy).absolutePath());
+		QFile::remove(copy);
+		ASSERT_TRUE(QFile::copy(c.m_source, copy));
+		project().m_init.m_climateDataFilePath = KOR::Path(copy.toStdString());
+		handler().setModified(HYR_MODIFICATION_LOCATION, nullptr);
+		ASSERT_EQ(tab(), 1);
+		const QString text = locationChild<QTextBrowser>("textBrowserDescription")->toPlainText();
+		EXPECT_TRUE(text.contains(c.m_expected)) << text.toStdString();
+	}
 }
 
 

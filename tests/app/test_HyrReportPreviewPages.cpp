@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
+#include <QSettings>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -122,6 +123,39 @@ TEST_F(HyrReportPreviewPagesTest, FrameBoxesSwitchTheirFrameKinds) {
 												 { "Construction sketch", 4 }, { "Moisture accumulation", 9 },
 												 { "Frost assessment", 10 } }));
 	EXPECT_EQ(location->windowTitle(), "Form");
+}
+
+
+// The first assessment report of a fresh installation (a settings store without report
+// settings): its three assessments are ticked and printed, not an empty page; the input-data
+// report's own frames stay off.
+TEST_F(HyrReportPreviewPagesTest, FirstAssessmentReportOfAFreshStoreHoldsItsAssessments) {
+	HyrSettings & s = m_settings.m_settings;
+	QSettings(s.m_organization, s.m_appName).remove("ReportSettings");
+	settings().m_frameIds.clear();
+	s.read();
+
+	Preview<HyrReportOutput1D> p(m_handler.project(), &settings());
+	QWidget * page = p.add(new HyrReportOutput1DFramesPageWidget(&p.m_preview), "Output data");
+	p.m_preview.show();
+	ASSERT_GE(p.m_prints.count(), 1);
+	std::vector<std::string> ticked;
+	for (QCheckBox * box : layoutBoxes(page))
+		if (box->isChecked())
+			ticked.push_back(box->text().toStdString());
+	EXPECT_EQ(ticked, (std::vector<std::string>{ "Moisture accumulation", "Frost assessment", "Mould growth" }));
+	std::set<int> printed;
+	for (const QtVela::Report::FrameInfo & info : p.m_report.frameInfos())
+		if (info.page > 0)
+			printed.insert(info.frameKind);
+	EXPECT_EQ(printed, (std::set<int>{ 9, 10, 11 }));
+	EXPECT_TRUE(p.m_report.headerVisible());
+	EXPECT_TRUE(p.m_report.footerVisible());
+
+	Preview<HyrReportInput1D> input(m_handler.project(), &settings());
+	QWidget * inputPage = input.add(new HyrReportInput1DInputPageWidget(&input.m_preview), "Input data");
+	for (QCheckBox * box : layoutBoxes(inputPage))
+		EXPECT_FALSE(box->isChecked()) << box->text().toStdString();
 }
 
 

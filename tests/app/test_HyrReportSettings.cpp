@@ -1,7 +1,9 @@
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <QFile>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -112,6 +114,38 @@ TEST_F(HyrReportSettingsStore, TwelveOptionsRoundTripBesideTheEngineGroup) {
 	EXPECT_EQ(back.m_mouldCheckVTTSurface, 0);
 	EXPECT_EQ(back.m_mouldCheckVTTDecline, 2);
 	EXPECT_EQ(back.m_frameIds, (std::set<int>{0, 1, 4, 9}));
+}
+
+
+// A store without a choice of frames (a fresh installation) activates the assessment report's
+// three assessments with header and footer; a stored choice stays as stored, an empty one too.
+TEST_F(HyrReportSettingsStore, FramesOfAFreshStoreAndStoredChoices) {
+	const struct {
+		const char *	m_stored;		// null: no key
+		std::set<int>	m_frames;
+	} cases[] = {
+		{ nullptr, { 0, 1, 9, 10, 11 } },
+		{ "", {} },
+		{ "0 1 2 ", { 0, 1, 2 } },
+		{ "9 ", { 9 } },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_stored == nullptr ? "no key" : c.m_stored);
+		QFile::remove(storeFile());
+		{
+			QSettings store(storeFile(), QSettings::IniFormat);
+			// the other keys of the group are there: only the frames are missing
+			store.setValue("ReportSettings/CurrentPageNumbersVisible", true);
+			if (c.m_stored != nullptr)
+				store.setValue("ReportSettings/ActivatedFrames", c.m_stored);
+		}
+		QSettings store(storeFile(), QSettings::IniFormat);
+		HyrReportSettings s;
+		s.m_frameIds = { 3 };
+		s.readSettings(store);
+		EXPECT_EQ(s.m_frameIds, c.m_frames);
+		EXPECT_TRUE(s.m_showPageNumbers);
+	}
 }
 
 

@@ -82,9 +82,9 @@ test::ModalScript::Step clickInDialog(const char * button) {
 
 TEST_F(HyrSimulationStartWidgetTest, CommandLineFollowsTheOptions) {
 	const QString file = loadExample();
-	// fresh settings: graphical solver, normal messages, the fallback period 600
-	EXPECT_EQ(page().commandLine(),
-			  "\"" + m_install + "/HygrionSolverUI\" --verbosity-level=1 --restart-realtime-dt=600 \"" + file + "\"");
+	// fresh settings: graphical solver, normal messages, the fallback period 600 that the user did
+	// not set: no period passed, the solver's check points come as without the page
+	EXPECT_EQ(page().commandLine(), "\"" + m_install + "/HygrionSolverUI\" --verbosity-level=1 \"" + file + "\"");
 	EXPECT_EQ(child<QLineEdit>("lineEditCmdLine")->text(), page().commandLine());
 	EXPECT_EQ(child<QTabWidget>("tabWidgetSolverChoices")->currentIndex(), 0);
 
@@ -95,7 +95,10 @@ TEST_F(HyrSimulationStartWidgetTest, CommandLineFollowsTheOptions) {
 		int			m_storedIndex;
 		QVariant	m_stored;			// invalid: nothing stored
 	} cases[] = {
-		{ period(), "300", {}, HyrSettings::PT_RESTART_REALTIME_DT, 300.0 },
+		{ period(), "600", { "--restart-realtime-dt=600" }, HyrSettings::PT_RESTART_REALTIME_DT, 600.0 },
+		// a period the user set is passed whatever it is: without the option the solvers store
+		// a check point with every flush, not every 300 s
+		{ period(), "300", { "--restart-realtime-dt=300" }, HyrSettings::PT_RESTART_REALTIME_DT, 300.0 },
 		{ period(), "300.5", { "--restart-realtime-dt=300.5" }, HyrSettings::PT_RESTART_REALTIME_DT, 300.5 },
 		{ threads(), "4", { "--restart-realtime-dt=300.5", "--num-threads=4" }, HyrSettings::PT_NUM_PARALLEL_THREADS, 4 },
 		// an empty field means automatic: stored as 0, no option
@@ -107,7 +110,9 @@ TEST_F(HyrSimulationStartWidgetTest, CommandLineFollowsTheOptions) {
 		// an invalid period stores 5; the command line keeps the last valid value
 		{ period(), "-3", { "--restart-realtime-dt=300.5" }, HyrSettings::PT_RESTART_REALTIME_DT, 5 },
 		{ period(), "abc", { "--restart-realtime-dt=300.5" }, HyrSettings::PT_RESTART_REALTIME_DT, 5 },
-		{ period(), "0", { "--restart-realtime-dt=0" }, HyrSettings::PT_RESTART_REALTIME_DT, 0.0 },
+		// 0, "with each output step": what the solvers do without the option (they refuse 0)
+		{ period(), "0", {}, HyrSettings::PT_RESTART_REALTIME_DT, 0.0 },
+		{ period(), "2", { "--restart-realtime-dt=2" }, HyrSettings::PT_RESTART_REALTIME_DT, 2.0 },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_text.toStdString());
@@ -124,13 +129,13 @@ TEST_F(HyrSimulationStartWidgetTest, CommandLineFollowsTheOptions) {
 	child<QCheckBox>("checkBoxStepStats")->click();
 	child<QComboBox>("comboBoxVerboseLevel")->setCurrentIndex(3);
 	EXPECT_EQ(page().options(), QStringList({ "--disable-headers", "--step-stats", "--disable-periodic-restart-file-writing",
-											  "--verbosity-level=3", "--restart-realtime-dt=0" }));
+											  "--verbosity-level=3", "--restart-realtime-dt=2" }));
 
 	useConsoleSolver();
 	EXPECT_EQ(property(HyrSettings::PT_USE_MODERN_SOLVER), QVariant(false));
 	EXPECT_EQ(page().commandLine(),
 			  "\"" + m_install + "/HygrionSolver\" --disable-headers --step-stats --disable-periodic-restart-file-writing "
-			  "--verbosity-level=3 --restart-realtime-dt=0 \"" + file + "\"");
+			  "--verbosity-level=3 --restart-realtime-dt=2 \"" + file + "\"");
 }
 
 
@@ -143,11 +148,14 @@ TEST_F(HyrSimulationStartWidgetTest, StoredSettingsAreShownAtConstruction) {
 		bool		m_console;
 		QString		m_threadText;
 		QString		m_periodText;
+		QStringList	m_options;		// without the verbosity option
 	} cases[] = {
-		{ QVariant(), QVariant(), QVariant(), false, "", "600" },
-		{ false, 3, 12.5, true, "3", "12.5" },
-		{ true, 0, "abc", false, "", "600" },
-		{ QVariant(), "x", 5, false, "", "5" },
+		// the fallback is shown, not passed
+		{ QVariant(), QVariant(), QVariant(), false, "", "600", {} },
+		{ false, 3, 12.5, true, "3", "12.5", { "--restart-realtime-dt=12.5", "--num-threads=3" } },
+		{ true, 0, "abc", false, "", "600", {} },
+		{ QVariant(), "x", 5, false, "", "5", { "--restart-realtime-dt=5" } },
+		{ QVariant(), QVariant(), 600, false, "", "600", { "--restart-realtime-dt=600" } },
 	};
 	for (const Case & c : cases) {
 		QMap<int, QVariant> & map = HyrSettings::instance().m_propertyMap;
@@ -164,6 +172,7 @@ TEST_F(HyrSimulationStartWidgetTest, StoredSettingsAreShownAtConstruction) {
 		EXPECT_EQ(child<QRadioButton>("radioButtonConsoleSolver")->isChecked(), c.m_console);
 		EXPECT_EQ(threads()->text(), c.m_threadText);
 		EXPECT_EQ(period()->text(), c.m_periodText);
+		EXPECT_EQ(runOptions(), c.m_options);
 		EXPECT_EQ(child<QComboBox>("comboBoxVerboseLevel")->currentIndex(), 1);
 		EXPECT_EQ(threads()->placeholderText(), "auto (using OMP_NUM_THREADS if set)");
 	}
@@ -220,8 +229,8 @@ TEST_F(HyrSimulationStartWidgetTest, StartFailuresAndCancelStartNothing) {
 		EXPECT_EQ(script.count(), 0);
 	}
 	ASSERT_TRUE(test::processEventsUntil([this]() { return QFile::exists(m_record + "/solverui_argv"); }, 30));
-	ASSERT_TRUE(test::processEventsUntil([this]() { return solverUiArgv().size() == 3; }, 30));
-	EXPECT_EQ(solverUiArgv(), QStringList({ "--verbosity-level=1", "--restart-realtime-dt=600", file }));
+	ASSERT_TRUE(test::processEventsUntil([this]() { return solverUiArgv().size() == 2; }, 30));
+	EXPECT_EQ(solverUiArgv(), QStringList({ "--verbosity-level=1", file }));
 	EXPECT_FALSE(QFile::exists(m_record + "/terminal_argv"));
 	EXPECT_FALSE(QFileInfo::exists(resultDir)) << "the stand-in writes no results";
 }
@@ -255,9 +264,9 @@ TEST_F(HyrSimulationStartWidgetTest, PathsReachTheSolverAsData) {
 	EXPECT_EQ(terminalArgv(), QStringList({
 		"--working-directory=" + m_install, "--", "bash", "-ic",
 		"\"$0\" \"$@\"; ec=$?; echo; echo \"Exit: $ec\"; read -n1 -rsp \"Press any key to close...\"; echo",
-		m_install + "/HygrionSolver", "--verbosity-level=1", "--restart-realtime-dt=600", "--num-threads=2", file }));
+		m_install + "/HygrionSolver", "--verbosity-level=1", "--num-threads=2", file }));
 	EXPECT_EQ(test::nulSeparated(m_record + "/solver_argv"),
-			  QStringList({ "--verbosity-level=1", "--restart-realtime-dt=600", "--num-threads=2", file }));
+			  QStringList({ "--verbosity-level=1", "--num-threads=2", file }));
 	EXPECT_TRUE(terminalOutput().contains("Exit: 3")) << terminalOutput().toStdString();
 	for (const QString & dir : { m_install, m_dir, m_dir + "/" + folder, QDir::currentPath() })
 		EXPECT_FALSE(QFileInfo::exists(dir + "/PWNED")) << dir.toStdString();
@@ -277,7 +286,7 @@ TEST_F(HyrSimulationStartWidgetTest, RunsContinuesClearsAndTestsWithTheRealSolve
 		EXPECT_EQ(script.count(), 0);
 	}
 	EXPECT_TRUE(terminalOutput().contains("Exit: 0")) << terminalOutput().toStdString();
-	EXPECT_EQ(terminalArgv().mid(6), QStringList({ "--verbosity-level=1", "--restart-realtime-dt=600", file }));
+	EXPECT_EQ(terminalArgv().mid(6), QStringList({ "--verbosity-level=1", file }));
 	for (const char * output : { "RelativeHumidity.h6o", "Moisture.h6o", "Energy.h6o", "HeatFluxInside.h6o",
 								 "MoistureFluxOutside.h6o", "VapourPressure.h6o", "GeometryInfo.txt" })
 	{
@@ -378,7 +387,7 @@ TEST_F(HyrSimulationStartWidgetTest, OnlyEarlierOutputBringsTheStartQuestion) {
 		EXPECT_EQ(script.classes(), c.asked ? "HyrSimulationRunRequestDialog" : "") << c.what;
 		// unasked, the graphical solver starts into the directory as it is
 		if (!c.asked) {
-			EXPECT_TRUE(test::processEventsUntil([this]() { return solverUiArgv().size() == 3; }, 30)) << c.what;
+			EXPECT_TRUE(test::processEventsUntil([this]() { return solverUiArgv().size() == 2; }, 30)) << c.what;
 		}
 		else {
 			EXPECT_FALSE(QFile::exists(m_record + "/solverui_argv")) << c.what;
@@ -705,4 +714,74 @@ TEST_F(HyrSimulationStartWidgetTest, StartOffersToContinueOnlyWhatTheSolverTakes
 	}
 	EXPECT_FALSE(QFile::exists(m_record + "/terminal_argv"));
 	EXPECT_EQ(test::fileBytes(restartFile), continued);
+}
+
+
+// The restart data belongs to the project whatever the order of its list of materials: after a
+// run of the wall, its two material references swapped in the file (as the new-project
+// assistant lists them in the order they were imported, not in the order of the layers) are
+// offered continuing, and the solver continues. The materials swapped between the two layers
+// are another wall: not offered, named as materials that differ.
+TEST_F(HyrSimulationStartWidgetTest, ContinuingFollowsTheMaterialsOfTheLayersNotTheirList) {
+	const QString file = loadExample();
+	useConsoleSolver();
+	{
+		test::ModalScript script;
+		start();
+	}
+	ASSERT_TRUE(terminalOutput().contains("Exit: 0")) << terminalOutput().toStdString();
+	const QString restartFile = m_dir + "/project/wall/var/restart.bin";
+	const QByteArray restart = test::fileBytes(restartFile);
+	const QByteArray sums = test::fileBytes(restartFile + ".sum");
+	const QByteArray text = test::fileBytes(file);
+	const QByteArray masonry = "\t\t<MaterialReference name=\"Masonry\" color=\"#ffb04a30\">${Project Directory}/materials/"
+							   "Masonry_101.m6</MaterialReference>\n";
+	ASSERT_TRUE(text.contains(masonry));
+	QByteArray reordered = text;
+	reordered.replace(masonry, "");
+	const QByteArray closing = "\t</Materials>";
+	ASSERT_TRUE(reordered.contains(closing));
+	reordered.replace(closing, masonry + closing);
+	ASSERT_NE(reordered, text);
+	QByteArray swapped = text;
+	swapped.replace("<Reference>Masonry</Reference>", "<Reference>@</Reference>")
+		.replace("<Reference>Insulating plaster</Reference>", "<Reference>Masonry</Reference>")
+		.replace("<Reference>@</Reference>", "<Reference>Insulating plaster</Reference>");
+	ASSERT_NE(swapped, text);
+
+	const struct {
+		const char *	what;
+		QByteArray		project;
+		bool			offered;
+		QString			note;
+	} cases[] = {
+		{ "materials listed in another order", reordered, true, QString() },
+		{ "materials swapped between the layers", swapped, false, "The stored state of the earlier run belongs to a "
+		  "project whose materials differ. The simulation cannot be continued: start it anew, or save the project under "
+		  "another name to compute into a result folder of its own." },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.what);
+		ASSERT_TRUE(test::writeText(restartFile, restart));
+		ASSERT_TRUE(test::writeText(restartFile + ".sum", sums));
+		ASSERT_TRUE(test::writeText(file, c.project));
+		clearRecords();
+		Offer offer;
+		{
+			test::ModalScript script({ answer(offer, "pushButtonContinue") });
+			start();
+		}
+		EXPECT_TRUE(offer.m_asked);
+		EXPECT_EQ(offer.m_continue, c.offered);
+		EXPECT_EQ(offer.m_note, c.note);
+		if (c.offered) {
+			EXPECT_TRUE(terminalArgv().contains("--restart"));
+			EXPECT_TRUE(terminalOutput().contains("Exit: 0")) << terminalOutput().toStdString();
+			EXPECT_FALSE(terminalOutput().contains("differ")) << terminalOutput().toStdString();
+		}
+		else {
+			EXPECT_FALSE(QFile::exists(m_record + "/terminal_argv"));
+			EXPECT_EQ(test::fileBytes(restartFile), restart);
+		}
+	}
 }

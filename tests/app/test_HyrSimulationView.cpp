@@ -143,7 +143,7 @@ TEST_F(HyrSimulationViewTest, StartSimulationStartsAsTheStartButton) {
 	const QString file = loadExample();
 	HyrSimulationStartWidget * start = child<HyrSimulationStartWidget>("widget_4");
 	const QStringList expected = start->options() << file;
-	EXPECT_EQ(expected, QStringList({ "--verbosity-level=1", "--restart-realtime-dt=600", file }));
+	EXPECT_EQ(expected, QStringList({ "--verbosity-level=1", file }));
 
 	// the main window's run action reaches the view
 	QAction * run = m_window->findChild<QAction *>("actionRunSimulation");

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -23,6 +25,7 @@
 #include "UrlRecorder.h"
 #include "HyrAboutDialog.h"
 #include "HyrConstantsWidget.h"
+#include "HyrLanguageNotice.h"
 #include "HyrMainWindow.h"
 #include "HyrQuantityTableView.h"
 #include "HyrScreenForWidget.h"
@@ -226,4 +229,24 @@ TEST_F(HyrSmallDialogsTest, MainWindowOpensAboutBoxAndConstantsView) {
 	w.findChild<QAction *>("actionHelpAboutHygrion")->trigger();
 	w.findChild<QAction *>("actionViewConstants")->trigger();
 	EXPECT_EQ(dialogs.classes(), "HyrAboutDialog, HyrConstantsWidget");
+}
+
+
+// The notice of a start in English for a stored language that is not shipped: an information
+// box over the main window that does not hold up the start, gone when it is closed.
+TEST_F(HyrSmallDialogsTest, UnshippedLanguageNoticeIsABoxOverTheWindow) {
+	QWidget window;
+	window.show();
+	QPointer<QMessageBox> box = HyrLanguageNotice::show(&window, "it");
+	// back at once, the box open
+	ASSERT_FALSE(box.isNull());
+	EXPECT_TRUE(box->isVisible());
+	EXPECT_EQ(box->parentWidget(), &window);
+	EXPECT_EQ(box->icon(), QMessageBox::Information);
+	EXPECT_EQ(box->windowTitle().toStdString(), "Language not available");
+	EXPECT_EQ(box->text().toStdString(),
+			  "Language 'it' is not available; available languages: en, de. The program starts in English.");
+	box->button(QMessageBox::Ok)->click();
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	EXPECT_TRUE(box.isNull());
 }

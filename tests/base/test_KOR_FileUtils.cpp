@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -303,6 +304,39 @@ TEST_F(FileUtilsTest, WriteFileAtomicallyFailureLeavesTargetUntouched) {
 	}), "Broken value.");
 	EXPECT_EQ(test::readFile(target), old);
 	EXPECT_EQ(entries(), before);
+}
+
+
+// A file written and synced: created with its bytes (a zero byte among them) or emptied and
+// written anew; one that cannot be opened tells so with the system's error; the folder of a file
+// syncs, also the working directory's for a name without folder.
+TEST_F(FileUtilsTest, WriteFileSyncedAndSyncFolder) {
+	const std::string bytes("block\0of a check point", 23);
+	const std::string file = m_dir + "/restart.bin.tmp";
+	bool opened = false;
+	EXPECT_EQ(KOR::write_file_synced(Path(file), bytes.data(), bytes.size(), &opened), 0);
+	EXPECT_TRUE(opened);
+	EXPECT_EQ(test::readFile(file), bytes);
+	EXPECT_EQ(KOR::write_file_synced(Path(file), "x", 1), 0);
+	EXPECT_EQ(test::readFile(file), "x");
+
+	const struct {
+		const char * what;
+		std::string file;
+		int err;
+	} failures[] = {
+		{"missing folder", m_dir + "/missing/restart.bin.tmp", ENOENT},
+		{"a folder in its place", m_dir, EISDIR},
+	};
+	for (const auto & f : failures) {
+		SCOPED_TRACE(f.what);
+		opened = true;
+		EXPECT_EQ(KOR::write_file_synced(Path(f.file), bytes.data(), bytes.size(), &opened), f.err);
+		EXPECT_FALSE(opened);
+	}
+
+	EXPECT_EQ(KOR::sync_folder_of(Path(file)), 0);
+	EXPECT_EQ(KOR::sync_folder_of(Path("restart.bin")), 0);
 }
 
 

@@ -140,6 +140,12 @@ const char * const SOLVER_HELP_PAGE =
 	"  --precond=<auto|Band|ILU>  \n"
 	"                          Specify an alternative preconditioner for iterative\n"
 	"                          solver.\n"
+	"  --restart-realtime-dt=<seconds>  \n"
+	"                          Real time in seconds between two check points of the\n"
+	"                          restart file, a number greater than 0 (a period\n"
+	"                          shorter than the flush interval of the output files\n"
+	"                          makes the flushes that often). Without it a check\n"
+	"                          point is stored with every flush of the output files.\n"
 	"\n"
 	"\n"
 	"Examples:\n"
@@ -185,6 +191,7 @@ TEST_F(SolverArgsParserTest, OptionTable) {
 		{"integrator",								0,		"auto",		"auto|CVode|ImplicitEuler", false},
 		{"les-solver",								0,		"auto",		"auto|BTridiag|Band|GMRES|BiCGStab|TFQMR", false},
 		{"precond",									0,		"auto",		"auto|Band|ILU", false},
+		{"restart-realtime-dt",						0,		"",			"seconds",		false},
 	};
 	SolverArgsParser p;
 	ASSERT_EQ(p.m_knownOptions.size(), 4u + SolverArgsParser::NUM_OPTIONS);
@@ -220,16 +227,16 @@ TEST_F(SolverArgsParserTest, OptionTable) {
 	// indices outside the table
 	EXPECT_EQ(p.keywordChar(12), 0);
 	EXPECT_EQ(p.keywordChar(-1), 0);
-	EXPECT_EQ(p.keyword(15), "");
+	EXPECT_EQ(p.keyword(16), "");
 	EXPECT_EQ(p.keyword(-1), "");
 	struct ErrorCase {
 		std::function<void()>	call;
 		const char *			functionId;
 	};
 	const ErrorCase errors[] = {
-		{[&]() { p.description(15); },		"[SolverArgsParser::description]"},
+		{[&]() { p.description(16); },		"[SolverArgsParser::description]"},
 		{[&]() { p.descriptionValue(-1); },	"[SolverArgsParser::descriptionValue]"},
-		{[&]() { p.defaultValue(15); },		"[SolverArgsParser::defaultValue]"},
+		{[&]() { p.defaultValue(16); },		"[SolverArgsParser::defaultValue]"},
 	};
 	for (const ErrorCase & e : errors) {
 		try {
@@ -241,9 +248,9 @@ TEST_F(SolverArgsParserTest, OptionTable) {
 			EXPECT_STREQ(ex.location(), e.functionId);
 		}
 	}
-	EXPECT_FALSE(p.flagEnabled(15));
-	EXPECT_THROW(p.hasOption(15), KOR::Exception);
-	EXPECT_THROW(p.option(15), KOR::Exception);
+	EXPECT_FALSE(p.flagEnabled(16));
+	EXPECT_THROW(p.hasOption(16), KOR::Exception);
+	EXPECT_THROW(p.option(16), KOR::Exception);
 }
 
 TEST_F(SolverArgsParserTest, MembersAfterConstruction) {
@@ -254,6 +261,7 @@ TEST_F(SolverArgsParserTest, MembersAfterConstruction) {
 	EXPECT_FALSE(p.m_restartFrom);
 	EXPECT_EQ(p.m_restartTime, -1.0);
 	EXPECT_EQ(p.m_numParallelThreads, 1);
+	EXPECT_EQ(p.m_restartRealTimeInterval, 0.0);
 	EXPECT_TRUE(p.m_lesSolverName.empty());
 	EXPECT_EQ(p.m_lesSolverOption, -1);
 	EXPECT_TRUE(p.m_preconditionerName.empty());
@@ -481,6 +489,46 @@ TEST_F(SolverArgsParserTest, NumThreads) {
 	}
 }
 
+// The real time between two check points: a number of seconds greater than 0; without the
+// option 0 (a check point with every flush). Every other value is refused naming the option.
+TEST_F(SolverArgsParserTest, RestartRealTimeInterval) {
+	SolverArgsParser none;
+	test::parse(none, {"solver", "p.h6p"});
+	EXPECT_EQ(none.m_restartRealTimeInterval, 0.0);
+	const std::pair<const char *, double> taken[] = {{"2", 2}, {"0.25", 0.25}, {"600", 600}, {"1e5", 1e5}};
+	for (const auto & t : taken) {
+		const std::string option = std::string("--restart-realtime-dt=") + t.first;
+		SolverArgsParser p;
+		test::parse(p, {"solver", "p.h6p", option.c_str()});
+		EXPECT_EQ(p.m_restartRealTimeInterval, t.second) << option;
+	}
+	const std::pair<const char *, std::string> refused[] = {
+		{"0", "Invalid value to '--restart-realtime-dt' option: the real time between two check points is given in "
+			  "seconds, a number greater than 0, not '0'."},
+		{"-2", "Invalid value to '--restart-realtime-dt' option: the real time between two check points is given in "
+			   "seconds, a number greater than 0, not '-2'."},
+		{"-0", "Invalid value to '--restart-realtime-dt' option: the real time between two check points is given in "
+			   "seconds, a number greater than 0, not '-0'."},
+		{"abc", "Cannot read 'abc' as a number in option '--restart-realtime-dt'. \nInvalid value to "
+				"'--restart-realtime-dt' option."},
+		{"inf", "Cannot read 'inf' as a number in option '--restart-realtime-dt'. \nInvalid value to "
+				"'--restart-realtime-dt' option."},
+		{"nan", "Cannot read 'nan' as a number in option '--restart-realtime-dt'. \nInvalid value to "
+				"'--restart-realtime-dt' option."},
+		{"2 s", "Cannot read '2 s' as a number in option '--restart-realtime-dt'. \nInvalid value to "
+				"'--restart-realtime-dt' option."},
+	};
+	for (const auto & r : refused) {
+		const std::string option = std::string("--restart-realtime-dt=") + r.first;
+		SolverArgsParser p;
+		std::string where;
+		EXPECT_EQ(parseError(p, {"solver", "p.h6p", option.c_str()}, &where), r.second) << option;
+		EXPECT_EQ(where, "[SolverArgsParser::parse]");
+		EXPECT_EQ(p.m_restartRealTimeInterval, 0.0);
+	}
+}
+
+
 // The solver's numbers are read whole: the thread count as a whole number, the restart time as a
 // number before its unit. Each text that is no such number is refused with the option named.
 TEST_F(SolverArgsParserTest, NumbersOfTheOptionsAreReadWhole) {
@@ -502,6 +550,20 @@ TEST_F(SolverArgsParserTest, NumbersOfTheOptionsAreReadWhole) {
 					  + ". \nInvalid value to '--num-threads' option.");
 		}
 		omp_set_num_threads(3);
+
+		// the spacing of the check points: a number of seconds
+		const std::string spacing = "--restart-realtime-dt=" + text;
+		SolverArgsParser d;
+		if (c.m_number) {
+			test::parse(d, {"solver", "p.h6p", spacing.c_str()});
+			EXPECT_DOUBLE_EQ(d.m_restartRealTimeInterval, c.m_value);
+		}
+		else {
+			const std::string beyond = text == "1e400" ? ": it lies beyond the range of double values" : "";
+			EXPECT_EQ(parseError(d, {"solver", "p.h6p", spacing.c_str()}),
+					  "Cannot read '" + text + "' as a number in option '--restart-realtime-dt'" + beyond
+					  + ". \nInvalid value to '--restart-realtime-dt' option.");
+		}
 
 		const std::string restart = "--restart-from=" + text + " h";
 		SolverArgsParser q;

@@ -498,3 +498,82 @@ TEST(ExportDialog, RememberingDialogsOpenWithTheLastSizes) {
 	}
 	ExportDialog::setMemory(before);
 }
+
+
+// "Keep aspect ratio" is remembered with the size, on each page for itself: unticked on one page
+// for an export, the next remembering dialog opens with it unticked there (a new width leaves
+// the height as it is) and ticked on the other; so does a new run from the settings. Settings
+// of an earlier version, which did not store the boxes, give them ticked as the dialog's own.
+TEST(ExportDialog, RememberingDialogsKeepTheChoiceOfTheAspectRatio) {
+	test::ExportChart c;
+	QTemporaryDir dir;
+	const ExportDialog::Memory before = ExportDialog::memory();
+	QSettings settings(dir.filePath("settings.ini"), QSettings::IniFormat);
+	struct Case {
+		int			m_page;
+		const char *	m_file;
+	};
+	const Case cases[] = { { 0, "photo.png" }, { 1, "drawing.pdf" } };
+	for (const Case & k : cases) {
+		SCOPED_TRACE(k.m_page);
+		ExportDialog::setMemory(ExportDialog::Memory());
+		QWidget * pages[2] = { nullptr, nullptr };
+		auto keep = [&pages](int page) { return pages[page]->findChild<QCheckBox *>("checkBoxAspectRatio"); };
+		// a remembering dialog, its pages at hand, answered by 'modals'
+		auto open = [&pages](ExportDialog & d, test::ExportModals & modals) {
+			d.setRemembering(true);
+			pages[0] = d.export2BitmapWidget();
+			pages[1] = d.export2VectorWidget();
+			modals.m_dialog = &d;
+		};
+		{
+			ExportDialog d;
+			test::ExportModals modals;
+			open(d, modals);
+			modals.m_fileNames.push_back(dir.filePath(k.m_file));
+			modals.m_dialogActions.push_back([&]() {
+				// the dialog's own: both ticked
+				EXPECT_TRUE(keep(0)->isChecked());
+				EXPECT_TRUE(keep(1)->isChecked());
+				tabs(d)->setCurrentIndex(k.m_page);
+				keep(k.m_page)->setChecked(false);
+				button(d, "pushButtonSave")->click();
+			});
+			ASSERT_TRUE(d.exportChart(&c.chart));
+		}
+		ExportDialog::writeMemory(settings, "ChartExport");
+		// the next dialog of this run, and the first of a new run
+		for (int run = 0; run < 2; ++run) {
+			SCOPED_TRACE(run);
+			if (run == 1) {
+				ExportDialog::setMemory(ExportDialog::Memory());
+				ExportDialog::readMemory(settings, "ChartExport");
+			}
+			ExportDialog d;
+			test::ExportModals modals;
+			open(d, modals);
+			modals.m_dialogActions.push_back([&]() {
+				EXPECT_EQ(tabs(d)->currentIndex(), k.m_page);
+				EXPECT_FALSE(keep(k.m_page)->isChecked());
+				EXPECT_TRUE(keep(1 - k.m_page)->isChecked());
+				// unticked, a new width keeps the height
+				const char * width = k.m_page == 0 ? "lineEditPixelX" : "lineEditMMX";
+				const char * height = k.m_page == 0 ? "lineEditPixelY" : "lineEditMMY";
+				QLineEdit * w = pages[k.m_page]->findChild<QLineEdit *>(width);
+				const QString h = pages[k.m_page]->findChild<QLineEdit *>(height)->text();
+				w->setText("123");
+				Q_EMIT w->editingFinished();
+				EXPECT_EQ(pages[k.m_page]->findChild<QLineEdit *>(height)->text(), h);
+			});
+			EXPECT_FALSE(d.exportChart(&c.chart));
+		}
+	}
+	// the settings of an earlier version: sizes without the boxes
+	settings.remove("ChartExport/BitmapKeepAspectRatio");
+	settings.remove("ChartExport/VectorKeepAspectRatio");
+	ExportDialog::setMemory(ExportDialog::Memory());
+	ExportDialog::readMemory(settings, "ChartExport");
+	EXPECT_TRUE(ExportDialog::memory().m_bitmap.m_keepAspectRatio);
+	EXPECT_TRUE(ExportDialog::memory().m_vectorKeepAspectRatio);
+	ExportDialog::setMemory(before);
+}

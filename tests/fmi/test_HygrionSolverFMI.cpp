@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -13,6 +14,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -540,8 +543,10 @@ TEST_F(HygrionSolverFMI, RefusedUsesChangeNothing) {
 
 
 // Several instances in one process, each with its own model: two instances of the same FMU with
-// different outdoor temperatures, and instances of two different walls (the second starting at
-// 10 C), stepped in turn, and on two threads at once, give at every hour what each gives alone.
+// different outdoor temperatures, with result folders given and with the default parameters (a
+// folder of its own below the resources each), and instances of two different walls (the second
+// starting at 10 C), stepped in turn, and on two threads at once, give at every hour what each
+// gives alone.
 TEST_F(HygrionSolverFMI, InstancesSideBySideEachGiveWhatTheyGiveAlone) {
 	// the second wall: another FMU folder, the same library
 	const std::string other = coldWall();
@@ -555,6 +560,7 @@ TEST_F(HygrionSolverFMI, InstancesSideBySideEachGiveWhatTheyGiveAlone) {
 			m_resources(resources), m_shift(shift), m_results(results) {}
 		std::string		m_resources;
 		double			m_shift;
+		/*! "ResultsRootDir"; empty: not set */
 		std::string		m_results;
 		fmi2Component	m_c = nullptr;
 		std::vector<std::vector<double> >	m_values;
@@ -565,7 +571,9 @@ TEST_F(HygrionSolverFMI, InstancesSideBySideEachGiveWhatTheyGiveAlone) {
 		r.m_c = instantiate(test::FmuMaster::fileUri(r.m_resources), test::FMU_GUID, fmi2CoSimulation, name);
 		ASSERT_NE(r.m_c, nullptr) << fmu().allMessages();
 		const fmi2String dir = r.m_results.c_str();
-		ASSERT_EQ(fmu().setString(r.m_c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+		if (!r.m_results.empty()) {
+			ASSERT_EQ(fmu().setString(r.m_c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+		}
 		ASSERT_EQ(fmu().setupExperiment(r.m_c, fmi2False, 0, 0, fmi2True, HOURS * 3600.0), fmi2OK);
 		ASSERT_EQ(fmu().enterInitializationMode(r.m_c), fmi2OK);
 		ASSERT_EQ(fmu().exitInitializationMode(r.m_c), fmi2OK) << fmu().allMessages();
@@ -597,18 +605,24 @@ TEST_F(HygrionSolverFMI, InstancesSideBySideEachGiveWhatTheyGiveAlone) {
 		double			m_firstShift;
 		std::string		m_second;
 		double			m_secondShift;
-	} pairs[] = { { "same FMU", wall, 0, wall, -10 }, { "two walls", wall, 0, other + "/resources", 0 } };
+		/*! Without "ResultsRootDir". */
+		bool			m_defaultFolders;
+	} pairs[] = { { "same FMU", wall, 0, wall, -10, false }, { "two walls", wall, 0, other + "/resources", 0, false },
+				  { "same FMU, default result folders", wall, 0, wall, -10, true } };
 	for (const auto & pair : pairs) {
 		SCOPED_TRACE(pair.m_what);
-		Run first(pair.m_first, pair.m_firstShift, m_tmp.path() + "/first");
-		Run second(pair.m_second, pair.m_secondShift, m_tmp.path() + "/second");
+		const auto results = [&](const char * folder) {
+			return pair.m_defaultFolders ? std::string() : m_tmp.path() + folder;
+		};
+		Run first(pair.m_first, pair.m_firstShift, results("/first"));
+		Run second(pair.m_second, pair.m_secondShift, results("/second"));
 		ASSERT_NO_FATAL_FAILURE(alone(first));
 		ASSERT_NO_FATAL_FAILURE(alone(second));
 		// the two differ: the test tells one model from the other
 		ASSERT_NE(first.m_values.back()[6], second.m_values.back()[6]);
 
-		Run a(pair.m_first, pair.m_firstShift, m_tmp.path() + "/a");
-		Run b(pair.m_second, pair.m_secondShift, m_tmp.path() + "/b");
+		Run a(pair.m_first, pair.m_firstShift, results("/a"));
+		Run b(pair.m_second, pair.m_secondShift, results("/b"));
 		ASSERT_NO_FATAL_FAILURE(start(a, "a"));
 		ASSERT_NO_FATAL_FAILURE(start(b, "b"));
 		for (unsigned int k = 0; k < HOURS; ++k) {
@@ -621,8 +635,8 @@ TEST_F(HygrionSolverFMI, InstancesSideBySideEachGiveWhatTheyGiveAlone) {
 		EXPECT_EQ(b.m_values, second.m_values);
 
 		// on two threads at once: the calls take turns
-		Run x(pair.m_first, pair.m_firstShift, m_tmp.path() + "/x");
-		Run y(pair.m_second, pair.m_secondShift, m_tmp.path() + "/y");
+		Run x(pair.m_first, pair.m_firstShift, results("/x"));
+		Run y(pair.m_second, pair.m_secondShift, results("/y"));
 		ASSERT_NO_FATAL_FAILURE(start(x, "x"));
 		ASSERT_NO_FATAL_FAILURE(start(y, "y"));
 		const auto steps = [&](Run & r) {
@@ -644,41 +658,183 @@ TEST_F(HygrionSolverFMI, InstancesSideBySideEachGiveWhatTheyGiveAlone) {
 		ASSERT_NO_FATAL_FAILURE(finish(y));
 		EXPECT_EQ(x.m_values, first.m_values);
 		EXPECT_EQ(y.m_values, second.m_values);
+		if (pair.m_defaultFolders) {
+			// the first instance of each pair wrote into "Project", the second into a folder of its
+			// own, every row once
+			std::vector<std::string> folders;
+			for (const std::string & name : test::entries(wall))
+				if (name.compare(0, 7, "Project") == 0)
+					folders.push_back(name);
+			EXPECT_EQ(folders, std::vector<std::string>({ "Project", "Project-b", "Project-y", "Project.h6p" }));
+			for (const char * folder : { "Project", "Project-b", "Project-y" }) {
+				EXPECT_EQ(test::outputSeries(wall + "/" + folder + "/results/Energy.h6o").first.size(), HOURS + 1)
+					<< folder;
+			}
+		}
 		for (const char * folder : { "/first", "/second", "/a", "/b", "/x", "/y" })
 			std::filesystem::remove_all(m_tmp.path() + folder);
 	}
 }
 
 
-// Two instances cannot write into one results folder: the second one's initialisation is refused
-// with the reason and stays open, and with a folder of its own it runs.
-TEST_F(HygrionSolverFMI, SecondInstanceInTheSameResultsFolderIsRefused) {
-	const std::string results = m_tmp.path() + "/shared";
-	const fmi2String dir = results.c_str();
-	fmi2Component first = initialised(results);
-	ASSERT_NE(first, nullptr);
-	fmi2Component second = instantiate(std::string(), test::FMU_GUID, fmi2CoSimulation, "second");
-	ASSERT_NE(second, nullptr) << fmu().allMessages();
-	ASSERT_EQ(fmu().setString(second, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
-	ASSERT_EQ(fmu().enterInitializationMode(second), fmi2OK);
-	fmu().m_log.clear();
-	EXPECT_EQ(fmu().exitInitializationMode(second), fmi2Error);
-	EXPECT_EQ(lastError(), "The results folder '" + results + "' is in use by the instance 'wall': each instance needs a "
-						   "folder of its own (the parameter 'ResultsRootDir').");
-	EXPECT_EQ(fmu().m_log.back().m_instance, "second");
-	// the first one's log is its own still
-	EXPECT_EQ(test::readFile(results + "/log/screenlog.txt").find("second"), std::string::npos);
+// Two instances cannot write into one result folder, whatever its spelling: the second one's
+// initialisation is refused naming the instance that has it and the parameter, and stays open;
+// with a folder of its own it runs. The folder of the first instance is 'alias-a' of the
+// temporary folder; the second names it as it is, with "./" and a slash at its end, relative to
+// the resources, and through a link.
+TEST_F(HygrionSolverFMI, SecondInstanceInTheSameResultFolderIsRefused) {
+	const std::string folder = m_tmp.path() + "/alias-a";
+	std::filesystem::create_symlink(folder, m_tmp.path() + "/link-a");
+	const struct {
+		const char *	m_what;
+		std::string		m_spelling;
+		/*! How the refusal names the folder: as the model writes it. */
+		std::string		m_named;
+	} cases[] = {
+		{ "the same path", folder, folder },
+		{ "with ./ and a slash at its end", m_tmp.path() + "/./alias-a/", m_tmp.path() + "/./alias-a" },
+		{ "relative to the resources", "../../alias-a", folder },
+		{ "through a link", m_tmp.path() + "/link-a", m_tmp.path() + "/link-a" },
+	};
+	fmi2Component first = instantiate(std::string(), test::FMU_GUID, fmi2CoSimulation, "a");
+	ASSERT_NE(first, nullptr) << fmu().allMessages();
+	const fmi2String firstDir = folder.c_str();
+	ASSERT_EQ(fmu().setString(first, &RESULTS_ROOT_DIR, 1, &firstDir), fmi2OK);
+	ASSERT_EQ(fmu().enterInitializationMode(first), fmi2OK);
+	ASSERT_EQ(fmu().exitInitializationMode(first), fmi2OK) << fmu().allMessages();
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_what);
+		fmi2Component second = instantiate(std::string(), test::FMU_GUID, fmi2CoSimulation, "second");
+		ASSERT_NE(second, nullptr) << fmu().allMessages();
+		const fmi2String dir = c.m_spelling.c_str();
+		ASSERT_EQ(fmu().setString(second, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+		ASSERT_EQ(fmu().enterInitializationMode(second), fmi2OK);
+		fmu().m_log.clear();
+		EXPECT_EQ(fmu().exitInitializationMode(second), fmi2Error);
+		const std::string as = c.m_named == folder ? std::string() : " as '" + folder + "'";
+		EXPECT_EQ(lastError(), "The result folder '" + c.m_named + "' is in use by the instance 'a'" + as + ": each "
+							   "instance needs a result folder of its own (the parameter 'ResultsRootDir').");
+		EXPECT_EQ(fmu().m_log.back().m_instance, "second");
+		// the first one's log is its own still
+		EXPECT_EQ(test::readFile(folder + "/log/screenlog.txt").find("second"), std::string::npos);
 
-	const std::string own = m_tmp.path() + "/own";
-	const fmi2String ownDir = own.c_str();
-	ASSERT_EQ(fmu().setString(second, &RESULTS_ROOT_DIR, 1, &ownDir), fmi2OK) << fmu().allMessages();
-	ASSERT_EQ(fmu().exitInitializationMode(second), fmi2OK) << fmu().allMessages();
-	EXPECT_EQ(fmu().doStep(second, 0, 3600, fmi2True), fmi2OK);
+		// still in the initialisation: with a folder of its own it runs
+		const std::string own = m_tmp.path() + "/own";
+		const fmi2String ownDir = own.c_str();
+		ASSERT_EQ(fmu().setString(second, &RESULTS_ROOT_DIR, 1, &ownDir), fmi2OK) << fmu().allMessages();
+		ASSERT_EQ(fmu().exitInitializationMode(second), fmi2OK) << fmu().allMessages();
+		EXPECT_EQ(fmu().doStep(second, 0, 3600, fmi2True), fmi2OK);
+		release(second);
+	}
 	EXPECT_EQ(fmu().doStep(first, 0, 3600, fmi2True), fmi2OK);
-	// freed, the first gives its folder free
+	// freed, the first gives its folder free, to every spelling
 	release(first);
-	fmi2Component third = initialised(results);
+	fmi2Component third = initialised(m_tmp.path() + "/link-a");
 	EXPECT_NE(third, nullptr);
+}
+
+
+// With the default "ResultsRootDir" every live instance has a result folder of its own below the
+// resources: the first "Project", each further one "Project-<instance name>" (characters that a
+// file name cannot hold written '_'), with a number appended while that is taken; its log names
+// the folder it took and why. The parameter stays as it was set. A folder given free is the next
+// instance's.
+TEST_F(HygrionSolverFMI, DefaultResultFolderOfEveryLiveInstanceIsItsOwn) {
+	const std::string resources = m_fmu + "/resources";
+	const struct {
+		const char *	m_name;
+		const char *	m_folder;
+	} cases[] = {
+		{ "wall", "Project" },
+		{ "wall", "Project-wall" },
+		{ "wall", "Project-wall-2" },
+		{ "north/side wall", "Project-north_side_wall" },
+	};
+	std::vector<fmi2Component> live;
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_folder);
+		fmi2Component instance = instantiate(std::string(), test::FMU_GUID, fmi2CoSimulation, c.m_name);
+		ASSERT_NE(instance, nullptr) << fmu().allMessages();
+		ASSERT_EQ(fmu().enterInitializationMode(instance), fmi2OK);
+		ASSERT_EQ(fmu().exitInitializationMode(instance), fmi2OK) << fmu().allMessages();
+		ASSERT_EQ(fmu().doStep(instance, 0, 3600, fmi2True), fmi2OK) << fmu().allMessages();
+		live.push_back(instance);
+		fmi2String dir = nullptr;
+		ASSERT_EQ(fmu().getString(instance, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+		EXPECT_STREQ(dir, "");
+		// the folder is the run's: its lock held by this process, its log that of the instance
+		const std::string folder = resources + "/" + c.m_folder;
+		EXPECT_EQ(test::readFile(folder + "/var/run.lock"), std::to_string(::getpid()) + "\n");
+		const std::string log = test::readFile(folder + "/log/screenlog.txt");
+		if (live.size() == 1) {
+			EXPECT_EQ(log.find("is in use"), std::string::npos) << log;
+		}
+		else {
+			EXPECT_NE(log.find("The result folder '" + resources + "/Project' is in use by the instance 'wall': the "
+							   "instance '" + c.m_name + "' writes into the result folder '" + folder + "' (the "
+							   "parameter 'ResultsRootDir' can name another one)."), std::string::npos) << log;
+		}
+	}
+	// freed, its folder is the next one's
+	release(live.front());
+	fmi2Component again = instantiate(std::string(), test::FMU_GUID, fmi2CoSimulation, "again");
+	ASSERT_NE(again, nullptr);
+	ASSERT_EQ(fmu().enterInitializationMode(again), fmi2OK);
+	ASSERT_EQ(fmu().exitInitializationMode(again), fmi2OK) << fmu().allMessages();
+	EXPECT_EQ(test::readFile(resources + "/Project/var/run.lock"), std::to_string(::getpid()) + "\n");
+	EXPECT_FALSE(std::filesystem::exists(resources + "/Project-again"));
+}
+
+
+// Two processes run one unpacked FMU with the default parameters at the same time (the first one
+// stopped while it holds its result folder, the second one running meanwhile): the second one's
+// instance takes "Project-<instance name>", and both give the same outputs and rows. An instance
+// of this process whose "ResultsRootDir" names the folder that the first one holds is refused
+// naming its process and the parameter.
+TEST_F(HygrionSolverFMI, TwoProcessesRunOneUnpackedFmu) {
+	// what the master needs of a model description: the library's name, the GUID, the outputs
+	test::writeFile(m_fmu + "/modelDescription.xml",
+		std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<fmiModelDescription fmiVersion=\"2.0\" modelName=\"wall\" "
+					"guid=\"") + test::FMU_GUID + "\">\n<CoSimulation modelIdentifier=\"wall\"/>\n<ModelVariables>\n"
+		"<ScalarVariable name=\"Energy\" valueReference=\"105\" causality=\"output\"><Real/></ScalarVariable>\n"
+		"<ScalarVariable name=\"HeatFluxOutside\" valueReference=\"111\" causality=\"output\"><Real/></ScalarVariable>\n"
+		"<ScalarVariable name=\"MoistureFluxInside\" valueReference=\"114\" causality=\"output\"><Real/></ScalarVariable>\n"
+		"</ModelVariables>\n</fmiModelDescription>\n");
+	const std::string resources = m_fmu + "/resources";
+	test::BackgroundProcess first(HYGRION_FMU_RUN, { m_fmu, "24" }, m_tmp.path());
+	ASSERT_GT(first.pid(), 0);
+	const std::string pid = std::to_string(first.pid());
+	ASSERT_TRUE(test::waitUntil([&]() { return test::readFile(resources + "/Project/var/run.lock") == pid + "\n"; }, 60))
+		<< first.err();
+	ASSERT_TRUE(first.signal(SIGSTOP));
+	const test::ProcessResult second = test::runProcess(HYGRION_FMU_RUN, { m_fmu, "24" }, m_tmp.path());
+	EXPECT_EQ(second.exitCode, 0) << second.err;
+	EXPECT_NE(test::readFile(resources + "/Project-wall/log/screenlog.txt")
+				  .find("The result folder '" + resources + "/Project' is in use by another run (process " + pid + "): "
+						"the instance 'wall' writes into the result folder '" + resources + "/Project-wall'"),
+			  std::string::npos);
+
+	fmi2Component c = instantiate();
+	ASSERT_NE(c, nullptr);
+	const std::string held = resources + "/Project";
+	const fmi2String dir = held.c_str();
+	ASSERT_EQ(fmu().setString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+	ASSERT_EQ(fmu().enterInitializationMode(c), fmi2OK);
+	EXPECT_EQ(fmu().exitInitializationMode(c), fmi2Error);
+	EXPECT_EQ(lastError(), "The result folder '" + held + "' is in use by another run (process " + pid + "): wait until "
+						   "it has ended, or give the parameter 'ResultsRootDir' another result folder.");
+
+	ASSERT_TRUE(first.signal(SIGCONT));
+	const test::ProcessResult firstRun = first.wait();
+	EXPECT_EQ(firstRun.exitCode, 0) << firstRun.err;
+	// a line of names, then the outputs after the initialisation and after each of 24 steps
+	EXPECT_EQ(std::count(second.out.begin(), second.out.end(), '\n'), 26) << second.out;
+	EXPECT_EQ(firstRun.out, second.out);
+	for (const char * file : { "Energy.h6o", "HeatFluxOutside.h6o", "MoistureFluxInside.h6o" }) {
+		const auto rows = test::outputSeries(resources + "/Project/results/" + file);
+		EXPECT_EQ(rows.first.size(), 25u) << file;
+		EXPECT_EQ(rows, test::outputSeries(resources + "/Project-wall/results/" + file)) << file;
+	}
 }
 
 
@@ -950,19 +1106,48 @@ TEST_F(HygrionSolverFMI, IntegratorWithoutStopTimeEndsAtTheCommunicationPoints) 
 }
 
 
-// "ResultsRootDir" below a file: the model cannot create its folders, and says so.
-TEST_F(HygrionSolverFMI, ResultsRootDirThatCannotBeCreated) {
-	test::writeFile(m_tmp.path() + "/plain", "a file");
-	fmi2Component c = instantiate();
-	ASSERT_NE(c, nullptr);
-	const std::string results = m_tmp.path() + "/plain/results";
-	const fmi2String dir = results.c_str();
-	ASSERT_EQ(fmu().setString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
-	ASSERT_EQ(fmu().enterInitializationMode(c), fmi2OK);
-	EXPECT_EQ(fmu().exitInitializationMode(c), fmi2Error);
-	EXPECT_NE(fmu().messages(fmi2Error).find("Cannot create directory '" + results), std::string::npos)
-		<< fmu().allMessages();
-	EXPECT_EQ(test::readFile(m_tmp.path() + "/plain"), "a file");
+// A file where the result folder, one of its parents or one of its folders must be: the
+// initialisation is refused naming the file, which stays as it was, and nothing is created; the
+// instance may then be given another folder. The default folder is refused so too.
+TEST_F(HygrionSolverFMI, FileInTheWayOfTheResultFolderIsNamed) {
+	const std::string plain = m_tmp.path() + "/plain";
+	test::writeFile(plain, "a file");
+	std::filesystem::create_directories(m_tmp.path() + "/folder");
+	test::writeFile(m_tmp.path() + "/folder/var", "a file named var");
+	const struct {
+		std::string		m_folder;		///< "ResultsRootDir"; empty: the default
+		std::string		m_root;			///< the result folder as named
+		std::string		m_file;
+	} cases[] = {
+		{ plain, plain, plain },
+		{ plain + "/results", plain + "/results", plain },
+		{ m_tmp.path() + "/folder", m_tmp.path() + "/folder", m_tmp.path() + "/folder/var" },
+		{ "", m_fmu + "/resources/Project", m_fmu + "/resources/Project" },
+	};
+	test::writeFile(m_fmu + "/resources/Project", "a file named Project");
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_root);
+		fmi2Component instance = instantiate();
+		ASSERT_NE(instance, nullptr);
+		if (!c.m_folder.empty()) {
+			const fmi2String dir = c.m_folder.c_str();
+			ASSERT_EQ(fmu().setString(instance, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+		}
+		ASSERT_EQ(fmu().enterInitializationMode(instance), fmi2OK);
+		fmu().m_log.clear();
+		EXPECT_EQ(fmu().exitInitializationMode(instance), fmi2Error);
+		EXPECT_EQ(lastError(), "The result folder '" + c.m_root + "' cannot be made: '" + c.m_file + "' is a file, not "
+							   "a folder (the parameter 'ResultsRootDir' can name another result folder).");
+		EXPECT_EQ(fmu().messages(fmi2Error).find("priviliges"), std::string::npos);
+		const std::string own = m_tmp.path() + "/own";
+		const fmi2String ownDir = own.c_str();
+		ASSERT_EQ(fmu().setString(instance, &RESULTS_ROOT_DIR, 1, &ownDir), fmi2OK);
+		EXPECT_EQ(fmu().exitInitializationMode(instance), fmi2OK) << fmu().allMessages();
+		release(instance);
+	}
+	EXPECT_EQ(test::readFile(plain), "a file");
+	EXPECT_EQ(test::entries(m_tmp.path() + "/folder"), std::vector<std::string>({ "var" }));
+	EXPECT_EQ(test::readFile(m_fmu + "/resources/Project"), "a file named Project");
 }
 
 
@@ -1068,9 +1253,9 @@ TEST_F(HygrionSolverFMI, CallsFromTheLoggerLeaveTheCallThatLogs) {
 // logger writes the reasons of its errors there; numbers that are none are written "nan".
 TEST_F(HygrionSolverFMI, ReasonsGoToTheLoggerOnly) {
 	const double nan = std::nan("");
-	const std::string below = m_tmp.path() + "/plain";
-	test::writeFile(below, "a file");
-	const std::string results = below + "/results";
+	// a model that cannot be set up: its material file is missing
+	std::filesystem::remove(m_fmu + "/resources/materials/Masonry_101.m6");
+	const std::string results = m_tmp.path() + "/results";
 	const auto failures = [&](const fmi2CallbackFunctions * callbacks, const char * name) {
 		fmi2Component c = fmu().instantiate(name, fmi2CoSimulation, test::FMU_GUID,
 											test::FmuMaster::fileUri(m_fmu + "/resources").c_str(), callbacks, fmi2False,
@@ -1095,7 +1280,8 @@ TEST_F(HygrionSolverFMI, ReasonsGoToTheLoggerOnly) {
 	const std::string logged = fmu().messages(fmi2Error);
 	EXPECT_NE(logged.find("fmi2SetReal: the value nan of 'ClimateCond.Outdoor_temperature' is not a finite number."),
 			  std::string::npos) << logged;
-	EXPECT_NE(logged.find("Cannot create directory '" + results), std::string::npos) << logged;
+	EXPECT_NE(logged.find("Masonry_101.m6"), std::string::npos) << logged;
+	EXPECT_NE(logged.find("Initialization of the model of project '"), std::string::npos) << logged;
 	EXPECT_EQ(logged.find("1.#QNAN"), std::string::npos) << logged;
 
 	const fmi2CallbackFunctions & with = fmu().m_callbacks;
@@ -1110,7 +1296,8 @@ TEST_F(HygrionSolverFMI, ReasonsGoToTheLoggerOnly) {
 			  std::string::npos) << written;
 	EXPECT_NE(written.find("fmi2DoStep is not allowed in the state 'instantiated' of the instance.\n"), std::string::npos)
 		<< written;
-	EXPECT_NE(written.find("Cannot create directory '" + results), std::string::npos) << written;
+	EXPECT_NE(written.find("Masonry_101.m6"), std::string::npos) << written;
+	EXPECT_NE(written.find("Initialization of the model of project '"), std::string::npos) << written;
 	EXPECT_EQ(written.find("1.#QNAN"), std::string::npos) << written;
 }
 

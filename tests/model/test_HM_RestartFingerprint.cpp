@@ -11,8 +11,11 @@
 
 #include <KOR_Exception.h>
 
+#include <HYGRION_ArgParser.h>
+
 #include <HM_Model.h>
 
+#include "HeatWallProject.h"
 #include "TestHelpers.h"
 
 namespace {
@@ -27,6 +30,31 @@ protected:
 
 	STEPRA::RestartFingerprint fingerprintOf(const std::string & name) {
 		return HYGRION_MODEL::Model::restartFingerprint(KOR::Path(m_tmp.file(name)), KOR::Path());
+	}
+
+	/*! The fingerprint that a run of the project stores its restart data with: that of the model
+		the solver program sets up.
+	*/
+	STEPRA::RestartFingerprint setUpFingerprintOf(const std::string & name) {
+		HYGRION_MODEL::Model model;
+		HYGRION::ArgParser args;
+		test::initModel(model, args, m_tmp.file(name));
+		const STEPRA::RestartFingerprint * f = model.modelInterface()->restartFingerprint();
+		return f != nullptr ? *f : STEPRA::RestartFingerprint();
+	}
+
+	/*! True when both fingerprints have the same parts with the same hashes. */
+	static bool same(const STEPRA::RestartFingerprint & a, const STEPRA::RestartFingerprint & b) {
+		auto equal = [](const std::vector<STEPRA::RestartFingerprint::Part> & x,
+						 const std::vector<STEPRA::RestartFingerprint::Part> & y) {
+			if (x.size() != y.size())
+				return false;
+			for (std::size_t i = 0; i < x.size(); ++i)
+				if (x[i].m_name != y[i].m_name || x[i].m_hash != y[i].m_hash)
+					return false;
+			return true;
+		};
+		return equal(a.m_layout, b.m_layout) && equal(a.m_conditions, b.m_conditions);
 	}
 
 	/*! The names of the parts of 'f' that differ from the base project's (layout, then conditions). */
@@ -161,4 +189,45 @@ TEST_F(RestartFingerprintTest, MaterialsCountByTheirValues) {
 	// a material that cannot be read gives no fingerprint: the set-up names the file
 	test::writeFile(file, "no material");
 	EXPECT_NE(test::messageOf([&] { fingerprintOf("heat_wall.h6p"); }), "<no exception>");
+}
+
+
+// The part of the materials holds, for each material assignment, the material it gets by the
+// lookup the set-up uses: the order of the material references, unused ones, their names and the
+// names of the files change nothing; the materials of the two layers swapped change it, also
+// with the references in the other order. The program that starts a run (from the file) and the
+// model of the run (set up, its list of materials cleaned to those in use, in the order of
+// their first use) compute the same fingerprint for each.
+TEST_F(RestartFingerprintTest, MaterialsAreThoseTheAssignmentsGet) {
+	typedef std::vector<std::pair<std::string, std::string> > Edits;
+	const std::string brick = "\t\t<MaterialReference name=\"Brick\">${Project Directory}/materials/Brick.m6"
+							  "</MaterialReference>\n";
+	const std::string insulationEnd = "/materials/Insulation.m6</MaterialReference>\n";
+	const Edits otherOrder = {{brick, ""}, {insulationEnd, insulationEnd + brick}};
+	const Edits swapped = {{"<Reference>Brick</Reference>", "<Reference>@</Reference>"},
+						   {"<Reference>Insulation</Reference>", "<Reference>Brick</Reference>"},
+						   {"<Reference>@</Reference>", "<Reference>Insulation</Reference>"}};
+	Edits swappedOtherOrder = otherOrder;
+	swappedOtherOrder.insert(swappedOtherOrder.end(), swapped.begin(), swapped.end());
+	test::writeFile(m_tmp.file("materials/Daemmung.m6"), test::readFile(m_tmp.file("materials/Insulation.m6")));
+	const struct {
+		const char * what;
+		Edits edits;
+		std::vector<std::string> changed;
+	} cases[] = {
+		{"the wall", {}, {}},
+		{"references in the other order", otherOrder, {}},
+		{"an unused reference first", {{brick, "\t\t<MaterialReference name=\"Spare\">${Project Directory}/materials/"
+			"Plaster.m6</MaterialReference>\n" + brick}}, {}},
+		{"a copy of the insulation under another file name", {{"/materials/Insulation.m6", "/materials/Daemmung.m6"}}, {}},
+		{"materials swapped between the layers", swapped, {"materials"}},
+		{"swapped, references in the other order", swappedOtherOrder, {"materials"}},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.what);
+		m_tmp.writeFile("variant.h6p", variant(c.edits));
+		const STEPRA::RestartFingerprint fromFile = fingerprintOf("variant.h6p");
+		EXPECT_EQ(changes(fromFile), c.changed);
+		EXPECT_TRUE(same(setUpFingerprintOf("variant.h6p"), fromFile));
+	}
 }

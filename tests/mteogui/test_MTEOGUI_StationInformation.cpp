@@ -455,17 +455,26 @@ TEST_F(MTEOGUI_StationInformationFile, CyclicCheck) {
 	}
 }
 
+// City and country as the header gives them, in the station's language; a country given by its
+// code in the country table (as EPW files do) by the table's full name.
 TEST_F(MTEOGUI_StationInformationFile, HeaderTextsByLanguage) {
 	const struct {
 		const char *	header;
 		const char *	langId;
 		const char *	city;
+		const char *	country;
 	} CASES[] = {
-		{ "EN: Munich", "de", "Munich" },		// English when the language is missing
-		{ "EN: Munich |DE: München", "de", "München" },
-		{ "EN: Munich |DE: München", "fr", "Munich" },
-		{ "FR: Munich", "de", "" },			// neither the language nor English
-		{ "Munich", "de", "" }					// the language-neutral text is not used
+		{ "EN: Munich", "de", "Munich", "Munich" },		// English when the language is missing
+		{ "EN: Munich |DE: München", "de", "München", "München" },
+		{ "EN: Munich |DE: München", "fr", "Munich", "Munich" },
+		{ "FR: Munich", "de", "", "" },					// neither the language nor English
+		{ "Munich", "de", "Munich", "Munich" },			// a text without language ids, as EPW files write it
+		{ "De Bilt", "en", "De Bilt", "De Bilt" },
+		{ "NLD", "de", "NLD", "Netherlands" },				// the code of the country table
+		{ "EN: NLD |DE: NLD", "de", "NLD", "Netherlands" },
+		{ "XYZ", "en", "XYZ", "XYZ" },						// a code the table does not know
+		{ "Nld", "en", "Nld", "Nld" },						// codes are capitals
+		{ "California", "en", "California", "California" },	// a key of the table, but no code
 	};
 	for (const auto & c : CASES) {
 		MTEO::ClimateDataLoader r = test::potsdamRecord();
@@ -474,7 +483,9 @@ TEST_F(MTEOGUI_StationInformationFile, HeaderTextsByLanguage) {
 		StationInformation s(c.langId);
 		s.readInfo(write("city.c6b", r), MTEOGUI::CS_Database, false, false);
 		EXPECT_EQ(s.m_city, QString::fromUtf8(c.city)) << c.header << " " << c.langId;
-		EXPECT_EQ(s.m_countryLong, QString::fromUtf8(c.city)) << c.header << " " << c.langId;
+		EXPECT_EQ(s.m_countryLong, QString::fromUtf8(c.country)) << c.header << " " << c.langId;
+		// the code stays where the station keeps it
+		EXPECT_EQ(s.m_country, "") << c.header;
 	}
 }
 

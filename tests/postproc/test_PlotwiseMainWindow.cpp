@@ -33,17 +33,23 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
+#include <QTest>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
 
 #include <KOR_ArgParser.h>
+#include <KOR_MultiLanguageString.h>
 
 #include <QtVela_LanguageHandler.h>
 
 #include <qwt_dyngrid_layout.h>
+#include <qwt_interval.h>
 #include <qwt_plot_canvas.h>
+#include <qwt_plot_marker.h>
 #include <qwt_scale_map.h>
 
 #include <Chl_AbstractLineSeriesModel.h>
@@ -499,22 +505,41 @@ TEST(PlotwiseAppTest, ChartsShowNumbersAndDatesInTheLanguageOfTheTexts) {
 }
 
 
+// The language chosen in Hygrion6; one that is not shipped gives English, and the status line
+// of the window says so (the settings are only read), unless the command line chose one.
 TEST(PlotwiseAppTest, SpeaksTheLanguageChosenInHygrion6) {
 	QSettings suite("KOR", "Hygrion 6.1");
-	suite.setValue("LangID", "de");
-	suite.sync();
-	EXPECT_EQ(PlotwiseApplication::languageId().toStdString(), "de");
+	const std::string notice = "Language 'it' is not available; available languages: en, de. The program starts in "
+							   "English.";
+	struct Case {
+		const char *	m_stored;
+		const char *	m_option;
+		const char *	m_language;
+		std::string		m_notice;
+	};
+	const Case cases[] = {
+		{ "de", "", "de", "" },
+		{ "it", "", "en", notice },
+		{ "it", "de", "en", "" },
+		{ "en", "", "en", "" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(std::string(c.m_stored) + " --lang=" + c.m_option);
+		suite.setValue("LangID", c.m_stored);
+		suite.sync();
+		EXPECT_EQ(PlotwiseApplication::languageId().toStdString(), c.m_language);
+		EXPECT_EQ(PlotwiseApplication::languageNotice(c.m_option).toStdString(), c.m_notice);
+		W w;
+		PlotwiseApplication::showLanguageNotice(w, c.m_option);
+		EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), c.m_notice);
+		EXPECT_EQ(suite.value("LangID").toString().toStdString(), c.m_stored);
+	}
 	suite.remove("LangID");
 	suite.sync();
-	// a stored language that is not shipped gives English
-	suite.setValue("LangID", "it");
-	suite.sync();
-	EXPECT_EQ(PlotwiseApplication::languageId().toStdString(), "en");
-	suite.remove("LangID");
-	suite.sync();
-	// none chosen: that of the system locale where it is shipped, else English
+	// none chosen: that of the system locale where it is shipped, else English, without notice
 	EXPECT_EQ(PlotwiseApplication::languageId(), QtVela::LanguageHandler::shippedOrEnglish(
 		QtVela::LanguageHandler::langIdForLocaleName(QLocale::system().name())));
+	EXPECT_TRUE(PlotwiseApplication::languageNotice(QString()).isEmpty());
 }
 
 
@@ -669,6 +694,21 @@ void clickChart(CHL::Chart & chart, double x, double y) {
 	}
 }
 
+/*! The time series tab of 'w' shows the one curve of value position 'p' with the values the
+	file 'data' holds there.
+*/
+void expectTimeSeriesOf(W & w, const test::FileData & data, std::size_t p) {
+	w.setChartTab(W::TimeSeriesTab);
+	ASSERT_EQ(w.timeSeriesView()->drawnCurves().size(), 1u);
+	EXPECT_EQ(w.timeSeriesView()->drawnCurves()[0].m_position, p);
+	std::vector<double> values;
+	for (const std::vector<double> & row : data.m_rows)
+		values.push_back(row[p]);
+	const int n = w.timeSeriesView()->model()->seriesData(0, CHL::AbstractLineSeriesModel::SeriesValueCount).toInt();
+	const double * drawn = w.timeSeriesView()->model()->yValues(0);
+	EXPECT_EQ(std::vector<double>(drawn, drawn + n), values);
+}
+
 /*! The value position of the element in grid column 'i' and row 'j'; the number of values
 	when the file has none there.
 */
@@ -731,15 +771,7 @@ TEST_F(PlotwiseMainWindowTest, ClickOnTheColourMapChoosesTheTimeSeriesAndTheProf
 	EXPECT_EQ(w.chartTab(), W::ColorMapTab);
 
 	// the time series of the cell
-	w.setChartTab(W::TimeSeriesTab);
-	ASSERT_EQ(w.timeSeriesView()->drawnCurves().size(), 1u);
-	EXPECT_EQ(w.timeSeriesView()->drawnCurves()[0].m_position, p);
-	std::vector<double> cellValues;
-	for (const std::vector<double> & row : data.m_rows)
-		cellValues.push_back(row[p]);
-	const int n = w.timeSeriesView()->model()->seriesData(0, CHL::AbstractLineSeriesModel::SeriesValueCount).toInt();
-	const double * drawn = w.timeSeriesView()->model()->yValues(0);
-	EXPECT_EQ(std::vector<double>(drawn, drawn + n), cellValues);
+	expectTimeSeriesOf(w, data, p);
 
 	// the profiles through the cell at the time shown: its row runs from the masonry across the
 	// glue mortar into the calcium silicate, its column from the masonry along the mortar
@@ -948,12 +980,17 @@ TEST_F(PlotwiseMainWindowTest, ProfileTrackerShowsTheCellUnderTheMouseAtAJoint) 
 	for (const std::size_t cell : { left, right }) {
 		const RESFILE::GeoFile::Element & e = geo.m_elements[data.m_nums[cell]];
 		SCOPED_TRACE(cell);
-		// a fifth of the way from the joint to the cell's centre
+		// a fifth of the way from the joint to the cell's centre, with the chart zoomed to the
+		// joint: the mouse stands on whole pixels, and the whole chart gives a cell a few of them
 		const double x = joint + 0.2 * (e.x - joint);
+		const QwtInterval values = chart.axisInterval(QwtAxis::YLeft);
+		chart.zoomTo(QRectF(joint - 0.01, values.minValue(), 0.02, values.width()));
+		QApplication::processEvents();
 		const std::pair<std::string, std::vector<std::string> > box = trackerBox(chart, x, y);
 		EXPECT_EQ(box.first, "Element " + std::to_string(data.m_nums[cell]) + " at x = "
 				  + QLocale::c().toString(e.x, 'g', 6).toStdString() + " m, y = "
-				  + QLocale::c().toString(e.y, 'g', 6).toStdString() + " m\n" + geo.m_materials[e.materialIndex].name);
+				  + QLocale::c().toString(e.y, 'g', 6).toStdString() + " m\n"
+				  + QString::fromStdString(geo.m_materials[e.materialIndex].name).trimmed().toStdString());
 		double lo = data.m_rows[0][cell];
 		double hi = lo;
 		for (const std::vector<double> & r : data.m_rows) {
@@ -982,6 +1019,74 @@ TEST_F(PlotwiseMainWindowTest, ProfileTrackerShowsTheCellUnderTheMouseAtAJoint) 
 		const std::pair<std::string, std::vector<std::string> > outside = trackerBox(chart, beside, y);
 		EXPECT_TRUE(outside.second.empty());
 		EXPECT_EQ(outside.first.find("Element"), std::string::npos) << outside.first;
+	}
+}
+
+
+namespace {
+
+/*! The language of the process's multi-language texts for the lifetime of the object. */
+class TextLanguage {
+public:
+	explicit TextLanguage(const std::string & language) : m_previous(KOR::MultiLanguageString::m_language) {
+		KOR::MultiLanguageString::m_language = language;
+	}
+	~TextLanguage() { KOR::MultiLanguageString::m_language = m_previous; }
+private:
+	std::string	m_previous;
+};
+
+} // namespace
+
+
+// The hover of the colour map and the tracker of the profile name the materials in the language
+// of the windows: in German as the material files of the result's project do ("HAMSTAD BM5
+// Klebemörtel"), where the output files write the English names; without the project, and in
+// English, as the files write them.
+TEST_F(PlotwiseMainWindowTest, TrackersNameTheMaterialsInTheLanguageOfTheWindows) {
+	const test::Run & corner = test::cornerRun();
+	ASSERT_TRUE(corner.m_error.empty()) << corner.m_error;
+	// the whole project (project file, materials, results), and its results alone
+	test::copyFolder(corner.m_folder, m_dir + "/project");
+	test::copyFolder(corner.m_results, m_dir + "/bare/masonry_corner_2D/results");
+	const std::string results = "/masonry_corner_2D/results";
+	const test::FileData data = test::readData(m_dir + "/project" + results + "/Moisture content field.h6o");
+	RESFILE::GeoFile geo;
+	geo.read(KOR::Path(m_dir + "/project" + results + "/" + data.m_geoFile), nullptr);
+	const std::size_t mortar = positionOf(data, geo, 14, 20);
+	ASSERT_LT(mortar, data.m_nums.size());
+	const RESFILE::GeoFile::Element & e = geo.m_elements[data.m_nums[mortar]];
+	ASSERT_EQ(QString::fromStdString(geo.m_materials[e.materialIndex].name).trimmed().toStdString(),
+			  "HAMSTAD BM5 glue mortar");
+	struct Case {
+		const char *	m_language;
+		const char *	m_folder;
+		const char *	m_material;
+	};
+	const Case cases[] = {
+		{ "de", "project", "HAMSTAD BM5 Klebemörtel" },
+		{ "de", "bare", "HAMSTAD BM5 glue mortar" },
+		{ "en", "project", "HAMSTAD BM5 glue mortar" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(std::string(c.m_language) + " " + c.m_folder);
+		const TextLanguage language(c.m_language);
+		W w;
+		w.resize(1400, 1000);
+		w.show();
+		ASSERT_TRUE(w.openDirectory(test::qs(m_dir + "/" + c.m_folder + "/masonry_corner_2D")));
+		ASSERT_TRUE(w.selectFile(test::qs(m_dir + "/" + c.m_folder + results + "/Moisture content field.h6o")));
+		const QStringList hover = w.colorMapView()->cellText(e.x, e.y).split('\n');
+		ASSERT_GE(hover.size(), 2);
+		EXPECT_EQ(hover[1].toStdString(), c.m_material);
+		w.setPosition(static_cast<unsigned int>(mortar));
+		w.setChartTab(W::ProfileTab);
+		QApplication::processEvents();
+		PlotwiseProfileView & profile = *w.profileView();
+		ASSERT_EQ(profile.file(), w.currentFile()) << profile.note().toStdString();
+		profile.chart()->replot();
+		const std::string title = trackerBox(*profile.chart(), e.x, profile.values()[0]).first;
+		EXPECT_EQ(title.substr(title.find('\n') + 1), c.m_material);
 	}
 }
 
@@ -1026,6 +1131,126 @@ TEST_F(PlotwiseMainWindowTest, TheClickedCellIsKeptForTheOtherFilesOfTheResult) 
 	ASSERT_TRUE(w.selectFile(test::qs(results + "/Temperature field.h6o")));
 	EXPECT_EQ(w.currentFile()->m_positions[static_cast<std::size_t>(w.positionBox()->currentIndex())].m_number,
 			  moisture.m_positions[1].m_number);
+}
+
+
+// A click on a profile chooses the element under the mouse, as a click on the colour map does:
+// the position box, the cross on its value (at every time) and the time series follow; a drag
+// (a zoom) and a click beside the construction choose nothing. On the profile of a 2D field the
+// click chooses the cell of its row, which the colour map marks then.
+TEST_F(PlotwiseMainWindowTest, ClickOnTheProfileChoosesTheElementAndTheTimeSeriesFollows) {
+	const std::string session = copyOfExample(m_dir);
+	const std::string rhFile = m_dir + "/wall/results/RelativeHumidity.h6o";
+	W w;
+	w.resize(1400, 1000);
+	w.show();
+	ASSERT_TRUE(w.openSession(test::qs(session)));
+	ASSERT_TRUE(w.selectFile(test::qs(rhFile)));
+	ASSERT_EQ(w.chartTab(), W::ProfileTab);
+	PlotwiseProfileView & profile = *w.profileView();
+	profile.setTimeIndex(37);
+	QApplication::processEvents();
+	CHL::Chart & chart = *profile.chart();
+	chart.replot();
+	const test::FileData data = test::readData(rhFile);
+	const PlotwiseOutputFile & f = *w.currentFile();
+	ASSERT_EQ(f.m_positions.size(), 47u);
+	EXPECT_EQ(w.positionBox()->currentIndex(), 0);
+	EXPECT_EQ(profile.markedPosition(), 0);
+
+	// the element in the middle of the second layer
+	const unsigned int p = 30;
+	const double x = f.m_positions[p].m_coordinate[0];
+	clickChart(chart, x, data.m_rows[37][p]);
+	EXPECT_EQ(w.positionBox()->currentIndex(), static_cast<int>(p));
+	EXPECT_EQ(profile.markedPosition(), static_cast<int>(p));
+	EXPECT_EQ(w.chartTab(), W::ProfileTab);
+	ASSERT_TRUE(profile.mark()->isVisible());
+	EXPECT_EQ(profile.mark()->value(), QPointF(x, data.m_rows[37][p]));
+	// the cross stays on the element's value at another time
+	profile.setTimeIndex(5);
+	EXPECT_EQ(profile.mark()->value(), QPointF(x, data.m_rows[5][p]));
+
+	// a drag zooms and chooses nothing; nor does a click beside the construction
+	const QwtScaleMap xMap = chart.canvasMap(QwtAxis::XBottom);
+	const QPoint from(static_cast<int>(xMap.transform(f.m_positions[2].m_coordinate[0])), chart.canvas()->height() / 3);
+	QTest::mousePress(chart.canvas(), Qt::LeftButton, Qt::NoModifier, from);
+	QTest::mouseMove(chart.canvas(), from + QPoint(120, 80));
+	QTest::mouseRelease(chart.canvas(), Qt::LeftButton, Qt::NoModifier, from + QPoint(120, 80));
+	EXPECT_EQ(w.positionBox()->currentIndex(), static_cast<int>(p));
+	chart.resetZoom();
+	QApplication::processEvents();
+	const double beside = chart.canvasMap(QwtAxis::XBottom).invTransform(chart.canvasMap(QwtAxis::XBottom).p2() - 2);
+	if (beside > f.cellBorders(0, f.m_positions.back().m_index[0], f.m_positions.back().m_index[0]).back()) {
+		clickChart(chart, beside, data.m_rows[5][p]);
+		EXPECT_EQ(w.positionBox()->currentIndex(), static_cast<int>(p));
+	}
+
+	// the time series of the element clicked
+	expectTimeSeriesOf(w, data, p);
+
+	// the profile along a row of the corner's moisture field: the first cell of the row
+	const test::Run & corner = test::cornerRun();
+	ASSERT_TRUE(corner.m_error.empty()) << corner.m_error;
+	test::copyFolder(corner.m_results, m_dir + "/corner/results");
+	ASSERT_TRUE(w.openDirectory(test::qs(m_dir + "/corner")));
+	ASSERT_TRUE(w.selectFile(test::qs(m_dir + "/corner/results/Moisture content field.h6o")));
+	const PlotwiseOutputFile & field = *w.currentFile();
+	const unsigned int through = field.m_valueCount / 2;
+	w.setPosition(through);
+	w.setChartTab(W::ProfileTab);
+	ASSERT_EQ(profile.file(), w.currentFile()) << profile.note().toStdString();
+	profile.setLine(PlotwiseProfileView::AlongRow, through);
+	QApplication::processEvents();
+	chart.replot();
+	unsigned int first = through;
+	for (unsigned int q = 0; q < field.m_valueCount; ++q)
+		if (field.m_positions[q].m_index[1] == field.m_positions[through].m_index[1]
+			&& field.m_positions[q].m_coordinate[0] < field.m_positions[first].m_coordinate[0])
+			first = q;
+	ASSERT_NE(first, through);
+	clickChart(chart, field.m_positions[first].m_coordinate[0], profile.values()[0]);
+	EXPECT_EQ(w.positionBox()->currentIndex(), static_cast<int>(first));
+	EXPECT_EQ(profile.markedPosition(), static_cast<int>(first));
+	EXPECT_EQ(profile.line(), PlotwiseProfileView::AlongRow);
+	EXPECT_EQ(profile.linePosition(), first);
+	EXPECT_EQ(w.colorMapView()->markedPosition(), static_cast<int>(first));
+}
+
+
+// The splitter between the file list and the charts: dragged to the bottom of the window, the
+// charts keep their room; the list may be closed.
+TEST_F(PlotwiseMainWindowTest, TheChartPaneCannotBeCollapsed) {
+	const std::string session = copyOfExample(m_dir);
+	W w;
+	w.resize(1200, 800);
+	w.show();
+	ASSERT_TRUE(w.openSession(test::qs(session)));
+	ASSERT_TRUE(w.selectFile(test::qs(m_dir + "/wall/results/RelativeHumidity.h6o")));
+	QApplication::processEvents();
+	QSplitter * splitter = w.findChild<QSplitter *>("chartSplitter");
+	ASSERT_NE(splitter, nullptr);
+	ASSERT_EQ(splitter->count(), 2);
+	QWidget * charts = splitter->widget(1);
+	const int minimum = W::CHART_PANE_MIN_LINES * w.fontMetrics().height();
+	// room for a chart: a canvas of a third of the pane at least
+	ASSERT_GE(W::CHART_PANE_MIN_LINES, 20);
+	// the handle dragged far below the window, as a user would drag it to the edge
+	QSplitterHandle * handle = splitter->handle(1);
+	const QPoint grip(handle->width() / 2, handle->height() / 2);
+	QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, grip);
+	QTest::mouseMove(handle, grip + QPoint(0, 2000));
+	QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, grip + QPoint(0, 2000));
+	QApplication::processEvents();
+	EXPECT_GE(charts->height(), minimum);
+	EXPECT_GE(splitter->sizes()[1], minimum);
+	EXPECT_GE(w.profileView()->chart()->canvas()->height(), minimum / 3);
+	// sizes set in code are held to the same
+	splitter->setSizes({ splitter->height(), 0 });
+	EXPECT_GE(splitter->sizes()[1], minimum);
+	// the list can go: the charts take the room
+	splitter->setSizes({ 0, splitter->height() });
+	EXPECT_EQ(splitter->sizes()[0], 0);
 }
 
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <KOR_Color.h>
+#include <KOR_MultiLanguageString.h>
 
 #include "PlotwiseOutputFile.h"
 #include "PlotwiseResultDirectory.h"
@@ -346,4 +347,72 @@ TEST_F(PlotwiseOutputFileTest, RowsAppendedWhileTheSolverWritesAreSeenOnTheNextL
 		EXPECT_EQ(f.m_status, PlotwiseOutputFile::ReadableWithNote);
 		EXPECT_NE(f.m_note.indexOf("The file ends inside the row at time"), -1) << f.m_note.toStdString();
 	}
+}
+
+
+// The names of a geometry's materials in the language of the windows: the text of that language
+// of a name of several languages in the geometry file; else that of the material file that the
+// result's project names in the material's row, where number and English name confirm it;
+// else the name as the geometry file writes it (without the blank its text form ends it with).
+TEST_F(PlotwiseOutputFileTest, MaterialNamesInTheLanguageOfTheWindowsWhereTheResultNamesOne) {
+	const std::string brick = test::readFile(std::string(HYGRION_MATERIALS_DIR) + "/HAMSTAD_BM5_Brick_1006.m6");
+	const std::string germanName = "  NAME                     = en: HAMSTAD BM5 brick|de: HAMSTAD BM5 Ziegel\n";
+	ASSERT_NE(brick.find(germanName), std::string::npos);
+	std::string plain = brick;
+	plain.replace(plain.find(germanName), germanName.size(), "  NAME                     = en: Plain test brick\n");
+	std::filesystem::create_directories(m_dir + "/materials");
+	test::writeFile(m_dir + "/materials/HAMSTAD_BM5_Brick_1006.m6", brick);
+	test::writeFile(m_dir + "/materials/Plain_1099.m6", plain);
+	// the third material file is missing
+	const std::string project = m_dir + "/wall.h6p";
+	test::writeFile(project, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+		"<HygrionProject xmlns=\"http://www.hygrion.org/ns/project\" fileVersion=\"6.1\">\n"
+		"\t<Materials>\n"
+		"\t\t<MaterialReference name=\"Brick\">${Project Directory}/materials/HAMSTAD_BM5_Brick_1006.m6</MaterialReference>\n"
+		"\t\t<MaterialReference name=\"Plain\">${Project Directory}/materials/Plain_1099.m6</MaterialReference>\n"
+		"\t\t<MaterialReference name=\"Lost\">${Project Directory}/materials/Lost_1098.m6</MaterialReference>\n"
+		"\t</Materials>\n"
+		"</HygrionProject>\n");
+	const std::string damaged = m_dir + "/damaged.h6p";
+	test::writeFile(damaged, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<HygrionProject fileVersion=\"6.1\">\n\t<Materi");
+
+	struct Case {
+		const char *	m_title;
+		const char *	m_language;
+		std::string		m_project;
+		const char *	m_name;
+		unsigned int	m_id;
+		std::size_t		m_row;
+		const char *	m_shown;
+	};
+	const Case cases[] = {
+		{ "German name of the project's material", "de", project, "HAMSTAD BM5 brick ", 1006, 0, "HAMSTAD BM5 Ziegel" },
+		{ "the geometry's own languages", "de", "", "en: Brick|de: Ziegel ", 7, 5, "Ziegel" },
+		{ "English where the geometry lacks the language", "de", "", "en: Brick|fr: Brique", 7, 0, "Brick" },
+		{ "a material without German name", "de", project, "Plain test brick", 1099, 1, "Plain test brick" },
+		{ "another material number", "de", project, "HAMSTAD BM5 brick", 1005, 0, "HAMSTAD BM5 brick" },
+		{ "another name: the project changed since", "de", project, "Old brick", 1006, 0, "Old brick" },
+		{ "a row the project does not have", "de", project, "HAMSTAD BM5 brick", 1006, 3, "HAMSTAD BM5 brick" },
+		{ "a material file that does not read", "de", project, "Lost", 1098, 2, "Lost" },
+		{ "a project that does not read", "de", damaged, "HAMSTAD BM5 brick", 1006, 0, "HAMSTAD BM5 brick" },
+		{ "no project", "de", "", "HAMSTAD BM5 brick ", 1006, 0, "HAMSTAD BM5 brick" },
+		{ "English", "en", project, "HAMSTAD BM5 brick ", 1006, 0, "HAMSTAD BM5 brick" },
+	};
+	const std::string language = KOR::MultiLanguageString::m_language;
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_title);
+		KOR::MultiLanguageString::m_language = c.m_language;
+		PlotwiseGeometryCache cache(test::qs(c.m_project));
+		EXPECT_EQ(cache.materialName(c.m_name, c.m_id, c.m_row).toStdString(), c.m_shown);
+	}
+	KOR::MultiLanguageString::m_language = language;
+
+	// the project of a result directory: named like it, beside it
+	std::filesystem::create_directories(m_dir + "/wall/results");
+	std::filesystem::create_directories(m_dir + "/other");
+	EXPECT_EQ(PlotwiseResultDirectory(test::qs(m_dir + "/wall"), "wall", QColor()).projectFile().toStdString(), project);
+	EXPECT_EQ(PlotwiseResultDirectory(test::qs(m_dir + "/wall/"), "wall", QColor()).projectFile().toStdString(), project);
+	EXPECT_EQ(PlotwiseResultDirectory(test::qs(m_dir + "/wall/results"), "results", QColor()).projectFile().toStdString(),
+			  project);
+	EXPECT_TRUE(PlotwiseResultDirectory(test::qs(m_dir + "/other"), "other", QColor()).projectFile().isEmpty());
 }

@@ -52,6 +52,7 @@ TEST(ArgParserTest, OptionTable) {
 		{ 't', "test-init", "true|false", "false" },
 		{ 'o', "output-dir", "directory", "" },
 		{ 'n', "num-threads", "0...<MaxNumThreads>", "0" },
+		{ 0, "restart-realtime-dt", "seconds", "" },
 		{ 0, "integrator", "auto|CVODE|IMPLICITEULER|ADI|RK|EXPLICITEULER", "auto" },
 		{ 0, "les-solver", "auto|ADI|BTridiag|Band|KLU|GMRES|BiCGStab", "auto" },
 		{ 0, "precond", "auto|Band|ILU|ADI|ADIBOTH|ADISPARSE", "auto" },
@@ -85,7 +86,7 @@ TEST(ArgParserTest, OptionTable) {
 	EXPECT_EQ(args.description(SolverArgsParser::OPT_PRECOND),
 			  "Specify an alternative preconditioner for iterative solver: Band(<half-bandwidth>), "
 			  "ILU(0|<#-highest-values>), ADI, ADIBOTH, ADISPARSE.");
-	EXPECT_THROW(args.description(15), KOR::Exception);
+	EXPECT_THROW(args.description(16), KOR::Exception);
 	EXPECT_THROW(args.descriptionValue(-1), KOR::Exception);
 }
 

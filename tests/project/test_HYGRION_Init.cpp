@@ -179,6 +179,42 @@ TEST(InitTest, CheckParameters) {
 }
 
 
+// The length of the simulation, the end of the run: End minus Start when End is set, else the
+// Duration, whatever the Start; an End that is set wins over a Duration (which the check refuses
+// together, and the interval's own end does not: there the Duration wins).
+TEST(InitTest, SimulationDurationTakesEndBeforeDuration) {
+	const KOR::Unit day("d");
+	const struct {
+		double	m_start;
+		double	m_end;			///< < 0: not set
+		double	m_duration;		///< < 0: not set
+		double	m_length;		///< d
+	} cases[] = {
+		{ 0, 365, -1, 365 },
+		{ 0, -1, 365, 365 },
+		{ 10, 375, -1, 365 },
+		{ 10, -1, 365, 365 },
+		{ 2.5, 3, -1, 0.5 },
+		{ 1, 10, 3, 9 },
+	};
+	for (const auto & c : cases) {
+		Init init;
+		HYGRION::Interval & period = init.m_interval;
+		period = HYGRION::Interval();
+		period.m_para[HYGRION::Interval::P_START].set("Start", c.m_start, day);
+		if (c.m_end >= 0)
+			period.m_para[HYGRION::Interval::P_END].set("End", c.m_end, day);
+		if (c.m_duration >= 0)
+			period.m_para[HYGRION::Interval::P_DURATION].set("Duration", c.m_duration, day);
+		EXPECT_DOUBLE_EQ(init.simulationDuration(), c.m_length * 86400) << c.m_start << " " << c.m_end << " " << c.m_duration;
+	}
+	// the Duration exactly as given, not (Start + Duration) - Start
+	Init init;
+	init.m_interval.setStartDuration(0.1, 0.7, KOR::Unit("s"));
+	EXPECT_EQ(init.simulationDuration(), 0.7);
+}
+
+
 TEST(InitTest, DefaultsWriteNothing) {
 	EXPECT_EQ(written(Init(), false), "<HygrionProject />\n");
 	EXPECT_EQ(written(Init(), true), "<HygrionProject />\n");

@@ -258,6 +258,8 @@ TEST(QtVelaLanguages, ShippedAreEnglishAndTheTranslationFilesOfTheSources) {
 		EXPECT_EQ(fallback, !c.m_shipped);
 	}
 	EXPECT_EQ(QtVela::LanguageHandler::notShippedMessage("it"), "Language 'it' is not available; available languages: en, de.");
+	EXPECT_EQ(QtVela::LanguageHandler::startsInEnglishNotice("it"),
+			  "Language 'it' is not available; available languages: en, de. The program starts in English.");
 }
 
 

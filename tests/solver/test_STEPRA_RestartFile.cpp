@@ -162,6 +162,48 @@ TEST_F(RestartFileTest, BlocksComeWithTheFlushes) {
 }
 
 
+// A spacing of the check points in real time: a block comes with the first flush at least that
+// long after the last block (or the start of the run), and a spacing shorter than the flush
+// interval makes the flushes that often. Steps end every 2000 s over 12 h, hourly outputs of 2 s
+// of wall time each (the start's output included): by default the flushes come every third
+// output (6 s, at least 5 s apart) with a block each; 3 s flush every second output (4 s); with
+// 11 s the flushes come as by default and a block at every second one (8 s, then 14 s, 6 s ...).
+TEST_F(RestartFileTest, CheckPointsComeAtTheirSpacingInRealTime) {
+	const struct {
+		double spacing;
+		int flushes;
+		std::vector<double> times;
+	} cases[] = {
+		{0, 4, {12000, 22000, 34000, 43200}},
+		{3, 6, {8000, 16000, 22000, 30000, 36000, 43200}},
+		{11, 4, {22000, 43200}},
+	};
+	m_integrator.m_stepEnds.clear();
+	for (double t = 2000; t <= 44000; t += 2000)
+		m_integrator.m_stepEnds.push_back(t);
+	m_model.m_tEnd = 43200;
+	m_model.m_outputSeconds = 2;
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.spacing);
+		m_integrator.m_next = 0;
+		m_model.m_outputs.clear();
+		m_model.m_flushes = 0;
+		m_model.m_unflushedAtBlocks.clear();
+		m_framework.setRestartFile(m_tmp.file("restart.bin"), STEPRA::SolverControlFramework::RFM_Append);
+		m_framework.m_restartRealTimeInterval = c.spacing;
+		m_framework.restart(0);
+
+		EXPECT_EQ(m_model.m_outputs.size(), 13u);
+		EXPECT_EQ(m_model.m_flushes, c.flushes);
+		EXPECT_EQ(m_model.m_unflushedAtBlocks, std::vector<std::size_t>(c.times.size(), 0));
+		std::vector<double> times;
+		for (const Block & b : blocksOf(restartFile(), 4))
+			times.push_back(b.t);
+		EXPECT_EQ(times, c.times);
+	}
+}
+
+
 TEST_F(RestartFileTest, ContinuesFromTheLastBlock) {
 	// the blocks before the last one are not examined: a value that is no number there is no
 	// reason to refuse the file
@@ -487,8 +529,8 @@ TEST_F(RestartFileTest, EveryChangedByteIsFound) {
 
 
 // A check sum file that is none cannot tell good blocks from damaged ones: the restart is refused
-// and the user told what can be done: remove it (the file is then checked for plausible values
-// only) or start anew.
+// and the user told what can be done: continue from a good backup, or start anew (never to remove
+// the file, which would drop the check of the project the file belongs to).
 TEST_F(RestartFileTest, DamagedChecksumFileIsNamed) {
 	const std::string good = block(3600, {1, 2, 21, 22});
 	test::writeFile(m_tmp.file("restart.bin"), good);
@@ -508,8 +550,8 @@ TEST_F(RestartFileTest, DamagedChecksumFileIsNamed) {
 		m_messages.m_entries.clear();
 		EXPECT_EQ(test::messageOf([&] { m_framework.restart(-1); }), KEPT);
 		EXPECT_EQ(errors(), std::vector<std::string>{"Restart data cannot be verified: the check sum file '" + m_dir
-				  + "/restart.bin.sum' is damaged (" + c.why + "). Remove it to continue from a restart file that is then "
-				  "checked for plausible values only, or start the run anew."});
+				  + "/restart.bin.sum' is damaged (" + c.why + "). A run continued with --restart goes on from the backup "
+				  "of the restart file when that passes every check; otherwise the run must start anew."});
 	}
 	// check sums of blocks of another length
 	test::writeFile(m_tmp.file("restart.bin.sum"), sumsFile(36, {good}));
@@ -938,23 +980,42 @@ TEST_F(RestartFileTest, BackupLeavesTheRestartFileInPlace) {
 
 // A backup that cannot be written (here its check sum file's place is taken by a folder) leaves
 // the previous backup and the restart file as they were, with a warning; the block is written.
+// Without a previous backup the warning says nothing of one.
 TEST_F(RestartFileTest, FailedBackupKeepsThePreviousOne) {
 	const double y[2] = {1, 2};
 	const std::string old = block(1800, {5, 6, 11, 12});
-	test::writeFile(m_tmp.file("restart.bin.bak"), old);
-	std::filesystem::create_directory(m_dir + "/restart.bin.bak.sum");
-	m_framework.appendRestartInfo(3600, y);
-	test::TestClocks::s_seconds += 601;
-	m_framework.appendRestartInfo(7200, y);
-	const std::vector<std::string> w = warnings(m_messages);
-	ASSERT_EQ(w.size(), 1u);
-	EXPECT_EQ(w[0].rfind("Cannot back up restart file '" + m_dir + "/restart.bin' to '" + m_dir + "/restart.bin.bak' (", 0),
-			  0u) << w[0];
-	EXPECT_EQ(w[0].substr(w[0].size() - 29), "); the previous backup stays.");
-	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.bak")), old);
-	EXPECT_EQ(restartFile(), block(7200, {1, 2, 11, 12}));
-	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.sum")), sumsFile(44, {block(3600, {1, 2, 11, 12}),
-																		   block(7200, {1, 2, 11, 12})}));
+	for (bool previous : {true, false}) {
+		SCOPED_TRACE(previous);
+		std::filesystem::remove(m_dir + "/restart.bin");
+		std::filesystem::remove(m_dir + "/restart.bin.sum");
+		std::filesystem::remove(m_dir + "/restart.bin.bak");
+		if (previous)
+			test::writeFile(m_tmp.file("restart.bin.bak"), old);
+		std::filesystem::create_directory(m_dir + "/restart.bin.bak.sum");
+		STEPRA::SolverControlFramework framework(&m_model);
+		framework.setRestartFile(m_tmp.file("restart.bin"), STEPRA::SolverControlFramework::RFM_Replace);
+		m_messages.m_entries.clear();
+		framework.appendRestartInfo(3600, y);
+		test::TestClocks::s_seconds += 601;
+		framework.appendRestartInfo(7200, y);
+		const std::vector<std::string> w = warnings(m_messages);
+		ASSERT_EQ(w.size(), 1u);
+		const std::string start = "Cannot back up restart file '" + m_dir + "/restart.bin' to '" + m_dir
+								  + "/restart.bin.bak' (";
+		EXPECT_EQ(w[0].rfind(start, 0), 0u) << w[0];
+		if (previous) {
+			EXPECT_EQ(w[0].substr(w[0].size() - 29), "); the previous backup stays.");
+			EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.bak")), old);
+		}
+		else {
+			EXPECT_EQ(w[0].substr(w[0].size() - 2), ").");
+			EXPECT_EQ(w[0].find("previous backup"), std::string::npos) << w[0];
+			EXPECT_FALSE(std::filesystem::exists(m_dir + "/restart.bin.bak"));
+		}
+		EXPECT_EQ(restartFile(), block(7200, {1, 2, 11, 12}));
+		EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.sum")), sumsFile(44, {block(3600, {1, 2, 11, 12}),
+																			   block(7200, {1, 2, 11, 12})}));
+	}
 }
 
 
@@ -1128,16 +1189,34 @@ TEST_F(RestartFileTest, FingerprintsDecideWhoseFileItIs) {
 	EXPECT_TRUE(warnings(m_messages).empty());
 	EXPECT_EQ(m_integrator.m_inits, 3);
 
-	// a file written before fingerprints were kept (its check sums alone, or none)
-	for (bool withSums : {true, false}) {
-		SCOPED_TRACE(withSums);
-		if (withSums)
-			test::writeFile(m_tmp.file("restart.bin.sum"), sumsFile(44, {good}));
-		else
+	// a file written before fingerprints were kept (its check sums alone), one of the earlier
+	// form of the fingerprint and one without its check sum file: continued from, each with a
+	// warning that says why it was not checked
+	const std::string earlierFingerprint = test::u32(1) + test::u32(1) + test::u64(3) + test::u32(9) + "materials"
+										   + test::u32(0);
+	const struct {
+		const char * what;
+		const char * sums;	// null: none
+		std::string warning;
+	} unchecked[] = {
+		{"check sums alone", "", "Restart file '" + m_dir + "/restart.bin' does not name the project it belongs to (it was "
+		 "written by an earlier version); it is continued from without that check."},
+		{"earlier fingerprint", "fingerprint", "Restart file '" + m_dir + "/restart.bin' names its project in the form of "
+		 "another version; it is continued from without checking that it belongs to this project."},
+		{"no check sum file", nullptr, "Restart file '" + m_dir + "/restart.bin' has no check sum file beside it ('" + m_dir
+		 + "/restart.bin.sum'): it cannot be checked that the file belongs to this project, nor that its blocks are "
+		 "undamaged; it is continued from without these checks."},
+	};
+	for (const auto & c : unchecked) {
+		SCOPED_TRACE(c.what);
+		if (c.sums == nullptr)
 			std::filesystem::remove(m_tmp.file("restart.bin.sum"));
+		else
+			test::writeFile(m_tmp.file("restart.bin.sum"), sumsFile(44, {good}) + (std::string(c.sums).empty()
+				? std::string() : "H6RFRLZ!" + test::u64(earlierFingerprint.size()) + earlierFingerprint
+								  + std::string((8 - earlierFingerprint.size() % 8) % 8, '\0')));
 		EXPECT_EQ(continueWith(otherMaterials), "<no exception>");
-		EXPECT_EQ(warnings(m_messages), std::vector<std::string>{"Restart file '" + m_dir + "/restart.bin' does not name "
-			"the project it belongs to (it was written by an earlier version); it is continued from without that check."});
+		EXPECT_EQ(warnings(m_messages), std::vector<std::string>{c.warning});
 	}
 	// the blocks this run writes carry its fingerprint
 	{

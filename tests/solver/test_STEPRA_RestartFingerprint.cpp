@@ -99,20 +99,23 @@ TEST(RestartFingerprint, PartsAreComparedByName) {
 
 
 // The stored form reads back as it was written; bytes cut short anywhere or followed by more
-// are refused with a reason; a fingerprint of another version is read without its parts.
+// are refused with a reason, and so is a changed byte anywhere behind the version (a part whose
+// name changed would otherwise drop out of the comparison unseen); a fingerprint of another
+// version (the earlier form, 1) is read without its parts.
 TEST(RestartFingerprint, StoredFormReadsBackAndDamageIsFound) {
 	const RestartFingerprint f = fingerprint({{"grid widths", 0x0102030405060708ull}, {"", 0}},
 											 {{"boundary condition 'Außen'", 42}});
 	const std::string bytes = f.encode();
-	// version, count, (hash, length, name) per part, count, parts
-	EXPECT_EQ(bytes, test::u32(1) + test::u32(2) + test::u64(0x0102030405060708ull) + test::u32(11) + "grid widths"
-					 + test::u64(0) + test::u32(0) + test::u32(1) + test::u64(42) + test::u32(27)
-					 + "boundary condition 'Außen'");
+	// version, count, (hash, length, name) per part, count, parts, then the FNV-1a hash of it all
+	const std::string parts = test::u32(2) + test::u32(2) + test::u64(0x0102030405060708ull) + test::u32(11)
+							  + "grid widths" + test::u64(0) + test::u32(0) + test::u32(1) + test::u64(42) + test::u32(27)
+							  + "boundary condition 'Außen'";
+	EXPECT_EQ(bytes, parts + test::u64(STEPRA::restartBlockChecksum(parts.data(), parts.size())));
 	RestartFingerprint back;
 	std::uint32_t version = 0;
 	std::string reason;
 	ASSERT_TRUE(back.decode(bytes, version, reason)) << reason;
-	EXPECT_EQ(version, 1u);
+	EXPECT_EQ(version, 2u);
 	ASSERT_EQ(back.m_layout.size(), 2u);
 	EXPECT_EQ(back.m_layout[0].m_name, "grid widths");
 	EXPECT_EQ(back.m_layout[0].m_hash, 0x0102030405060708ull);
@@ -124,14 +127,31 @@ TEST(RestartFingerprint, StoredFormReadsBackAndDamageIsFound) {
 		EXPECT_FALSE(reason.empty());
 		EXPECT_TRUE(back.m_layout.empty());
 	}
+	// one changed bit of any byte behind the version
+	for (std::size_t i = 4; i < bytes.size(); ++i) {
+		SCOPED_TRACE(i);
+		std::string changed = bytes;
+		changed[i] = static_cast<char>(changed[i] ^ 0x04);
+		EXPECT_FALSE(back.decode(changed, version, reason));
+		EXPECT_FALSE(reason.empty());
+		EXPECT_TRUE(back.m_layout.empty());
+	}
+	std::string renamed = bytes;
+	renamed[renamed.find("grid")] = 'G';
+	EXPECT_FALSE(back.decode(renamed, version, reason));
+	EXPECT_EQ(reason, "its parts do not give their check sum");
 	EXPECT_FALSE(back.decode(bytes + "x", version, reason));
-	EXPECT_EQ(reason, "1 bytes follow its parts");
-	EXPECT_FALSE(back.decode(test::u32(1) + test::u32(0xFFFFFFFF), version, reason));
+	EXPECT_EQ(reason, "1 bytes follow its check sum");
+	EXPECT_FALSE(back.decode(parts, version, reason));
+	EXPECT_EQ(reason, "it ends inside the check sum of its parts");
+	EXPECT_FALSE(back.decode(test::u32(2) + test::u32(0xFFFFFFFF), version, reason));
 	EXPECT_EQ(reason, "it gives 4294967295 parts");
 
-	ASSERT_TRUE(back.decode(test::u32(7) + "anything", version, reason));
-	EXPECT_EQ(version, 7u);
-	EXPECT_TRUE(back.empty());
+	for (std::uint32_t other : {1u, 7u}) {
+		ASSERT_TRUE(back.decode(test::u32(other) + "anything", version, reason));
+		EXPECT_EQ(version, other);
+		EXPECT_TRUE(back.empty());
+	}
 }
 
 
@@ -148,8 +168,8 @@ TEST(RestartFingerprint, CheckSumFileCarriesIt) {
 	sums.m_fingerprint = fingerprint({{"materials", 7}}, {});
 	ASSERT_TRUE(sums.write(file));
 	const std::string payload = sums.m_fingerprint.encode();
-	ASSERT_EQ(payload.size(), 33u);
-	const std::string written = sumsFile(44, {1, 2}) + "H6RFRLZ!" + test::u64(33) + payload + std::string(7, '\0');
+	ASSERT_EQ(payload.size(), 41u);
+	const std::string written = sumsFile(44, {1, 2}) + "H6RFRLZ!" + test::u64(41) + payload + std::string(7, '\0');
 	EXPECT_EQ(test::readFile(file.str()), written);
 
 	RestartChecksums back;
@@ -168,7 +188,7 @@ TEST(RestartFingerprint, CheckSumFileCarriesIt) {
 	EXPECT_EQ(back.m_fingerprintState, RestartChecksums::FS_None);
 
 	// another version's fingerprint is no damage
-	const std::string otherVersion = test::u32(2) + "later";
+	const std::string otherVersion = test::u32(1) + "older";
 	test::writeFile(file.str(), sumsFile(44, {1}) + "H6RFRLZ!" + test::u64(9) + otherVersion + std::string(7, '\0'));
 	ASSERT_EQ(back.read(file, reason), RestartChecksums::RCR_Read) << reason;
 	EXPECT_EQ(back.m_fingerprintState, RestartChecksums::FS_OtherVersion);
@@ -183,8 +203,10 @@ TEST(RestartFingerprint, CheckSumFileCarriesIt) {
 		{"cut short", written.substr(0, written.size() - 8), "its fingerprint is cut short or followed by more bytes"},
 		{"a word more", written + test::u64(0), "its fingerprint is cut short or followed by more bytes"},
 		{"padding not zero", written.substr(0, written.size() - 1) + "x", "its fingerprint is followed by more bytes"},
-		{"parts cut short", sumsFile(44, {1}) + "H6RFRLZ!" + test::u64(8) + test::u32(1) + test::u32(3),
+		{"parts cut short", sumsFile(44, {1}) + "H6RFRLZ!" + test::u64(8) + test::u32(2) + test::u32(3),
 		 "its fingerprint is damaged (part 1 of 3 is cut short)"},
+		{"a part's name changed", written.substr(0, written.find("materials")) + "Materials"
+		 + written.substr(written.find("materials") + 9), "its fingerprint is damaged (its parts do not give their check sum)"},
 	};
 	for (const auto & c : damaged) {
 		SCOPED_TRACE(c.what);

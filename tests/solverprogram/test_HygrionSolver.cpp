@@ -146,6 +146,13 @@ TEST_F(HygrionSolver, ErrorsBeforeTheModelRuns) {
 		  "Invalid value to '--num-threads' option.\n" + CRITICAL },
 		{ {"--les-solver=GMRES(3x)", "wall.h6p"}, "Invalid format of --les-solver option, argument was 'GMRES(3x)'.\n"
 		  + CRITICAL },
+		// the real time between two check points: a number of seconds greater than 0
+		{ {"--restart-realtime-dt=0", "wall.h6p"}, "Invalid value to '--restart-realtime-dt' option: the real time "
+		  "between two check points is given in seconds, a number greater than 0, not '0'.\n" + CRITICAL },
+		{ {"--restart-realtime-dt=-5", "wall.h6p"}, "Invalid value to '--restart-realtime-dt' option: the real time "
+		  "between two check points is given in seconds, a number greater than 0, not '-5'.\n" + CRITICAL },
+		{ {"--restart-realtime-dt=10min", "wall.h6p"}, "Cannot read '10min' as a number in option "
+		  "'--restart-realtime-dt'.\nInvalid value to '--restart-realtime-dt' option.\n" + CRITICAL },
 		{ {"missing.h6p"}, "Project file 'missing.h6p' does not exist (or access denied).\n"
 						   "Initialization of Hygrion Model for project 'missing.h6p' failed.\n" + CRITICAL },
 		{ {"--restart-info", "missing.h6p"}, "Project file 'missing.h6p' does not exist (or access denied).\n"

@@ -94,7 +94,8 @@ protected:
 // where the damage lies, exit code 1, before anything is written: every output file, the
 // geometry file and the restart file stay byte for byte as they were. With the check sum file
 // every changed byte is found; without it (a file of an earlier version) a state the model
-// cannot be in is. Rows that a continued run would leave out are refused the same way.
+// cannot be in is. A changed name in the check sum file's fingerprint is damage of that file.
+// Rows that a continued run would leave out are refused the same way.
 TEST_F(HygrionSolverRefusal, DamagedRestartFilesLeaveEveryFileAsItWas) {
 	test::ProcessResult r = run({"heat_wall.h6p"});
 	ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -233,6 +234,24 @@ TEST_F(HygrionSolverRefusal, DamagedRestartFilesLeaveEveryFileAsItWas) {
 				EXPECT_EQ(resultFiles("heat_wall"), before) << args[1];
 			}
 		}
+	}
+	// a letter of a part's name changed in the fingerprint the check sums carry: refused as damage
+	// of the check sum file (the part was left out of the comparison unseen)
+	{
+		std::string renamed = sums;
+		const std::size_t at = renamed.find("materials");
+		ASSERT_NE(at, std::string::npos);
+		renamed[at] = 'M';
+		test::writeFile(restartFile, block);
+		test::writeFile(sumsFile, renamed);
+		const std::map<std::string, std::string> before = resultFiles("heat_wall");
+		r = run({"--restart", "heat_wall.h6p"});
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_EQ(r.err, "Restart data cannot be verified: the check sum file '" + path + ".sum' is damaged (its "
+				  "fingerprint is damaged (its parts do not give their check sum)). A run continued with --restart goes on "
+				  "from the backup of the restart file when that passes every check; otherwise the run must start anew.\n"
+				  "Error reading restart data.\nThe result files were left as they were.\n" + CRITICAL);
+		EXPECT_EQ(resultFiles("heat_wall"), before);
 	}
 	test::writeFile(sumsFile, sums);
 

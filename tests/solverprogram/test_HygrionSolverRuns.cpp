@@ -34,6 +34,7 @@
 #include "ResultRows.h"
 #include "TestHelpers.h"
 #include "TestProcess.h"
+#include "TestSmallDisk.h"
 
 namespace {
 
@@ -360,6 +361,50 @@ TEST_F(HygrionSolverRun, TestInitRestartInfoAndRestart) {
 	ASSERT_GE(restart.size(), 8u);
 	std::memcpy(&t, restart.data(), 8);
 	EXPECT_EQ(t, T_END);
+}
+
+
+// A continued run on a disk that fills up (the result folder on a tmpfs of the test's own, the
+// rest of it filled but for a few KiB): wherever the disk is full, in writing the geometry, in
+// keeping the rows after the restart time aside or in writing the rows of the run, before its
+// first flush, the run ends with the reason, says that the files were left as they were, and
+// every output file is byte for byte as it was before, the one whose row could not be written
+// included; nothing of the run is left in var. The state before: the wall over 20 days, continued
+// from its check point at 10 days (the run over 10 days, then continued to 20, then its restart
+// data of 10 days put back).
+TEST_F(HygrionSolverRun, ContinuedRunThatFillsTheDiskLeavesTheFilesAsTheyWere) {
+	test::SmallDisk disk(m_tmp.file("disk"), 1024);
+	if (!disk.mounted())
+		GTEST_SKIP() << "the run needs a small disk of its own, a tmpfs mounted by the test: " << disk.reason();
+	const std::string end = "<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>";
+	writeVariant("ten.h6p", "heat_wall.h6p", {{end, "<KOR:Parameter name=\"End\" unit=\"d\">10</KOR:Parameter>"}});
+	writeVariant("twenty.h6p", "heat_wall.h6p", {{end, "<KOR:Parameter name=\"End\" unit=\"d\">20</KOR:Parameter>"}});
+	const std::string out = "--output-dir=disk/out";
+	test::ProcessResult r = run({"--num-threads=1", out, "ten.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	const std::map<std::string, std::string> tenDays = resultFiles("disk/out");
+	r = run({"--num-threads=1", out, "--restart", "twenty.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	std::map<std::string, std::string> before = resultFiles("disk/out");
+	for (const auto & file : tenDays)
+		if (file.first.find("/var/") != std::string::npos)
+			before[file.first] = file.second;
+	ASSERT_EQ(test::readRows(m_tmp.file("disk/out/results/Temperatures.h6o")).times.size(), 481u);
+
+	// the free space left, KiB: the kept rows take up to 27 KiB, the rows of the run 50 KiB
+	for (unsigned int kibibytes : {8u, 24u, 48u, 64u, 80u}) {
+		SCOPED_TRACE(kibibytes);
+		for (const auto & file : before)
+			m_tmp.writeFile(file.first, file.second);
+		ASSERT_TRUE(disk.fill("filler", kibibytes * 1024ull));
+		r = run({"--num-threads=1", out, "--restart", "twenty.h6p"});
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_NE(r.err.find(": No space left on device"), std::string::npos) << r.err;
+		EXPECT_NE(r.err.find("\nThe result files were left as they were.\n"), std::string::npos) << r.err;
+		EXPECT_EQ(r.err.find("Cannot put output file"), std::string::npos) << r.err;
+		EXPECT_EQ(resultFiles("disk/out"), before);
+		std::remove(m_tmp.file("disk/filler").c_str());
+	}
 }
 
 
@@ -705,10 +750,12 @@ TEST_F(HygrionSolverRun, ContinuesFromTheBackupWhenTheRestartFileIsGone) {
 
 // A restart file knows its project. The wall run for one day leaves its restart data and results;
 // copied into the folder of another project, "--restart" refuses it before anything changes when
-// the layout differs (another material, other grid widths: the same number of values, which
-// nothing else would have told apart), continues with a warning that names the conditions that
-// changed (the exchange coefficients 12 and 2 W/m2K and the initial temperature of 5 C), and
-// continues silently for the same wall computed for two days.
+// the layout differs (another material, the two materials swapped between the layers, other grid
+// widths: the same number of values, which nothing else would have told apart), continues with a
+// warning that names the conditions that changed (the exchange coefficients 12 and 2 W/m2K and
+// the initial temperature of 5 C), and continues silently for the same wall computed for two
+// days, also with its list of materials in another order. Without its check sum file the restart
+// file is continued from with a warning that it could not be checked.
 TEST_F(HygrionSolverRun, RestartFileOfAnotherProjectIsRefusedOrNamesWhatChanged) {
 	const std::pair<std::string, std::string> oneDay = {"<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>",
 														"<KOR:Parameter name=\"End\" unit=\"d\">1</KOR:Parameter>"};
@@ -731,6 +778,10 @@ TEST_F(HygrionSolverRun, RestartFileOfAnotherProjectIsRefusedOrNamesWhatChanged)
 		 "The restart file belongs to a project whose materials differ." + kept},
 		{"other_grid", {{"0.05 0.05 0.05 0.05 0.025 0.025", "0.04 0.04 0.06 0.06 0.025 0.025"}},
 		 "The restart file belongs to a project whose grid widths differ." + kept},
+		{"swapped_materials", {{"<Reference>Brick</Reference>", "<Reference>@</Reference>"},
+							   {"<Reference>Insulation</Reference>", "<Reference>Brick</Reference>"},
+							   {"<Reference>@</Reference>", "<Reference>Insulation</Reference>"}},
+		 "The restart file belongs to a project whose materials differ." + kept},
 	};
 	for (const auto & c : refused) {
 		SCOPED_TRACE(c.name);
@@ -769,6 +820,33 @@ TEST_F(HygrionSolverRun, RestartFileOfAnotherProjectIsRefusedOrNamesWhatChanged)
 	r = run({"--restart", "--num-threads=1", "other_conditions.h6p"});
 	ASSERT_EQ(r.exitCode, 0) << r.err;
 	EXPECT_EQ(r.out.find("these conditions have changed"), std::string::npos);
+
+	// the same wall with the list of its materials in the other order, and without the check sums
+	const std::string brick = "\t\t<MaterialReference name=\"Brick\">${Project Directory}/materials/Brick.m6"
+							  "</MaterialReference>\n";
+	const std::string insulationEnd = "/materials/Insulation.m6</MaterialReference>\n";
+	writeVariant("reordered.h6p", "heat_wall.h6p", {{brick, ""}, {insulationEnd, insulationEnd + brick}});
+	ASSERT_NE(test::readFile(m_tmp.file("reordered.h6p")), test::readFile(m_tmp.file("heat_wall.h6p")));
+	copyBase("reordered");
+	r = run({"--restart", "--num-threads=1", "reordered.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(test::readFile(m_tmp.file("reordered/log/screenlog.txt")).find("[Warning ]\t[SolverControlFramework"),
+			  std::string::npos);
+	expectAllHourlyRows("reordered");
+
+	writeVariant("no_sums.h6p", "heat_wall.h6p", {});
+	copyBase("no_sums");
+	std::filesystem::remove(m_tmp.file("no_sums/var/restart.bin.sum"));
+	r = run({"--restart", "--num-threads=1", "no_sums.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	EXPECT_EQ(r.err, "");
+	EXPECT_NE(r.out.find("Restart file 'no_sums/var/restart.bin' has no check sum file beside it "
+						 "('no_sums/var/restart.bin.sum'): it cannot be checked that the file belongs to this project, nor "
+						 "that its blocks are undamaged; it is continued from without these checks.\n"), std::string::npos)
+		<< r.out;
+	EXPECT_EQ(r.out.find("earlier version"), std::string::npos);
+	expectAllHourlyRows("no_sums");
 
 	// the same wall for a longer period
 	copyBase("heat_wall");
@@ -814,4 +892,52 @@ TEST_F(HygrionSolverRun, LeftoversOfAKilledRunGoOnceTheFolderIsHeld) {
 	for (const std::string & f : leftovers)
 		EXPECT_FALSE(std::filesystem::exists(m_tmp.file("heat_wall/" + f))) << f;
 	EXPECT_EQ(test::readFile(m_tmp.file("heat_wall/var/notes.txt")), "mine");
+}
+
+
+// Check points at a spacing in real time: with "--restart-realtime-dt=2" a run killed (SIGKILL)
+// about 3 s after its integration started, before its first flush without the option (5 s),
+// leaves a check point at most 2 s old, and "--restart" continues from it to every row once
+// (with the solver's default steps: the solver settings may change between the runs). Without
+// the option the run killed at the same moment has stored no check point yet. The wall with
+// steps of at most 0.02 s: about 18 s of computing uninterrupted.
+TEST_F(HygrionSolverRun, CheckPointsComeAtTheRealTimeSpacingAsked) {
+	for (const bool spaced : {true, false}) {
+		SCOPED_TRACE(spaced);
+		const std::string project = spaced ? "spaced" : "unspaced";
+		writeFineStepProject(project + ".h6p", "0.02");
+		std::vector<std::string> args = {"--num-threads=1"};
+		if (spaced)
+			args.push_back("--restart-realtime-dt=2");
+		args.push_back(project + ".h6p");
+		test::BackgroundProcess process(HYGRION_SOLVER, args, m_tmp.path());
+		ASSERT_TRUE(test::waitUntil([&]() { return process.out().find("Running solver from time t=0") != std::string::npos; },
+									120)) << process.out() << process.err();
+		const auto started = std::chrono::steady_clock::now();
+		std::this_thread::sleep_for(std::chrono::seconds(3));
+		ASSERT_TRUE(process.signal(SIGKILL));
+		const auto killed = std::filesystem::file_time_type::clock::now();
+		const double secondsRun = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+		const test::ProcessResult r = process.wait(30);
+		ASSERT_EQ(r.termSignal, SIGKILL) << "the run had ended before the kill: " << r.out;
+		const std::string restartFile = m_tmp.file(project + "/var/restart.bin");
+		if (!spaced) {
+			if (secondsRun < 5) {
+				EXPECT_EQ(std::filesystem::file_size(restartFile), 0u) << "killed after " << secondsRun << " s";
+			}
+			continue;
+		}
+		const double tBlock = checkPoint(project);
+		ASSERT_GT(tBlock, 0);
+		const double age = std::chrono::duration<double>(killed - std::filesystem::last_write_time(restartFile)).count();
+		EXPECT_LE(age, 2.0) << "killed after " << secondsRun << " s";
+
+		m_tmp.writeFile(project + ".h6p", test::readFile(m_tmp.file("heat_wall.h6p")));
+		const test::ProcessResult continued = run({"--restart", "--num-threads=1", project + ".h6p"});
+		ASSERT_EQ(continued.exitCode, 0) << continued.err;
+		EXPECT_NE(continued.out.find("Running solver from time t=" + KOR::FormatString("%1").arg(tBlock).str()),
+				  std::string::npos) << continued.out;
+		expectAllHourlyRows(project);
+		EXPECT_EQ(checkPoint(project), T_END);
+	}
 }

@@ -85,6 +85,7 @@ TEST(SolverUIMain, InformationDialogs) {
 	ASSERT_EQ(help.dialogs.size(), 1u);
 	EXPECT_TRUE(help.dialogs[0].contains("HygrionSolverUI")) << help.dialogs[0].toStdString();
 	EXPECT_TRUE(help.dialogs[0].contains("--num-threads"));
+	EXPECT_TRUE(help.dialogs[0].contains("--restart-realtime-dt=<seconds>"));
 	EXPECT_FALSE(help.windowSeen);
 
 	// help before version, also with a project
@@ -112,6 +113,9 @@ TEST(SolverUIMain, InformationDialogs) {
 		{ {}, "Missing or invalid project file argument." },
 		{ {"--verbosity-level=5", missing}, "verbosity" },
 		{ {"--num-threads=-1", missing}, "Invalid value to '--num-threads' option." },
+		{ {"--restart-realtime-dt=0", missing}, "Invalid value to '--restart-realtime-dt' option: the real time between "
+		  "two check points is given in seconds, a number greater than 0, not '0'." },
+		{ {"--restart-realtime-dt=abc", missing}, "Cannot read 'abc' as a number in option '--restart-realtime-dt'." },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.error.toStdString());
@@ -144,6 +148,7 @@ TEST(SolverUIMain, WithoutADisplay) {
 		{ { "--version" }, 0, "HYGRION 6 Solver - Parallel Version\n", "" },
 		{ {}, 1, "", "Missing or invalid project file argument." },
 		{ { "--num-threads=-1", project }, 1, "", "Use 'HygrionSolverUI --help' for help.\n" },
+		{ { "--restart-realtime-dt=-1", project }, 1, "", "Invalid value to '--restart-realtime-dt' option" },
 		{ { project }, 1, "", "HygrionSolverUI: there is no display to open the window on" },
 	};
 	for (const Case & c : cases) {

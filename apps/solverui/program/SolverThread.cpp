@@ -372,6 +372,7 @@ void SolverThread::run() {
 		// as the command-line solver, so that both write the same restart data
 		if (args.flagEnabled(KOR::SolverArgsParser::OPT_DISABLE_PERIODIC_RESTART_FILE_WRITING))
 			m_framework.m_restartFileMode = STEPRA::SolverControlFramework::RFM_FinalOnly;
+		m_framework.m_restartRealTimeInterval = args.m_restartRealTimeInterval;
 
 		if (args.m_restart) {
 			threadMessage("Continuing computation from last recorded check point\n\n", -1);

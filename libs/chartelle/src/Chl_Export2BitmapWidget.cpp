@@ -109,6 +109,7 @@ Export2BitmapWidget::Size Export2BitmapWidget::size() const {
 	s.m_height = height->isValid() ? height->value() : 0;
 	s.m_resolution = m_ui->spinBox_resolution->value();
 	s.m_scaleWithResolution = m_ui->checkBoxApplyDPI->isChecked();
+	s.m_keepAspectRatio = m_ui->checkBoxAspectRatio->isChecked();
 	return s;
 }
 
@@ -123,6 +124,7 @@ void Export2BitmapWidget::setSize(const Size & size) {
 		(size.m_pixels ? m_ui->radioButtonPixels : m_ui->radioButtonMM)->setChecked(true);
 		m_ui->spinBox_resolution->setValue(size.m_resolution);
 		m_ui->checkBoxApplyDPI->setChecked(size.m_scaleWithResolution);
+		m_ui->checkBoxAspectRatio->setChecked(size.m_keepAspectRatio);
 	}
 	on_radioButtonPixels_toggled(size.m_pixels);
 	if (size.m_pixels) {

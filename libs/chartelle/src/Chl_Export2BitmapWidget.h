@@ -58,11 +58,13 @@ public:
 		int		m_resolution = 85;
 		/*! "Scale plot items/fonts with resolution". */
 		bool	m_scaleWithResolution = false;
+		/*! "Keep aspect ratio": a change of width or height changes the other one. */
+		bool	m_keepAspectRatio = true;
 	};
 	/*! The size of the fields of the unit chosen; width and height 0 where a field is invalid. */
 	Size size() const;
-	/*! Chooses the unit, writes the size into its fields and the resolution (kept within the
-		spin box range), and renders.
+	/*! Chooses the unit, writes the size into its fields, the resolution (kept within the
+		spin box range) and both boxes, and renders.
 	*/
 	void setSize(const Size & size);
 

@@ -85,6 +85,16 @@ QSizeF Export2VectorWidget::dimension() const {
 }
 
 
+bool Export2VectorWidget::keepsAspectRatio() const {
+	return m_ui->checkBoxAspectRatio->isChecked();
+}
+
+
+void Export2VectorWidget::setKeepAspectRatio(bool keep) {
+	m_ui->checkBoxAspectRatio->setChecked(keep);
+}
+
+
 void Export2VectorWidget::setDimensionHistory(QList<DimensionHistory> * dimensionHistory) {
 	Q_ASSERT(dimensionHistory != nullptr);
 	m_dimensionHistory = dimensionHistory;

@@ -48,6 +48,9 @@ public:
 	void setDimension(double width, double height);
 	/*! The size in millimetres of the fields; 0 where a field is invalid. */
 	QSizeF dimension() const;
+	/*! "Keep aspect ratio": a change of width or height changes the other one. */
+	bool keepsAspectRatio() const;
+	void setKeepAspectRatio(bool keep);
 	/*! Attaches the list of used sizes (owned by the caller, not null) and fills the combo box. */
 	void setDimensionHistory(QList<DimensionHistory> * dimensionHistory);
 

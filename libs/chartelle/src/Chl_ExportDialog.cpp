@@ -130,6 +130,9 @@ void ExportDialog::readMemory(const QSettings & settings, const QString & group)
 	m.m_bitmap.m_height = number(settings.value(key + "BitmapHeight").toString());
 	m.m_bitmap.m_resolution = settings.value(key + "BitmapResolution", 85).toInt();
 	m.m_bitmap.m_scaleWithResolution = settings.value(key + "BitmapScaleWithResolution", false).toBool();
+	// stored since the boxes are remembered; before, they were always checked
+	m.m_bitmap.m_keepAspectRatio = settings.value(key + "BitmapKeepAspectRatio", true).toBool();
+	m.m_vectorKeepAspectRatio = settings.value(key + "VectorKeepAspectRatio", true).toBool();
 	m.m_vector = QSizeF(number(settings.value(key + "VectorWidth").toString()),
 						number(settings.value(key + "VectorHeight").toString()));
 	// "width;height;date and time of the last use (ISO 8601)"
@@ -162,6 +165,8 @@ void ExportDialog::writeMemory(QSettings & settings, const QString & group) {
 	settings.setValue(key + "BitmapHeight", text(m.m_bitmap.m_height));
 	settings.setValue(key + "BitmapResolution", m.m_bitmap.m_resolution);
 	settings.setValue(key + "BitmapScaleWithResolution", m.m_bitmap.m_scaleWithResolution);
+	settings.setValue(key + "BitmapKeepAspectRatio", m.m_bitmap.m_keepAspectRatio);
+	settings.setValue(key + "VectorKeepAspectRatio", m.m_vectorKeepAspectRatio);
 	settings.setValue(key + "VectorWidth", text(m.m_vector.width()));
 	settings.setValue(key + "VectorHeight", text(m.m_vector.height()));
 	QStringList used;
@@ -183,6 +188,7 @@ void ExportDialog::applyMemory() {
 			m_ui->widgetExportVector->setDimension(m.m_vector.width(), m.m_vector.height());
 			m_ui->widgetExportVector->updateDimensions();
 		}
+		m_ui->widgetExportVector->setKeepAspectRatio(m.m_vectorKeepAspectRatio);
 		m_ui->tabWidget->setCurrentIndex(m.m_page == 0 ? 0 : 1);
 	}
 	m_ui->widgetExportVector->setDimensionHistory(&m.m_usedSizes);
@@ -197,6 +203,7 @@ void ExportDialog::remember() {
 	m.m_page = m_ui->tabWidget->currentIndex() == 0 ? 0 : 1;
 	m.m_bitmap = m_ui->widgetExportBitmap->size();
 	m.m_vector = m_ui->widgetExportVector->dimension();
+	m.m_vectorKeepAspectRatio = m_ui->widgetExportVector->keepsAspectRatio();
 	std::stable_sort(m.m_usedSizes.begin(), m.m_usedSizes.end(),
 					 [](const Export2VectorWidget::DimensionHistory & a, const Export2VectorWidget::DimensionHistory & b) {
 						 return a.m_lastUsed > b.m_lastUsed;

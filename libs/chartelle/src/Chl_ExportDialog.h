@@ -25,8 +25,8 @@ class Ui_ExportDialog;
 	of the process. The same object also exports without being shown (four-argument
 	exportChart()). GUI thread only.
 
-	With setRemembering(true) a dialog opens on the page, with the sizes and the unit of the
-	last export through such a dialog (memory(), one for the process), and offers the vector
+	With setRemembering(true) a dialog opens on the page, with the sizes, the unit and the
+	choices of "Keep aspect ratio" of the last export through such a dialog (memory(), one for the process), and offers the vector
 	sizes used before under "Last used plot dimensions"; its exports are remembered in turn. A
 	program keeps them across its starts with readMemory() and writeMemory().
 
@@ -74,6 +74,8 @@ public:
 		Export2BitmapWidget::Size	m_bitmap;
 		/*! The vector size in millimetres. */
 		QSizeF			m_vector;
+		/*! "Keep aspect ratio" of the vector page (that of the bitmap page is in m_bitmap). */
+		bool			m_vectorKeepAspectRatio = true;
 		/*! The vector sizes used, newest first, at most MAX_USED_SIZES. */
 		QList<Export2VectorWidget::DimensionHistory>	m_usedSizes;
 	};

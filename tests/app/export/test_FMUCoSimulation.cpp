@@ -43,6 +43,9 @@
 #include <HYGRION_OutputFile.h>
 #include <HYGRION_OutputGrid.h>
 #include <HYGRION_Project.h>
+#include <HYGRION_Schedule.h>
+
+#include <STEPRA_SolverControlFramework.h>
 
 #include <QtVela_BrowseFilenameWidget.h>
 
@@ -563,54 +566,114 @@ TEST_F(FMUCoSimulation, LibraryStartsTheInputsWithTheModelDescriptionsStartValue
 }
 
 
-// A project whose simulation period starts at day 10 and lasts 2 days and half a second (7
-// significant digits): the model description's default experiment runs from 0.0 to the period's
-// duration, written so that it reads back as that very number (172800.5, not the 6 digits
-// 172800 or the end time 1.03681e+06), and the library's run ends exactly there: a step past it
-// is refused, the output rows lie from day 10 to its end.
-TEST_F(FMUCoSimulation, ProjectFromDayTenStopsAtTheEndOfItsPeriod) {
-	const double duration = 2 * 86400.0 + 0.5;
-	HYGRION::Interval period;
-	period.setStartDuration(10 * 86400.0, duration, KOR::Unit("s"));
-	const std::string fmu = exportAndUnpackWall(2, [&](HYGRION::Project & p) { p.m_init.m_interval = period; });
-	ASSERT_FALSE(HasFailure());
-	TiXmlDocument doc;
-	ASSERT_TRUE(doc.LoadFile((fmu + "/modelDescription.xml").c_str()));
-	const TiXmlElement * experiment = doc.RootElement()->FirstChildElement("DefaultExperiment");
-	ASSERT_NE(experiment, nullptr);
-	EXPECT_STREQ(experiment->Attribute("startTime"), "0.0");
-	EXPECT_STREQ(experiment->Attribute("stopTime"), "172800.5");
-	const double stopTime = std::stod(experiment->Attribute("stopTime"));
-	EXPECT_EQ(stopTime, duration);
+// The end of the run, one rule for all who take it: the solver's model (the time of the last
+// restart block of a HygrionSolver run of the exported project), the project check (the end it
+// names for a schedule interval that starts there), the export (the default experiment's stop
+// time) and the library (the last step it takes) all end a project's run after the length of its
+// simulation period, given by End or by Duration, from 0 or from day 10; the period of 2 days
+// and half a second (7 significant digits) is written so that it reads back as that very number
+// (172800.5, not the 6 digits 172800 or the end time 1.03681e+06). The output rows lie on the
+// project's time axis, from its start to its end.
+TEST_F(FMUCoSimulation, ModelCheckExportAndLibraryEndTheRunAlike) {
+	const double DAY = 86400.0;
+	const double length = 2 * DAY + 0.5;
+	const struct {
+		const char *	m_what;
+		double			m_start;
+		bool			m_byEnd;
+	} cases[] = {
+		{ "End from 0", 0, true },
+		{ "Duration from 0", 0, false },
+		{ "End from day 10", 10 * DAY, true },
+		{ "Duration from day 10", 10 * DAY, false },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_what);
+		HYGRION::Interval period;
+		if (c.m_byEnd)
+			period.setStartEnd(c.m_start, c.m_start + length, KOR::Unit("s"));
+		else
+			period.setStartDuration(c.m_start, length, KOR::Unit("s"));
+		const std::string fmu = exportAndUnpackWall(2, [&](HYGRION::Project & p) { p.m_init.m_interval = period; });
+		ASSERT_FALSE(HasFailure());
 
-	std::string guid;
-	readDescription(fmu + "/modelDescription.xml", guid);
-	test::FmuMaster master(fmu + "/binaries/linux64/two_layer_wall.so");
-	const std::string uri = test::FmuMaster::fileUri(fmu + "/resources");
-	fmi2Component c = master.instantiate("wall", fmi2CoSimulation, guid.c_str(), uri.c_str(), &master.m_callbacks,
-										 fmi2False, fmi2False);
-	ASSERT_NE(c, nullptr) << master.allMessages();
-	ASSERT_EQ(master.setupExperiment(c, fmi2False, 0, 0, fmi2True, stopTime), fmi2OK);
-	ASSERT_EQ(master.enterInitializationMode(c), fmi2OK);
-	ASSERT_EQ(master.exitInitializationMode(c), fmi2OK) << master.allMessages();
-	double t = 0;
-	while (t < stopTime) {
-		const double h = std::min(86400.0, stopTime - t);
-		ASSERT_EQ(master.doStep(c, t, h, fmi2True), fmi2OK) << t << " s\n" << master.allMessages();
-		t += h;
+		// the project check: an interval of a schedule that starts at the end is never active,
+		// one that starts half a second before is
+		HYGRION::Project project;
+		project.readXML(fmu + "/resources/Project.h6p", false);
+		// (as written: a start of 0 without its unit)
+		for (int k = HYGRION::Interval::P_END; k <= HYGRION::Interval::P_DURATION; ++k) {
+			EXPECT_EQ(project.m_init.m_interval.m_para[k].name, period.m_para[k].name);
+			EXPECT_EQ(project.m_init.m_interval.m_para[k].value, period.m_para[k].value);
+		}
+		EXPECT_EQ(project.m_init.m_interval.m_para[HYGRION::Interval::P_START].value, c.m_start);
+		HYGRION::BoundaryCond probe;
+		probe.m_name = "Probe";
+		probe.m_scheduleName = "Probe";
+		project.m_conditions.m_bcList.push_back(probe);
+		HYGRION::Schedule schedule;
+		schedule.m_name = "Probe";
+		HYGRION::Interval before, atTheEnd;
+		before.setStartEnd(length - 0.5, length, KOR::Unit("s"));
+		atTheEnd.setStartEnd(length, length + 1, KOR::Unit("s"));
+		schedule.m_intervals = { before, atTheEnd };
+		project.m_conditions.m_scheduleList.push_back(schedule);
+		const std::vector<HyrProjectCheckObject> checked = HyrProjectCheck::checkSchedules(project);
+		ASSERT_EQ(checked.size(), 1u);
+		EXPECT_EQ(checked[0].m_messages[0].m_id.toStdString(), "BoundaryCondition.ScheduleIntervalAfterEnd");
+		EXPECT_EQ(checked[0].m_messages[0].m_text.toStdString(), "Boundary condition 'Probe' uses the schedule 'Probe', "
+				  "whose interval #2 starts at 172800 s, at or after the end of the simulation at 172800 s.");
+
+		// the export
+		TiXmlDocument doc;
+		ASSERT_TRUE(doc.LoadFile((fmu + "/modelDescription.xml").c_str()));
+		const TiXmlElement * experiment = doc.RootElement()->FirstChildElement("DefaultExperiment");
+		ASSERT_NE(experiment, nullptr);
+		EXPECT_STREQ(experiment->Attribute("startTime"), "0.0");
+		EXPECT_STREQ(experiment->Attribute("stopTime"), "172800.5");
+		const double stopTime = std::stod(experiment->Attribute("stopTime"));
+		EXPECT_EQ(stopTime, length);
+
+		// the library
+		std::string guid;
+		readDescription(fmu + "/modelDescription.xml", guid);
+		test::FmuMaster master(fmu + "/binaries/linux64/two_layer_wall.so");
+		const std::string uri = test::FmuMaster::fileUri(fmu + "/resources");
+		fmi2Component i = master.instantiate("wall", fmi2CoSimulation, guid.c_str(), uri.c_str(), &master.m_callbacks,
+											 fmi2False, fmi2False);
+		ASSERT_NE(i, nullptr) << master.allMessages();
+		ASSERT_EQ(master.setupExperiment(i, fmi2False, 0, 0, fmi2True, stopTime), fmi2OK);
+		ASSERT_EQ(master.enterInitializationMode(i), fmi2OK);
+		ASSERT_EQ(master.exitInitializationMode(i), fmi2OK) << master.allMessages();
+		double t = 0;
+		while (t < stopTime) {
+			const double h = std::min(DAY, stopTime - t);
+			ASSERT_EQ(master.doStep(i, t, h, fmi2True), fmi2OK) << t << " s\n" << master.allMessages();
+			t += h;
+		}
+		EXPECT_EQ(master.doStep(i, t, 0.5, fmi2True), fmi2Error);
+		EXPECT_NE(master.messages(fmi2Error).find("The step to 172801 s would go past the end of the run at 172800.5 s"),
+				  std::string::npos) << master.messages(fmi2Error);
+		fmi2Real last = 0;
+		ASSERT_EQ(master.getRealStatus(i, fmi2LastSuccessfulTime, &last), fmi2OK);
+		EXPECT_EQ(last, length);
+		ASSERT_EQ(master.terminate(i), fmi2OK);
+		master.freeInstance(i);
+		const auto rows = test::outputSeries(fmu + "/resources/Project/results/Energy.h6o");
+		ASSERT_EQ(rows.first.size(), 49u);
+		EXPECT_EQ(rows.first.front(), c.m_start);
+		EXPECT_EQ(rows.first.back(), c.m_start + 2 * DAY);
+
+		// the solver's model, on the project of the archive
+		const std::string solverProject = fmu + "/resources/Solver.h6p";
+		std::filesystem::copy_file(fmu + "/resources/Project.h6p", solverProject);
+		solve(solverProject);
+		EXPECT_EQ(STEPRA::SolverControlFramework::lastRestartBlockTime(KOR::Path(fmu + "/resources/Solver/var/restart.bin")),
+				  length);
+		EXPECT_EQ(test::outputSeries(fmu + "/resources/Solver/results/Energy.h6o").first, rows.first);
+		for (const QString & path : { m_dir + "/project", m_dir + "/two_layer_wall.fmu", QString::fromStdString(fmu) })
+			std::filesystem::remove_all(path.toStdString());
 	}
-	EXPECT_EQ(master.doStep(c, t, 0.5, fmi2True), fmi2Error);
-	EXPECT_NE(master.messages(fmi2Error).find("The step to 172801 s would go past the end of the run at 172800.5 s"),
-			  std::string::npos) << master.messages(fmi2Error);
-	fmi2Real last = 0;
-	ASSERT_EQ(master.getRealStatus(c, fmi2LastSuccessfulTime, &last), fmi2OK);
-	EXPECT_EQ(last, duration);
-	ASSERT_EQ(master.terminate(c), fmi2OK);
-	master.freeInstance(c);
-	const auto rows = test::outputSeries(fmu + "/resources/Project/results/Energy.h6o");
-	ASSERT_EQ(rows.first.size(), 49u);
-	EXPECT_EQ(rows.first.front(), 10 * 86400.0);
-	EXPECT_EQ(rows.first.back(), 12 * 86400.0);
 }
 
 

@@ -1,0 +1,178 @@
+// German words on the German screens over the built-in databases (the program in German, as
+// "--lang=de" starts it): the example materials of the material database, the continents of the
+// climate trees, the titles and figures of the climate charts, sizes and dates of the file dialogs.
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
+#include <QTreeView>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <qwt_plot.h>
+#include <qwt_text.h>
+
+#include <MTEOGUI_ClimateTreeSelector.h>
+#include <MTEOGUI_ClimateViewWidget.h>
+#include <MTEOGUI_StationInformation.h>
+#include <QtVela_FileDialogLocale.h>
+#include <QtVela_LanguageHandler.h>
+
+#include "AppTestSupport.h"
+#include "GermanTexts.h"
+#include "HyrClimateTreeSelector.h"
+#include "HyrMainWindow.h"
+#include "HyrMaterialDBTableModel.h"
+#include "HyrMaterialDBWidget.h"
+#include "HyrSettings.h"
+#include "MainWindowTestSupport.h"
+
+namespace {
+
+const QString RESOURCES = HYGRION_RESOURCES_DIR;
+
+/*! The main window in German over the shipped material and climate databases, whose reading of
+	the material database has ended.
+*/
+class GermanWords : public ::testing::Test {
+protected:
+	void SetUp() override {
+		ASSERT_TRUE(m_german.m_loaded);
+		QtVela::LanguageHandler::setLangId("de");
+		HyrSettings & s = m_settings.m_settings;
+		s.m_langId = "de";
+		s.m_directories[HyrSettings::DT_MATERIAL_DATABASE] = RESOURCES + "/DB_materials";
+		s.m_directories[HyrSettings::DT_CLIMATE_DATABASE] = RESOURCES + "/DB_climate";
+		m_window = std::make_unique<HyrMainWindow>();
+		ASSERT_TRUE(test::waitFor([&s]() { return s.m_materialDB.size() == 32; }))
+			<< s.m_materialDB.size() << " built-in materials";
+	}
+	void TearDown() override {
+		m_window.reset();
+		QtVela::LanguageHandler::setLangId("en");
+	}
+
+	/*! The texts of the model's rows below 'parent' in the column. */
+	static std::set<std::string> rowTexts(const QAbstractItemModel * model, int column,
+										  const QModelIndex & parent = QModelIndex()) {
+		std::set<std::string> texts;
+		for (int row = 0; row < model->rowCount(parent); ++row)
+			texts.insert(model->index(row, column, parent).data().toString().toStdString());
+		return texts;
+	}
+
+	test::German					m_german;
+	test::SettingsScope				m_settings;
+	test::ApplicationLog			m_log;
+	std::unique_ptr<HyrMainWindow>	m_window;
+};
+
+} // namespace
+
+
+TEST_F(GermanWords, ExampleMaterialsByTheirGermanNames) {
+	HyrMaterialDBWidget dialog(m_window.get());
+	const QTableView * table = dialog.findChild<QTableView *>("tableViewMaterialDB");
+	ASSERT_NE(table, nullptr);
+	const std::set<std::string> names = rowTexts(table->model(), HyrMaterialDBTableModel::ColName);
+	// (the hygrothermal ones: the dialog starts with the hygrothermal simulation type)
+	ASSERT_GT(names.size(), 2u);
+	EXPECT_EQ(names.count("Mauerwerk (Beispiel)"), 1u);
+	EXPECT_EQ(names.count(u8"Dämmputz (Beispiel)"), 1u);
+	for (const std::string & name : names)
+		EXPECT_EQ(name.find("(example)"), std::string::npos) << name;
+}
+
+
+TEST_F(GermanWords, ContinentsOfTheClimateTrees) {
+	// the climate view's station tree
+	MTEOGUI::ClimateTreeSelector * selector = m_window->findChild<MTEOGUI::ClimateTreeSelector *>();
+	ASSERT_NE(selector, nullptr);
+	const QTreeView * view = selector->findChild<QTreeView *>();
+	ASSERT_NE(view, nullptr);
+	EXPECT_EQ(rowTexts(view->model(), 0), (std::set<std::string>{ "Europa", "Nordamerika" }));
+	// the countries below them as the folders name them
+	const QModelIndex europe = view->model()->index(0, 0);
+	EXPECT_EQ(rowTexts(view->model(), 0, europe), (std::set<std::string>{ "Netherlands" }));
+
+	// the new-project assistant's tree
+	HyrClimateTreeSelector tree(nullptr);
+	tree.update();
+	const QTreeWidget * widget = tree.findChild<QTreeWidget *>();
+	ASSERT_NE(widget, nullptr);
+	std::set<std::string> top;
+	for (int i = 0; i < widget->topLevelItemCount(); ++i)
+		top.insert(widget->topLevelItem(i)->text(0).toStdString());
+	EXPECT_EQ(top, (std::set<std::string>{ "Europa", "Nordamerika" }));
+}
+
+
+TEST_F(GermanWords, ClimateChartTitlesAndFiguresWriteTheirUnits) {
+	MTEOGUI::StationInformation station("de");
+	station.readInfo(QFileInfo(RESOURCES + "/DB_climate/Europe/Netherlands/NLD_De_Bilt_2000.epw"), MTEOGUI::CS_Database,
+					 true, true);
+	MTEOGUI::ClimateViewWidget charts(nullptr);
+	charts.setClimate(station);
+	std::set<std::string> titles;
+	for (const QwtPlot * plot : charts.findChildren<QwtPlot *>())
+		// without the word joiners that keep a unit on one line
+		titles.insert(plot->title().text().remove(QChar(0x2060)).toStdString());
+	EXPECT_EQ(titles, (std::set<std::string>{ u8"Temperatur [°C]", "Relative Feuchte [%]", u8"Kurzwellige Strahlung [W/m²]",
+											  u8"Langwellige Gegenstrahlung [W/m²]", u8"Regenstromdichte [l/(m²h)]" }));
+	const QString mean = charts.findChild<QLabel *>("labelMeanTemperature")->text();
+	EXPECT_TRUE(QRegularExpression(QString::fromUtf8("^\\d+,\\d\\d °C$")).match(mean).hasMatch()) << mean.toStdString();
+	const QString rain = charts.findChild<QLabel *>("labelRainLoad")->text();
+	EXPECT_TRUE(QRegularExpression(QString::fromUtf8("^\\d+ l/\\(m²a\\)$")).match(rain).hasMatch()) << rain.toStdString();
+}
+
+
+// Size and date of a file in Qt's own save dialog in the German formats whatever the system's
+// locale (the tests run under "C", where the dialog itself writes "1.46 KiB" and "31 Dec 2025
+// 10:00:00").
+TEST_F(GermanWords, SizesAndDatesOfTheSaveDialog) {
+	test::TempDir tmp;
+	const QString file = QString::fromStdString(tmp.writeFile("wall.h6p", std::string(1500, 'x')));
+	{
+		QFile f(file);
+		ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+		ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2025, 12, 31), QTime(10, 0)), QFileDevice::FileModificationTime));
+	}
+	ASSERT_TRUE(QDir().mkpath(QString::fromStdString(tmp.file("folder"))));
+	QFileDialog dialog(m_window.get(), "Save", QString::fromStdString(tmp.path()));
+	dialog.setOption(QFileDialog::DontUseNativeDialog);
+	dialog.setAcceptMode(QFileDialog::AcceptSave);
+	dialog.setViewMode(QFileDialog::Detail);
+	dialog.show();
+	QTreeView * details = dialog.findChild<QTreeView *>("treeView");
+	ASSERT_NE(details, nullptr);
+	const auto row = [details](const char * name) {
+		for (int r = 0; r < details->model()->rowCount(details->rootIndex()); ++r)
+			if (details->model()->index(r, 0, details->rootIndex()).data().toString() == name)
+				return details->model()->index(r, 0, details->rootIndex());
+		return QModelIndex();
+	};
+	ASSERT_TRUE(test::waitFor([&]() { return row("wall.h6p").isValid() && row("folder").isValid(); }));
+	using QtVela::FileDialogLocale;
+	const FileDialogLocale::Delegate * delegate =
+		dynamic_cast<const FileDialogLocale::Delegate *>(details->itemDelegateForColumn(FileDialogLocale::DATE_COLUMN));
+	ASSERT_NE(delegate, nullptr);
+	EXPECT_EQ(details->itemDelegateForColumn(FileDialogLocale::SIZE_COLUMN), delegate);
+	const QModelIndex wall = row("wall.h6p");
+	EXPECT_EQ(delegate->text(wall.siblingAtColumn(FileDialogLocale::DATE_COLUMN)), "31.12.25 10:00");
+	EXPECT_EQ(delegate->text(wall.siblingAtColumn(FileDialogLocale::SIZE_COLUMN)), "1,46 KiB");
+	// a folder has no size
+	const QModelIndex folder = row("folder").siblingAtColumn(FileDialogLocale::SIZE_COLUMN);
+	EXPECT_EQ(delegate->text(folder), folder.data().toString());
+	dialog.reject();
+}
