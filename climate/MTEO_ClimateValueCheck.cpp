@@ -169,10 +169,10 @@ ClimateValueCheck::ClimateValueCheck(ClimateBoundKind kind, const KOR::Unit & un
 	// a rain flux by mass has the bounds of the one by volume, in kilograms of water
 	if (kind == CBK_RAIN && unit.base_id() != boundUnit.base_id())
 		boundUnit = KOR::Unit("kg/m2h");
+	// the upper bound in the unit of the bounds
+	const double max = kind == CBK_RELATIVE_HUMIDITY ? std::min(bound.m_max, policy.m_maxRelativeHumidity) : bound.m_max;
 	try {
-		double max = bound.m_max;
 		if (kind == CBK_RELATIVE_HUMIDITY) {
-			max = std::min(max, policy.m_maxRelativeHumidity);
 			m_rounded = policy.m_relativeHumidityRounded;
 			m_roundUpFrom = converted(-0.5, boundUnit, unit);
 			m_saturation = converted(100, boundUnit, unit);
@@ -194,7 +194,7 @@ ClimateValueCheck::ClimateValueCheck(ClimateBoundKind kind, const KOR::Unit & un
 	// and nothing further
 	m_minWithMargin = m_min - conversionRounding(m_min, bound.m_min);
 	if (!std::isinf(m_max))
-		m_maxWithMargin = m_max + conversionRounding(m_max, std::min(bound.m_max, policy.m_maxRelativeHumidity));
+		m_maxWithMargin = m_max + conversionRounding(m_max, max);
 	else
 		m_maxWithMargin = m_max;
 	if (m_rounded)
