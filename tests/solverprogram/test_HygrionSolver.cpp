@@ -169,6 +169,52 @@ TEST_F(HygrionSolver, ErrorsBeforeTheModelRuns) {
 }
 
 
+// An option given without its value, or a value that no count or time can be, ends the run
+// before anything is read or written, naming the option as it was written: without its value
+// it would silently keep its default.
+TEST_F(HygrionSolver, EmptyAndNonPositiveOptionValuesAreRefused) {
+	m_tmp.writeFile("wall.h6p", BROKEN_PROJECT);
+	const std::string invalidThreads = "Invalid value to '--num-threads' option.\n";
+	struct Case {
+		std::vector<std::string>	args;
+		std::string					err;
+	};
+	const Case cases[] = {
+		{ {"--num-threads=", "wall.h6p"}, "Missing value for option '--num-threads='.\n" + CRITICAL },
+		{ {"--num-threads", "wall.h6p"}, "Missing value for option '--num-threads'.\n" + CRITICAL },
+		{ {"-n=", "wall.h6p"}, "Missing value for option '-n='.\n" + CRITICAL },
+		{ {"--num-threads= ", "wall.h6p"}, "Missing value for option '--num-threads= '.\n" + CRITICAL },
+		{ {"--verbosity-level=", "wall.h6p"}, "Missing value for option '--verbosity-level='.\n" + CRITICAL },
+		{ {"--output-dir=", "wall.h6p"}, "Missing value for option '--output-dir='.\n" + CRITICAL },
+		{ {"-o", "wall.h6p"}, "Missing value for option '-o'.\n" + CRITICAL },
+		{ {"--integrator=", "wall.h6p"}, "Missing value for option '--integrator='.\n" + CRITICAL },
+		{ {"--les-solver", "wall.h6p"}, "Missing value for option '--les-solver'.\n" + CRITICAL },
+		{ {"--precond=", "wall.h6p"}, "Missing value for option '--precond='.\n" + CRITICAL },
+		// the first one given is named
+		{ {"--num-threads=2", "--precond=", "--les-solver=", "wall.h6p"},
+		  "Missing value for option '--precond='.\n" + CRITICAL },
+		// counts below what they can be
+		{ {"--num-threads=-1", "wall.h6p"}, invalidThreads + CRITICAL },
+		{ {"--les-solver=GMRES(0)", "wall.h6p"}, "Invalid integer value used in --les-solver option (value in "
+		  "parenthesis must be a positive integer), argument was 'GMRES(0)'.\n" + CRITICAL },
+		{ {"--precond=ILU(-1)", "wall.h6p"}, "Invalid integer value used in --precond option (value in parenthesis "
+		  "must not be negative), argument was 'ILU(-1)'.\n" + CRITICAL },
+	};
+	const std::vector<std::string> files = {"wall.h6p"};
+	for (const Case & c : cases) {
+		std::string line;
+		for (const std::string & a : c.args)
+			line += a + " ";
+		SCOPED_TRACE(line);
+		test::ProcessResult r = run(c.args);
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_EQ(r.err, c.err);
+		EXPECT_EQ(r.out, "");
+		EXPECT_EQ(m_tmp.entries(), files);
+	}
+}
+
+
 // Project files that no parser may see: invalid UTF-8 (a file ending inside an element name on
 // a lone lead byte made the parser read past its buffer) and nesting deeper than 256 levels
 // (50,000 levels overflowed the stack). The run ends with the line and the reason; the file
