@@ -239,6 +239,17 @@ bool measure(const Measure & m, long & base, long & peak) {
 	return got && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+/*! Prints one row of the table: the file size in MB, a memory figure and the growth of the peak
+	(both in kB) and the growth as a multiple of the file size; false when that is above 2.5.
+*/
+bool printRow(const char * what, double sizeMB, long memoryKB, long growthKB) {
+	const double growth = static_cast<double>(growthKB) * 1024 / 1e6;
+	const double factor = growth / sizeMB;
+	std::printf("%-28s %10.1f %10.1f %10.1f %8.2f%s\n", what, sizeMB, static_cast<double>(memoryKB) * 1024 / 1e6,
+				growth, factor, factor > 2.5 ? "  above 2.5" : "");
+	return factor <= 2.5;
+}
+
 /*! Copies the example wall into 'folder': the project (with the EPW file as its climate data
 	file), its materials and its climate files.
 */
@@ -392,11 +403,7 @@ bool measureProgram(const std::string & solver, const std::string & examples, co
 			ok = false;
 			continue;
 		}
-		const double growth = static_cast<double>(peak - base) * 1024 / 1e6;
-		const double factor = growth / size;
-		std::printf("%-28s %10.1f %10.1f %10.1f %8.2f%s\n", c.m_what, size, static_cast<double>(peak) * 1024 / 1e6,
-					growth, factor, factor > 2.5 ? "  above 2.5" : "");
-		if (factor > 2.5)
+		if (!printRow(c.m_what, size, peak, peak - base))
 			ok = false;
 	}
 	std::filesystem::remove_all(copy);
@@ -466,11 +473,7 @@ int main(int argc, char * argv[]) {
 			ok = false;
 			continue;
 		}
-		const double growth = static_cast<double>(peak - base) * 1024 / 1e6;
-		const double factor = growth / size;
-		std::printf("%-28s %10.1f %10.1f %10.1f %8.2f%s\n", m.m_what, size, static_cast<double>(base) * 1024 / 1e6,
-					growth, factor, factor > 2.5 ? "  above 2.5" : "");
-		if (factor > 2.5)
+		if (!printRow(m.m_what, size, base, peak - base))
 			ok = false;
 		std::filesystem::remove(m.m_file);
 	}
