@@ -21,6 +21,7 @@
 #include <QUrl>
 
 #include <QtVela_LanguageHandler.h>
+#include <QtVela_SettingsNumbers.h>
 
 #include <KOR_Exception.h>
 #include <KOR_FileUtils.h>
@@ -397,7 +398,7 @@ void HyrMaterialDBWidget::readTabelSettings() {
 	QTableView * table = m_ui->tableViewMaterialDB;
 	if (settings.contains(HyrMaterialDBTableModel::columnSettingsKey(HyrMaterialDBTableModel::ColID))) {
 		for (int c = 0; c < HyrMaterialDBTableModel::NumColumns; ++c) {
-			const int width = settings.value(HyrMaterialDBTableModel::columnSettingsKey(c), table->columnWidth(c)).toInt();
+			const int width = QtVela::settingInt(settings, HyrMaterialDBTableModel::columnSettingsKey(c), table->columnWidth(c));
 			table->setColumnWidth(c, width);
 		}
 	}
