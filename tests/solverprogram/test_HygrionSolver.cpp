@@ -153,33 +153,8 @@ TEST_F(HygrionSolver, ErrorsBeforeTheModelRuns) {
 		{ {"--output-dir=blocker/out", "wall.h6p"},
 		  "Cannot create directory './blocker/out'. Perhaps missing priviliges?\n"
 		  "Initialization of Hygrion Model for project 'wall.h6p' failed.\n" + CRITICAL },
-	};
-	const std::vector<std::string> files = {"blocker", "wall.h6p"};
-	for (const Case & c : cases) {
-		std::string line;
-		for (const std::string & a : c.args)
-			line += a + " ";
-		SCOPED_TRACE(line);
-		test::ProcessResult r = run(c.args);
-		EXPECT_EQ(r.exitCode, 1);
-		EXPECT_EQ(r.err, c.err);
-		EXPECT_EQ(r.out, "");
-		EXPECT_EQ(m_tmp.entries(), files);
-	}
-}
-
-
-// An option given without its value, or a value that no count or time can be, ends the run
-// before anything is read or written, naming the option as it was written: without its value
-// it would silently keep its default.
-TEST_F(HygrionSolver, EmptyAndNonPositiveOptionValuesAreRefused) {
-	m_tmp.writeFile("wall.h6p", BROKEN_PROJECT);
-	const std::string invalidThreads = "Invalid value to '--num-threads' option.\n";
-	struct Case {
-		std::vector<std::string>	args;
-		std::string					err;
-	};
-	const Case cases[] = {
+		// an option given without its value would silently keep its default: refused by its name
+		// as written, before anything is read
 		{ {"--num-threads=", "wall.h6p"}, "Missing value for option '--num-threads='.\n" + CRITICAL },
 		{ {"--num-threads", "wall.h6p"}, "Missing value for option '--num-threads'.\n" + CRITICAL },
 		{ {"-n=", "wall.h6p"}, "Missing value for option '-n='.\n" + CRITICAL },
@@ -190,17 +165,16 @@ TEST_F(HygrionSolver, EmptyAndNonPositiveOptionValuesAreRefused) {
 		{ {"--integrator=", "wall.h6p"}, "Missing value for option '--integrator='.\n" + CRITICAL },
 		{ {"--les-solver", "wall.h6p"}, "Missing value for option '--les-solver'.\n" + CRITICAL },
 		{ {"--precond=", "wall.h6p"}, "Missing value for option '--precond='.\n" + CRITICAL },
-		// the first one given is named
 		{ {"--num-threads=2", "--precond=", "--les-solver=", "wall.h6p"},
 		  "Missing value for option '--precond='.\n" + CRITICAL },
 		// counts below what they can be
-		{ {"--num-threads=-1", "wall.h6p"}, invalidThreads + CRITICAL },
+		{ {"--num-threads=-1", "wall.h6p"}, "Invalid value to '--num-threads' option.\n" + CRITICAL },
 		{ {"--les-solver=GMRES(0)", "wall.h6p"}, "Invalid integer value used in --les-solver option (value in "
 		  "parenthesis must be a positive integer), argument was 'GMRES(0)'.\n" + CRITICAL },
 		{ {"--precond=ILU(-1)", "wall.h6p"}, "Invalid integer value used in --precond option (value in parenthesis "
 		  "must not be negative), argument was 'ILU(-1)'.\n" + CRITICAL },
 	};
-	const std::vector<std::string> files = {"wall.h6p"};
+	const std::vector<std::string> files = {"blocker", "wall.h6p"};
 	for (const Case & c : cases) {
 		std::string line;
 		for (const std::string & a : c.args)
