@@ -93,6 +93,12 @@ int run(HyrDebugApplication & app, int argc, char ** argv) {
 		argParser.printHelp(std::cout);
 		return 0;
 	}
+	// an option without its value would silently keep its default: the start ends before
+	// anything is written
+	if (!argParser.m_optionsWithoutValue.empty()) {
+		std::cerr << "Missing value for option '" << argParser.m_optionsWithoutValue.front() << "'." << std::endl;
+		return 1;
+	}
 	// only the shipped languages: a misspelt or unshipped one ends the start before anything
 	// is written, naming those there are
 	if (argParser.hasOption("lang")

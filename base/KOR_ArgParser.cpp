@@ -232,8 +232,36 @@ void ArgParser::parse(int argc, const char * const * argv) {
 		OptionType & o = m_knownOptions[idx];
 		if (v.empty() && o.m_isFlag)
 			v = "true";
+		// an option without its value would silently fall back to its default; a value given
+		// later counts, as it replaces the earlier one
+		for (std::size_t w = m_withoutValueEntries.size(); w-- > 0;) {
+			if (m_withoutValueEntries[w] == idx) {
+				m_withoutValueEntries.erase(m_withoutValueEntries.begin() + static_cast<std::ptrdiff_t>(w));
+				m_optionsWithoutValue.erase(m_optionsWithoutValue.begin() + static_cast<std::ptrdiff_t>(w));
+			}
+		}
+		if (v.empty()) {
+			m_optionsWithoutValue.push_back(a);
+			m_withoutValueEntries.push_back(idx);
+		}
 		o.m_value = v;
 	}
+}
+
+
+void ArgParser::refuseOptionsWithoutValue(const char * functionId) const {
+	if (!m_optionsWithoutValue.empty())
+		throw Exception(FormatString("Missing value for option '%1'.").arg(m_optionsWithoutValue.front()), functionId);
+}
+
+
+std::string ArgParser::optionWithoutValue(const std::string & longVersion) const {
+	const unsigned int idx = findOption(0, longVersion);
+	for (std::size_t w = 0; w < m_withoutValueEntries.size(); ++w) {
+		if (m_withoutValueEntries[w] == idx)
+			return m_optionsWithoutValue[w];
+	}
+	return std::string();
 }
 
 

@@ -111,10 +111,22 @@ public:
 	/*! Parses the argument vector: argument 0 and every argument not starting with a dash go
 		to m_args; switches store their values; unknown switches go to m_optionsLeft.
 		A value follows the switch after "=" ("--count=5"); a flag given without value becomes
-		"true". Only appends and overwrites: a second call appends argument 0 again.
-		Never throws.
+		"true". An option given without "=" or with nothing but blanks after it keeps no value
+		and is recorded in m_optionsWithoutValue (unless a later argument gives it one). Only appends and overwrites: a second call
+		appends argument 0 again. Never throws: the program refuses what was recorded
+		(refuseOptionsWithoutValue()).
 	*/
 	virtual void parse(int argc, const char * const * argv);
+
+	/*! Throws KOR::Exception "Missing value for option '%1'." with the given function id, %1 the
+		first argument of m_optionsWithoutValue as given ("--num-threads=", "-n"), when there is
+		one: such an option would otherwise silently keep its default.
+	*/
+	void refuseOptionsWithoutValue(const char * functionId) const;
+	/*! The argument of m_optionsWithoutValue that named the entry of this long form, as given;
+		empty when there is none.
+	*/
+	std::string optionWithoutValue(const std::string & longVersion) const;
 
 	/*! Writes the help page: syntax line, flags and options (width 79, tab stop 20). */
 	virtual void printHelp(std::ostream & out) const;
@@ -170,10 +182,18 @@ public:
 	std::vector<std::string>	m_optionsLeft;
 	/*! The program path (argument 0) followed by the positional arguments. */
 	std::vector<std::string>	m_args;
+	/*! Every argument that named an option (not a flag) without giving it a value: without "="
+		or with nothing but blanks after it, exactly as given, in command-line order; one that a
+		later argument gives a value is no longer among them.
+	*/
+	std::vector<std::string>	m_optionsWithoutValue;
 	/*! The option table, in registration order. */
 	std::vector<OptionType>		m_knownOptions;
 
 private:
+	/*! The entries named by m_optionsWithoutValue, in the same order. */
+	std::vector<unsigned int>	m_withoutValueEntries;
+
 	/*! Index of the entry or throws "Option '%1' has not been defined with addOption()."
 		with the given function id.
 	*/

@@ -9,6 +9,7 @@
 #include "KOR_FileUtils.h"
 #include "KOR_FormatString.h"
 #include "KOR_NotificationHandler.h"
+#include "KOR_NumberText.h"
 #include "KOR_Path.h"
 
 namespace KOR {
@@ -217,12 +218,24 @@ std::ostream & dump_vector(std::ostream & out, const char * name, unsigned int n
 
 bool read_vector(const std::string & text, std::vector<double> & values, std::string * errmsg) {
 	values.clear();
-	std::istringstream in = ClassicLocale::inputStream(text);
-	double v = 0;
-	while (in >> v)
+	// words separated by white space, each read whole by the number reader: "1.5abc" is no
+	// 1.5 followed by invalid data, but invalid data
+	const char * const WS = " \t\r\n\v\f";
+	bool invalid = false;
+	for (std::size_t pos = text.find_first_not_of(WS); pos != std::string::npos; ) {
+		std::size_t end = text.find_first_of(WS, pos);
+		if (end == std::string::npos)
+			end = text.size();
+		double v = 0;
+		if (readNumber(text.data() + pos, text.data() + end, v) != NT_Ok) {
+			invalid = true;
+			break;
+		}
 		values.push_back(v);
+		pos = text.find_first_not_of(WS, end);
+	}
 	FormatString msg;
-	if (in.eof()) {
+	if (!invalid) {
 		if (values.size() >= 2)
 			return true;
 		msg = FormatString("Couldn't read a vector from string '%1'.").arg(text);

@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 #include <string_view>
+#include <utility>
 
 #include "KOR_Exception.h"
 #include "KOR_FormatString.h"
@@ -23,29 +24,31 @@ const char * const ALL_ID_ERROR = "Cannot use 'all' as language ID for MultiLang
 /*! Maximum length of an id or text in the binary form. */
 const unsigned int MAX_BINARY_STRING_LENGTH = 10000;
 
-/*! The text stored for the language (its id taken in lower case); null when there is none.
-	Throws for the id "all", which string() does not accept.
+/*! The language id as stored (lower case); throws for the id "all", which string() does not
+	accept.
 */
-const std::string * textOf(const std::map<std::string, std::string> & strings, const std::string & languageId) {
-	const std::string id = tolower_string(languageId);
+std::string languageKey(const std::string & languageId) {
+	std::string id = tolower_string(languageId);
 	if (id == ALL_ID)
 		throw Exception(ALL_ID_ERROR, "[MultiLanguageString::string]");
-	std::map<std::string, std::string>::const_iterator it = strings.find(id);
-	return it == strings.end() ? nullptr : &it->second;
+	return id;
 }
 
 /*! What is trimmed around the pieces of an encoded form and their texts. */
 const char * const BLANKS = " \t\r";
 
-/*! The language texts of an encoded form into 'texts' (emptied first); false, with 'texts'
-	empty, when the text does not fit the "id: text" pattern. The pieces are read in place: a
-	text is copied once, when it is kept.
+/*! Where a text of one language stands in an encoded form: position and length. */
+typedef std::pair<std::size_t, std::size_t> Span;
+
+/*! The language texts of an encoded form into 'texts' (emptied first), as the places where they
+	stand in it; false, with 'texts' empty, when the text does not fit the "id: text" pattern. The
+	pieces are read in place: no text is copied.
 */
-bool languageTexts(std::string_view encodedString, std::map<std::string, std::string> & texts) {
+bool languageTexts(std::string_view encodedString, std::map<std::string, Span> & texts) {
 	texts.clear();
 	// a piece too short to hold "id:text" or an id of other than two letters means the text
 	// is no encoded form
-	const auto readPiece = [&texts](std::string_view piece) {
+	const auto readPiece = [&texts, encodedString](std::string_view piece) {
 		const std::size_t first = piece.find_first_not_of(BLANKS);
 		piece = first == std::string_view::npos ? std::string_view()
 												: piece.substr(first, piece.find_last_not_of(BLANKS) - first + 1);
@@ -62,7 +65,7 @@ bool languageTexts(std::string_view encodedString, std::map<std::string, std::st
 		const std::string id = tolower_string(std::string(piece.substr(0, colon)));
 		if (id.size() != 2)
 			return false;
-		texts[id] = std::string(text);
+		texts[id] = Span(static_cast<std::size_t>(text.data() - encodedString.data()), text.size());
 		return true;
 	};
 	// the pieces between '|' (a run of them counts as one); a text of '|' alone is one empty piece
@@ -101,11 +104,17 @@ void MultiLanguageString::setEncodedString(const std::string & encodedString) {
 
 
 void MultiLanguageString::setEncodedString(std::string && encodedString) {
-	if (encodedString.empty())
-		m_strings.clear();
-	else
-		languageTexts(encodedString, m_strings);
-	m_strings[ALL_ID] = std::move(encodedString);
+	m_texts.clear();
+	std::map<std::string, Span> spans;
+	if (!encodedString.empty() && languageTexts(encodedString, spans)) {
+		for (const auto & span : spans) {
+			LanguageText & t = m_texts[span.first];
+			t.m_pos = span.second.first;
+			t.m_length = span.second.second;
+			t.m_inAll = true;
+		}
+	}
+	m_all = std::move(encodedString);
 }
 
 
@@ -113,32 +122,33 @@ void MultiLanguageString::setString(const std::string & text, const std::string 
 	const std::string id = tolower_string(languageId);
 	if (id == ALL_ID)
 		throw Exception(ALL_ID_ERROR, "[MultiLanguageString::setString]");
+	std::map<std::string, std::string> texts = languageTextMap();
 	if (trim_copy(text, " \t\r").empty())
-		m_strings.erase(id);
+		texts.erase(id);
 	else
-		m_strings[id] = text;
-	createAllString();
+		texts[id] = text;
+	compose(texts);
 }
 
 
 std::string MultiLanguageString::string(const std::string & languageId, bool fallbackToAll) const {
-	const std::string * text = textOf(m_strings, languageId);
-	if (text != nullptr)
-		return *text;
+	const std::map<std::string, LanguageText>::const_iterator it = m_texts.find(languageKey(languageId));
+	if (it != m_texts.end())
+		return text(it->second);
 	if (fallbackToAll)
-		return m_strings.at(ALL_ID);
+		return m_all;
 	return std::string();
 }
 
 
 std::string MultiLanguageString::string(const std::string & languageId, const std::string & fallbackLanguageId) const {
-	const std::string * text = textOf(m_strings, languageId);
-	if (text != nullptr)
-		return *text;
-	std::map<std::string, std::string>::const_iterator it = m_strings.find(fallbackLanguageId);
-	if (it != m_strings.end())
-		return it->second;
-	return m_strings.at(ALL_ID);
+	std::map<std::string, LanguageText>::const_iterator it = m_texts.find(languageKey(languageId));
+	if (it != m_texts.end())
+		return text(it->second);
+	it = m_texts.find(fallbackLanguageId);
+	if (it != m_texts.end())
+		return text(it->second);
+	return m_all;
 }
 
 
@@ -146,36 +156,68 @@ bool MultiLanguageString::hasLanguage(const std::string & languageId) const {
 	const std::string id = tolower_string(languageId);
 	if (id == ALL_ID)
 		return false;
-	return m_strings.find(id) != m_strings.end();
+	return m_texts.find(id) != m_texts.end();
 }
 
 
 void MultiLanguageString::languages(std::set<std::string> & ids) const {
-	for (const auto & entry : m_strings)
-		if (entry.first != ALL_ID)
-			ids.insert(entry.first);
+	for (const auto & entry : m_texts)
+		ids.insert(entry.first);
 }
 
 
 std::vector<std::string> MultiLanguageString::languages() const {
 	std::vector<std::string> ids;
-	for (const auto & entry : m_strings)
-		if (entry.first != ALL_ID)
-			ids.push_back(entry.first);
+	for (const auto & entry : m_texts)
+		ids.push_back(entry.first);
 	return ids;
 }
 
 
 void MultiLanguageString::clear() {
-	m_strings.clear();
-	m_strings[ALL_ID] = std::string();
+	m_texts.clear();
+	m_all.clear();
 }
 
 
 void MultiLanguageString::createAllString() {
-	std::string all = composeLangIDString(m_strings);
+	compose(languageTextMap());
+}
+
+
+std::string MultiLanguageString::text(const LanguageText & t) const {
+	return t.m_inAll ? m_all.substr(t.m_pos, t.m_length) : t.m_own;
+}
+
+
+std::map<std::string, std::string> MultiLanguageString::languageTextMap() const {
+	std::map<std::string, std::string> texts;
+	for (const auto & entry : m_texts)
+		texts[entry.first] = text(entry.second);
+	return texts;
+}
+
+
+void MultiLanguageString::compose(const std::map<std::string, std::string> & texts) {
+	// the same text as composeLangIDString(), noting where each language's text goes
+	std::string all;
+	std::map<std::string, LanguageText> placed;
+	for (const auto & entry : texts) {
+		if (entry.first == ALL_ID)
+			continue;
+		if (!all.empty())
+			all += " |";
+		all += toupper_string(entry.first) + ": ";
+		LanguageText & t = placed[entry.first];
+		t.m_pos = all.size();
+		t.m_length = entry.second.size();
+		t.m_inAll = true;
+		all += entry.second;
+	}
+	m_texts = std::move(placed);
+	// without languages "all" keeps its text
 	if (!all.empty())
-		m_strings[ALL_ID] = all;
+		m_all = std::move(all);
 }
 
 
@@ -195,20 +237,37 @@ std::string MultiLanguageString::composeLangIDString(const std::map<std::string,
 void MultiLanguageString::explodeLangIDString(const std::string & encodedString,
 											  std::map<std::string, std::string> & texts)
 {
+	std::map<std::string, Span> spans;
+	texts.clear();
 	if (encodedString.empty())
-		texts.clear();
-	else if (!languageTexts(encodedString, texts))
+		return;
+	if (!languageTexts(encodedString, spans)) {
 		texts[ALL_ID] = encodedString;
+		return;
+	}
+	for (const auto & span : spans)
+		texts[span.first] = encodedString.substr(span.second.first, span.second.second);
 }
 
 
 void MultiLanguageString::writeBinary(std::ostream & out) const {
-	std::uint64_t n = m_strings.size();
+	std::uint64_t n = m_texts.size() + 1;
 	out.write(reinterpret_cast<const char *>(&n), sizeof(n));
-	for (const auto & entry : m_strings) {
+	// in ascending id order, "all" among the languages
+	bool allWritten = false;
+	const auto writeAll = [&]() {
+		write_string_binary(out, ALL_ID);
+		write_string_binary(out, m_all);
+		allWritten = true;
+	};
+	for (const auto & entry : m_texts) {
+		if (!allWritten && std::string(ALL_ID) < entry.first)
+			writeAll();
 		write_string_binary(out, entry.first);
-		write_string_binary(out, entry.second);
+		write_string_binary(out, text(entry.second));
 	}
+	if (!allWritten)
+		writeAll();
 }
 
 
@@ -238,13 +297,29 @@ void MultiLanguageString::readBinary(std::istream & in) {
 	catch (Exception & ex) {
 		throw Exception(ex, "Error reading multi-language string from input stream!", FUNC_ID);
 	}
-	for (auto & entry : entries)
-		m_strings[entry.first] = entry.second;
+	// the language texts that stand in the "all" text get texts of their own before it changes
+	if (entries.count(ALL_ID) != 0) {
+		for (auto & entry : m_texts) {
+			if (entry.second.m_inAll) {
+				entry.second.m_own = text(entry.second);
+				entry.second.m_inAll = false;
+			}
+		}
+	}
+	for (auto & entry : entries) {
+		if (entry.first == ALL_ID) {
+			m_all = std::move(entry.second);
+			continue;
+		}
+		LanguageText & t = m_texts[entry.first];
+		t.m_inAll = false;
+		t.m_own = std::move(entry.second);
+	}
 }
 
 
 bool MultiLanguageString::operator==(const MultiLanguageString & other) const {
-	return m_strings.at(ALL_ID) == other.m_strings.at(ALL_ID);
+	return m_all == other.m_all;
 }
 
 

@@ -54,7 +54,7 @@ public:
 	}
 
 	/*! The "all" text: the encoded form holding every language, or the language-independent text. */
-	const std::string & encodedString() const { return m_strings.at("all"); }
+	const std::string & encodedString() const { return m_all; }
 
 	/*! Whether a text for the language exists (id lower-cased); false for "all", which is no
 		language id.
@@ -101,8 +101,30 @@ public:
 	static std::string m_language;
 
 private:
-	/*! Texts by language id; always holds "all". */
-	std::map<std::string, std::string>	m_strings;
+	/*! The text of one language: a part of the "all" text, where it stands in it (the texts of
+		the encoded form and of a composed one), or a text of its own (one read in binary form).
+		A long text is so kept once, not once more for its language.
+	*/
+	struct LanguageText {
+		std::size_t	m_pos = 0;
+		std::size_t	m_length = 0;
+		bool		m_inAll = false;
+		std::string	m_own;
+	};
+
+	/*! The text of the language entry. */
+	std::string text(const LanguageText & t) const;
+	/*! The texts of the languages as plain strings, "all" not among them. */
+	std::map<std::string, std::string> languageTextMap() const;
+	/*! Sets the language texts to 'texts' ("all" skipped) and, unless there is none, "all" to
+		their composed form, in which they then stand.
+	*/
+	void compose(const std::map<std::string, std::string> & texts);
+
+	/*! The "all" text. */
+	std::string								m_all;
+	/*! Texts by language id; "all" is not among them. */
+	std::map<std::string, LanguageText>		m_texts;
 };
 
 /*! Writes the "all" text, without line end. */

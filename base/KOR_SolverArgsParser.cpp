@@ -226,6 +226,7 @@ void SolverArgsParser::parse(int argc, const char * const * argv) {
 	const char * const FUNC_ID = "[SolverArgsParser::parse]";
 
 	ArgParser::parse(argc, argv);
+	refuseOptionsWithoutValue(FUNC_ID);
 
 	// project file, with a leading file URL scheme removed
 	if (!m_args.empty())

@@ -1,5 +1,7 @@
 #include "KOR_crypt.h"
 
+#include <climits>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -19,18 +21,32 @@ inline std::uint32_t signExtended(unsigned char b) {
 	return static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(b)));
 }
 
+/*! The hash after one group of four bytes. */
+inline std::uint32_t hashGroup(std::uint32_t hash, const unsigned char * data) {
+	hash += get16bits(data);
+	const std::uint32_t tmp = (get16bits(data + 2) << 11) ^ hash;
+	hash = (hash << 16) ^ tmp;
+	hash += hash >> 11;
+	return hash;
+}
+
+/*! The hash after the last 'rem' (0 to 3) bytes and the final mixing. */
+std::uint32_t finishHash(std::uint32_t hash, const unsigned char * data, int rem);
+
 std::uint32_t superFastHash(const char * bytes, int len, std::uint32_t hash) {
 	if (bytes == nullptr || len <= 0)
 		return 0;
 	const unsigned char * data = reinterpret_cast<const unsigned char *>(bytes);
 	const int rem = len & 3;
 	for (int groups = len >> 2; groups > 0; --groups) {
-		hash += get16bits(data);
-		const std::uint32_t tmp = (get16bits(data + 2) << 11) ^ hash;
-		hash = (hash << 16) ^ tmp;
+		hash = hashGroup(hash, data);
 		data += 4;
-		hash += hash >> 11;
 	}
+	return finishHash(hash, data, rem);
+}
+
+
+std::uint32_t finishHash(std::uint32_t hash, const unsigned char * data, int rem) {
 	switch (rem) {
 		case 3:
 			hash += get16bits(data);
@@ -76,6 +92,39 @@ unsigned int SuperFastHash(const std::string & data) {
 
 unsigned int SuperFastHashIncremental(const char * data, int len, unsigned int previousHash) {
 	return superFastHash(data, len, previousHash);
+}
+
+
+SuperFastHasher::SuperFastHasher(unsigned long long totalLength) :
+	m_totalLength(totalLength),
+	m_hash(static_cast<std::uint32_t>(totalLength))
+{
+}
+
+
+void SuperFastHasher::add(const char * data, std::size_t len) {
+	const unsigned char * d = reinterpret_cast<const unsigned char *>(data);
+	m_added += len;
+	// complete a group begun by an earlier piece
+	while (m_pendingCount > 0 && m_pendingCount < 4 && len > 0) {
+		m_pending[m_pendingCount++] = *d++;
+		--len;
+	}
+	if (m_pendingCount == 4) {
+		m_hash = hashGroup(m_hash, m_pending);
+		m_pendingCount = 0;
+	}
+	for (; len >= 4; len -= 4, d += 4)
+		m_hash = hashGroup(m_hash, d);
+	for (; len > 0; --len)
+		m_pending[m_pendingCount++] = *d++;
+}
+
+
+unsigned int SuperFastHasher::result() const {
+	if (m_totalLength == 0 || m_totalLength > static_cast<unsigned long long>(INT_MAX) || m_added != m_totalLength)
+		return 0;
+	return finishHash(m_hash, m_pending, static_cast<int>(m_pendingCount));
 }
 
 

@@ -1,6 +1,7 @@
 #ifndef KOR_cryptH
 #define KOR_cryptH
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,33 @@ unsigned int SuperFastHash(const std::string & data);
 	length. 0 for a null pointer or a length of 0 or less, whatever the previous hash.
 */
 unsigned int SuperFastHashIncremental(const char * data, int len, unsigned int previousHash);
+
+
+/*! SuperFastHash of data that comes in pieces: add() the pieces in order, then take result().
+	The hash starts from the total length, which must be known before the first piece: the result
+	equals SuperFastHash() of all pieces joined, whose length must be that total.
+*/
+class SuperFastHasher {
+public:
+	/*! A hash of 'totalLength' bytes (0 and more than INT_MAX give the result 0, as SuperFastHash()
+		of such a length does).
+	*/
+	explicit SuperFastHasher(unsigned long long totalLength);
+
+	/*! Adds the next 'len' bytes. */
+	void add(const char * data, std::size_t len);
+
+	/*! The hash of all bytes added; 0 when their count is not the total length given. */
+	unsigned int result() const;
+
+private:
+	unsigned long long	m_totalLength;
+	unsigned long long	m_added = 0;
+	unsigned int		m_hash;
+	/*! Bytes of an incomplete group of four. */
+	unsigned char		m_pending[4] = { 0, 0, 0, 0 };
+	unsigned int		m_pendingCount = 0;
+};
 
 
 /*! Running state of one MD5 computation (RFC 1321).

@@ -12,9 +12,21 @@
 // million widths of 7 characters each, which as numbers take 1.14 times the room of their text;
 // a list of widths of one digit each would take 4 times.
 //
+// Given the solver program, the same long lines are measured through a whole run of
+// "HygrionSolver --test-init" on the example wall (examples/two_layer_wall.h6p with its
+// materials and climate files; its outside takes the climate of the year's EPW file, the
+// inside that of its CCD files):
+// each case is a copy of the example in which one file carries the long line, and its peak
+// resident memory (the maximum of the child process) is set against that of the unchanged copy,
+// the base. The long grid is left out there: 30 million elements make a model of their own size.
+// A run whose peak grows by more than 2.5 times the changed file fails the program too.
+//
 // Usage: bench_reader_memory [folder for the generated files, default TMPDIR or /tmp]
 //                            [size of the long line in MB, default 200]
+//                            [HygrionSolver [examples folder, default the source tree's]]
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -227,6 +239,177 @@ bool measure(const Measure & m, long & base, long & peak) {
 	return got && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+/*! Prints one row of the table: the file size in MB, a memory figure and the growth of the peak
+	(both in kB) and the growth as a multiple of the file size; false when that is above 2.5.
+*/
+bool printRow(const char * what, double sizeMB, long memoryKB, long growthKB) {
+	const double growth = static_cast<double>(growthKB) * 1024 / 1e6;
+	const double factor = growth / sizeMB;
+	std::printf("%-28s %10.1f %10.1f %10.1f %8.2f%s\n", what, sizeMB, static_cast<double>(memoryKB) * 1024 / 1e6,
+				growth, factor, factor > 2.5 ? "  above 2.5" : "");
+	return factor <= 2.5;
+}
+
+/*! Copies the example wall into 'folder': the project (with the EPW file as its climate data
+	file), its materials and its climate files.
+*/
+void copyExample(const std::string & examples, const std::string & folder) {
+	namespace fs = std::filesystem;
+	fs::remove_all(folder);
+	fs::create_directories(folder);
+	fs::copy(examples + "/materials", folder + "/materials", fs::copy_options::recursive);
+	fs::copy(examples + "/climate", folder + "/climate", fs::copy_options::recursive);
+	std::ifstream in(examples + "/two_layer_wall.h6p", std::ios_base::binary);
+	std::stringstream text;
+	text << in.rdbuf();
+	std::string project = text.str();
+	const std::string module = "</BalanceEquationModule>\n";
+	project.insert(project.find(module) + module.size(),
+				   "\t\t\t<ClimateDataFilePath>${Project Directory}/climate/Location.epw</ClimateDataFilePath>\n");
+	// the outside takes its climate from the EPW file
+	const std::size_t outside = project.find("<Interface name=\"Outside\"");
+	const std::string end = "</Interface>";
+	project.replace(outside, project.find(end, outside) + end.size() - outside,
+					"<Interface name=\"Outside\" type=\"EngineeringOutdoor\">\n"
+					"\t\t\t\t<KOR:Parameter name=\"Orientation\" unit=\"Deg\">270</KOR:Parameter>\n"
+					"\t\t\t\t<KOR:Parameter name=\"OutdoorHeatTransferCoefficient\" unit=\"W/m2K\">25</KOR:Parameter>\n"
+					"\t\t\t\t<KOR:Parameter name=\"OutdoorConvectiveHeatTransferCoefficient\" unit=\"W/m2K\">25"
+					"</KOR:Parameter>\n"
+					"\t\t\t\t<KOR:Parameter name=\"OutdoorVaporTransferCoefficient\" unit=\"s/m\">7.5e-08</KOR:Parameter>\n"
+					"\t\t\t\t<KOR:Flag name=\"UseHeatCond\">true</KOR:Flag>\n"
+					"\t\t\t\t<KOR:Flag name=\"UseVapDiff\">true</KOR:Flag>\n"
+					"\t\t\t\t<BCReference>Outside:OutdoorHeatConduction</BCReference>\n"
+					"\t\t\t\t<BCReference>Outside:OutdoorVaporDiffusion</BCReference>\n"
+					"\t\t\t\t<ClimateTypeOutdoor>OutdoorUserData</ClimateTypeOutdoor>\n"
+					"\t\t\t\t<OtherSideType>SideOutdoor</OtherSideType>\n"
+					"\t\t\t</Interface>");
+	std::ofstream(folder + "/two_layer_wall.h6p", std::ios_base::binary) << project;
+}
+
+/*! The text of the file. */
+std::string fileText(const std::string & fileName) {
+	std::ifstream in(fileName, std::ios_base::binary);
+	std::stringstream text;
+	text << in.rdbuf();
+	return text.str();
+}
+
+/*! Writes the file anew: its text up to 'at', the long line of 'bytes' bytes of 'word', then
+	the text from 'resume' on ('resume' = 'at' inserts the long line).
+*/
+void writeWithLongText(const std::string & fileName, const std::string & text, std::size_t at, std::size_t resume,
+					   std::size_t bytes, const std::string & word, const std::string & before = std::string(),
+					   const std::string & after = std::string())
+{
+	std::ofstream out(fileName, std::ios_base::binary | std::ios_base::trunc);
+	out.write(text.data(), static_cast<std::streamsize>(at));
+	out << before;
+	writeLongText(out, bytes, word);
+	out << after;
+	out.write(text.data() + resume, static_cast<std::streamsize>(text.size() - resume));
+}
+
+/*! One case of the program run: the file of the copy that gets the long line, and how. */
+struct ProgramCase {
+	const char *	m_what;
+	/*! The file within the copy of the example. */
+	const char *	m_file;
+	/*! Puts the long line of 'bytes' bytes into the file of that text. */
+	std::function<void(const std::string & file, const std::string & text, std::size_t bytes)> m_change;
+};
+
+/*! Runs "<solver> --test-init <project>" without its screen output; the peak resident memory of
+	the run in kB, false when the run failed.
+*/
+bool runSolver(const std::string & solver, const std::string & project, long & peak) {
+	std::fflush(stdout);
+	const pid_t pid = ::fork();
+	if (pid < 0)
+		return false;
+	if (pid == 0) {
+		const int devNull = ::open("/dev/null", O_WRONLY);
+		::dup2(devNull, 1);
+		::dup2(devNull, 2);
+		::execl(solver.c_str(), solver.c_str(), "--test-init", project.c_str(), static_cast<char *>(nullptr));
+		std::_Exit(127);
+	}
+	int status = 0;
+	struct rusage usage {};
+	if (::wait4(pid, &status, 0, &usage) != pid)
+		return false;
+	peak = usage.ru_maxrss;
+	return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/*! The program runs of the cases against the unchanged example; false when one fails or grows
+	beyond 2.5 times its file.
+*/
+bool measureProgram(const std::string & solver, const std::string & examples, const std::string & folder,
+					std::size_t bytes)
+{
+	const std::string copy = folder + "/example";
+	const std::string project = copy + "/two_layer_wall.h6p";
+	copyExample(examples, copy);
+	long base = 0;
+	if (!runSolver(solver, project, base)) {
+		std::printf("%s --test-init on the example wall failed\n", solver.c_str());
+		return false;
+	}
+	std::printf("\nHygrionSolver --test-init, the example wall: peak %.1f MB\n", static_cast<double>(base) * 1024 / 1e6);
+
+	const auto insertBefore = [](const std::string & marker, const std::string & word, const std::string & before,
+								 const std::string & after) {
+		return [=](const std::string & file, const std::string & text, std::size_t n) {
+			const std::size_t at = text.find(marker);
+			writeWithLongText(file, text, at, at, n, word, before, after);
+		};
+	};
+	const auto replace = [](const std::string & first, const std::string & last, const std::string & word) {
+		return [=](const std::string & file, const std::string & text, std::size_t n) {
+			const std::size_t at = text.find(first) + first.size();
+			writeWithLongText(file, text, at, text.find(last, at), n, word);
+		};
+	};
+	const std::vector<ProgramCase> cases = {
+		{ "project, long description", "two_layer_wall.h6p",
+		  replace("<Description>", "</Description>", "a long description ") },
+		{ "project, long parameter", "two_layer_wall.h6p",
+		  replace("<KOR:Parameter name=\"End\" unit=\"d\">365", "</KOR:Parameter>", " ") },
+		{ "material, long comment line", "materials/Masonry_101.m6",
+		  insertBefore("  NAME", "measured in 2019 ", "; ", "\n") },
+		{ "material, long COMMENTS", "materials/Masonry_101.m6",
+		  replace("  COMMENTS                 = en: ", "\n", "measured in 2019 ") },
+		{ "material, long name", "materials/Masonry_101.m6",
+		  replace("  NAME                     = en: ", "\n", "brick ") },
+		{ "CCD climate, long comment", "climate/IndoorTemperature.ccd",
+		  insertBefore("Temperature C", "measured ", "# ", "\n") },
+		{ "CCD climate, long data line", "climate/IndoorTemperature.ccd",
+		  insertBefore("\n0 02:00:00", "measured ", " # ", "") },
+		{ "EPW climate, long comment", "climate/Location.epw",
+		  replace("COMMENTS 1,\"", "\"", "generated ") },
+		{ "EPW climate, long data line", "climate/Location.epw",
+		  replace("\n2019,1,1,1,60,", ",", "A7") },
+	};
+	bool ok = true;
+	std::printf("%-28s %10s %10s %10s %8s\n", "file", "size MB", "peak MB", "growth MB", "factor");
+	for (const ProgramCase & c : cases) {
+		copyExample(examples, copy);
+		const std::string file = copy + "/" + c.m_file;
+		c.m_change(file, fileText(file), bytes);
+		const double size = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
+		long peak = 0;
+		if (!runSolver(solver, project, peak)) {
+			std::printf("%-28s failed\n", c.m_what);
+			ok = false;
+			continue;
+		}
+		if (!printRow(c.m_what, size, peak, peak - base))
+			ok = false;
+	}
+	std::filesystem::remove_all(copy);
+	return ok;
+}
+
 } // namespace
 
 
@@ -290,13 +473,18 @@ int main(int argc, char * argv[]) {
 			ok = false;
 			continue;
 		}
-		const double growth = static_cast<double>(peak - base) * 1024 / 1e6;
-		const double factor = growth / size;
-		std::printf("%-28s %10.1f %10.1f %10.1f %8.2f%s\n", m.m_what, size, static_cast<double>(base) * 1024 / 1e6,
-					growth, factor, factor > 2.5 ? "  above 2.5" : "");
-		if (factor > 2.5)
+		if (!printRow(m.m_what, size, base, peak - base))
 			ok = false;
 		std::filesystem::remove(m.m_file);
+	}
+	if (argc > 3) {
+#ifdef HYGRION_EXAMPLES_DIR
+		const std::string examples = argc > 4 ? argv[4] : HYGRION_EXAMPLES_DIR;
+#else
+		const std::string examples = argc > 4 ? argv[4] : ".";
+#endif
+		if (!measureProgram(argv[3], examples, folder, bytes))
+			ok = false;
 	}
 	std::filesystem::remove(folder);
 	return ok ? 0 : 1;

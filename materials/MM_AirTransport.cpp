@@ -10,6 +10,7 @@
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageIndentor.h>
+#include <KOR_MessageText.h>
 #include <KOR_Unit.h>
 
 #include "MM_KeywordList.h"
@@ -128,7 +129,7 @@ void AirTransport::checkLimits(const Material * material) const {
 	const KOR::LinearSpline & table = m_functions[F_KG_THETAL];
 	if (table.m_x.empty() || table.m_y.empty())
 		return;
-	const std::string name = material->m_identification.m_name.string("en", true);
+	const std::string name = KOR::message_text(material->m_identification.m_name.string("en", true));
 	const char * const HEAD = "Material '%1' has an invalid Kg(Theta_l) spline:\n";
 	if (table.m_x.front() > TOLERANCE)
 		throw KOR::Exception(KOR::FormatString(std::string(HEAD) + "the minimum Theta_l value (%2 m3/m3) should be zero!")

@@ -15,6 +15,7 @@
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageIndentor.h>
+#include <KOR_MessageText.h>
 #include <KOR_NumberText.h>
 #include <KOR_StringUtils.h>
 #include <KOR_Unit.h>
@@ -250,7 +251,7 @@ int Material::getCapabilities() const {
 
 void Material::prepareCalculation(bool withMoistureTransport) {
 	const char * const FUNC_ID = "[Material::prepareCalculation]";
-	const std::string name = m_identification.m_name.string(KOR::MultiLanguageString::m_language, false);
+	const std::string name = KOR::message_text(m_identification.m_name.string(KOR::MultiLanguageString::m_language, false));
 	KOR::KOR_Message(KOR::FormatString("Preparing material '%1' ID: %2 for calculation.\n").arg(name).arg(m_id),
 					 KOR::MSG_PROGRESS, FUNC_ID, 2);
 	KOR::MessageIndentor indentor;

@@ -10,6 +10,7 @@
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageIndentor.h>
+#include <KOR_MessageText.h>
 #include <KOR_math.h>
 
 #include "MM_KeywordList.h"
@@ -304,7 +305,7 @@ void MoistureTransport::checkLiquidFunctionMonotony(const Material * material) c
 			return;
 		text = KOR::FormatString("Check for monotonic liquid conductivity function failed for material '%1'. Invalid "
 								 "spline data for lgKl(Thetal), found negative slope in interval #%2.")
-			   .arg(material->m_identification.m_name.string("en", true)).arg(i);
+			   .arg(KOR::message_text(material->m_identification.m_name.string("en", true))).arg(i);
 	}
 	else if (m_liquidFunctionType == LFT_DL) {
 		const int i = firstFallingInterval(m_functions[F_LGDL_THETAL]);

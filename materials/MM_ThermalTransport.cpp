@@ -11,6 +11,7 @@
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageIndentor.h>
+#include <KOR_MessageText.h>
 #include <KOR_MultiSpline.h>
 
 #include "MM_KeywordList.h"
@@ -155,7 +156,7 @@ bool ThermalTransport::checkLambdaFunctions() {
 
 void ThermalTransport::checkLimits(const Material * material) const {
 	const char * const FUNC_ID = "[ThermalTransport::checkLimits]";
-	const std::string name = material->m_identification.m_name.string("en", false);
+	const std::string name = KOR::message_text(material->m_identification.m_name.string("en", false));
 	const double L = m_lambdaDry;
 	const double thetaEff = m_ignoreMoisture ? 0 : material->m_paraStorage[Material::THETA_EFF].value;
 	const KOR::LinearSpline & lTheta = m_functions[F_LAMBDA_THETAL];

@@ -397,6 +397,10 @@ public:
 
 	/*! The name of a material in the current language of the texts (HM_ModelImpl_Materials.cpp). */
 	static std::string materialName(const MM::Material & material);
+	/*! The material's name for a message (KOR::message_text()): a huge name is not copied into
+		every message that names the material.
+	*/
+	static std::string materialMessageName(const MM::Material & material);
 
 
 	// *** Element grid (HM_ModelImpl_Grid.cpp) ***

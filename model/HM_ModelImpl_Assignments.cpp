@@ -109,7 +109,7 @@ void ModelImpl::assignMaterials(KOR::matrix_3d<HYGRION::Element> & elements) con
 		const MM::Material * material = reference >= 0 && static_cast<std::size_t>(reference) < m_materials.size()
 			? &m_materials[static_cast<std::size_t>(reference)] : nullptr;
 		const std::string key = material == nullptr ? std::string("VOID")
-			: KOR::FormatString("'%1' [%2]").arg(materialName(*material)).arg(material->m_filename.filename()).str();
+			: KOR::FormatString("'%1' [%2]").arg(materialMessageName(*material)).arg(material->m_filename.filename()).str();
 		report[key].push_back(a.m_range.formattedString());
 
 		const HYGRION::Range & r = a.m_range;

@@ -200,7 +200,7 @@ std::string ModelImpl::elementText(unsigned int element) const {
 	if (element >= m_elements.size())
 		return KOR::FormatString("element #%1").arg(element).str();
 	const HYGRION::Element & e = m_elements[element];
-	return Exceptions::elementDescription(e, e.m_material != nullptr ? materialName(*e.m_material) : std::string());
+	return Exceptions::elementDescription(e, e.m_material != nullptr ? materialMessageName(*e.m_material) : std::string());
 }
 
 
@@ -251,7 +251,7 @@ void ModelImpl::writeDebugInfo(std::ostream & out) const {
 			return KOR::FormatString("#%1 grid=(%2,%3,%4) center=(%5,%6,%7) material='%8'").arg(n)
 				.arg(e.m_i).arg(e.m_j).arg(e.m_k)
 				.arg(e.m_xc, 0, 'g', -1, ' ').arg(e.m_yc, 0, 'g', -1, ' ').arg(e.m_zc, 0, 'g', -1, ' ')
-				.arg(e.m_material == nullptr ? std::string("<no material>") : materialName(*e.m_material)).str();
+				.arg(e.m_material == nullptr ? std::string("<no material>") : materialMessageName(*e.m_material)).str();
 		};
 		try {
 			const std::string minText = describe(minElement);

@@ -236,7 +236,7 @@ void ModelImpl::setupDiscretization() {
 				continue;
 			std::string name = m < references.size() ? references[m].m_displayName : std::string();
 			if (name.empty())
-				name = materialName(m_materials[m]);
+				name = materialMessageName(m_materials[m]);
 			materialRows.push_back(tableRow(name, materialVolumes[m] / depth));
 		}
 		std::vector<std::string> fieldRows;

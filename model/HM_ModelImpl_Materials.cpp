@@ -7,6 +7,7 @@
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageIndentor.h>
+#include <KOR_MessageText.h>
 
 namespace HYGRION_MODEL {
 
@@ -30,6 +31,9 @@ void ModelImpl::setupMaterials() {
 
 	// the hash of each material as read, by the position of its reference
 	std::vector<std::uint64_t> materialHashes;
+	// room for all at once: a material moved along with a growing list would be copied whole
+	// (its name and comments may be long)
+	m_materials.reserve(m_materials.size() + m_project.m_materials.m_materialReferences.size());
 	for (const HYGRION::MaterialReference & reference : m_project.m_materials.m_materialReferences) {
 		const KOR::Path path = reference.m_filename.withReplacedPlaceholders(m_project.m_placeholders);
 		KOR::KOR_Message(KOR::FormatString("%1\n").arg(path), KOR::MSG_PROGRESS, FUNC_ID, 2);
@@ -50,7 +54,7 @@ void ModelImpl::setupMaterials() {
 			}
 			if (reason != nullptr) {
 				const std::string text = KOR::FormatString("Material '%1' requires gravity for liquid water transport, "
-														   "but %2.").arg(materialName(material)).arg(reason).str();
+														   "but %2.").arg(materialMessageName(material)).arg(reason).str();
 				if (MM::Material::m_useStrictConsistencyChecking)
 					throw KOR::Exception(text, FUNC_ID);
 				KOR::KOR_Message(text + " Liquid water transport is disabled for this material.", KOR::MSG_WARNING,
@@ -84,7 +88,7 @@ void ModelImpl::setupMaterials() {
 			errors += "Missing or incomplete parametrization for air transport.";
 		if (!errors.empty())
 			throw KOR::Exception(KOR::FormatString("Error during initialization of material '%1' [#%2]:\n%3")
-								 .arg(materialName(material)).arg(material.m_id).arg(errors), FUNC_ID);
+								 .arg(materialMessageName(material)).arg(material.m_id).arg(errors), FUNC_ID);
 	}
 	// the references are those in use now, in the order of their first use (the project's
 	// cleaning): each assignment finds its material among them as assignMaterials() does
@@ -100,6 +104,11 @@ const STEPRA::RestartFingerprint * ModelImpl::restartFingerprint() const {
 
 std::string ModelImpl::materialName(const MM::Material & material) {
 	return material.m_identification.m_name.string(KOR::MultiLanguageString::m_language, std::string());
+}
+
+
+std::string ModelImpl::materialMessageName(const MM::Material & material) {
+	return KOR::message_text(materialName(material));
 }
 
 } // namespace HYGRION_MODEL

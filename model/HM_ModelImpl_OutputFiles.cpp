@@ -11,6 +11,8 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include <KOR_Exception.h>
 #include <KOR_FileReader.h>
@@ -28,31 +30,118 @@ namespace HYGRION_MODEL {
 
 namespace {
 
+/*! Scans the project file for the text that names its geometry file (see
+	projectGeometryTextHash()) and hands it to the hasher, or only counts it. The file is read
+	in blocks and its lines cut as KOR::readFunct() cuts them (a line end is CR, LF or a pair of
+	the two); only a line of that text is held whole, so that a long line elsewhere (the
+	project's description) is never copied. False when the file cannot be read.
+*/
+bool scanGeometryText(const KOR::Path & projectFile, KOR::SuperFastHasher * hasher, unsigned long long & length) {
+	std::ifstream in;
+	if (!KOR::open_ifstream(in, projectFile, std::ios_base::in | std::ios_base::binary))
+		return false;
+	const std::string START = "<Materials>";
+	const std::string END = "</Discretization>";
+	const std::size_t keep = START.size() - 1;
+	bool inside = false;
+	bool done = false;
+	// before the text: whether the line holds the start, and the last bytes of the line read so
+	// far, in which a start may begin that the next piece completes
+	bool startInLine = false;
+	std::string tail;
+	std::string line;
+	length = 0;
+	const auto piece = [&](const char * p, std::size_t n) {
+		if (done || n == 0)
+			return;
+		if (inside) {
+			line.append(p, n);
+			return;
+		}
+		const std::string joint = tail + std::string(p, std::min(n, keep));
+		startInLine = startInLine || joint.find(START) != std::string::npos
+					  || std::string_view(p, n).find(START) != std::string_view::npos;
+		if (n >= keep)
+			tail.assign(p + n - keep, keep);
+		else {
+			tail.append(p, n);
+			if (tail.size() > keep)
+				tail.erase(0, tail.size() - keep);
+		}
+	};
+	const auto lineEnd = [&]() {
+		if (done)
+			return;
+		if (!inside) {
+			inside = startInLine;
+			startInLine = false;
+			tail.clear();
+			return;
+		}
+		if (line.find(END) != std::string::npos) {
+			done = true;
+		}
+		else {
+			length += line.size();
+			if (hasher != nullptr)
+				hasher->add(line.data(), line.size());
+		}
+		line.clear();
+	};
+	std::vector<char> block(1 << 16);
+	char pending = 0;	// a line end at the end of the block before, whose partner may follow
+	for (;;) {
+		in.read(block.data(), static_cast<std::streamsize>(block.size()));
+		const std::size_t n = static_cast<std::size_t>(in.gcount());
+		if (in.bad())
+			return false;
+		if (n == 0)
+			break;
+		const char * const b = block.data();
+		std::size_t i = 0;
+		if (pending != 0) {
+			if (KOR::isTwoCharEOL(pending, b[0]))
+				i = 1;
+			pending = 0;
+		}
+		while (i < n) {
+			std::size_t j = i;
+			while (j < n && b[j] != '\r' && b[j] != '\n')
+				++j;
+			piece(b + i, j - i);
+			if (j == n)
+				break;
+			lineEnd();
+			if (j + 1 < n) {
+				i = KOR::isTwoCharEOL(b[j], b[j + 1]) ? j + 2 : j + 1;
+			}
+			else {
+				pending = b[j];
+				i = n;
+			}
+		}
+		if (n < block.size())
+			break;
+	}
+	// a last line without line end
+	lineEnd();
+	return true;
+}
+
 /*! The hash that names the geometry file: the lines of the project file after the first line
 	containing "<Materials>" and before the first one containing "</Discretization>", joined
 	without line ends; the hash of the empty text when the file cannot be read or has no
 	"<Materials>" line.
 */
 unsigned int projectGeometryTextHash(const KOR::Path & projectFile) {
-	std::vector<std::string> lines;
-	try {
-		KOR::FileReader::readAll(projectFile, lines, std::vector<std::string>(), 0, nullptr);
-	}
-	catch (KOR::Exception &) {
+	// the hash starts from the length of the text: it is counted first, then hashed
+	unsigned long long length = 0;
+	if (!scanGeometryText(projectFile, nullptr, length))
 		return KOR::SuperFastHash(std::string());
-	}
-	std::string text;
-	bool inside = false;
-	for (const std::string & line : lines) {
-		if (!inside) {
-			inside = line.find("<Materials>") != std::string::npos;
-			continue;
-		}
-		if (line.find("</Discretization>") != std::string::npos)
-			break;
-		text += line;
-	}
-	return KOR::SuperFastHash(text);
+	KOR::SuperFastHasher hasher(length);
+	if (!scanGeometryText(projectFile, &hasher, length))
+		return KOR::SuperFastHash(std::string());
+	return hasher.result();
 }
 
 /*! ResFile space type of an output definition's space type; 'fallback' for other values. */

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <KOR_Constants.h>
+#include <KOR_MessageText.h>
 #include <KOR_MultiSpline.h>
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
@@ -97,7 +98,7 @@ void ModuleBEMoistureAnisotropic::updateTransportCoefficients(unsigned int eleme
 		if (missing != nullptr)
 			throw KOR::Exception(KOR::FormatString("Anisotropic model: Moisture transport function Kl(ThetaL) for %1 "
 												   "direction doesn't exist for material '%2'")
-								 .arg(missing).arg(material.m_identification.m_name.string("en", true)), FUNC_ID);
+								 .arg(missing).arg(KOR::message_text(material.m_identification.m_name.string("en", true))), FUNC_ID);
 		for (unsigned int a = 0; a < 3; ++a) {
 			const HYGRION::Side::Orientation axis = static_cast<HYGRION::Side::Orientation>(a);
 			states[psiSlots[a]] = anisotropicPsiThetal(material, e, axis, thetaL);

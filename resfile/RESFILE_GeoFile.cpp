@@ -20,6 +20,7 @@
 #include <KOR_FormatString.h>
 #include <KOR_InputOutput.h>
 #include <KOR_MessageHandler.h>
+#include <KOR_MessageHandlerRegistry.h>
 #include <KOR_NotificationHandler.h>
 #include <KOR_NumberText.h>
 #include <KOR_StringUtils.h>
@@ -243,25 +244,66 @@ void parseRow(const std::vector<std::string> & tokens, bool withZ, Row & row, un
 	nextUInt(row.*last);
 }
 
-/*! std::streambuf that appends everything written to a string. */
-class StringAppendBuffer : public std::streambuf {
+/*! std::streambuf that counts what is written to it, or hashes it when given a hasher. */
+class HashingBuffer : public std::streambuf {
 public:
-	explicit StringAppendBuffer(std::string & target) : m_target(target) {}
+	explicit HashingBuffer(KOR::SuperFastHasher * hasher) : m_hasher(hasher) {}
+
+	unsigned long long	m_count = 0;
 
 protected:
 	int_type overflow(int_type c) override {
-		if (!traits_type::eq_int_type(c, traits_type::eof()))
-			m_target.push_back(traits_type::to_char_type(c));
+		if (!traits_type::eq_int_type(c, traits_type::eof())) {
+			const char ch = traits_type::to_char_type(c);
+			add(&ch, 1);
+		}
 		return traits_type::not_eof(c);
 	}
 	std::streamsize xsputn(const char * s, std::streamsize n) override {
-		m_target.append(s, static_cast<std::size_t>(n));
+		add(s, static_cast<std::size_t>(n));
 		return n;
 	}
 
 private:
-	std::string & m_target;
+	void add(const char * s, std::size_t n) {
+		m_count += n;
+		if (m_hasher != nullptr)
+			m_hasher->add(s, n);
+	}
+
+	KOR::SuperFastHasher *	m_hasher;
 };
+
+/*! Drops every message. */
+class QuietMessages : public KOR::MessageHandler {
+public:
+	void msg(const std::string &, KOR::msg_type_t, const char *, int) override {}
+};
+
+/*! Appends the words of 'text' with one blank between them (runs of blanks, tabs, carriage
+	returns and line feeds become one blank, none at the ends), handing the chunk to the stream
+	whenever it has grown beyond a chunk: a long name never stands in the chunk as a whole.
+*/
+void appendWords(std::ostream & out, std::string & chunk, const std::string & text) {
+	const char * const WS = " \t\r\n";
+	bool first = true;
+	std::size_t pos = text.find_first_not_of(WS);
+	while (pos != std::string::npos) {
+		std::size_t end = text.find_first_of(WS, pos);
+		if (end == std::string::npos)
+			end = text.size();
+		if (!first)
+			chunk += ' ';
+		first = false;
+		while (pos < end) {
+			const std::size_t n = std::min(end - pos, WRITE_CHUNK);
+			chunk.append(text, pos, n);
+			pos += n;
+			flushChunk(out, chunk, false);
+		}
+		pos = text.find_first_not_of(WS, end);
+	}
+}
 
 } // namespace
 
@@ -456,7 +498,6 @@ void GeoFile::writeGeometryData(std::ostream & out, KOR::NotificationHandler * n
 	chunk.reserve(WRITE_CHUNK + 256);
 	// the line feed ends the line of the file head
 	chunk += "\nTABLE  MATERIALS\n";
-	std::vector<std::string> words;
 	for (const Material & m : m_materials) {
 		appendUIntField(chunk, m.ID, 10);
 		chunk += ' ';
@@ -465,12 +506,7 @@ void GeoFile::writeGeometryData(std::ostream & out, KOR::NotificationHandler * n
 		// the words of the name with one blank between them, the form in which the reader
 		// gives the name back: the tables read from the file write the same text again, so
 		// they give the hash the file was written with
-		tokenize(m.name, words);
-		for (std::size_t w = 0; w < words.size(); ++w) {
-			if (w > 0)
-				chunk += ' ';
-			chunk += words[w];
-		}
+		appendWords(out, chunk, m.name);
 		chunk += '\n';
 		flushChunk(out, chunk, false);
 	}
@@ -812,21 +848,33 @@ void GeoFile::checkForConsistantMaterialIndexes() const {
 
 unsigned int GeoFile::hashCode() const {
 	const char * const FUNC_ID = "[GeoFile::hashCode]";
-	std::string data;
-	StringAppendBuffer buffer(data);
-	std::ostream out(&buffer);
-	try {
-		if (m_isBinary)
-			writeBinaryGeometryData(out);
-		else
-			writeGeometryData(out, nullptr);
+	// the hash starts from the length of the data: the data is written twice, first counted,
+	// then hashed, so that it never stands in memory as a whole (a long material name)
+	const auto write = [this, FUNC_ID](HashingBuffer & buffer) {
+		std::ostream out(&buffer);
+		try {
+			if (m_isBinary)
+				writeBinaryGeometryData(out);
+			else
+				writeGeometryData(out, nullptr);
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, "Error writing geometry data.", FUNC_ID);
+		}
+	};
+	HashingBuffer counter(nullptr);
+	{
+		// the counting pass says nothing: its messages are those of the hashing pass
+		QuietMessages quiet;
+		KOR::ThreadMessageHandlerScope scope(&quiet);
+		write(counter);
 	}
-	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, "Error writing geometry data.", FUNC_ID);
-	}
-	if (data.size() > static_cast<std::size_t>(INT_MAX))
+	if (counter.m_count > static_cast<unsigned long long>(INT_MAX))
 		throw KOR::Exception("Geometry data too large for hashing.", FUNC_ID);
-	return KOR::SuperFastHash(data.data(), static_cast<int>(data.size()));
+	KOR::SuperFastHasher hasher(counter.m_count);
+	HashingBuffer hashing(&hasher);
+	write(hashing);
+	return hasher.result();
 }
 
 } // namespace RESFILE

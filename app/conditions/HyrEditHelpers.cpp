@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <KOR_Exception.h>
+#include <KOR_NumberText.h>
 #include <KOR_Parameter.h>
 
 #include <QtVela_ValidatingInputBase.h>
@@ -74,13 +75,20 @@ QDate string2Date(const std::string & text) {
 	const QDate dotted = QDate::fromString(QString::fromStdString(text), "dd.MM.yyyy");
 	if (dotted.isValid())
 		return dotted;
+	// "Tue 01 Feb 2022": day and year are words read whole
 	std::istringstream in(text);
 	std::string weekday;
-	int day = 0;
+	std::string dayText;
 	std::string monthName;
+	std::string yearText;
+	int day = 0;
 	int year = 0;
-	if (!(in >> weekday >> day >> monthName >> year))
+	if (!(in >> weekday >> dayText >> monthName >> yearText)
+		|| KOR::readWholeNumber<int>(dayText, day) != KOR::NT_Ok
+		|| KOR::readWholeNumber<int>(yearText, year) != KOR::NT_Ok)
+	{
 		return QDate();
+	}
 	const int month = monthNumber(monthName);
 	if (month == 0)
 		return QDate();

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QMessageBox>
 
+#include <KOR_NumberText.h>
 #include <KOR_Parameter.h>
 #include <KOR_Unit.h>
 
@@ -75,9 +76,9 @@ bool HyrInitialConditionEditDialog::edit(HYGRION::InitialCond & ic, int index) {
 	m_ui->lineEditValue->setFromParameterOrClear(ic.m_value, QString2Unit(m_ui->labelUnit->text()));
 
 	const QString reference = QString::fromStdString(ic.m_reference);
-	bool isNumber = false;
-	const double number = QLocale::c().toDouble(reference, &isNumber);
-	if (isNumber && std::isfinite(number))
+	double number = 0;
+	const bool isNumber = KOR::readNumber(ic.m_reference, number) == KOR::NT_Ok;
+	if (isNumber)
 		m_ui->lineEditReference->setText(QLocale().toString(number, 'g', 6));
 	else
 		m_ui->lineEditReference->setText(reference);

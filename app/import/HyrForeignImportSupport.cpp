@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QObject>
 
+#include <KOR_NumberText.h>
+
 #include "HyrWizardSeed.h"
 
 namespace HyrForeignImportSupport {
@@ -33,6 +35,73 @@ bool readDocument(const QString & fileName, QString & errorText,
 		return false;
 	}
 	return true;
+}
+
+
+NumberReader::NumberReader(const QString & fileName, HyrImportMessages & messages) :
+	m_fileName(fileName),
+	m_messages(messages)
+{
+}
+
+
+bool NumberReader::number(const QXmlStreamReader & xml, QStringView text, const QString & subject, double & value) {
+	const QByteArray utf8 = text.toUtf8();
+	const std::string_view t(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+	double v = 0;
+	const KOR::NumberTextStatus status = KOR::readNumber(t, v);
+	if (status == KOR::NT_Ok) {
+		value = v;
+		return true;
+	}
+	warn(KOR::numberTextMessage(status, t, subject.toStdString(), placeText(xml)));
+	return false;
+}
+
+
+bool NumberReader::id(const QXmlStreamReader & xml, QStringView text, const QString & subject, std::uint32_t & value) {
+	const QByteArray utf8 = text.toUtf8();
+	const std::string_view t(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+	std::uint32_t v = 0;
+	const KOR::NumberTextStatus status = KOR::readWholeNumber<std::uint32_t>(t, v);
+	if (status == KOR::NT_Ok) {
+		value = v;
+		return true;
+	}
+	warn(KOR::numberTextMessage(status, t, subject.toStdString(), placeText(xml), true,
+									 KOR::wholeNumberRange<std::uint32_t>()));
+	return false;
+}
+
+
+bool NumberReader::attributeNumber(const QXmlStreamReader & xml, const char * name, const QString & owner,
+								   double & value)
+{
+	const QXmlStreamAttributes attributes = xml.attributes();
+	if (!attributes.hasAttribute(QLatin1String(name)))
+		return false;
+	return number(xml, attributes.value(QLatin1String(name)), QString("attribute '%1' %2").arg(name, owner), value);
+}
+
+
+bool NumberReader::attributeId(const QXmlStreamReader & xml, const char * name, const QString & owner,
+							   std::uint32_t & value)
+{
+	const QXmlStreamAttributes attributes = xml.attributes();
+	if (!attributes.hasAttribute(QLatin1String(name)))
+		return false;
+	return id(xml, attributes.value(QLatin1String(name)), QString("attribute '%1' %2").arg(name, owner), value);
+}
+
+
+std::string NumberReader::placeText(const QXmlStreamReader & xml) const {
+	return QString("line %1 of '%2'").arg(xml.lineNumber()).arg(m_fileName).toStdString();
+}
+
+
+void NumberReader::warn(const std::string & reason) {
+	m_messages.append({ HyrImportMessage::IM_WARNING,
+						QString::fromStdString(reason) + " " + QStringLiteral("The value is not used.") });
 }
 
 

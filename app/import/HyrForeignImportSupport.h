@@ -48,6 +48,40 @@ bool readChildren(QXmlStreamReader & xml, ChildReader child) {
 	return !xml.hasError();
 }
 
+/*! The numbers of one foreign file, read whole by the suite's number reader. A text that is no
+	number (also an empty one, "0,5", "inf" or "1e400") is named with its line and the file in a
+	warning, "<reason> The value is not used.", and the value it was to set keeps what it held
+	(the default of its record). The warning is English, as the number reader's reasons are.
+*/
+class NumberReader {
+public:
+	/*! Warnings go to 'messages' and name the file by 'fileName' as passed in. */
+	NumberReader(const QString & fileName, HyrImportMessages & messages);
+
+	/*! Sets 'value' to the number of 'text' and returns true; otherwise appends the warning about
+		'subject' ("attribute 'rho' of material 12") at the reader's line and returns false.
+	*/
+	bool number(const QXmlStreamReader & xml, QStringView text, const QString & subject, double & value);
+	/*! As number(), for an unsigned 32-bit decimal id (digits only). */
+	bool id(const QXmlStreamReader & xml, QStringView text, const QString & subject, std::uint32_t & value);
+
+	/*! number() of the attribute 'name' of the start tag the reader stands on; an absent attribute
+		leaves 'value' as it is without a warning. 'owner' completes the subject: "of material 12".
+	*/
+	bool attributeNumber(const QXmlStreamReader & xml, const char * name, const QString & owner, double & value);
+	/*! id() of an attribute, as attributeNumber(). */
+	bool attributeId(const QXmlStreamReader & xml, const char * name, const QString & owner, std::uint32_t & value);
+
+private:
+	/*! "line 12 of '<file>'": where the reader stands. */
+	std::string placeText(const QXmlStreamReader & xml) const;
+	/*! Appends the warning of a refused text. */
+	void warn(const std::string & reason);
+
+	QString				m_fileName;
+	HyrImportMessages &	m_messages;
+};
+
 /*! Reads the children of the element the reader stands on: each one named in 'targets' gives
 	its text to the string of its name (the content of nested elements is dropped; a repeated
 	element overwrites the earlier text), the others are skipped. As readChildren().

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <KOR_Exception.h>
+#include <KOR_NumberText.h>
 
 #include <MM_Material.h>
 
@@ -67,10 +68,9 @@ void HyrMaterialDatabaseIndex::scanDirectory(const QString & directory, const QS
 		const QRegularExpressionMatch match = idPattern.match(file.fileName());
 		if (!match.hasMatch())
 			continue;
-		bool ok = false;
-		// \d also matches digits of other scripts, which toUInt() refuses
-		const std::uint32_t id = match.captured(1).toUInt(&ok);
-		if (!ok || id == 0)
+		// \d also matches digits of other scripts, which the number reader refuses
+		std::uint32_t id = 0;
+		if (KOR::readWholeNumber<std::uint32_t>(match.captured(1).toStdString(), id) != KOR::NT_Ok || id == 0)
 			continue;
 		MM::Material material;
 		try {

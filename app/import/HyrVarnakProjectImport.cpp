@@ -15,28 +15,14 @@
 
 namespace HyrVarnakProjectImport {
 
+using HyrForeignImportSupport::NumberReader;
 using HyrForeignImportSupport::readChildren;
 
 namespace {
 
-/*! A number of the C locale; 0 for text that is no finite number. */
-double number(QStringView text) {
-	bool ok = false;
-	const double value = text.toDouble(&ok);
-	return ok && std::isfinite(value) ? value : 0;
-}
-
-/*! An unsigned 32-bit decimal id; 0 for text that is none (also a negative or too large one). */
-std::uint32_t id(QStringView text) {
-	bool ok = false;
-	const uint value = text.toUInt(&ok, 10);
-	return ok ? value : 0;
-}
-
 /*! A moisture content of the file in kg/m3 as m3/m3; 0 unless greater than 0. */
-double moistureContent(QStringView text) {
-	const double value = number(text);
-	return value > 0 ? value / 1000 : 0;
+double moistureContent(double kgPerM3) {
+	return kgPerM3 > 0 ? kgPerM3 / 1000 : 0;
 }
 
 /*! The text of the element the reader stands on; the content of nested elements is dropped. */
@@ -93,21 +79,30 @@ bool readSimulationParameters(QXmlStreamReader & xml, HyrVarnakProjectData & dat
 }
 
 
-bool readRoomConstruction(QXmlStreamReader & xml, HyrVarnakRoomConstruction & construction) {
+bool readRoomConstruction(QXmlStreamReader & xml, HyrVarnakRoomConstruction & construction, NumberReader & numbers) {
+	// a number that cannot be read is named and leaves the value as it was
+	const auto number = [&](double & value) {
+		const QString subject = QString("element '%1' of a room construction").arg(xml.name());
+		numbers.number(xml, elementText(xml), subject, value);
+	};
+	const auto id = [&](std::uint32_t & value) {
+		const QString subject = QString("element '%1' of a room construction").arg(xml.name());
+		numbers.id(xml, elementText(xml), subject, value);
+	};
 	return readChildren(xml, [&]() {
 		const QStringView name = xml.name();
 		if (name == u"orientation")
-			construction.orientation = number(elementText(xml));
+			number(construction.orientation);
 		else if (name == u"inclination")
-			construction.inclination = number(elementText(xml));
+			number(construction.inclination);
 		else if (name == u"AW")
-			construction.opaqueArea = number(elementText(xml));
+			number(construction.opaqueArea);
 		else if (name == u"AF")
-			construction.windowArea = number(elementText(xml));
+			number(construction.windowArea);
 		else if (name == u"constructionId")
-			construction.constructionId = id(elementText(xml));
+			id(construction.constructionId);
 		else if (name == u"windowId")
-			construction.windowId = id(elementText(xml));
+			id(construction.windowId);
 		else if (name == u"type") {
 			const QString type = elementText(xml);
 			if (type == "Inside")
@@ -124,7 +119,7 @@ bool readRoomConstruction(QXmlStreamReader & xml, HyrVarnakRoomConstruction & co
 }
 
 
-bool readGeometry(QXmlStreamReader & xml, HyrVarnakProjectData & data) {
+bool readGeometry(QXmlStreamReader & xml, HyrVarnakProjectData & data, NumberReader & numbers) {
 	return readChildren(xml, [&]() {
 		if (xml.name() != u"Constructions") {
 			xml.skipCurrentElement();
@@ -136,7 +131,7 @@ bool readGeometry(QXmlStreamReader & xml, HyrVarnakProjectData & data) {
 				return !xml.hasError();
 			}
 			HyrVarnakRoomConstruction construction;
-			if (!readRoomConstruction(xml, construction))
+			if (!readRoomConstruction(xml, construction, numbers))
 				return false;
 			data.roomConstructions.push_back(construction);
 			return true;
@@ -145,13 +140,13 @@ bool readGeometry(QXmlStreamReader & xml, HyrVarnakProjectData & data) {
 }
 
 
-bool readRoom(QXmlStreamReader & xml, HyrVarnakProjectData & data) {
+bool readRoom(QXmlStreamReader & xml, HyrVarnakProjectData & data, NumberReader & numbers) {
 	return readChildren(xml, [&]() {
 		const QStringView name = xml.name();
 		if (name == u"ProjectInformation")
 			return readProjectInformation(xml, data);
 		if (name == u"Geometry")
-			return readGeometry(xml, data);
+			return readGeometry(xml, data, numbers);
 		if (name == u"SimulationParameters")
 			return readSimulationParameters(xml, data);
 		xml.skipCurrentElement();
@@ -160,37 +155,43 @@ bool readRoom(QXmlStreamReader & xml, HyrVarnakProjectData & data) {
 }
 
 
-bool readMaterial(QXmlStreamReader & xml, HyrVarnakMaterial & material) {
+bool readMaterial(QXmlStreamReader & xml, HyrVarnakMaterial & material, NumberReader & numbers) {
 	const QXmlStreamAttributes attributes = xml.attributes();
 	const auto text = [&attributes](const char * name) {
 		return englishText(attributes.value(QLatin1String(name)).toString());
 	};
-	material.id = id(attributes.value(QLatin1String("id")));
+	numbers.attributeId(xml, "id", QStringLiteral("of a material"), material.id);
 	material.name = text("name");
 	material.comment = text("comment");
 	material.source = text("source");
 	material.producer = text("producer");
 	material.productID = text("productID");
-	material.lambda = number(attributes.value(QLatin1String("lambda")));
-	material.rho = number(attributes.value(QLatin1String("rho")));
-	material.cT = number(attributes.value(QLatin1String("cT")));
-	material.mu = number(attributes.value(QLatin1String("mu")));
-	material.w80 = moistureContent(attributes.value(QLatin1String("w80")));
-	material.wsat = moistureContent(attributes.value(QLatin1String("wsat")));
+	// a number that cannot be read is named and leaves its 0
+	const QString owner = QString("of material %1").arg(material.id);
+	numbers.attributeNumber(xml, "lambda", owner, material.lambda);
+	numbers.attributeNumber(xml, "rho", owner, material.rho);
+	numbers.attributeNumber(xml, "cT", owner, material.cT);
+	numbers.attributeNumber(xml, "mu", owner, material.mu);
+	double w80 = 0;
+	double wsat = 0;
+	numbers.attributeNumber(xml, "w80", owner, w80);
+	numbers.attributeNumber(xml, "wsat", owner, wsat);
+	material.w80 = moistureContent(w80);
+	material.wsat = moistureContent(wsat);
 	// the content of a material is not read
 	xml.skipCurrentElement();
 	return true;
 }
 
 
-bool readMaterials(QXmlStreamReader & xml, HyrVarnakProjectData & data) {
+bool readMaterials(QXmlStreamReader & xml, HyrVarnakProjectData & data, NumberReader & numbers) {
 	return readChildren(xml, [&]() {
 		if (xml.name() != u"Material") {
 			xml.skipCurrentElement();
 			return !xml.hasError();
 		}
 		HyrVarnakMaterial material;
-		readMaterial(xml, material);
+		readMaterial(xml, material, numbers);
 		// a later material of the same id replaces the earlier one
 		data.materials[material.id] = material;
 		return !xml.hasError();
@@ -198,9 +199,11 @@ bool readMaterials(QXmlStreamReader & xml, HyrVarnakProjectData & data) {
 }
 
 
-bool readConstructionType(QXmlStreamReader & xml, HyrVarnakConstructionType & constructionType) {
+bool readConstructionType(QXmlStreamReader & xml, HyrVarnakConstructionType & constructionType,
+						  NumberReader & numbers)
+{
 	const QXmlStreamAttributes attributes = xml.attributes();
-	constructionType.id = id(attributes.value(QLatin1String("id")));
+	numbers.attributeId(xml, "id", QStringLiteral("of a construction type"), constructionType.id);
 	constructionType.name = englishText(attributes.value(QLatin1String("name")).toString());
 	return readChildren(xml, [&]() {
 		// a layer counts only inside "Layers"
@@ -210,9 +213,14 @@ bool readConstructionType(QXmlStreamReader & xml, HyrVarnakConstructionType & co
 		}
 		return readChildren(xml, [&]() {
 			if (xml.name() == u"Layer") {
-				const QXmlStreamAttributes layer = xml.attributes();
-				constructionType.materialIds.push_back(id(layer.value(QLatin1String("materialId"))));
-				constructionType.thicknesses.push_back(number(layer.value(QLatin1String("d"))));
+				// a value that cannot be read is named and the layer keeps 0 for it
+				const QString owner = QString("of a layer of construction type %1").arg(constructionType.id);
+				std::uint32_t materialId = 0;
+				double d = 0;
+				numbers.attributeId(xml, "materialId", owner, materialId);
+				numbers.attributeNumber(xml, "d", owner, d);
+				constructionType.materialIds.push_back(materialId);
+				constructionType.thicknesses.push_back(d);
 			}
 			xml.skipCurrentElement();
 			return !xml.hasError();
@@ -221,14 +229,14 @@ bool readConstructionType(QXmlStreamReader & xml, HyrVarnakConstructionType & co
 }
 
 
-bool readConstructionTypes(QXmlStreamReader & xml, HyrVarnakProjectData & data) {
+bool readConstructionTypes(QXmlStreamReader & xml, HyrVarnakProjectData & data, NumberReader & numbers) {
 	return readChildren(xml, [&]() {
 		if (xml.name() != u"ConstructionType") {
 			xml.skipCurrentElement();
 			return !xml.hasError();
 		}
 		HyrVarnakConstructionType constructionType;
-		if (!readConstructionType(xml, constructionType))
+		if (!readConstructionType(xml, constructionType, numbers))
 			return false;
 		// a later type of the same id replaces the earlier one with its whole layer stack
 		data.constructionTypes[constructionType.id] = constructionType;
@@ -237,12 +245,12 @@ bool readConstructionTypes(QXmlStreamReader & xml, HyrVarnakProjectData & data) 
 }
 
 
-bool readEmbeddedDataBase(QXmlStreamReader & xml, HyrVarnakProjectData & data) {
+bool readEmbeddedDataBase(QXmlStreamReader & xml, HyrVarnakProjectData & data, NumberReader & numbers) {
 	return readChildren(xml, [&]() {
 		if (xml.name() == u"Materials")
-			return readMaterials(xml, data);
+			return readMaterials(xml, data, numbers);
 		if (xml.name() == u"ConstructionTypes")
-			return readConstructionTypes(xml, data);
+			return readConstructionTypes(xml, data, numbers);
 		xml.skipCurrentElement();
 		return !xml.hasError();
 	});
@@ -252,9 +260,13 @@ bool readEmbeddedDataBase(QXmlStreamReader & xml, HyrVarnakProjectData & data) {
 bool readProjectFile(const QString & fileName, HyrVarnakProjectData & data, HyrImportMessages & messages,
 					 QString & errorText)
 {
+	// the warnings about numbers join the messages once the file has been read
+	HyrImportMessages numberWarnings;
+	NumberReader numbers(fileName, numberWarnings);
 	const bool read = HyrForeignImportSupport::readDocument(fileName, errorText, [&](QXmlStreamReader & xml, QString & refusal) {
 		// the file is open: what the record held goes
 		data = HyrVarnakProjectData();
+		numberWarnings.clear();
 		// the version was checked by the format detection
 		if (xml.name() != u"RoomModelProject") {
 			refusal = QObject::tr("File '%1' is not a supported Varnak project file.").arg(fileName);
@@ -262,9 +274,9 @@ bool readProjectFile(const QString & fileName, HyrVarnakProjectData & data, HyrI
 		}
 		return readChildren(xml, [&]() {
 			if (xml.name() == u"Room")
-				return readRoom(xml, data);
+				return readRoom(xml, data, numbers);
 			if (xml.name() == u"EmbeddedDataBase")
-				return readEmbeddedDataBase(xml, data);
+				return readEmbeddedDataBase(xml, data, numbers);
 			xml.skipCurrentElement();
 			return !xml.hasError();
 		});
@@ -275,6 +287,7 @@ bool readProjectFile(const QString & fileName, HyrVarnakProjectData & data, HyrI
 		errorText = QObject::tr("Varnak project does not contain any room constructions.");
 		return false;
 	}
+	messages.append(numberWarnings);
 	messages.append({ HyrImportMessage::IM_INFO,
 					  QObject::tr("Read Varnak project '%1' with %2 room constructions, %3 construction types and %4 materials.")
 					  .arg(QFileInfo(fileName).fileName(), QString::number(data.roomConstructions.size()),

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "HyrForeignImportSupport.h"
 #include "HyrImportRecords.h"
 
 class QXmlStreamReader;
@@ -17,11 +18,12 @@ struct HyrVarnakRoomConstruction;
 	one of their room constructions. The reader takes the project information, the room
 	constructions and the embedded database of construction types and materials; everything
 	else in the file is skipped. Missing or unparsable values are no errors: they read as their
-	defaults (numbers that are not finite as 0).
+	defaults, and each one that cannot be read is named in a warning.
 */
 namespace HyrVarnakProjectImport {
 
-/*! Empties 'data', reads the file into it and appends "Read Varnak project '%1' with %2 room
+/*! Empties 'data', reads the file into it and appends a warning for each number or id that
+	cannot be read (the value keeps its default), then "Read Varnak project '%1' with %2 room
 	constructions, %3 construction types and %4 materials.". False with the reason in
 	'errorText' when the file cannot be opened ('data' then unchanged), its root is no
 	"RoomModelProject", the XML is not well-formed, or it has no room construction; 'data' may
@@ -37,18 +39,20 @@ QString englishText(const QString & value);
 
 /*! The element readers: each starts on the start tag of its element and ends on its end tag,
 	reads its direct children and skips the unknown ones. False when the stream reader has an
-	error.
+	error. Numbers and ids go through 'numbers', which names those that cannot be read.
 */
-bool readRoom(QXmlStreamReader & xml, HyrVarnakProjectData & data);
+using HyrForeignImportSupport::NumberReader;
+bool readRoom(QXmlStreamReader & xml, HyrVarnakProjectData & data, NumberReader & numbers);
 bool readProjectInformation(QXmlStreamReader & xml, HyrVarnakProjectData & data);
 bool readSimulationParameters(QXmlStreamReader & xml, HyrVarnakProjectData & data);
-bool readGeometry(QXmlStreamReader & xml, HyrVarnakProjectData & data);
-bool readRoomConstruction(QXmlStreamReader & xml, HyrVarnakRoomConstruction & construction);
-bool readEmbeddedDataBase(QXmlStreamReader & xml, HyrVarnakProjectData & data);
-bool readMaterials(QXmlStreamReader & xml, HyrVarnakProjectData & data);
-bool readMaterial(QXmlStreamReader & xml, HyrVarnakMaterial & material);
-bool readConstructionTypes(QXmlStreamReader & xml, HyrVarnakProjectData & data);
-bool readConstructionType(QXmlStreamReader & xml, HyrVarnakConstructionType & constructionType);
+bool readGeometry(QXmlStreamReader & xml, HyrVarnakProjectData & data, NumberReader & numbers);
+bool readRoomConstruction(QXmlStreamReader & xml, HyrVarnakRoomConstruction & construction, NumberReader & numbers);
+bool readEmbeddedDataBase(QXmlStreamReader & xml, HyrVarnakProjectData & data, NumberReader & numbers);
+bool readMaterials(QXmlStreamReader & xml, HyrVarnakProjectData & data, NumberReader & numbers);
+bool readMaterial(QXmlStreamReader & xml, HyrVarnakMaterial & material, NumberReader & numbers);
+bool readConstructionTypes(QXmlStreamReader & xml, HyrVarnakProjectData & data, NumberReader & numbers);
+bool readConstructionType(QXmlStreamReader & xml, HyrVarnakConstructionType & constructionType,
+						  NumberReader & numbers);
 
 /*! Fills the seed with the room construction 'constructionIndex' of 'data' as a hygrothermal
 	one-dimensional construction without location data: a floor or ceiling when its

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QXmlStreamReader>
 
+#include <KOR_NumberText.h>
+
 #include "HyrForeignImportSupport.h"
 #include "HyrMaterialDatabaseIndex.h"
 #include "HyrVeskProjectData.h"
@@ -17,35 +19,30 @@ namespace HyrVeskProjectImport {
 
 using HyrForeignImportSupport::readChildren;
 
+using HyrForeignImportSupport::NumberReader;
+
 namespace {
 
-/*! A number of the C locale, or NaN when the text is none. */
-double number(const QXmlStreamAttributes & attributes, const char * name) {
-	bool ok = false;
-	const double value = attributes.value(QLatin1String(name)).toDouble(&ok);
-	return ok ? value : std::numeric_limits<double>::quiet_NaN();
-}
-
-/*! A material number: 0 for text that is no finite number. */
-double materialNumber(const QXmlStreamAttributes & attributes, const char * name) {
-	const double value = number(attributes, name);
-	return std::isfinite(value) ? value : 0;
-}
-
-/*! An unsigned 32-bit decimal integer made of digits only. */
-bool parseId(QStringView text, std::uint32_t & id) {
-	if (text.isEmpty())
-		return false;
-	std::uint64_t value = 0;
-	for (const QChar c : text) {
-		if (c < u'0' || c > u'9')
-			return false;
-		value = value * 10 + static_cast<std::uint64_t>(c.unicode() - u'0');
-		if (value > 0xFFFFFFFFull)
-			return false;
+/*! The number of the attribute, or NaN when it is absent or no number. */
+double requiredNumber(const QXmlStreamAttributes & attributes, const char * name) {
+	const QByteArray text = attributes.value(QLatin1String(name)).toUtf8();
+	double value = 0;
+	if (!attributes.hasAttribute(QLatin1String(name))
+		|| KOR::readNumber(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), value) != KOR::NT_Ok)
+	{
+		return std::numeric_limits<double>::quiet_NaN();
 	}
-	id = static_cast<std::uint32_t>(value);
-	return true;
+	return value;
+}
+
+/*! An unsigned 32-bit decimal integer made of digits only (no sign, no blanks around it). */
+bool parseId(QStringView text, std::uint32_t & id) {
+	const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+	if (text.isEmpty() || !digit(text.front()) || !digit(text.back()))
+		return false;
+	const QByteArray utf8 = text.toUtf8();
+	return KOR::readWholeNumber<std::uint32_t>(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+											   id) == KOR::NT_Ok;
 }
 
 } // namespace
@@ -61,24 +58,24 @@ bool readProjectInformation(QXmlStreamReader & xml, HyrVeskProjectData & data) {
 }
 
 
-bool readInputData(QXmlStreamReader & xml, HyrVeskProjectData & data) {
+bool readInputData(QXmlStreamReader & xml, HyrVeskProjectData & data, NumberReader & numbers) {
 	return readChildren(xml, [&]() {
 		if (xml.name() == u"Construction")
-			return readConstruction(xml, data);
+			return readConstruction(xml, data, numbers);
 		xml.skipCurrentElement();
 		return true;
 	});
 }
 
 
-bool readConstruction(QXmlStreamReader & xml, HyrVeskProjectData & data) {
+bool readConstruction(QXmlStreamReader & xml, HyrVeskProjectData & data, NumberReader & numbers) {
 	return readChildren(xml, [&]() {
 		if (xml.name() != u"Layer") {
 			xml.skipCurrentElement();
 			return true;
 		}
 		HyrVeskLayer layer;
-		if (!readLayer(xml, layer))
+		if (!readLayer(xml, layer, numbers))
 			return false;
 		data.layers.push_back(layer);
 		return true;
@@ -86,8 +83,8 @@ bool readConstruction(QXmlStreamReader & xml, HyrVeskProjectData & data) {
 }
 
 
-bool readLayer(QXmlStreamReader & xml, HyrVeskLayer & layer) {
-	layer.d = number(xml.attributes(), "d");
+bool readLayer(QXmlStreamReader & xml, HyrVeskLayer & layer, NumberReader & numbers) {
+	layer.d = requiredNumber(xml.attributes(), "d");
 	// NaN and infinity are no thickness either
 	if (!std::isfinite(layer.d) || !(layer.d > 0)) {
 		xml.raiseError(QObject::tr("Invalid or missing layer thickness in VESK project."));
@@ -96,14 +93,14 @@ bool readLayer(QXmlStreamReader & xml, HyrVeskLayer & layer) {
 	return readChildren(xml, [&]() {
 		// of several materials the last one counts
 		if (xml.name() == u"Material")
-			return readMaterial(xml, layer.material);
+			return readMaterial(xml, layer.material, numbers);
 		xml.skipCurrentElement();
 		return true;
 	});
 }
 
 
-bool readMaterial(QXmlStreamReader & xml, HyrImportSourceMaterial & material) {
+bool readMaterial(QXmlStreamReader & xml, HyrImportSourceMaterial & material, NumberReader & numbers) {
 	const QXmlStreamAttributes attributes = xml.attributes();
 	std::uint32_t id = 0;
 	if (!parseId(attributes.value(QLatin1String("materialId")), id)) {
@@ -114,12 +111,14 @@ bool readMaterial(QXmlStreamReader & xml, HyrImportSourceMaterial & material) {
 	material.name = attributes.value(QLatin1String("name")).toString();
 	material.productName = attributes.value(QLatin1String("productName")).toString();
 	material.producer = attributes.value(QLatin1String("producer")).toString();
-	material.rho = materialNumber(attributes, "rho");
-	material.lambda = materialNumber(attributes, "lambda");
-	material.mu = materialNumber(attributes, "mu");
-	material.w_80 = materialNumber(attributes, "w_80");
-	material.w_sat = materialNumber(attributes, "w_sat");
-	material.m_Aw = materialNumber(attributes, "m_Aw");
+	// a number that cannot be read is named and leaves its 0
+	const QString owner = QString("of material %1").arg(id);
+	numbers.attributeNumber(xml, "rho", owner, material.rho);
+	numbers.attributeNumber(xml, "lambda", owner, material.lambda);
+	numbers.attributeNumber(xml, "mu", owner, material.mu);
+	numbers.attributeNumber(xml, "w_80", owner, material.w_80);
+	numbers.attributeNumber(xml, "w_sat", owner, material.w_sat);
+	numbers.attributeNumber(xml, "m_Aw", owner, material.m_Aw);
 	// the children of a material are ignored
 	xml.skipCurrentElement();
 	return !xml.hasError();
@@ -127,6 +126,9 @@ bool readMaterial(QXmlStreamReader & xml, HyrImportSourceMaterial & material) {
 
 
 bool readProject(const QString & fileName, HyrVeskProjectData & data, HyrImportMessages & messages, QString & errorText) {
+	// the warnings about numbers join the messages once the file has been read
+	HyrImportMessages numberWarnings;
+	NumberReader numbers(fileName, numberWarnings);
 	const bool read = HyrForeignImportSupport::readDocument(fileName, errorText, [&](QXmlStreamReader & xml, QString & refusal) {
 		const QStringView root = xml.name();
 		const QStringView version = xml.attributes().value(QLatin1String("version"));
@@ -136,7 +138,7 @@ bool readProject(const QString & fileName, HyrVeskProjectData & data, HyrImportM
 		}
 		return readChildren(xml, [&]() {
 			if (xml.name() == u"InputData")
-				return readInputData(xml, data);
+				return readInputData(xml, data, numbers);
 			if (xml.name() == u"ProjectInformation")
 				return readProjectInformation(xml, data);
 			xml.skipCurrentElement();
@@ -149,6 +151,7 @@ bool readProject(const QString & fileName, HyrVeskProjectData & data, HyrImportM
 		errorText = QObject::tr("VESK project does not contain any construction layers.");
 		return false;
 	}
+	messages.append(numberWarnings);
 	messages.append({ HyrImportMessage::IM_INFO, QObject::tr("Read VESK project '%1' with %2 layers.")
 					  .arg(QFileInfo(fileName).fileName(), QString::number(data.layers.size())) });
 	return true;

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <QtVela_LanguageHandler.h>
+#include <QtVela_SettingsNumbers.h>
 
 #include <KOR_Exception.h>
 #include <KOR_FileUtils.h>
@@ -395,7 +396,7 @@ void HyrMaterialDBWidget::readTabelSettings() {
 	QTableView * table = m_ui->tableViewMaterialDB;
 	if (settings.contains(HyrMaterialDBTableModel::columnSettingsKey(HyrMaterialDBTableModel::ColID))) {
 		for (int c = 0; c < HyrMaterialDBTableModel::NumColumns; ++c) {
-			const int width = settings.value(HyrMaterialDBTableModel::columnSettingsKey(c), table->columnWidth(c)).toInt();
+			const int width = QtVela::settingInt(settings, HyrMaterialDBTableModel::columnSettingsKey(c), table->columnWidth(c));
 			table->setColumnWidth(c, width);
 		}
 	}

@@ -19,6 +19,8 @@
 
 #include <HYGRION_Constants.h>
 
+#include <QtVela_SettingsNumbers.h>
+
 #include "HyrModificationTypes.h"
 #include "HyrProjectHandler.h"
 
@@ -80,13 +82,13 @@ void HyrReportSettings::readSettings(QSettings & settings) {
 	m_sourceClimateCharts = settings.value("SourceClimateCharts", false).toBool();
 	m_moistAccumulationFromTotal = settings.value("MoistAccumulationFromTotal", true).toBool();
 	m_singleMoistAccumulationOutput = settings.value("SingleMoistAccumulationOutput", false).toBool();
-	m_moistureAccumulationCheckPercentage = settings.value("MoistureAccumulationCheckPercentage", 1.0).toDouble();
+	m_moistureAccumulationCheckPercentage = QtVela::settingNumber(settings, "MoistureAccumulationCheckPercentage", 1.0);
 	m_mouldCheckConstruction = settings.value("MouldCheckConstruction", false).toBool();
 	m_mouldCheckIsopleths = settings.value("MouldCheckIsopleths", false).toBool();
 	m_mouldCheckVTT = settings.value("MouldCheckVTT", false).toBool();
-	m_mouldCheckVTTMaterial = settings.value("MouldCheckVTTMaterial", 1).toInt();
-	m_mouldCheckVTTSurface = settings.value("MouldCheckVTTSurface", 1).toInt();
-	m_mouldCheckVTTDecline = settings.value("MouldCheckVTTDecline", 4).toInt();
+	m_mouldCheckVTTMaterial = QtVela::settingInt(settings, "MouldCheckVTTMaterial", 1);
+	m_mouldCheckVTTSurface = QtVela::settingInt(settings, "MouldCheckVTTSurface", 1);
+	m_mouldCheckVTTDecline = QtVela::settingInt(settings, "MouldCheckVTTDecline", 4);
 	settings.endGroup();
 }
 

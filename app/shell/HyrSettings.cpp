@@ -1,5 +1,8 @@
 #include "HyrSettings.h"
 
+#include <cmath>
+#include <limits>
+
 #include <QFileInfo>
 #include <QSettings>
 
@@ -10,6 +13,7 @@
 #include <KOR_UnitList.h>
 
 #include <QtVela_Directories.h>
+#include <QtVela_SettingsNumbers.h>
 
 #include "HyrFatalError.h"
 #include "HyrReportSettings.h"
@@ -165,7 +169,21 @@ void HyrSettings::read() {
 	m_reportSettings->readSettings(settings);
 
 	for (int i = 0; i < NUM_PT; ++i) {
-		if (settings.contains(HyrPropertyKeys[i]))
+		if (!settings.contains(HyrPropertyKeys[i]))
+			continue;
+		// the numbers are read whole: one that cannot be read is named and not taken
+		if (i == PT_NUM_PARALLEL_THREADS) {
+			const int threads = QtVela::settingInt(settings, HyrPropertyKeys[i], std::numeric_limits<int>::min());
+			if (threads != std::numeric_limits<int>::min())
+				m_propertyMap[i] = threads;
+		}
+		else if (i == PT_RESTART_REALTIME_DT) {
+			const double period = QtVela::settingNumber(settings, HyrPropertyKeys[i],
+														std::numeric_limits<double>::quiet_NaN());
+			if (!std::isnan(period))
+				m_propertyMap[i] = period;
+		}
+		else
 			m_propertyMap[i] = settings.value(HyrPropertyKeys[i]);
 	}
 
@@ -183,7 +201,7 @@ void HyrSettings::read() {
 	setColorSelectedElements(settings.value("ColorSelectedElements", m_colorSelectedElements).value<QColor>());
 	setColorHighlightedElements(settings.value("ColorHighlightedElements", m_colorHighlightedElements).value<QColor>());
 
-	m_fontPointSize = settings.value("FontPointSize", 0u).toUInt();
+	m_fontPointSize = QtVela::settingUnsigned(settings, "FontPointSize", 0u);
 	m_applicationStyle = settings.value("ApplicationStyle", m_applicationStyle).toString();
 
 	const QStringList usage = settings.value("FrequentlyUsedQuantities", QStringList()).toStringList();
@@ -193,10 +211,8 @@ void HyrSettings::read() {
 			const QStringList parts = entry.split(':', Qt::KeepEmptyParts);
 			if (parts.size() != 2)
 				continue;
-			bool ok = false;
-			int count = parts[1].toInt(&ok, 10);
-			if (!ok)
-				count = 0;
+			int count = 0;
+			QtVela::settingWordInt(settings, "FrequentlyUsedQuantities", parts[1], count);
 			// the counts of the previous run decay, so that old favourites make room
 			if (count > 2)
 				--count;
@@ -208,14 +224,13 @@ void HyrSettings::read() {
 	m_writeCompleteProject = settings.value("WriteCompleteProject", false).toBool();
 
 	// a stored limit that is no positive number keeps the default
-	bool limitRead = false;
-	const quint64 limit = settings.value("UnpackSizeLimit", m_unpackSizeLimit).toULongLong(&limitRead);
-	if (limitRead && limit > 0)
+	const unsigned long long limit = QtVela::settingUnsigned64(settings, "UnpackSizeLimit", m_unpackSizeLimit);
+	if (limit > 0)
 		m_unpackSizeLimit = limit;
 
 	// a stored unit that is no length unit (or none of the table) must not stop every start
 	const KOR::Unit mm("mm");
-	const unsigned int unitId = settings.value("BasicLengthUnit", mm.id()).toUInt();
+	const unsigned int unitId = QtVela::settingUnsigned(settings, "BasicLengthUnit", mm.id());
 	KOR::Unit lengthUnit = mm;
 	if (unitId < KOR::UnitList::instance().count() && KOR::Unit(unitId).base_id() == KOR::Unit("m").base_id())
 		lengthUnit.set(unitId);
@@ -224,11 +239,14 @@ void HyrSettings::read() {
 						 KOR::MSG_WARNING, FUNC_ID, -1);
 	setLengthUnit(lengthUnit);
 
-	m_input2DConstructionAreaWidth = settings.value("Input2DConstructionAreaWidth", m_input2DConstructionAreaWidth).toDouble();
-	m_input2DConstructionAreaHeight = settings.value("Input2DConstructionAreaHeight", m_input2DConstructionAreaHeight).toDouble();
-	m_input2DConstructionSnapDistance = settings.value("Input2DConstructionSnapDistance", m_input2DConstructionSnapDistance).toDouble();
-	m_input2DConstructionAutoGridMergeTolerance = settings.value("Input2DConstructionAutoGridMergeTolerance",
-																 m_input2DConstructionAutoGridMergeTolerance).toDouble();
+	m_input2DConstructionAreaWidth = QtVela::settingNumber(settings, "Input2DConstructionAreaWidth",
+														   m_input2DConstructionAreaWidth);
+	m_input2DConstructionAreaHeight = QtVela::settingNumber(settings, "Input2DConstructionAreaHeight",
+															m_input2DConstructionAreaHeight);
+	m_input2DConstructionSnapDistance = QtVela::settingNumber(settings, "Input2DConstructionSnapDistance",
+															  m_input2DConstructionSnapDistance);
+	m_input2DConstructionAutoGridMergeTolerance = QtVela::settingNumber(settings, "Input2DConstructionAutoGridMergeTolerance",
+																		m_input2DConstructionAutoGridMergeTolerance);
 	// the comparisons are written so that a stored value that is no number falls back as well
 	if (!(m_input2DConstructionAreaWidth >= 0.1))
 		m_input2DConstructionAreaWidth = 5;
@@ -239,19 +257,19 @@ void HyrSettings::read() {
 	if (!(m_input2DConstructionAutoGridMergeTolerance >= 0))
 		m_input2DConstructionAutoGridMergeTolerance = 1e-4;
 
-	m_preview3DWheelZoomFactor = settings.value("Preview3DWheelZoomFactor", m_preview3DWheelZoomFactor).toDouble();
+	m_preview3DWheelZoomFactor = QtVela::settingNumber(settings, "Preview3DWheelZoomFactor", m_preview3DWheelZoomFactor);
 	if (!(m_preview3DWheelZoomFactor >= 0.99 && m_preview3DWheelZoomFactor <= 0.9999))
 		m_preview3DWheelZoomFactor = 0.996;
 	m_preview3DBackgroundColor = settings.value("Preview3DBackgroundColor", m_preview3DBackgroundColor).value<QColor>();
 	m_preview3DGridColor = settings.value("Preview3DGridColor", m_preview3DGridColor).value<QColor>();
-	m_preview3DMaterialOpacity = settings.value("Preview3DMaterialOpacity", m_preview3DMaterialOpacity).toDouble();
-	m_preview3DInterfaceOpacity = settings.value("Preview3DInterfaceOpacity", m_preview3DInterfaceOpacity).toDouble();
-	m_preview3DInitialConditionOpacity = settings.value("Preview3DInitialConditionOpacity",
-														m_preview3DInitialConditionOpacity).toDouble();
-	m_preview3DFieldConditionOpacity = settings.value("Preview3DFieldConditionOpacity",
-													  m_preview3DFieldConditionOpacity).toDouble();
-	m_preview3DContactConditionOpacity = settings.value("Preview3DContactConditionOpacity",
-														m_preview3DContactConditionOpacity).toDouble();
+	m_preview3DMaterialOpacity = QtVela::settingNumber(settings, "Preview3DMaterialOpacity", m_preview3DMaterialOpacity);
+	m_preview3DInterfaceOpacity = QtVela::settingNumber(settings, "Preview3DInterfaceOpacity", m_preview3DInterfaceOpacity);
+	m_preview3DInitialConditionOpacity = QtVela::settingNumber(settings, "Preview3DInitialConditionOpacity",
+															   m_preview3DInitialConditionOpacity);
+	m_preview3DFieldConditionOpacity = QtVela::settingNumber(settings, "Preview3DFieldConditionOpacity",
+															 m_preview3DFieldConditionOpacity);
+	m_preview3DContactConditionOpacity = QtVela::settingNumber(settings, "Preview3DContactConditionOpacity",
+															   m_preview3DContactConditionOpacity);
 	m_preview3DAutoFadeMaterialsForInitialConditions = settings.value("Preview3DAutoFadeMaterialsForInitialConditions",
 																	  m_preview3DAutoFadeMaterialsForInitialConditions).toBool();
 	m_preview3DMaterialOpacity = clampedOpacity(m_preview3DMaterialOpacity);

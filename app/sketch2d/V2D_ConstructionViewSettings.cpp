@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <KOR_NumberText.h>
 #include <KOR_StringUtils.h>
 #include <KOR_XMLComments.h>
 #include <KOR_XMLHelpers.h>
@@ -64,9 +65,7 @@ void readVisibilities(const std::string & text, ObjectVisibilities & visibilitie
 	if (parts.size() == 5) {
 		int values[5];
 		for (int i = 0; i < 5; ++i) {
-			bool ok = false;
-			values[i] = parts[i].toInt(&ok, 10);
-			if (!ok)
+			if (KOR::readWholeNumber<int>(parts[i].toStdString(), values[i]) != KOR::NT_Ok)
 				throw KOR::Exception(invalid, FUNC_ID);
 		}
 		const std::size_t entries[5] = { OBJ_Materials, OBJ_Interfaces, OBJ_ContactConditions, OBJ_FieldConditions,
@@ -78,8 +77,8 @@ void readVisibilities(const std::string & text, ObjectVisibilities & visibilitie
 	}
 	const qsizetype count = std::min<qsizetype>(parts.size(), NUM_OBJ);
 	for (qsizetype i = 0; i < count; ++i) {
-		bool ok = false;
-		const int value = parts[i].toInt(&ok, 10);
+		int value = 0;
+		const bool ok = KOR::readWholeNumber<int>(parts[i].toStdString(), value) == KOR::NT_Ok;
 		visibilities[static_cast<std::size_t>(i)] = static_cast<ObjectsVisibility>(ok ? value : 0);
 		if (!ok)
 			throw KOR::Exception(invalid, FUNC_ID);

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <KOR_FormatString.h>
+#include <KOR_NumberText.h>
 #include <KOR_XMLComments.h>
 #include <KOR_XMLHelpers.h>
 
@@ -76,10 +77,13 @@ QString orientation_keyword(int orientation) {
 std::vector<int> split_to_int_vector(const QString & text, const QString & separator) {
 	std::vector<int> values;
 	for (const QString & part : text.split(separator)) {
-		bool ok = false;
-		const int value = part.toInt(&ok, 10);
-		if (ok)
-			values.push_back(value);
+		if (part.isEmpty())
+			continue;
+		int value = 0;
+		// a part that is no whole number makes the whole text none: no number of it is taken
+		if (KOR::readWholeNumber<int>(part.toStdString(), value) != KOR::NT_Ok)
+			return std::vector<int>();
+		values.push_back(value);
 	}
 	return values;
 }

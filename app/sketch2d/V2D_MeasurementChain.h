@@ -73,8 +73,10 @@ private:
 /*! "Horizontal" for 1, "Vertical" for every other value. */
 QString orientation_keyword(int orientation);
 
-/*! The integers of 'text' split at every 'separator' (empty parts included): each part read as
-	a decimal int; parts that are no int (or do not fit one) are dropped. In text order.
+/*! The integers of 'text' split at every 'separator', in text order: each non-empty part read
+	whole as a decimal int (blanks around it aside); empty parts are dropped. When a part is no
+	int (or does not fit one) the result is empty: the callers refuse the text as having no
+	numbers, instead of taking the others as if it were not there.
 */
 std::vector<int> split_to_int_vector(const QString & text, const QString & separator);
 

@@ -8,6 +8,8 @@
 #include <QDomElement>
 #include <QXmlStreamReader>
 
+#include <KOR_NumberText.h>
+
 namespace HyrHelperLinesFile {
 
 const char * const SUFFIX = ".hlml";
@@ -22,16 +24,25 @@ void appendLines(QDomDocument & doc, QDomElement & parent, const std::vector<dou
 	}
 }
 
-std::vector<double> readLines(const QDomElement & parent) {
+/*! The "pos" values of the "line" children of 'parent', ascending. A line whose "pos" is missing
+	or cannot be read as a number is skipped and named in 'warnings' with its line of the file.
+*/
+std::vector<double> readLines(const QDomElement & parent, const QString & fileName, QStringList & warnings) {
 	std::vector<double> positions;
 	if (parent.isNull())
 		return positions;
 	for (QDomElement line = parent.firstChildElement("line"); !line.isNull(); line = line.nextSiblingElement("line")) {
-		bool ok = false;
-		const double value = line.attribute("pos").toDouble(&ok);
-		// QString::toDouble() takes "inf" and "nan" as numbers: such a line is no position
-		if (ok && std::isfinite(value))
+		const QByteArray text = line.attribute("pos").toUtf8();
+		const std::string_view pos(text.constData(), static_cast<std::size_t>(text.size()));
+		double value = 0;
+		const KOR::NumberTextStatus status = KOR::readNumber(pos, value);
+		if (status == KOR::NT_Ok) {
 			positions.push_back(value);
+			continue;
+		}
+		const std::string place = QString("line %1 of '%2'").arg(line.lineNumber()).arg(fileName).toStdString();
+		warnings << QString::fromStdString(KOR::numberTextMessage(status, pos, "the position of a helper line", place)) + " "
+					+ QStringLiteral("The helper line is skipped.");
 	}
 	std::sort(positions.begin(), positions.end());
 	return positions;
@@ -82,8 +93,8 @@ QByteArray documentText(const std::vector<double> & horizontal, const std::vecto
 }
 
 
-bool parse(const QByteArray & data, std::vector<double> & horizontal, std::vector<double> & vertical,
-		   QString & errorText)
+bool parse(const QByteArray & data, const QString & fileName, std::vector<double> & horizontal,
+		   std::vector<double> & vertical, QStringList & warnings, QString & errorText)
 {
 	QDomDocument doc;
 	QString message;
@@ -110,8 +121,9 @@ bool parse(const QByteArray & data, std::vector<double> & horizontal, std::vecto
 												"Invalid root element. Expected 'helperLines'.");
 		return false;
 	}
-	horizontal = readLines(root.firstChildElement("horizontal"));
-	vertical = readLines(root.firstChildElement("vertical"));
+	warnings.clear();
+	horizontal = readLines(root.firstChildElement("horizontal"), fileName, warnings);
+	vertical = readLines(root.firstChildElement("vertical"), fileName, warnings);
 	return true;
 }
 

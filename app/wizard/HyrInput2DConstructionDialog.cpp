@@ -1163,12 +1163,16 @@ void HyrInput2DConstructionDialog::onLoadGuides() {
 	file.close();
 	std::vector<double> horizontal;
 	std::vector<double> vertical;
+	QStringList warnings;
 	QString errorText;
-	if (!HyrHelperLinesFile::parse(data, horizontal, vertical, errorText)) {
+	if (!HyrHelperLinesFile::parse(data, fileName, horizontal, vertical, warnings, errorText)) {
 		QMessageBox::warning(this, tr("Load Helper Lines"), errorText);
 		return;
 	}
 	setGuides(horizontal, vertical);
+	// the other lines are loaded; those skipped are named
+	if (!warnings.isEmpty())
+		QMessageBox::warning(this, tr("Load Helper Lines"), warnings.join('\n'));
 }
 
 

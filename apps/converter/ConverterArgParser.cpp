@@ -67,6 +67,7 @@ ConverterArgParser::ConverterArgParser() :
 void ConverterArgParser::parse(int argc, const char * const * argv) {
 	const char * const FUNC_ID = "[ArgParser::parse]";
 	KOR::ArgParser::parse(argc, argv);
+	refuseOptionsWithoutValue(FUNC_ID);
 	if (flagSet("help") || flagSet("man-page") || flagSet("version"))
 		return;
 	if (m_args.size() <= 1)

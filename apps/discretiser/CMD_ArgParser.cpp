@@ -1,6 +1,5 @@
 #include "CMD_ArgParser.h"
 
-#include <algorithm>
 #include <ostream>
 
 #include "CMD_DiscretisationOptions.h"
@@ -92,13 +91,11 @@ void ArgParser::parse(int argc, const char * const * argv) {
 					++i;
 					a += "=" + std::string(argv[i] != nullptr ? argv[i] : "");
 				}
-				else
-					m_optionsWithoutValue.push_back(a);
+				// else the base parser records the switch without value
 			}
 		}
 		joined.push_back(a);
 	}
-	recordEmptyValues(joined);
 	std::vector<const char *> args;
 	for (const std::string & a : joined)
 		args.push_back(a.c_str());
@@ -106,35 +103,8 @@ void ArgParser::parse(int argc, const char * const * argv) {
 }
 
 
-void ArgParser::recordEmptyValues(const std::vector<std::string> & arguments) {
-	m_optionsWithEmptyValue.clear();
-	for (std::size_t i = 1; i < arguments.size(); ++i) {
-		const std::string & a = arguments[i];
-		const std::size_t eq = a.find('=');
-		if (a.size() < 2 || a[0] != '-' || eq == std::string::npos || eq < 2)
-			continue;
-		// the switch as the base parser matches it: a long form after "--", else the first character
-		const std::string name = a.substr(1, eq - 1);
-		if (name == "-")
-			continue;
-		const unsigned int idx = name[0] == '-' ? findOption(0, name.substr(1)) : findOption(name[0], std::string());
-		if (idx == m_knownOptions.size() || m_knownOptions[idx].m_isFlag)
-			continue;
-		const std::string & keyword = m_knownOptions[idx].m_longVersion;
-		const bool empty = a.find_first_not_of(" \t", eq + 1) == std::string::npos;
-		const std::vector<std::string>::iterator it =
-			std::find(m_optionsWithEmptyValue.begin(), m_optionsWithEmptyValue.end(), keyword);
-		if (empty && it == m_optionsWithEmptyValue.end())
-			m_optionsWithEmptyValue.push_back(keyword);
-		else if (!empty && it != m_optionsWithEmptyValue.end())
-			m_optionsWithEmptyValue.erase(it);
-	}
-}
-
-
 bool ArgParser::hasEmptyValue(Keywords::options_t o) const {
-	return std::find(m_optionsWithEmptyValue.begin(), m_optionsWithEmptyValue.end(), keyword(o))
-		!= m_optionsWithEmptyValue.end();
+	return optionWithoutValue(keyword(o)).find('=') != std::string::npos;
 }
 
 

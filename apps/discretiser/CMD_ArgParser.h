@@ -35,9 +35,8 @@ public:
 	/*! Parses as the base parser does, but an option that takes a value and is given
 		without "=" takes the rest of a short switch ("-oother.h6p") or else the next
 		argument ("-o other.h6p", "--mode equi") as its value. When no argument follows,
-		the switch is recorded in m_optionsWithoutValue. An option whose last value is empty
-		("-o=", "-o \"\"") counts as not given, as in the base parser, and is recorded in
-		m_optionsWithEmptyValue.
+		the switch keeps no value and is recorded in m_optionsWithoutValue, as is an option
+		given an empty value ("-o=", "-o \"\"") unless a later argument gives it one.
 	*/
 	void parse(int argc, const char * const * argv) override;
 
@@ -58,17 +57,9 @@ public:
 	const std::string & value(Keywords::options_t o) const { return option(keyword(o)); }
 	/*! True when the flag's value is "true". */
 	bool isSet(Keywords::flags_t f) const { return option(keyword(f)) == "true"; }
-	/*! True when the option was given, and given last, with an empty value. */
+	/*! True when the option was given, and given last, with "=" and an empty value. */
 	bool hasEmptyValue(Keywords::options_t o) const;
 
-	/*! Options given as the last argument without "=" and so without value, as given. */
-	std::vector<std::string>	m_optionsWithoutValue;
-	/*! Keywords of the options whose last value given was empty (blanks and tabs only). */
-	std::vector<std::string>	m_optionsWithEmptyValue;
-
-private:
-	/*! Fills m_optionsWithEmptyValue from the arguments as they go to the base parser. */
-	void recordEmptyValues(const std::vector<std::string> & arguments);
 };
 
 } // namespace CMD

@@ -19,7 +19,7 @@ namespace {
 
 const double DEFAULT_STRETCH = 1.25;
 const double DEFAULT_MIN_WIDTH = 0.001;
-/*! Replaces an equidistant target width that is not greater than 0. */
+/*! The equidistant target width until the option dXYZ gives one. */
 const double FALLBACK_WIDTH = 0.001;
 
 /*! The option of each direction, indexed by axis. */
@@ -256,8 +256,13 @@ void DiscretisationOptions::evaluateWidths(const std::string & value) {
 								 .arg(AXIS_NAMES[i]), MAIN_ID);
 		}
 		requireFinite(widths[i], ArgParser::keyword(Keywords::O_D_XYZ), part.c_str());
+		// a width of 0 or below would silently become a grid of 1 mm
+		if (!(widths[i] > 0))
+			throw KOR::Exception(KOR::FormatString("The width %1 of %2 in option '%3' cannot be used: an element width "
+												   "must be greater than 0.").arg(widthText(widths[i])).arg(part)
+								 .arg(ArgParser::keyword(Keywords::O_D_XYZ)), MAIN_ID);
 	}
-	m_xWidth = widths[AXIS_X] > 0 ? widths[AXIS_X] : FALLBACK_WIDTH;
+	m_xWidth = widths[AXIS_X];
 }
 
 

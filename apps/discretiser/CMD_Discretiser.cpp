@@ -130,8 +130,12 @@ int Discretiser::runSteps(int argc, const char * const * argv) {
 		 "www.hygrion.org\n"
 		 "All rights reserved.\n");
 
-	// without its value an option would silently fall back to its default (for
-	// "output-file": overwrite the project file)
+	// an empty output name would make the run write to the project file
+	if (m_args->hasEmptyValue(Keywords::O_OUTPUT_FILE)) {
+		error("Missing output file name.");
+		return EXIT_FAILED;
+	}
+	// without its value an option would silently fall back to its default
 	if (!m_args->m_optionsWithoutValue.empty()) {
 		error(KOR::FormatString("Missing value for option '%1'.").arg(m_args->m_optionsWithoutValue.front()));
 		return EXIT_FAILED;
@@ -143,11 +147,6 @@ int Discretiser::runSteps(int argc, const char * const * argv) {
 	m_projectFile = m_args->m_args[1];
 	if (m_args->hasOption(Keywords::O_OUTPUT_FILE))
 		m_outputFile = m_args->value(Keywords::O_OUTPUT_FILE);
-	// an empty name would make the run write to the project file
-	if (m_args->hasEmptyValue(Keywords::O_OUTPUT_FILE)) {
-		error("Missing output file name.");
-		return EXIT_FAILED;
-	}
 
 	if (!KOR::Path(m_projectFile).exists()) {
 		error(KOR::FormatString("Project file '%1' does not exist or is not accessible.").arg(m_projectFile));

@@ -173,6 +173,11 @@ bool readArguments(int argc, const char * const * argv, QStringList & paths, std
 		err << hint;
 		return false;
 	}
+	// an option without its value would silently keep its default
+	if (!args.m_optionsWithoutValue.empty()) {
+		err << PROGRAM_NAME << ": missing value for option '" << args.m_optionsWithoutValue.front() << "'.\n" << hint;
+		return false;
+	}
 	// only the shipped languages, as for Hygrion6
 	if (args.hasOption("lang") && !QtVela::LanguageHandler::isShipped(QString::fromStdString(args.option("lang")))) {
 		err << QtVela::LanguageHandler::notShippedMessage(QString::fromStdString(args.option("lang"))).toStdString()

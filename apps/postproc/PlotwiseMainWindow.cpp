@@ -33,6 +33,7 @@
 #include <Chl_Chart.h>
 #include <Chl_ExportDialog.h>
 
+#include <QtVela_SettingsNumbers.h>
 #include <QtVela_WindowGeometry.h>
 
 #include "PlotwiseApplication.h"
@@ -1049,7 +1050,7 @@ void PlotwiseMainWindow::restoreChoices() {
 	const QVariantMap times = settings.value("TimeIndexes").toMap();
 	for (QVariantMap::const_iterator it = times.begin(); it != times.end(); ++it)
 		m_timeIndexes[it.key()] = it.value().toUInt();
-	const int axis = settings.value("TimeAxis", 0).toInt();
+	const int axis = QtVela::settingInt(settings, "TimeAxis", 0);
 	if (axis >= PlotwiseTimeSeriesView::DateAxis && axis <= PlotwiseTimeSeriesView::YearsAxis)
 		m_timeSeries->setTimeAxis(static_cast<PlotwiseTimeSeriesView::TimeAxis>(axis));
 	m_profile->setExtremesVisible(settings.value("Extremes", false).toBool());
@@ -1066,7 +1067,7 @@ void PlotwiseMainWindow::restoreChoices() {
 	const QString current = settings.value("CurrentFile").toString();
 	if (!selectFile(current))
 		updateTimeSeries();
-	const int tab = settings.value("Tab", 0).toInt();
+	const int tab = QtVela::settingInt(settings, "Tab", 0);
 	if (tab >= TimeSeriesTab && tab <= ColorMapTab)
 		setChartTab(static_cast<ChartTab>(tab));
 }

@@ -1,5 +1,7 @@
 #include "qpltabstractchartseries.h"
 
+#include "qpltsettingsnumbers.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -15,12 +17,10 @@ QPLTAbstractChartSeries::QPLTAbstractChartSeries(QObject * parent) :
 
 
 bool QPLTAbstractChartSeries::read(const QDomElement & element) {
-	if (element.hasAttribute(QStringLiteral("ID")))
-		m_id = element.attribute(QStringLiteral("ID")).toInt(nullptr, 10);
-	if (element.hasAttribute(QStringLiteral("XAxis")))
-		m_xAxis = element.attribute(QStringLiteral("XAxis")).toInt(nullptr, 10);
-	if (element.hasAttribute(QStringLiteral("YAxis")))
-		m_yAxis = element.attribute(QStringLiteral("YAxis")).toInt(nullptr, 10);
+	// a number that cannot be read is named and leaves its field as it was
+	QPLTSettingsNumbers::wholeNumber(element, QStringLiteral("ID"), m_id);
+	QPLTSettingsNumbers::wholeNumber(element, QStringLiteral("XAxis"), m_xAxis);
+	QPLTSettingsNumbers::wholeNumber(element, QStringLiteral("YAxis"), m_yAxis);
 	const QDomElement name = element.firstChildElement(QStringLiteral("Name"));
 	if (!name.isNull())
 		m_name = name.firstChild().nodeValue();

@@ -1,5 +1,7 @@
 #include "qpltchartaxis.h"
 
+#include "qpltsettingsnumbers.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -334,15 +336,15 @@ void QPLTChartAxis::write(const QString & name, QDomDocument & doc, QDomElement 
 
 
 void QPLTChartAxis::read(const QDomElement & element) {
-	if (element.hasAttribute(QStringLiteral("AutomaticScaling")))
-		m_automaticScaling = element.attribute(QStringLiteral("AutomaticScaling")).toInt(nullptr, 10) != 0;
-	if (element.hasAttribute(QStringLiteral("Min")))
-		m_minVal = element.attribute(QStringLiteral("Min")).toDouble();
-	if (element.hasAttribute(QStringLiteral("Max")))
-		m_maxVal = element.attribute(QStringLiteral("Max")).toDouble();
+	// a number that cannot be read is named and leaves its field as it was
+	int automatic = 0;
+	if (QPLTSettingsNumbers::wholeNumber(element, QStringLiteral("AutomaticScaling"), automatic))
+		m_automaticScaling = automatic != 0;
+	QPLTSettingsNumbers::number(element, QStringLiteral("Min"), m_minVal);
+	QPLTSettingsNumbers::number(element, QStringLiteral("Max"), m_maxVal);
 	if (element.hasAttribute(QStringLiteral("TickStep"))) {
-		m_tickMarkDistance = element.attribute(QStringLiteral("TickStep")).toDouble();
-		m_automaticTickMarkDistance = false;
+		if (QPLTSettingsNumbers::number(element, QStringLiteral("TickStep"), m_tickMarkDistance))
+			m_automaticTickMarkDistance = false;
 	}
 	else
 		m_automaticTickMarkDistance = true;
@@ -352,8 +354,7 @@ void QPLTChartAxis::read(const QDomElement & element) {
 	const unsigned char first = format.isEmpty() ? 0 : static_cast<unsigned char>(format.at(0));
 	if (first > ' ' && first < 0x7F)
 		m_numberFormat = static_cast<char>(first);
-	if (element.hasAttribute(QStringLiteral("Precision")))
-		m_precision = element.attribute(QStringLiteral("Precision")).toInt(nullptr, 10);
+	QPLTSettingsNumbers::wholeNumber(element, QStringLiteral("Precision"), m_precision);
 	const QDomElement label = element.firstChildElement(QStringLiteral("Label"));
 	if (!label.isNull())
 		m_label = label.firstChild().nodeValue();

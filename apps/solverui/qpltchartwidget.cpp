@@ -23,15 +23,13 @@
 #include <QXmlStreamReader>
 
 #include "qpltdefaultchartseries.h"
+#include "qpltsettingsnumbers.h"
 
 namespace {
 
-/*! The integer attribute 'name' of 'e' when present (0 for text that is no integer). */
+/*! The integer attribute 'name' of 'e' when present and a whole number (one that is not is named). */
 bool intAttribute(const QDomElement & e, const QString & name, int & value) {
-	if (!e.hasAttribute(name))
-		return false;
-	value = e.attribute(name).toInt(nullptr, 10);
-	return true;
+	return QPLTSettingsNumbers::wholeNumber(e, name, value);
 }
 
 /*! Deepest nesting of elements taken from a chart settings text (a chart document itself

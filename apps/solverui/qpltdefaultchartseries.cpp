@@ -1,5 +1,7 @@
 #include "qpltdefaultchartseries.h"
 
+#include "qpltsettingsnumbers.h"
+
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -196,14 +198,15 @@ void QPLTDefaultChartSeries::paintSeries(QPainter * painter, QSizeF plotSize, QR
 
 
 bool QPLTDefaultChartSeries::read(const QDomElement & element) {
-	if (element.hasAttribute(QStringLiteral("SeriesType")))
-		m_seriesType = static_cast<SeriesType>(element.attribute(QStringLiteral("SeriesType")).toInt(nullptr, 10));
-	if (element.hasAttribute(QStringLiteral("LineStyle")))
-		m_lineStyle = static_cast<LineStyle>(element.attribute(QStringLiteral("LineStyle")).toInt(nullptr, 10));
-	if (element.hasAttribute(QStringLiteral("MarkerStyle")))
-		m_markerStyle = static_cast<MarkerStyle>(element.attribute(QStringLiteral("MarkerStyle")).toInt(nullptr, 10));
-	if (element.hasAttribute(QStringLiteral("MarkerSize")))
-		m_markerSize = element.attribute(QStringLiteral("MarkerSize")).toInt(nullptr, 10);
+	// a number that cannot be read is named and leaves its field as it was
+	int number = 0;
+	if (QPLTSettingsNumbers::wholeNumber(element, QStringLiteral("SeriesType"), number))
+		m_seriesType = static_cast<SeriesType>(number);
+	if (QPLTSettingsNumbers::wholeNumber(element, QStringLiteral("LineStyle"), number))
+		m_lineStyle = static_cast<LineStyle>(number);
+	if (QPLTSettingsNumbers::wholeNumber(element, QStringLiteral("MarkerStyle"), number))
+		m_markerStyle = static_cast<MarkerStyle>(number);
+	QPLTSettingsNumbers::wholeNumber(element, QStringLiteral("MarkerSize"), m_markerSize);
 	const QDomElement base = element.firstChildElement(QStringLiteral("QPLTAbstractChartSeries"));
 	if (!base.isNull())
 		QPLTAbstractChartSeries::read(base);
@@ -211,10 +214,15 @@ bool QPLTDefaultChartSeries::read(const QDomElement & element) {
 	if (!color.isNull()) {
 		static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
 		const QStringList parts = color.text().split(whiteSpace, Qt::SkipEmptyParts);
+		// missing parts are 0; a part that cannot be read leaves the colour as it was
+		static const char * const PARTS[] = { "red", "green", "blue" };
 		int rgb[3] = {0, 0, 0};
-		for (int i = 0; i < 3 && i < parts.size(); ++i)
-			rgb[i] = parts[i].toInt(nullptr, 10);
-		m_color.setRgb(rgb[0], rgb[1], rgb[2], 255);
+		bool read = true;
+		for (int i = 0; i < 3 && i < parts.size() && read; ++i)
+			read = QPLTSettingsNumbers::wholeNumber(parts[i], QStringLiteral("the %1 part of element 'Color'")
+													.arg(QLatin1String(PARTS[i])), rgb[i]);
+		if (read)
+			m_color.setRgb(rgb[0], rgb[1], rgb[2], 255);
 	}
 	return true;
 }

@@ -17,6 +17,7 @@
 #include "QtVela_MaterialDBItemDelegate.h"
 #include "QtVela_MaterialTableModel.h"
 #include "QtVela_MaterialTableProxyModel.h"
+#include "QtVela_SettingsNumbers.h"
 
 namespace QtVela {
 
@@ -379,9 +380,8 @@ void MaterialDatabaseSelectionWidget::restoreColumnWidths() {
 	if (hasSettings) {
 		// a stored width that is no positive number (a garbled store) keeps the current one
 		for (auto & size : m_columnSizes) {
-			bool ok = false;
-			const int width = settings.value(columnKey(size.first)).toInt(&ok);
-			if (ok && width > 0)
+			const int width = settingInt(settings, columnKey(size.first), size.second);
+			if (width > 0)
 				size.second = width;
 		}
 	}

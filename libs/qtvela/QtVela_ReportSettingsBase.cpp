@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTextDocument>
 
+#include "QtVela_SettingsNumbers.h"
+
 namespace QtVela {
 
 namespace {
@@ -31,9 +33,8 @@ void ReportSettingsBase::readSettings(QSettings & settings) {
 	m_frameIds.clear();
 	const QStringList parts = settings.value("ActivatedFrames").toString().split(' ', Qt::SkipEmptyParts);
 	for (const QString & part : parts) {
-		bool ok = false;
-		int id = part.toInt(&ok);
-		if (ok)
+		int id = 0;
+		if (settingWordInt(settings, "ActivatedFrames", part, id))
 			m_frameIds.insert(id);
 	}
 	m_showPageNumbers = settings.value("CurrentPageNumbersVisible", false).toBool();

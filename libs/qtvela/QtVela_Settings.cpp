@@ -9,6 +9,7 @@
 #include <KOR_ArgParser.h>
 
 #include "QtVela_LanguageHandler.h"
+#include "QtVela_SettingsNumbers.h"
 
 namespace QtVela {
 
@@ -117,15 +118,15 @@ void Settings::read() {
 	QSettings settings(m_organization, m_appName);
 	m_lastProjectFile = settings.value("LastProjectFile", QString()).toString();
 	m_recentProjects = settings.value("RecentProjects", QStringList()).toStringList();
-	// toUInt()/toInt() give 0 for texts that are no numbers
-	m_maxRecentProjects = settings.value("MaxRecentProjects", m_maxRecentProjects).toUInt();
-	m_maxNumUndoSteps = settings.value("MaxNumUndoSteps", m_maxNumUndoSteps).toUInt();
+	// a stored text that is no number is named and the default kept
+	m_maxRecentProjects = settingUnsigned(settings, "MaxRecentProjects", m_maxRecentProjects);
+	m_maxNumUndoSteps = settingUnsigned(settings, "MaxNumUndoSteps", m_maxNumUndoSteps);
 	const QString textEditor = settings.value("TextEditorExecutable", m_textEditorExecutable).toString();
 	if (!textEditor.isEmpty())
 		m_textEditorExecutable = textEditor;
 	m_langId = settings.value("LangID", QString()).toString();
-	m_userLogLevelConsole = settings.value("UserLogLevelConsole", m_userLogLevelConsole).toInt();
-	m_userLogLevelLogfile = settings.value("UserLogLevelLogfile", m_userLogLevelLogfile).toInt();
+	m_userLogLevelConsole = settingInt(settings, "UserLogLevelConsole", m_userLogLevelConsole);
+	m_userLogLevelLogfile = settingInt(settings, "UserLogLevelLogfile", m_userLogLevelLogfile);
 	m_dontUseNativeDialogs = settings.value("DontUseNativeDialogs", m_dontUseNativeDialogs).toBool();
 
 	int count = settings.beginReadArray(DO_NOT_SHOW_AGAIN_DIALOGS);
@@ -144,7 +145,7 @@ void Settings::read() {
 		const QString dialogId = settings.value("DialogID", QString()).toString();
 		if (dialogId.isEmpty())
 			continue;
-		m_doNotShowAgainDialogAnswers[dialogId] = settings.value("Answer", 0).toInt();
+		m_doNotShowAgainDialogAnswers[dialogId] = settingInt(settings, "Answer", 0);
 	}
 	settings.endArray();
 }

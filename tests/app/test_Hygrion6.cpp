@@ -236,6 +236,14 @@ TEST(Hygrion6, StoredLengthUnitThatIsNoLengthOnlyWarns) {
 // notice, English is stored (so the next start gives none); no start warns about translation files of languages
 // that are not shipped.
 TEST(Hygrion6, OnlyShippedLanguages) {
+	// a language option without its language ends the start as well, naming it
+	for (const char * lang : { "--lang=", "--lang" }) {
+		ProgramHome home;
+		const test::ProcessResult r = home.start({ "--no-splash", lang })->wait(60);
+		EXPECT_EQ(r.exitCode, 1) << lang << ": " << r.err;
+		EXPECT_NE(r.err.find("Missing value for option '" + std::string(lang) + "'.\n"), std::string::npos) << r.err;
+		EXPECT_EQ(home.files(), std::vector<std::string>()) << lang;
+	}
 	for (const char * lang : { "--lang=it", "--lang=DE", "--lang=de_DE" }) {
 		ProgramHome home;
 		home.makeDesktopFolders();

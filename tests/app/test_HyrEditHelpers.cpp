@@ -105,7 +105,11 @@ TEST(HyrEditHelpers, String2Date) {
 		{ "29.02.2023", QDate() },
 		{ "Tue 01 Febr 2022", QDate() },
 		{ "Tue 01 Feb", QDate() },
-		{ "1.2.2020", QDate() } };
+		{ "1.2.2020", QDate() },
+		// day and year are read whole
+		{ "Tue 01x Feb 2022", QDate() },
+		{ "Tue 01 Feb 2022abc", QDate() },
+		{ "Tue 1.0 Feb 2022", QDate() } };
 	for (const Case & c : cases) {
 		const QDate date = string2Date(c.m_text);
 		EXPECT_EQ(date.isValid(), c.m_date.isValid()) << c.m_text;

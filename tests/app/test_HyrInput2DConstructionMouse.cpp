@@ -504,32 +504,47 @@ TEST(HyrHelperLinesFile, DocumentAndParsing) {
 	std::vector<double> hr;
 	std::vector<double> vr = { 7 };
 	QString error;
-	ASSERT_TRUE(HyrHelperLinesFile::parse(HyrHelperLinesFile::documentText(h, {}), hr, vr, error));
+	QStringList warnings = { "earlier" };
+	ASSERT_TRUE(HyrHelperLinesFile::parse(HyrHelperLinesFile::documentText(h, {}), "lines.hlml", hr, vr, warnings, error));
+	EXPECT_TRUE(warnings.isEmpty());
 	ASSERT_EQ(hr.size(), 3u);
 	for (std::size_t i = 0; i < h.size(); ++i)
 		EXPECT_NEAR(hr[i], h[i], std::fabs(h[i]) * 1e-15);
 	EXPECT_TRUE(vr.empty());
 
+	// a line whose position cannot be read is skipped and named with its line of the file
+	const auto skipped = [](const char * text, int line) {
+		return QString("Cannot read '%1' as a number in the position of a helper line (line %2 of 'g.hlml')%3. "
+					   "The helper line is skipped.").arg(text).arg(line)
+			.arg(QString(text) == "1e400" ? ": it lies beyond the range of double values" : "");
+	};
 	const struct {
 		const char *		m_text;
 		bool				m_ok;
 		std::vector<double>	m_horizontal, m_vertical;
 		const char *		m_error;
+		QStringList			m_warnings;
 	} CASES[] = {
-		{ "<helperLines><horizontal><line pos='2'/><line pos='-1'/></horizontal></helperLines>", true, { -1, 2 }, {}, "" },
-		{ "<helperLines version='7'><vertical><line/><line pos='abc'/><line pos='inf'/><line pos='nan'/>"
+		{ "<helperLines><horizontal><line pos='2'/><line pos='-1'/></horizontal></helperLines>", true, { -1, 2 }, {}, "", {} },
+		{ "<helperLines version='7'>\n<vertical>\n<line/>\n<line pos='abc'/><line pos='inf'/>\n<line pos='nan'/>\n"
 		  "<line pos=' 0.5'/><other pos='3'/></vertical><vertical><line pos='9'/></vertical></helperLines>",
-		  true, {}, { 0.5 }, "" },
+		  true, {}, { 0.5 }, "", { skipped("", 3), skipped("abc", 4), skipped("inf", 4), skipped("nan", 5) } },
+		{ "<helperLines><horizontal><line pos='0,5'/><line pos='1e400'/><line pos='2 m'/><line pos='.5'/>"
+		  "</horizontal></helperLines>",
+		  true, { 0.5 }, {}, "", { skipped("0,5", 1), skipped("1e400", 1), skipped("2 m", 1) } },
 		{ "<HelperLines><horizontal><line pos='1'/></horizontal></HelperLines>", false, {}, {},
-		  "Invalid root element. Expected 'helperLines'." },
-		{ "<helperLines><horizontal>", false, {}, {}, "Invalid file format at line 1, column 25:\nPremature end of document." },
-		{ "", false, {}, {}, "Invalid file format at line " },
+		  "Invalid root element. Expected 'helperLines'.", {} },
+		{ "<helperLines><horizontal>", false, {}, {}, "Invalid file format at line 1, column 25:\nPremature end of document.",
+		  {} },
+		{ "", false, {}, {}, "Invalid file format at line ", {} },
 	};
 	for (const auto & c : CASES) {
 		std::vector<double> hh = { 42 };
 		std::vector<double> vv = { 43 };
 		QString text;
-		EXPECT_EQ(HyrHelperLinesFile::parse(c.m_text, hh, vv, text), c.m_ok) << c.m_text;
+		warnings.clear();
+		EXPECT_EQ(HyrHelperLinesFile::parse(c.m_text, "g.hlml", hh, vv, warnings, text), c.m_ok) << c.m_text;
+		EXPECT_EQ(warnings, c.m_warnings) << c.m_text;
 		if (c.m_ok) {
 			EXPECT_EQ(hh, c.m_horizontal) << c.m_text;
 			EXPECT_EQ(vv, c.m_vertical) << c.m_text;
@@ -562,7 +577,8 @@ TEST(HyrHelperLinesFile, NestingDeeperThan256LevelsIsRefused) {
 	std::vector<double> h;
 	std::vector<double> v;
 	QString error;
-	ASSERT_TRUE(HyrHelperLinesFile::parse(nested(256, ""), h, v, error)) << error.toStdString();
+	QStringList warnings;
+	ASSERT_TRUE(HyrHelperLinesFile::parse(nested(256, ""), "g.hlml", h, v, warnings, error)) << error.toStdString();
 	EXPECT_EQ(h, std::vector<double>({ 1 }));
 
 	const struct {
@@ -578,7 +594,8 @@ TEST(HyrHelperLinesFile, NestingDeeperThan256LevelsIsRefused) {
 		h = { 42 };
 		v = { 43 };
 		error.clear();
-		EXPECT_FALSE(HyrHelperLinesFile::parse(nested(c.m_levels, c.m_separator), h, v, error)) << c.m_levels;
+		EXPECT_FALSE(HyrHelperLinesFile::parse(nested(c.m_levels, c.m_separator), "g.hlml", h, v, warnings, error))
+			<< c.m_levels;
 		EXPECT_EQ(error, QString("Invalid file format at line %1, column %2:\nElements nested deeper than 256 levels.")
 							 .arg(c.m_line).arg(c.m_column)) << c.m_levels;
 		EXPECT_EQ(h, std::vector<double>({ 42 }));
@@ -652,4 +669,20 @@ TEST_F(Input2DMouse, SaveAndLoadHelperLines) {
 		EXPECT_TRUE(script.m_seen[1].m_text.startsWith(b.m_text)) << script.m_seen[1].m_text.toStdString();
 		EXPECT_EQ(m_dialog->horizontalGuides(), std::vector<double>({ 0.1, 1.5 }));
 	}
+
+	// a position that is no number: the other lines load, the warning names the skipped one
+	QFile comma(dir.path() + "/comma.hlml");
+	ASSERT_TRUE(comma.open(QIODevice::WriteOnly));
+	comma.write("<helperLines>\n<horizontal>\n<line pos='0,5'/>\n<line pos='0.25'/>\n</horizontal>\n</helperLines>\n");
+	comma.close();
+	{
+		test::ModalScript script({ test::chooseFile(comma.fileName()), test::click(QMessageBox::Ok) });
+		load->trigger();
+		ASSERT_EQ(script.count(), 2);
+		EXPECT_EQ(script.m_seen[1].m_title, "Load Helper Lines");
+		EXPECT_EQ(script.m_seen[1].m_text, "Cannot read '0,5' as a number in the position of a helper line (line 3 of '"
+				  + comma.fileName() + "'). The helper line is skipped.");
+	}
+	EXPECT_EQ(m_dialog->horizontalGuides(), std::vector<double>({ 0.25 }));
+	EXPECT_TRUE(m_dialog->verticalGuides().empty());
 }

@@ -195,11 +195,14 @@ TEST_F(MainWindowImportTest, VeskProjectPresetsTheWizardAfterOneBoxForItsWarning
 	ASSERT_EQ(dialogs.count(), 3);
 	EXPECT_EQ(dialogs.m_seen[1].m_title, "Import VESK project");
 	const QStringList report = dialogs.m_seen[1].m_text.split('\n');
-	ASSERT_EQ(report.size(), 9);
+	ASSERT_EQ(report.size(), 10);
 	EXPECT_EQ(report[0], "Info: Detected import format 'VESK', root 'VeskProject', version '2.0'.");
 	EXPECT_EQ(report[2], "Info: Using VESK importer (program range 2.3-2.4, schema 2.0).");
-	EXPECT_EQ(report[4], "Warning: Multiple Hygrion materials with id 12 were found for 'Lime plaster'. Using 'Brick'.");
-	EXPECT_EQ(report[8], "Info: Prepared wizard seed for 3 imported construction layers.");
+	// the decimal comma of the fixture's first material
+	EXPECT_EQ(report[3], "Warning: Cannot read '0,5' as a number in attribute 'm_Aw' of material 12 (line 15 of '"
+			  + wall + "'). The value is not used.");
+	EXPECT_EQ(report[5], "Warning: Multiple Hygrion materials with id 12 were found for 'Lime plaster'. Using 'Brick'.");
+	EXPECT_EQ(report[9], "Info: Prepared wizard seed for 3 imported construction layers.");
 	EXPECT_EQ(seen.m_layers, 3u);
 	EXPECT_EQ(seen.m_columns, 3);
 	EXPECT_EQ(seen.m_rows, 1);
@@ -384,7 +387,7 @@ TEST_F(MainWindowImportTest, VarnakProjectPresetsTheWizardWithTheChosenConstruct
 		}
 		else
 			test::closeModal(d);
-	}, [&seen](QWidget * d) {
+	}, test::click(QMessageBox::Ok), [&seen](QWidget * d) {
 		if (QWizard * wizard = qobject_cast<QWizard *>(d)) {
 			seen.m_columns = wizard->findChild<QSpinBox *>("spinBoxColumnCount")->value();
 			seen.m_rows = wizard->findChild<QSpinBox *>("spinBoxRowCount")->value();
@@ -394,8 +397,12 @@ TEST_F(MainWindowImportTest, VarnakProjectPresetsTheWizardWithTheChosenConstruct
 		test::finishNewProjectWizard()(d);
 	} });
 	trigger(w, "actionFileImportVarnakProject");
-	// only information messages: no box before the wizard
-	EXPECT_EQ(dialogs.classes(), "QFileDialog, HyrVarnakConstructionSelectionDialog, HyrNewProjectWizardDialog");
+	// the fixture's decimal comma and "nan" of material 40 are named in a box before the wizard
+	EXPECT_EQ(dialogs.classes(), "QFileDialog, HyrVarnakConstructionSelectionDialog, QMessageBox, HyrNewProjectWizardDialog");
+	ASSERT_GE(dialogs.count(), 3);
+	EXPECT_NE(dialogs.m_seen[2].m_text.indexOf("Warning: Cannot read '12,5' as a number in attribute 'w80' of material 40 "
+											   "(line 59 of '" + room + "'). The value is not used."), -1)
+		<< dialogs.m_seen[2].m_text.toStdString();
 	// a floor: one column, a row per layer
 	EXPECT_EQ(seen.m_columns, 1);
 	EXPECT_EQ(seen.m_rows, 2);

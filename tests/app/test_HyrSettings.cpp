@@ -231,7 +231,7 @@ TEST(HyrSettings, StoredLengthUnitMustBeALengthUnit) {
 		{ 9999u, "mm", true },				// outside the unit table
 		{ tableSize, "mm", true },
 		{ celsius, "mm", true },			// a unit, but no length
-		{ "many", "mm", true },				// no number: index 0
+		{ "many", "mm", true },				// no number: named, mm kept
 	};
 	for (const Case & c : cases) {
 		store().clear();
@@ -241,7 +241,11 @@ TEST(HyrSettings, StoredLengthUnitMustBeALengthUnit) {
 		test::SettingsScope scope;
 		EXPECT_EQ(scope.m_settings.m_lengthUnit.name(), c.expected) << c.stored.toString().toStdString();
 		ASSERT_EQ(capture.count(KOR::MSG_WARNING), c.warned ? 1u : 0u) << c.stored.toString().toStdString();
-		if (c.warned) {
+		if (c.warned && c.stored.toString() == "many") {
+			EXPECT_EQ(capture.m_entries[0].text, "Cannot read 'many' as a whole number in setting 'BasicLengthUnit'. "
+												 "The stored value is not used.");
+		}
+		else if (c.warned) {
 			const unsigned int index = c.stored.toUInt();
 			EXPECT_EQ(capture.m_entries[0].text,
 					  "Stored basic length unit #" + std::to_string(index) + " is not a length unit, using mm.");

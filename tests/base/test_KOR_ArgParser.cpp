@@ -233,6 +233,42 @@ TEST(ArgParser, ParseOptionValues) {
 	}
 }
 
+// An option given without its value is recorded as given, and the program refuses it by name:
+// it would otherwise silently keep its default. Flags and unknown switches are not recorded.
+TEST(ArgParser, OptionsWithoutValueAreRecordedAndRefused) {
+	const struct {
+		std::vector<const char *>	m_args;
+		Strings						m_withoutValue;
+	} CASES[] = {
+		{ {"prog", "--number=5", "-n=2", "--help", "--help=", "--cmd-line=false", "--other=", "-x"}, {} },
+		{ {"prog", "--number"}, {"--number"} },
+		{ {"prog", "--number="}, {"--number="} },
+		{ {"prog", "--number= \t"}, {"--number= \t"} },
+		{ {"prog", "-n"}, {"-n"} },
+		{ {"prog", "-nq="}, {"-nq="} },
+		// a value given before does not count, one given later does (it replaces the empty one)
+		{ {"prog", "--number=3", "--number", "--output=", "--outputs"}, {"--number", "--output=", "--outputs"} },
+		{ {"prog", "--number=3", "--number", "--output=", "-n=4"}, {"--output="} },
+		{ {"prog", "-n", "--output=", "--number=", "--output=x"}, {"--number="} },
+	};
+	for (const auto & c : CASES) {
+		DemoParser p;
+		p.parse(static_cast<int>(c.m_args.size()), c.m_args.data());
+		EXPECT_EQ(p.m_optionsWithoutValue, c.m_withoutValue) << c.m_args.back();
+		if (c.m_withoutValue.empty()) {
+			EXPECT_NO_THROW(p.refuseOptionsWithoutValue("[test]"));
+			continue;
+		}
+		try {
+			p.refuseOptionsWithoutValue("[test]");
+			ADD_FAILURE() << "not refused: " << c.m_args.back();
+		}
+		catch (KOR::Exception & ex) {
+			EXPECT_EQ(ex.msgStack(), "Missing value for option '" + c.m_withoutValue.front() + "'.");
+		}
+	}
+}
+
 TEST(ArgParser, ParseShortForms) {
 	DemoParser p;
 	test::parse(p, {"prog", "-n=5", "-q", "-5", "-.5", "-x", "-nq=9", "-9=1"});

@@ -212,6 +212,13 @@ TEST(InputOutputText, ReadVector) {
 		{ "5",			false,	{5},		"Couldn't read a vector from string '5'." },
 		{ "",			false,	{},			"Couldn't read a vector from string ''." },
 		{ "1 2 x",		false,	{1, 2},		"Couldn't read a vector from string '1 2 x': string contains invalid data." },
+		// each word is read whole: no number is taken from a part of a word
+		{ "1 2.5abc 3",	false,	{1},		"Couldn't read a vector from string '1 2.5abc 3': string contains invalid data." },
+		{ "1,5 2",		false,	{},			"Couldn't read a vector from string '1,5 2': string contains invalid data." },
+		{ "0x10 1",		false,	{},			"Couldn't read a vector from string '0x10 1': string contains invalid data." },
+		{ "1 1e400",	false,	{1},		"Couldn't read a vector from string '1 1e400': string contains invalid data." },
+		{ "1 nan",		false,	{1},		"Couldn't read a vector from string '1 nan': string contains invalid data." },
+		{ "+1 .5 5.",	true,	{1, 0.5, 5},	"" },
 	};
 	for (const Case & c : cases) {
 		std::vector<double> values = {99};

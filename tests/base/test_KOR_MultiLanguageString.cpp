@@ -172,6 +172,23 @@ TEST(MultiLanguageString, ComparisonUsesAllTextAndCurrentLanguage) {
 	KOR::MultiLanguageString::m_language = saved;
 }
 
+// A language's text is the part of the encoded text it stands in; when that text is replaced
+// (binary form with an "all" entry, copies, setString()), the texts stay what they were.
+TEST(MultiLanguageString, LanguageTextsOutliveChangesOfTheEncodedText) {
+	KOR::MultiLanguageString s("DE: Wand |EN: Wall");
+	std::istringstream all(u64(1) + binStr("all") + binStr("something else entirely"));
+	s.readBinary(all);
+	EXPECT_EQ(entriesOf(s), (TextMap{{"all", "something else entirely"}, {"de", "Wand"}, {"en", "Wall"}}));
+	const KOR::MultiLanguageString copy = s;
+	s.setString("Mauer", "de");
+	EXPECT_EQ(entriesOf(s), (TextMap{{"all", "DE: Mauer |EN: Wall"}, {"de", "Mauer"}, {"en", "Wall"}}));
+	EXPECT_EQ(entriesOf(copy), (TextMap{{"all", "something else entirely"}, {"de", "Wand"}, {"en", "Wall"}}));
+	s.setString("", "de");
+	s.setString(" ", "en");
+	// without languages "all" keeps its text
+	EXPECT_EQ(entriesOf(s), (TextMap{{"all", "EN: Wall"}}));
+}
+
 TEST(MultiLanguageString, FormatStringTakesEnglishText) {
 	KOR::MultiLanguageString en("de:Wand %1|en:Wall %1");
 	EXPECT_EQ(KOR::FormatString(en).arg("x").str(), "Wall x");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <KOR_MessageText.h>
 #include <KOR_StringUtils.h>
 
 using KOR::StringReplaceKind;
@@ -161,4 +162,17 @@ TEST(StringLayout, ConvertXml2Html) {
 	ASSERT_EQ(table.size(), 5u);
 	EXPECT_EQ(table[0].first, "&");
 	EXPECT_EQ(table[4].second, "<br>");
+}
+
+
+// A text quoted by a message is cut behind 200 bytes (or the given count), never inside the
+// bytes of a UTF-8 character, and marked by "...".
+TEST(MessageText, LongTextsAreCutAtACharacter) {
+	EXPECT_EQ(KOR::message_text("Brick"), "Brick");
+	EXPECT_EQ(KOR::message_text(std::string(200, 'b')), std::string(200, 'b'));
+	EXPECT_EQ(KOR::message_text(std::string(201, 'b')), std::string(200, 'b') + "...");
+	EXPECT_EQ(KOR::message_text("abcdef", 3), "abc...");
+	// "\xC3\xA4" is one character: a cut at 4 bytes would split the second one
+	EXPECT_EQ(KOR::message_text("a\xC3\xA4\xC3\xA4z", 4), "a\xC3\xA4...");
+	EXPECT_EQ(KOR::message_text("\xE2\x88\x92\xE2\x88\x92", 2), "...");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,42 @@ TEST(SuperFastHash, EmptyAndIncremental) {
 	EXPECT_EQ(KOR::SuperFastHashIncremental("world", 5, first), 1409043374u);
 	// starting from the length gives the plain hash
 	EXPECT_EQ(KOR::SuperFastHashIncremental("hello world", 11, 11u), 2794219650u);
+}
+
+
+// The hash of data in pieces equals that of the whole (itself checked against the reference
+// values above), wherever the pieces end, for every tail length.
+TEST(SuperFastHash, HasherOfPiecesGivesTheHashOfTheWhole) {
+	std::string data;
+	for (int i = 0; i < 23; ++i)
+		data += static_cast<char>(0x61 + 37 * i);
+	data[5] = '\xF0';
+	for (std::size_t n = 1; n <= data.size(); ++n) {
+		const std::string whole = data.substr(0, n);
+		const unsigned int expected = KOR::SuperFastHash(whole);
+		for (std::size_t piece = 1; piece <= n; ++piece) {
+			KOR::SuperFastHasher hasher(n);
+			for (std::size_t at = 0; at < n; at += piece)
+				hasher.add(whole.data() + at, std::min(piece, n - at));
+			EXPECT_EQ(hasher.result(), expected) << n << " bytes in pieces of " << piece;
+		}
+		// pieces of one, two and three bytes in turn, and an empty piece between them
+		KOR::SuperFastHasher uneven(n);
+		for (std::size_t at = 0, piece = 1; at < n; at += piece, piece = piece % 3 + 1) {
+			uneven.add(whole.data() + at, std::min(piece, n - at));
+			uneven.add(whole.data(), 0);
+		}
+		EXPECT_EQ(uneven.result(), expected) << n;
+	}
+	EXPECT_EQ(KOR::SuperFastHasher(11).result(), 0u);	// nothing added
+	KOR::SuperFastHasher short_(11);
+	short_.add("hello", 5);
+	EXPECT_EQ(short_.result(), 0u);						// fewer bytes than announced
+	KOR::SuperFastHasher full(11);
+	full.add("hello ", 6);
+	full.add("world", 5);
+	EXPECT_EQ(full.result(), 2794219650u);
+	EXPECT_EQ(KOR::SuperFastHasher(0).result(), 0u);
 }
 
 

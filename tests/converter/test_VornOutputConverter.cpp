@@ -77,6 +77,16 @@ TEST_F(VornOutputConverter, CommandLineErrorsComeBeforeReading) {
 		{ {"diff", "missing.h6o", "-o=d.h6o"}, "Missing second file argument (-a).\n" },
 		{ {"diff", "missing.h6o", "-a=other.h6o"}, "'diff' operation requires output file (--output option).\n" },
 		{ {"generic", "missing.h6o", "--csv", "--tsv"}, "Cannot specify both --csv and --tsv options.\n" },
+		// an option given without its value would keep its default: refused by name
+		{ {"ascii", "missing.h6o", "--scale="}, "Missing value for option '--scale='.\n" },
+		{ {"ascii", "missing.h6o", "--timeindex"}, "Missing value for option '--timeindex'.\n" },
+		{ {"ascii", "missing.h6o", "--timeslice= "}, "Missing value for option '--timeslice= '.\n" },
+		{ {"ascii", "missing.h6o", "--time="}, "Missing value for option '--time='.\n" },
+		{ {"generic", "missing.h6o", "-p=x", "--slice="}, "Missing value for option '--slice='.\n" },
+		{ {"ascii", "missing.h6o", "-o="}, "Missing value for option '-o='.\n" },
+		{ {"ascii", "missing.h6o", "--geofile="}, "Missing value for option '--geofile='.\n" },
+		{ {"list", "missing.h6o", "--verbosity-level="}, "Missing value for option '--verbosity-level='.\n" },
+		{ {"generic", "missing.h6o", "-d"}, "Missing value for option '-d'.\n" },
 		{ {"tecplot", "missing.h6o", "--tecplotVersion=abc"},
 		  "Cannot read 'abc' as a whole number in option '--tecplotVersion'.\n"
 		  "Invalid argument to '--tecplotVersion' command line option.\n" },

@@ -94,8 +94,9 @@ TEST(CMD_ArgParser, OptionsWithoutEqualSignTakeTheNextArgument) {
 		// nothing follows: recorded, the option stays without value
 		{ {"p", "wall.h6p", "-o"}, "", "auto", {"wall.h6p"}, {"-o"}, false },
 		{ {"p", "wall.h6p", "--mode"}, "", "auto", {"wall.h6p"}, {"--mode"}, false },
-		// an empty value given with "=" counts as not given, as in the base parser
-		{ {"p", "--output-file=", "wall.h6p"}, "", "auto", {"wall.h6p"}, {}, false },
+		// an empty value given with "=" keeps no value and is recorded, as in the base parser
+		{ {"p", "--output-file=", "wall.h6p"}, "", "auto", {"wall.h6p"}, {"--output-file="}, false },
+		{ {"p", "-o", "", "wall.h6p"}, "", "auto", {"wall.h6p"}, {"-o="}, false },
 		// unknown switches are left alone
 		{ {"p", "--output", "x.h6p", "wall.h6p"}, "", "auto", {"x.h6p", "wall.h6p"}, {}, false },
 	};

@@ -494,8 +494,6 @@ TEST(CMD_DiscretisationOptions, EquidistantCountsAndWidths) {
 		{ {"-n=7,1,1"}, Opt::EQUI_TOTAL_COUNT, 7, 0.001 },
 		{ {"--nXYZEach=(3,0,0)"}, Opt::EQUI_COUNT_EACH, 3, 0.001 },
 		{ {"--dXYZ=(0.03,0.1,0.1)"}, Opt::EQUI_WIDTH, 1, 0.03 },
-		{ {"-t=(0,0,0)"}, Opt::EQUI_WIDTH, 1, 0.001 },
-		{ {"--dXYZ=(-0.2,1,1)"}, Opt::EQUI_WIDTH, 1, 0.001 },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.options[0]);
@@ -517,5 +515,23 @@ TEST(CMD_DiscretisationOptions, EquidistantCountsAndWidths) {
 			"Using maximum element widths: 1.79769e+308/1.79769e+308/1.79769e+308\n",
 		};
 		EXPECT_EQ(o.infos, infos);
+	}
+
+	// a width of 0 or below is no element width (it would silently become 1 mm)
+	const struct {
+		const char *	m_option;
+		const char *	m_message;
+	} REFUSED[] = {
+		{ "-t=(0,0,0)", "The width 0 of dx in option 'dXYZ' cannot be used: an element width must be greater than 0." },
+		{ "--dXYZ=(-0.2,1,1)", "The width -0.2 of dx in option 'dXYZ' cannot be used: an element width must be greater "
+		  "than 0." },
+		{ "--dXYZ=(0.03,0.1,-1)", "The width -1 of dz in option 'dXYZ' cannot be used: an element width must be greater "
+		  "than 0." },
+	};
+	for (const auto & r : REFUSED) {
+		SCOPED_TRACE(r.m_option);
+		const Outcome o = evaluate({ r.m_option, "--mode=equi" });
+		EXPECT_EQ(o.code, -1);
+		EXPECT_EQ(o.thrown, std::vector<std::string>({ r.m_message }));
 	}
 }

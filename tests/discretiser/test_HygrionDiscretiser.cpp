@@ -212,6 +212,22 @@ TEST_F(HygrionDiscretiser, FailuresEndWithTheirExitCodeAndLeaveTheProjectUntouch
 		  "Cannot create a temporary file beside 'nodir/out.h6p': No such file or directory\n"
 		  "Error writing project file 'nodir/out.h6p'\n" },
 		{ {"wall.h6p", "-o"}, 1, "Missing value for option '-o'.\n" },
+		// an option given without its value would keep its default: refused by name
+		{ {"--stretchX=", "wall.h6p"}, 1, "Missing value for option '--stretchX='.\n" },
+		{ {"--minimumX=", "wall.h6p"}, 1, "Missing value for option '--minimumX='.\n" },
+		{ {"-H=", "wall.h6p"}, 1, "Missing value for option '-H='.\n" },
+		{ {"--mode=equi", "--dXYZ= ", "wall.h6p"}, 1, "Missing value for option '--dXYZ= '.\n" },
+		{ {"--level-of-detail=", "--mode=", "wall.h6p"}, 1, "Missing value for option '--level-of-detail='.\n" },
+		{ {"wall.h6p", "--maximumZ"}, 1, "Missing value for option '--maximumZ'.\n" },
+		// equidistant widths of 0 and below would silently give a grid of 1 mm
+		{ {"--mode=equi", "--dXYZ=(-1,1,1)", "wall.h6p"}, 1, "The width -1 of dx in option 'dXYZ' cannot be used: "
+		  "an element width must be greater than 0.\n" + CRITICAL },
+		{ {"--mode=equi", "--dXYZ=(0,1,1)", "wall.h6p"}, 1, "The width 0 of dx in option 'dXYZ' cannot be used: "
+		  "an element width must be greater than 0.\n" + CRITICAL },
+		{ {"--mode=equi", "--dXYZ=(0.01,-0,1)", "wall.h6p"}, 1, "The width -0 of dy in option 'dXYZ' cannot be used: "
+		  "an element width must be greater than 0.\n" + CRITICAL },
+		{ {"--mode=equi", "--dXYZ=(0.01,1,-1e-9)", "wall.h6p"}, 1, "The width -1e-09 of dz in option 'dXYZ' cannot be "
+		  "used: an element width must be greater than 0.\n" + CRITICAL },
 		{ {"--selection=(0,0);(1,0,0)", "wall.h6p"}, 2, firstCoordinate },
 		{ {"--selection=(0,0,0,0);(1,0,0)", "wall.h6p"}, 2, firstCoordinate },
 		{ {"--selection=[(0,0,0);(1,0)]", "wall.h6p"}, 3, secondCoordinate },

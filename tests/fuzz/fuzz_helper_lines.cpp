@@ -40,14 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size) {
 	std::vector<double> horizontal;
 	std::vector<double> vertical;
 	QString error;
-	if (!HyrHelperLinesFile::parse(bytes, horizontal, vertical, error)) {
+	QStringList warnings;
+	if (!HyrHelperLinesFile::parse(bytes, "fuzz.hlml", horizontal, vertical, warnings, error)) {
 		fuzz::check(!error.isEmpty());
 		return 0;
 	}
 	fuzz::check(ascendingAndFinite(horizontal) && ascendingAndFinite(vertical));
 	std::vector<double> h2;
 	std::vector<double> v2;
-	fuzz::check(HyrHelperLinesFile::parse(HyrHelperLinesFile::documentText(horizontal, vertical), h2, v2, error));
+	fuzz::check(HyrHelperLinesFile::parse(HyrHelperLinesFile::documentText(horizontal, vertical), "fuzz.hlml", h2, v2,
+										  warnings, error) && warnings.isEmpty());
 	fuzz::check(samePositions(horizontal, h2) && samePositions(vertical, v2));
 	return 0;
 }

@@ -2,7 +2,7 @@
 // the bytes are a project file. Invariants: a file that is not classified has an error text and
 // no message; a classified one is of a known format with the detection line (and the importer's
 // statement); each reader either fails with an error text and no message or returns with one
-// message: the VESK reader at least one layer, every thickness finite and greater than 0; the
+// information message behind a warning for each number it could not read: the VESK reader at least one layer, every thickness finite and greater than 0; the
 // Varnak reader at least one room construction, every number of the record finite.
 
 #include <cmath>
@@ -10,11 +10,28 @@
 #include <QString>
 
 #include "FuzzSupport.h"
+#include "HyrImportRecords.h"
 #include "HyrProjectImportRegistry.h"
 #include "HyrVarnakProjectData.h"
 #include "HyrVarnakProjectImport.h"
 #include "HyrVeskProjectData.h"
 #include "HyrVeskProjectImport.h"
+
+namespace {
+
+/*! One information message at the end, warnings before it. */
+bool readMessages(const HyrImportMessages & messages) {
+	if (messages.isEmpty() || messages.back().type != HyrImportMessage::IM_INFO)
+		return false;
+	for (qsizetype i = 0; i + 1 < messages.size(); ++i) {
+		if (messages[i].type != HyrImportMessage::IM_WARNING)
+			return false;
+	}
+	return true;
+}
+
+} // namespace
+
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size) {
 	static fuzz::MemoryFile input;
@@ -38,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size) {
 	messages.clear();
 	error.clear();
 	if (HyrVeskProjectImport::readProject(fileName, project, messages, error)) {
-		fuzz::check(!project.layers.empty() && messages.size() == 1);
+		fuzz::check(!project.layers.empty() && readMessages(messages));
 		for (const HyrVeskLayer & layer : project.layers)
 			fuzz::check(std::isfinite(layer.d) && layer.d > 0);
 	}
@@ -49,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size) {
 	messages.clear();
 	error.clear();
 	if (HyrVarnakProjectImport::readProjectFile(fileName, room, messages, error)) {
-		fuzz::check(!room.roomConstructions.empty() && messages.size() == 1);
+		fuzz::check(!room.roomConstructions.empty() && readMessages(messages));
 		for (const HyrVarnakRoomConstruction & rc : room.roomConstructions)
 			fuzz::check(std::isfinite(rc.orientation) && std::isfinite(rc.inclination) && std::isfinite(rc.opaqueArea)
 						&& std::isfinite(rc.windowArea));

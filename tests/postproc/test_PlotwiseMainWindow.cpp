@@ -589,6 +589,8 @@ TEST(PlotwiseAppTest, AnswersItsCommandLineWithAndWithoutADisplay) {
 		{ { "--help=false" }, false, 1, "", "no display" },
 		{ { "-x", "y" }, true, 1, "", "PlotwiseApp: unknown option '-x'.\nUse 'PlotwiseApp --help' for help.\n" },
 		{ { "--sesion=walls.t4" }, true, 1, "", "unknown option '--sesion=walls.t4'" },
+		{ { "--lang=", "walls.t4" }, true, 1, "", "PlotwiseApp: missing value for option '--lang='.\n"
+											  "Use 'PlotwiseApp --help' for help.\n" },
 		{ { "a.t4", "b.t4" }, true, 1, "", "the program takes one argument, the session file (or a result directory); it "
 										 "was given 2." },
 	};

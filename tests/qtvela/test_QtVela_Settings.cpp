@@ -1,3 +1,6 @@
+#include <map>
+#include <string>
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -8,9 +11,11 @@
 #include <KOR_ArgParser.h>
 
 #include <QtVela_Settings.h>
+#include <QtVela_SettingsNumbers.h>
 
 #include "QtVelaTestSupport.h"
 #include "TestArgv.h"
+#include "TestMessageCapture.h"
 
 namespace {
 
@@ -178,10 +183,19 @@ TEST(QtVelaSettings, ReadOfOddStoredValues) {
 	s.setDefaults();
 	s.m_langId = "de";
 	s.m_doNotShowAgainDialogs["fromBefore"] = true;
+	const int consoleLevel = s.m_userLogLevelConsole;
+	const unsigned int undoSteps = s.m_maxNumUndoSteps;
+	test::MessageCapture messages;
 	s.read();
 	EXPECT_EQ(s.m_textEditorExecutable, "geany");
-	EXPECT_EQ(s.m_maxNumUndoSteps, 0u);
-	EXPECT_EQ(s.m_userLogLevelConsole, 0);
+	// a stored number that cannot be read is named and the default kept
+	EXPECT_EQ(s.m_maxNumUndoSteps, undoSteps);
+	EXPECT_EQ(s.m_userLogLevelConsole, consoleLevel);
+	ASSERT_EQ(messages.count(KOR::MSG_WARNING), 2u);
+	EXPECT_EQ(messages.m_entries[0].text, "Cannot read 'abc' as a whole number in setting 'MaxNumUndoSteps'. "
+										  "The stored value is not used.");
+	EXPECT_EQ(messages.m_entries[1].text, "Cannot read 'loud' as a whole number in setting 'UserLogLevelConsole'. "
+										  "The stored value is not used.");
 	EXPECT_EQ(s.m_maxRecentProjects, 12u);
 	EXPECT_TRUE(s.m_langId.isEmpty());
 	EXPECT_EQ(s.m_lastProjectFile, QString());
@@ -426,4 +440,63 @@ TEST(QtVelaSettings, ReadOfAGarbledStore) {
 	EXPECT_EQ(d.m_textEditorExecutable, "geany");
 	EXPECT_EQ(d.m_maxNumUndoSteps, 10000u);
 	EXPECT_TRUE(d.m_doNotShowAgainDialogs.isEmpty());
+}
+
+
+// Every number of a settings file is read whole: what is stored as text of another form is
+// named with its group and key, and the caller's default is kept.
+TEST(QtVelaSettings, StoredNumbersAreReadWhole) {
+	{
+		QSettings store(ORG, "Numbers");
+		store.remove("");
+		store.beginGroup("Group");
+		for (const char * key : {"plain", "blanks", "exponent", "comma", "unit", "word", "fraction", "negative",
+								 "huge", "empty", "hex"}) {
+			static const std::map<std::string, const char *> TEXTS = {
+				{"plain", "12"}, {"blanks", " 7 "}, {"exponent", "2.5e1"}, {"comma", "0,5"}, {"unit", "5 m"},
+				{"word", "abc"}, {"fraction", "2.5"}, {"negative", "-1"}, {"huge", "1e400"}, {"empty", ""},
+				{"hex", "0x10"} };
+			store.setValue(key, TEXTS.at(key));
+		}
+		store.endGroup();
+	}
+	QSettings settings(ORG, "Numbers");
+	settings.beginGroup("Group");
+	struct Case { const char * key; double number; int whole; unsigned int count; int warnings; };
+	const Case cases[] = {
+		{ "plain", 12, 12, 12u, 0 },
+		{ "blanks", 7, 7, 7u, 0 },
+		{ "exponent", 25, -3, 3u, 2 },		// no whole number
+		{ "comma", -3, -3, 3u, 3 },
+		{ "unit", -3, -3, 3u, 3 },
+		{ "word", -3, -3, 3u, 3 },
+		{ "fraction", 2.5, -3, 3u, 2 },
+		{ "negative", -1, -1, 3u, 1 },		// below an unsigned
+		{ "huge", -3, -3, 3u, 3 },
+		{ "empty", -3, -3, 3u, 3 },
+		{ "hex", -3, -3, 3u, 3 },
+		{ "missing", -3, -3, 3u, 0 },		// nothing stored: the default, without a word
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.key);
+		test::MessageCapture messages;
+		EXPECT_EQ(QtVela::settingNumber(settings, c.key, -3), c.number);
+		EXPECT_EQ(QtVela::settingInt(settings, c.key, -3), c.whole);
+		EXPECT_EQ(QtVela::settingUnsigned(settings, c.key, 3u), c.count);
+		EXPECT_EQ(messages.count(KOR::MSG_WARNING), static_cast<std::size_t>(c.warnings));
+	}
+	test::MessageCapture messages;
+	EXPECT_EQ(QtVela::settingInt(settings, "comma", 1), 1);
+	ASSERT_EQ(messages.m_entries.size(), 1u);
+	EXPECT_EQ(messages.m_entries[0].text, "Cannot read '0,5' as a whole number in setting 'Group/comma'. "
+										  "The stored value is not used.");
+	int word = 9;
+	EXPECT_FALSE(QtVela::settingWordInt(settings, "ActivatedFrames", "4x", word));
+	EXPECT_EQ(word, 9);
+	EXPECT_EQ(messages.m_entries.back().text, "Cannot read '4x' as a whole number in setting 'Group/ActivatedFrames'. "
+											  "The stored value is not used.");
+	EXPECT_TRUE(QtVela::settingWordInt(settings, "ActivatedFrames", "4", word));
+	EXPECT_EQ(word, 4);
+	settings.endGroup();
+	settings.remove("");
 }

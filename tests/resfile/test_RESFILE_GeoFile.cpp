@@ -285,6 +285,21 @@ TEST_F(GeoFileWrite, TablesReadBackGiveTheHashOfTheFile) {
 	}
 }
 
+// A name longer than the pieces the text is written in (one word of 100000 characters among
+// words with runs of blanks, tabs and line feeds) comes back as its words with one blank between
+// them, and the hash is that of the file behind its head.
+TEST_F(GeoFileWrite, LongNameIsWrittenAsItsWords) {
+	RESFILE::GeoFile geo = geometry(false, "long.g6a");
+	const std::string word(100000, 'b');
+	geo.m_materials[0].name = " \t" + word + "  \n x\t\t" + word + "y ";
+	geo.write(nullptr);
+	EXPECT_EQ(geo.hashCode(), KOR::SuperFastHash(test::readFile(geo.m_filename.str()).substr(16)));
+	RESFILE::GeoFile back;
+	back.read(geo.m_filename, nullptr);
+	EXPECT_EQ(back.m_materials[0].name, word + " x " + word + "y");
+	EXPECT_EQ(back.hashCode(), geo.hashCode());
+}
+
 TEST_F(GeoFileWrite, HashWithoutSides) {
 	RESFILE::GeoFile geo = test::threeLayers();
 	geo.m_sides.clear();

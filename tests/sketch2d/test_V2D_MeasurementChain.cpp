@@ -135,14 +135,18 @@ TEST(V2D_MeasurementChain, SplitToIntVector) {
 		std::vector<int>	values;
 	} cases[] = {
 		{ "0 0 4 2", { 0, 0, 4, 2 } },
-		{ "1 2 x 3 4", { 1, 2, 3, 4 } },			// a part that is no number is dropped
-		{ "1  2", { 1, 2 } },						// so is an empty part
+		// a part that is no number makes the text none: not four numbers of five
+		{ "1 2 x 3 4", {} },
+		{ "1  2", { 1, 2 } },						// an empty part is dropped
 		{ " 7 ", { 7 } },
 		{ "", {} },
 		{ "-5 +3 007", { -5, 3, 7 } },
-		{ "2147483647 2147483648 -2147483648 -2147483649", { INT_MAX, INT_MIN } },	// beyond an int: dropped
-		{ "1.5 2e3 0x10 3", { 3 } },
-		{ "1\t2 3\n", { 3 } },
+		{ "2147483647 -2147483648", { INT_MAX, INT_MIN } },
+		{ "2147483647 2147483648", {} },			// beyond an int
+		{ "1.5 2 3 4", {} },
+		{ "0x10 1 2 3", {} },
+		{ "1 2,5 3 4", {} },
+		{ "1\t2 3\n", {} },
 	};
 	for (const auto & c : cases)
 		EXPECT_EQ(V2D::split_to_int_vector(QString::fromUtf8(c.text), QStringLiteral(" ")), c.values) << c.text;
@@ -277,9 +281,9 @@ TEST(V2D_MeasurementChain, DocumentTreeReader) {
 		{ "a Range without text", "<MeasurementChain orientation=\"Horizontal\"><MeasurementChainElement type=\"Material\">"
 		  "<Range/></MeasurementChainElement></MeasurementChain>",
 		  "One range element of measurement chain element [Range] is not a number", 1, {} },
-		{ "a part that is no number is dropped", "<MeasurementChain orientation=\"Horizontal\">"
+		{ "a part that is no number refuses the range", "<MeasurementChain orientation=\"Horizontal\">"
 		  "<MeasurementChainElement type=\"Material\"><Range>0 0 x 1 1</Range></MeasurementChainElement></MeasurementChain>",
-		  "", 1, { 1 } },
+		  "One range element of measurement chain element [Range] is not a number", 1, {} },
 		{ "unknown material range", "<MeasurementChain orientation=\"Horizontal\"><MeasurementChainElement type=\"Material\">"
 		  "<Range>0 0 0 1</Range></MeasurementChainElement></MeasurementChain>",
 		  "Current material of measurement chain element [Range] is not part of the construction", 1, {} },

@@ -160,6 +160,9 @@ TEST(V2D_MeasurementChainFile, ReadingCases) {
 		{ "three numbers", std::string(HEAD) + "<MeasurementChain orientation=\"Vertical\">"
 		  "<Assignment type=\"Material\"><Range>0 0 4</Range></Assignment></MeasurementChain></HygrionProject>",
 		  "out_of_range: A measurement chain element needs a range of four numbers." },
+		{ "a part that is no number", std::string(HEAD) + "<MeasurementChain orientation=\"Vertical\">"
+		  "<Assignment type=\"Material\"><Range>0 0 x 4 2</Range></Assignment></MeasurementChain></HygrionProject>",
+		  "out_of_range: A measurement chain element needs a range of four numbers." },
 		{ "XML error after one complete chain", std::string(HEAD) + chainOne + "<MeasurementChain orientation=\"Vertical\">"
 		  "<Assignment type=\"Material\"><Range>0 0 4 2</Range></Assignmnt></MeasurementChain></HygrionProject>",
 		  "runtime_error: XML error in line 3, column 226: Opening and ending tag mismatch." },
@@ -181,7 +184,7 @@ TEST(V2D_MeasurementChainFile, ReadingCases) {
 	// what the accepted files hold
 	std::vector<MeasurementChainInfo> chains;
 	readResult(dir.writeFile("a.xml", std::string(HEAD) + "<MeasurementChain orientation=\"Vertical\">"
-							 "<Assignment type=\"Edge\" edgeType=\"Unknow\" edgeDirection=\"Bottom\"><Range>1 2 x 3 4 5</Range>"
+							 "<Assignment type=\"Edge\" edgeType=\"Unknow\" edgeDirection=\"Bottom\"><Range>1 2 3 4 5</Range>"
 							 "</Assignment><Assignment type=\"Output\"/><Assignment type=\"Edge\" edgeType=\"Contact\" "
 							 "edgeDirection=\"Left\"><Range>0 0 0 1</Range></Assignment></MeasurementChain></HygrionProject>"),
 			   &chains);

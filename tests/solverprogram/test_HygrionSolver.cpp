@@ -160,6 +160,26 @@ TEST_F(HygrionSolver, ErrorsBeforeTheModelRuns) {
 		{ {"--output-dir=blocker/out", "wall.h6p"},
 		  "Cannot create directory './blocker/out'. Perhaps missing priviliges?\n"
 		  "Initialization of Hygrion Model for project 'wall.h6p' failed.\n" + CRITICAL },
+		// an option given without its value would silently keep its default: refused by its name
+		// as written, before anything is read
+		{ {"--num-threads=", "wall.h6p"}, "Missing value for option '--num-threads='.\n" + CRITICAL },
+		{ {"--num-threads", "wall.h6p"}, "Missing value for option '--num-threads'.\n" + CRITICAL },
+		{ {"-n=", "wall.h6p"}, "Missing value for option '-n='.\n" + CRITICAL },
+		{ {"--num-threads= ", "wall.h6p"}, "Missing value for option '--num-threads= '.\n" + CRITICAL },
+		{ {"--verbosity-level=", "wall.h6p"}, "Missing value for option '--verbosity-level='.\n" + CRITICAL },
+		{ {"--output-dir=", "wall.h6p"}, "Missing value for option '--output-dir='.\n" + CRITICAL },
+		{ {"-o", "wall.h6p"}, "Missing value for option '-o'.\n" + CRITICAL },
+		{ {"--integrator=", "wall.h6p"}, "Missing value for option '--integrator='.\n" + CRITICAL },
+		{ {"--les-solver", "wall.h6p"}, "Missing value for option '--les-solver'.\n" + CRITICAL },
+		{ {"--precond=", "wall.h6p"}, "Missing value for option '--precond='.\n" + CRITICAL },
+		{ {"--num-threads=2", "--precond=", "--les-solver=", "wall.h6p"},
+		  "Missing value for option '--precond='.\n" + CRITICAL },
+		// counts below what they can be
+		{ {"--num-threads=-1", "wall.h6p"}, "Invalid value to '--num-threads' option.\n" + CRITICAL },
+		{ {"--les-solver=GMRES(0)", "wall.h6p"}, "Invalid integer value used in --les-solver option (value in "
+		  "parenthesis must be a positive integer), argument was 'GMRES(0)'.\n" + CRITICAL },
+		{ {"--precond=ILU(-1)", "wall.h6p"}, "Invalid integer value used in --precond option (value in parenthesis "
+		  "must not be negative), argument was 'ILU(-1)'.\n" + CRITICAL },
 	};
 	const std::vector<std::string> files = {"blocker", "wall.h6p"};
 	for (const Case & c : cases) {

@@ -198,8 +198,9 @@ TEST(QPLTChartAxisTest, ExtremeInputsGiveUsableScales) {
 	}
 
 	// fully manual with a stored step that gives 10^300 intervals or none at all (as a chart
-	// document may hold it): no tick marks, the range stays
-	for (const char * step : {"1e-300", "0", "-1", "nan", "inf"}) {
+	// document may hold it): no tick marks, the range stays ("nan" and "inf" are no numbers:
+	// the settings reader names them and keeps the automatic distance, see the chart document)
+	for (const char * step : {"1e-300", "0", "-1"}) {
 		SCOPED_TRACE(step);
 		QDomDocument doc;
 		QDomElement e = doc.createElement(QStringLiteral("QPLTChartAxis"));

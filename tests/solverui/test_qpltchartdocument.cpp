@@ -213,13 +213,34 @@ TEST(QPLTChartDocumentTest, AxisSettingsAreRead) {
 	for (QPLTChartAxis * a : {w.x1Axis(), w.y1Axis(), w.x2Axis()})
 		EXPECT_NE(a->precision(), 9);
 
-	// malformed numbers become 0; the format takes the first byte
-	w.setChartSettings(document("<QPLTChartAxis Name=\"X1 Axis\" AutomaticScaling=\"x\" Min=\"abc\" Max=\"1,5\" "
-								"Precision=\"2.5\" NumberFormat=\"fx\"/>"));
+	// a number that cannot be read is named and leaves its field; the format takes the first byte
+	w.setChartSettings(document("<QPLTChartAxis Name=\"X1 Axis\" AutomaticScaling=\"0\" Min=\"-3\" Max=\"7.5\" "
+								"Precision=\"3\"/>"));
+	{
+		test::QtMessageCapture capture;
+		w.setChartSettings(document("<QPLTChartAxis Name=\"X1 Axis\" AutomaticScaling=\"x\" Min=\"abc\" Max=\"1,5\" "
+									"TickStep=\"inf\" Precision=\"2.5\" NumberFormat=\"fx\"/>"));
+		QStringList warnings;
+		for (const test::QtMessageCapture::Entry & e : capture.m_entries) {
+			EXPECT_EQ(e.type, QtWarningMsg);
+			warnings << e.text;
+		}
+		EXPECT_EQ(warnings, QStringList({
+			"Cannot read 'x' as a whole number in attribute 'AutomaticScaling' of element 'QPLTChartAxis' "
+			"(chart settings). The value is not used.",
+			"Cannot read 'abc' as a number in attribute 'Min' of element 'QPLTChartAxis' (chart settings). "
+			"The value is not used.",
+			"Cannot read '1,5' as a number in attribute 'Max' of element 'QPLTChartAxis' (chart settings). "
+			"The value is not used.",
+			"Cannot read 'inf' as a number in attribute 'TickStep' of element 'QPLTChartAxis' (chart settings). "
+			"The value is not used.",
+			"Cannot read '2.5' as a whole number in attribute 'Precision' of element 'QPLTChartAxis' (chart settings): "
+			"whole numbers are written in digits only. The value is not used." }));
+	}
 	EXPECT_FALSE(w.x1Axis()->automaticScaling());
-	EXPECT_EQ(w.x1Axis()->minVal(), 0);
-	EXPECT_EQ(w.x1Axis()->maxVal(), 0);
-	EXPECT_EQ(w.x1Axis()->precision(), 0);
+	EXPECT_EQ(w.x1Axis()->minVal(), -3);
+	EXPECT_EQ(w.x1Axis()->maxVal(), 7.5);
+	EXPECT_EQ(w.x1Axis()->precision(), 3);
 	EXPECT_EQ(w.x1Axis()->numberFormat(), 'f');
 
 	// a first character that is not visible ASCII is not taken: it would be written back as
@@ -262,6 +283,41 @@ TEST(QPLTChartDocumentTest, SeriesElementsAreRead) {
 		EXPECT_EQ(s->markerStyle(), QPLTDefaultChartSeries::Diamond);
 		EXPECT_EQ(s->markerSize(), -4);
 		EXPECT_EQ(s->name(), "n");
+	}
+
+	// whole numbers that cannot be read keep the defaults of a new series, each one named
+	{
+		test::QtMessageCapture capture;
+		QPLTChartWidget w;
+		w.setChartSettings(document(
+			"<ChartSeriesList><QPLTDefaultChartSeries SeriesType=\"1.0\" LineStyle=\"\" MarkerStyle=\"0x2\" "
+			"MarkerSize=\"99999999999\"><QPLTAbstractChartSeries ID=\"7\" XAxis=\"one\"/>"
+			"<Color>255 12,5 0</Color></QPLTDefaultChartSeries></ChartSeriesList>"));
+		ASSERT_EQ(w.x1SeriesIds(), QList<int>{7});
+		auto * s = qobject_cast<QPLTDefaultChartSeries *>(w.series(7));
+		ASSERT_NE(s, nullptr);
+		const QPLTDefaultChartSeries fresh(nullptr);
+		EXPECT_EQ(s->seriesType(), fresh.seriesType());
+		EXPECT_EQ(s->lineStyle(), fresh.lineStyle());
+		EXPECT_EQ(s->markerStyle(), fresh.markerStyle());
+		EXPECT_EQ(s->markerSize(), fresh.markerSize());
+		EXPECT_NE(s->color(), QColor(255, 0, 0));
+		QStringList warnings;
+		for (const test::QtMessageCapture::Entry & e : capture.m_entries)
+			warnings << e.text;
+		EXPECT_EQ(warnings, QStringList({
+			"Cannot read '1.0' as a whole number in attribute 'SeriesType' of element 'QPLTDefaultChartSeries' "
+			"(chart settings): whole numbers are written in digits only. The value is not used.",
+			"Cannot read '' as a whole number in attribute 'LineStyle' of element 'QPLTDefaultChartSeries' "
+			"(chart settings). The value is not used.",
+			"Cannot read '0x2' as a whole number in attribute 'MarkerStyle' of element 'QPLTDefaultChartSeries' "
+			"(chart settings). The value is not used.",
+			"Cannot read '99999999999' as a whole number in attribute 'MarkerSize' of element 'QPLTDefaultChartSeries' "
+			"(chart settings): it lies outside the range -2147483648 to 2147483647. The value is not used.",
+			"Cannot read 'one' as a whole number in attribute 'XAxis' of element 'QPLTAbstractChartSeries' "
+			"(chart settings). The value is not used.",
+			"Cannot read '12,5' as a whole number in the green part of element 'Color' (chart settings). "
+			"The value is not used." }));
 	}
 
 	// a series element without anything keeps the defaults of a new series

@@ -71,7 +71,13 @@ TEST_F(VarnakReaderTest, ReadsInformationConstructionsAndTheEmbeddedDatabase) {
 	HyrImportMessages messages;
 	QString error;
 	ASSERT_TRUE(HyrVarnakProjectImport::readProjectFile(fixture("room.xml"), data, messages, error)) << error.toStdString();
+	// the decimal comma and the word "nan" of line 59 are named; their values stay 0
+	const std::string room = fixture("room.xml").toStdString();
 	EXPECT_EQ(test::messageLines(messages), std::vector<std::string>({
+		"1: Cannot read '12,5' as a number in attribute 'w80' of material 40 (line 59 of '" + room + "'). "
+		"The value is not used.",
+		"1: Cannot read 'nan' as a number in attribute 'wsat' of material 40 (line 59 of '" + room + "'). "
+		"The value is not used.",
 		"0: Read Varnak project 'room.xml' with 3 room constructions, 2 construction types and 3 materials." }));
 	EXPECT_EQ(data.projectName, "Attic flat");
 	EXPECT_EQ(data.constructionID, "R-7");
@@ -194,29 +200,34 @@ TEST_F(VarnakReaderTest, RoomConstructionValuesFallBackToTheirDefaults) {
 		int				m_type;
 		std::uint32_t	m_constructionId;
 		double			m_opaqueArea;
+		/*! The number of values that cannot be read: each one is named in a warning. */
+		int				m_warnings;
 	};
 	const Case cases[] = {
-		{ "", 90, 0, 0, 0 },
-		// an unparsable inclination replaces the default
-		{ "<inclination>abc</inclination>", 0, 0, 0, 0 },
-		{ "<inclination>45,5</inclination>", 0, 0, 0, 0 },
-		{ "<inclination>nan</inclination><AW>inf</AW>", 0, 0, 0, 0 },
-		{ "<inclination>-inf</inclination><AW>1e400</AW>", 0, 0, 0, 0 },
-		{ "<inclination> 45.5 </inclination><AW>1e1</AW>", 45.5, 0, 0, 10 },
+		{ "", 90, 0, 0, 0, 0 },
+		// a value that cannot be read leaves the default
+		{ "<inclination>abc</inclination>", 90, 0, 0, 0, 1 },
+		{ "<inclination>45,5</inclination>", 90, 0, 0, 0, 1 },
+		{ "<inclination></inclination>", 90, 0, 0, 0, 1 },
+		{ "<inclination>nan</inclination><AW>inf</AW>", 90, 0, 0, 0, 2 },
+		{ "<inclination>-inf</inclination><AW>1e400</AW>", 90, 0, 0, 0, 2 },
+		{ "<inclination> 45.5 </inclination><AW>1e1</AW>", 45.5, 0, 0, 10, 0 },
+		{ "<inclination>30</inclination><inclination>x</inclination>", 30, 0, 0, 0, 1 },
 		// the last occurrence counts; nested elements are dropped from the text
-		{ "<inclination>30</inclination><inclination>1<x>99</x>5</inclination>", 15, 0, 0, 0 },
-		{ "<type>Inside</type>", 90, 1, 0, 0 },
-		{ "<type>FixedTemperature</type>", 90, 2, 0, 0 },
-		{ "<type>inside</type>", 90, 0, 0, 0 },
-		{ "<type>Outside</type>", 90, 0, 0, 0 },
-		{ "<type> Inside</type>", 90, 0, 0, 0 },
-		{ "<type>Inside</type><type>Other</type>", 90, 0, 0, 0 },
-		{ "<constructionId>4294967295</constructionId>", 90, 0, 4294967295u, 0 },
-		{ "<constructionId>4294967296</constructionId>", 90, 0, 0, 0 },
-		{ "<constructionId>-3</constructionId>", 90, 0, 0, 0 },
-		{ "<constructionId>12a</constructionId>", 90, 0, 0, 0 },
+		{ "<inclination>30</inclination><inclination>1<x>99</x>5</inclination>", 15, 0, 0, 0, 0 },
+		{ "<type>Inside</type>", 90, 1, 0, 0, 0 },
+		{ "<type>FixedTemperature</type>", 90, 2, 0, 0, 0 },
+		{ "<type>inside</type>", 90, 0, 0, 0, 0 },
+		{ "<type>Outside</type>", 90, 0, 0, 0, 0 },
+		{ "<type> Inside</type>", 90, 0, 0, 0, 0 },
+		{ "<type>Inside</type><type>Other</type>", 90, 0, 0, 0, 0 },
+		{ "<constructionId>4294967295</constructionId>", 90, 0, 4294967295u, 0, 0 },
+		{ "<constructionId>4294967296</constructionId>", 90, 0, 0, 0, 1 },
+		{ "<constructionId>-3</constructionId>", 90, 0, 0, 0, 1 },
+		{ "<constructionId>12a</constructionId>", 90, 0, 0, 0, 1 },
+		{ "<constructionId>7.0</constructionId>", 90, 0, 0, 0, 1 },
 		// children of unknown elements and attributes are not read
-		{ "<Extra><inclination>10</inclination></Extra>", 90, 0, 0, 0 },
+		{ "<Extra><inclination>10</inclination></Extra>", 90, 0, 0, 0, 0 },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_children);
@@ -228,7 +239,40 @@ TEST_F(VarnakReaderTest, RoomConstructionValuesFallBackToTheirDefaults) {
 		EXPECT_EQ(rc.constructionId, c.m_constructionId);
 		EXPECT_EQ(rc.opaqueArea, c.m_opaqueArea);
 		EXPECT_TRUE(std::isfinite(rc.inclination) && std::isfinite(rc.opaqueArea));
+		ASSERT_EQ(m_messages.size(), c.m_warnings + 1);
+		for (int i = 0; i < c.m_warnings; ++i)
+			EXPECT_EQ(m_messages[i].type, HyrImportMessage::IM_WARNING);
 	}
+
+	// the warnings name the text, the element, its line and the file
+	ASSERT_TRUE(read(varnak("\n<Room>\n<Geometry>\n<Constructions>\n<RoomConstruction>\n"
+							"<inclination>45,5</inclination>\n<windowId>-1</windowId>\n"
+							"</RoomConstruction></Constructions></Geometry></Room>\n")));
+	const std::string file = m_file.toStdString();
+	EXPECT_EQ(test::messageLines(m_messages), std::vector<std::string>({
+		"1: Cannot read '45,5' as a number in element 'inclination' of a room construction (line 7 of '" + file + "'). "
+		"The value is not used.",
+		"1: Cannot read '-1' as a whole number in element 'windowId' of a room construction (line 8 of '" + file + "'): "
+		"it lies outside the range 0 to 4294967295. The value is not used.",
+		"0: Read Varnak project 'room.xml' with 1 room constructions, 0 construction types and 0 materials." }));
+
+	// layers and ids of the embedded database: the layer keeps 0 for what cannot be read
+	ASSERT_TRUE(read(varnak(room("") + "\n<EmbeddedDataBase><ConstructionTypes>\n"
+							"<ConstructionType id=\"4x\"><Layers>\n<Layer materialId=\"7\" d=\"0.1m\"/>\n"
+							"<Layer materialId=\"\" d=\"0.2\"/></Layers></ConstructionType>\n"
+							"</ConstructionTypes></EmbeddedDataBase>")));
+	ASSERT_EQ(m_data.constructionTypes.size(), 1u);
+	const HyrVarnakConstructionType & type = m_data.constructionTypes.at(0);
+	EXPECT_EQ(type.thicknesses, std::vector<double>({ 0, 0.2 }));
+	EXPECT_EQ(type.materialIds, std::vector<std::uint32_t>({ 7, 0 }));
+	EXPECT_EQ(test::messageLines(m_messages), std::vector<std::string>({
+		"1: Cannot read '4x' as a whole number in attribute 'id' of a construction type (line 4 of '" + file + "'). "
+		"The value is not used.",
+		"1: Cannot read '0.1m' as a number in attribute 'd' of a layer of construction type 0 (line 5 of '" + file + "'). "
+		"The value is not used.",
+		"1: Cannot read '' as a whole number in attribute 'materialId' of a layer of construction type 0 (line 6 of '"
+		+ file + "'). The value is not used.",
+		"0: Read Varnak project 'room.xml' with 1 room constructions, 1 construction types and 0 materials." }));
 }
 
 
@@ -275,6 +319,8 @@ TEST_F(VarnakReaderTest, LaterRecordsReplaceEarlierOnesAndRoomsMakeOneList) {
 	EXPECT_EQ(m_data.materials.at(9).w80, 0);
 	EXPECT_EQ(m_data.materials.at(9).wsat, 0);
 	EXPECT_EQ(test::messageLines(m_messages), std::vector<std::string>({
+		"1: Cannot read 'abc' as a number in attribute 'wsat' of material 9 (line 2 of '" + m_file.toStdString() + "'). "
+		"The value is not used.",
 		"0: Read Varnak project 'room.xml' with 3 room constructions, 1 construction types and 2 materials." }));
 
 	// the later type replaces name and layers; a layer outside "Layers" is skipped, one

@@ -95,7 +95,12 @@ TEST_F(VeskReaderTest, ReadsInformationAndLayersOfAllConstructionsInDocumentOrde
 	EXPECT_EQ(data.layers[2].material.name, "Lime plaster inside");
 	EXPECT_EQ(data.layers[2].material.rho, 0);
 	EXPECT_EQ(data.layers[2].material.productName, "");
-	EXPECT_EQ(test::messageLines(messages), std::vector<std::string>({ "0: Read VESK project 'wall.v2p' with 3 layers." }));
+	// the decimal comma is named with its line; the value stays 0
+	const std::string wall = fixture("wall.v2p");
+	EXPECT_EQ(test::messageLines(messages), std::vector<std::string>({
+		"1: Cannot read '0,5' as a number in attribute 'm_Aw' of material 12 (line 15 of '" + wall + "'). "
+		"The value is not used.",
+		"0: Read VESK project 'wall.v2p' with 3 layers." }));
 
 	// the older schema, layers over two "InputData", a layer without material, the largest id
 	HyrVeskProjectData pelix;
@@ -190,13 +195,63 @@ TEST_F(VeskReaderTest, RepeatedElementsOverwriteAndMaterialNumbersReadAsNumbersO
 	// the last material counts; its children are not read
 	EXPECT_EQ(m.id, 2u);
 	EXPECT_EQ(m.name, "second");
-	// numbers that are not finite read as 0
+	// numbers that are not finite are named and read as 0
+	EXPECT_EQ(m_messages.size(), 5);
 	EXPECT_EQ(m.rho, 0);
 	EXPECT_EQ(m.lambda, 0);
 	EXPECT_EQ(m.mu, 7);
 	EXPECT_EQ(m.w_80, 0);
 	EXPECT_EQ(m.w_sat, 0);
 	EXPECT_EQ(m.m_Aw, -0.5);
+}
+
+
+TEST_F(VeskReaderTest, MaterialNumbersThatCannotBeReadAreNamedAndLeaveZero) {
+	struct Case {
+		const char *	m_text;
+		double			m_value;
+		/*! The reason behind "Cannot read '<text>' as a number in attribute 'rho' of material 5"; null: none. */
+		const char *	m_reason;
+	};
+	const Case cases[] = {
+		{ "1800", 1800, nullptr },
+		{ " 1.8e3 ", 1800, nullptr },
+		{ "+5", 5, nullptr },
+		{ ".5", 0.5, nullptr },
+		{ "0,5", 0, "" },
+		{ "1.5.3", 0, "" },
+		{ "5e", 0, "" },
+		{ "0x1p3", 0, "" },
+		{ "1800 kg/m3", 0, "" },
+		{ "", 0, "" },
+		{ "nan", 0, "" },
+		{ "-inf", 0, "" },
+		// a Unicode minus and full-width digits are no number either
+		{ "\xe2\x88\x92" "5", 0, "" },
+		{ "\xef\xbc\x91", 0, "" },
+		{ "1e400", 0, ": it lies beyond the range of double values" },
+		{ "1e-400", 0, ": it lies beyond the range of double values" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_text);
+		ASSERT_TRUE(read(vesk("\n<InputData>\n<Construction>\n<Layer d=\"0.2\">\n"
+							  "<Material materialId=\"5\" name=\"Brick\" rho=\"" + std::string(c.m_text) + "\"/>\n"
+							  "</Layer></Construction></InputData>\n"))) << m_error.toStdString();
+		ASSERT_EQ(m_data.layers.size(), 1u);
+		EXPECT_EQ(m_data.layers[0].material.rho, c.m_value);
+		std::vector<std::string> expected;
+		if (c.m_reason != nullptr)
+			expected.push_back("1: Cannot read '" + std::string(c.m_text) + "' as a number in attribute 'rho' of material 5 "
+							   "(line 6 of '" + m_file.toStdString() + "')" + c.m_reason + ". The value is not used.");
+		expected.push_back("0: Read VESK project 'project.v2p' with 1 layers.");
+		EXPECT_EQ(test::messageLines(m_messages), expected);
+	}
+
+	// a refused file appends no message, also after a number that could not be read
+	EXPECT_FALSE(read(vesk("<InputData><Construction><Layer d=\"0.2\"><Material materialId=\"5\" mu=\"x\"/></Layer>"
+						   "<Layer d=\"0,2\"/></Construction></InputData>")));
+	EXPECT_EQ(m_error, THICKNESS_ERROR);
+	EXPECT_TRUE(m_messages.isEmpty());
 }
 
 
@@ -236,6 +291,8 @@ TEST_F(VeskImporterTest, RepeatedMaterialIdsMakeOneSeedMaterialAndNameTheFirstMa
 	ASSERT_TRUE(m_importer.importProject(wall, seed, messages, error)) << error.toStdString();
 	EXPECT_EQ(test::messageLines(messages), std::vector<std::string>({
 		"0: Using VESK importer (program range 2.3-2.4, schema 2.0).",
+		"1: Cannot read '0,5' as a number in attribute 'm_Aw' of material 12 (line 15 of '" + wall.toStdString()
+		+ "'). The value is not used.",
 		"0: Read VESK project 'wall.v2p' with 3 layers.",
 		"0: Mapped VESK material 'Lime plaster' (id 12) to Hygrion material 'Brick' from material database.",
 		"0: Mapped VESK material 'Solid brick' (id 30) to Hygrion material 'Solid brick' from material database.",
@@ -345,9 +402,10 @@ TEST_F(VeskImporterTest, DuplicateDatabaseIdsWarnPerLayerAndTheIndexIsKeptForLat
 	ASSERT_TRUE(m_importer.importProject(wall, seed, messages, error));
 	const std::string warning = "1: Multiple Hygrion materials with id 12 were found for '%1'. Using 'Brick'.";
 	const std::vector<std::string> lines = test::messageLines(messages);
-	ASSERT_EQ(lines.size(), 7u);
-	EXPECT_EQ(lines[2], QString::fromStdString(warning).arg("Lime plaster").toStdString());
-	EXPECT_EQ(lines[5], QString::fromStdString(warning).arg("Lime plaster inside").toStdString());
+	// behind the warning about the fixture's decimal comma
+	ASSERT_EQ(lines.size(), 8u);
+	EXPECT_EQ(lines[3], QString::fromStdString(warning).arg("Lime plaster").toStdString());
+	EXPECT_EQ(lines[6], QString::fromStdString(warning).arg("Lime plaster inside").toStdString());
 
 	// a file added to the database after the first import is not seen by this importer
 	m_databases.add("Late_40.m6");
