@@ -1,5 +1,6 @@
 #include "KOR_NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -316,6 +317,49 @@ void append_unsigned_right(std::string & text, unsigned long long value, std::si
 	const std::size_t start = text.size();
 	append_unsigned(text, value);
 	pad_right_aligned(text, start, width);
+}
+
+
+namespace {
+
+/*! The general-notation text with 'precision' significant digits. */
+std::string generalText(double value, int precision) {
+	char buffer[64];
+	const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof(buffer), value,
+												 std::chars_format::general, precision);
+	return std::string(buffer, r.ptr);
+}
+
+/*! The number the text holds; NaN when it is not one number. */
+double numberOf(const std::string & text) {
+	double v = 0;
+	const std::from_chars_result r = std::from_chars(text.data(), text.data() + text.size(), v);
+	if (r.ec != std::errc() || r.ptr != text.data() + text.size())
+		return std::nan("");
+	return v;
+}
+
+} // namespace
+
+
+std::string roundTripText(double value, int precision, const std::function<bool(double)> & readsBack) {
+	if (!std::isfinite(value))
+		return std::isnan(value) ? std::string("nan") : std::string(value < 0 ? "-inf" : "inf");
+	const int first = std::max(precision, 1);
+	if (readsBack) {
+		for (int p = first; p <= 17; ++p) {
+			const std::string text = generalText(value, p);
+			if (readsBack(numberOf(text)))
+				return text;
+		}
+	}
+	// 17 significant digits always read back to the same double
+	for (int p = first; p < 17; ++p) {
+		const std::string text = generalText(value, p);
+		if (numberOf(text) == value)
+			return text;
+	}
+	return generalText(value, 17);
 }
 
 } // namespace KOR

@@ -2,6 +2,7 @@
 #define KOR_NumberTextH
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -158,6 +159,17 @@ void append_double_right(std::string & text, double value, std::size_t width, Nu
 
 /*! append_unsigned() in a field of 'width' characters, padded as a right-aligned stream field. */
 void append_unsigned_right(std::string & text, unsigned long long value, std::size_t width);
+
+/*! The value in general notation ('.' as decimal point, exponent form as printf's "%g")
+	with 'precision' significant digits when that text reads back to the same double,
+	otherwise with the fewest digits (at most 17) that do. Infinity and NaN give "inf",
+	"-inf" and "nan". Messages show values through it, so that a value refused beside a
+	bound never shows as the bound itself (1.0000001 is no "1").
+	With 'readsBack' a text reads back when the check accepts the number it holds; when no
+	text of up to 17 digits passes the check, the text that reads back to 'value' itself.
+*/
+std::string roundTripText(double value, int precision,
+						  const std::function<bool(double)> & readsBack = std::function<bool(double)>());
 
 } // namespace KOR
 

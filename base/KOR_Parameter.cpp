@@ -112,6 +112,10 @@ bool Parameter::set(const std::string & name_, const std::string & text, std::st
 	const NumberTextStatus status = readNumberAndUnit(text, number, numberText, unitText);
 	if (status != NT_Ok && !numberText.empty())
 		problem = numberTextMessage(status, numberText, "parameter '" + name_ + "'");
+	else if (status == NT_Ok && unitText.empty())
+		// the number is fine: what is missing is the unit
+		problem = FormatString("The value '%1' of parameter '%2' has no unit.").arg(std::string(numberText))
+				  .arg(name_).str();
 	else if (status != NT_Ok || unitText.empty() || unitText.find_first_of(" \t\r\n") != std::string_view::npos)
 		problem = FormatString("Error reading parameter from string '%1'.").arg(text).str();
 	if (problem.empty())

@@ -48,10 +48,11 @@ public:
 	/*! Name and number as given, IO_unit "undefined", no conversion. */
 	void set(const std::string & name, double number);
 	/*! Parses the text as a number followed by one unit name ("30 mm", also "30mm"), split
-		by KOR::readNumberAndUnit(): the number is read whole. A text without a unit, or with
-		more than a unit after the number, returns false with the error text "Error reading
-		parameter from string '%1'."; a number that cannot be read returns false with the
-		message of the number reader ("Cannot read '3,2' as a number in parameter 'D'.").
+		by KOR::readNumberAndUnit(): the number is read whole. A number without a unit returns
+		false with the error text "The value '30' of parameter 'D' has no unit.", a text with
+		more than a unit after the number (or empty) with "Error reading parameter from string
+		'%1'."; a number that cannot be read returns false with the message of the number
+		reader ("Cannot read '3,2' as a number in parameter 'D'.").
 		An unknown unit name throws "Unit '%1' not found.".
 	*/
 	bool set(const std::string & name, const std::string & text, std::string * errText = nullptr);

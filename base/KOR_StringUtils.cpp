@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <istream>
 #include <limits>
@@ -805,6 +806,104 @@ bool is_valid_utf8_string(const std::string & text) {
 		i += count + 1;
 	}
 	return true;
+}
+
+
+std::size_t first_invalid_utf8(std::string_view text) {
+	const std::size_t n = text.size();
+	std::size_t i = 0;
+	while (i < n) {
+		// text files are mostly ASCII: eight bytes at a time while none has its high bit set or is
+		// zero (a word with a zero byte has a high bit set in w - 0x01..01 where w itself has none)
+		while (n - i >= 8) {
+			std::uint64_t w;
+			std::memcpy(&w, text.data() + i, sizeof(w));
+			const std::uint64_t HIGH = 0x8080808080808080ull;
+			if (((w | ((w - 0x0101010101010101ull) & ~w)) & HIGH) != 0)
+				break;
+			i += 8;
+		}
+		if (i == n)
+			break;
+		const unsigned char c = static_cast<unsigned char>(text[i]);
+		if (c == 0)
+			return i;
+		if (c < 0x80) {
+			++i;
+			continue;
+		}
+		// the number of continuation bytes and the range of the first of them
+		std::size_t count = 0;
+		unsigned char low = 0x80, high = 0xBF;
+		if (c >= 0xC2 && c <= 0xDF)
+			count = 1;
+		else if (c == 0xE0) {
+			count = 2;
+			low = 0xA0;
+		}
+		else if (c == 0xED) {
+			count = 2;
+			high = 0x9F;		// no surrogates
+		}
+		else if (c >= 0xE1 && c <= 0xEF)
+			count = 2;
+		else if (c == 0xF0) {
+			count = 3;
+			low = 0x90;
+		}
+		else if (c >= 0xF1 && c <= 0xF3)
+			count = 3;
+		else if (c == 0xF4) {
+			count = 3;
+			high = 0x8F;		// not above U+10FFFF
+		}
+		else
+			return i;
+		if (n - i <= count)
+			return i;
+		for (std::size_t k = 1; k <= count; ++k) {
+			const unsigned char b = static_cast<unsigned char>(text[i + k]);
+			const unsigned char lo = k == 1 ? low : 0x80;
+			const unsigned char hi = k == 1 ? high : 0xBF;
+			if (b < lo || b > hi)
+				return i;
+		}
+		i += count + 1;
+	}
+	return std::string_view::npos;
+}
+
+
+std::string invalid_utf8_message(std::string_view text, const std::string & fileName, unsigned long long line) {
+	if (fileName.empty()) {
+		if (line == 0)
+			return "Invalid UTF-8 byte sequence.";
+		return FormatString("Invalid UTF-8 byte sequence in line %1.").arg(line).str();
+	}
+	// every character of UTF-16 text that a file of ours would hold has a zero byte beside it: a
+	// byte-order mark, or zeros at every other place of the first bytes
+	const auto zero = [&](std::size_t i) { return i >= text.size() || text[i] == '\0'; };
+	const bool utf16 = text.size() >= 2 && (text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0
+											|| (text[0] == '\0' && zero(2)) || (text[1] == '\0' && zero(3)));
+	if (utf16)
+		return FormatString("Invalid UTF-8 byte sequence in file '%1': the file holds UTF-16 text, it must be saved as "
+							"UTF-8.").arg(fileName).str();
+	if (line == 0)
+		return FormatString("Invalid UTF-8 byte sequence in file '%1'.").arg(fileName).str();
+	return FormatString("Invalid UTF-8 byte sequence in file '%1', line %2: the file must be saved as UTF-8.")
+		   .arg(fileName).arg(line).str();
+}
+
+
+std::string utf8_problem(std::string_view text, const std::string & fileName, unsigned long long firstLine) {
+	const std::size_t invalid = first_invalid_utf8(text);
+	if (invalid == std::string_view::npos)
+		return std::string();
+	const std::size_t lineFeed = invalid == 0 ? std::string_view::npos : text.rfind('\n', invalid - 1);
+	const std::size_t lineStart = lineFeed == std::string_view::npos ? 0 : lineFeed + 1;
+	const unsigned long long line = firstLine + static_cast<unsigned long long>(
+		std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(lineStart), '\n'));
+	return invalid_utf8_message(text.substr(lineStart), fileName, line);
 }
 
 

@@ -337,7 +337,10 @@ std::string ClimateDataLoader::composeErrorText(ReadFunctionReturnValues code, c
 		case RF_INVALID_FORMAT:
 			return KOR::FormatString("Invalid format of line %1").arg(line).str();
 		case RF_IMPOSSIBLE_VALUE:
+		case RF_UNFIT_UNIT:
 			return KOR::FormatString("Climate data file '%1', %2.").arg(path).arg(line).str();
+		case RF_NOT_UTF8:
+			return line;
 		case RF_OK:
 			break;
 	}

@@ -59,7 +59,9 @@ public:
 		RF_BAD_HEADER			= 2,	///< the header is wrong
 		RF_INVALID_TIME_POINT	= 3,	///< a time point is not larger than its predecessor
 		RF_INVALID_FORMAT		= 4,	///< a line cannot be parsed
-		RF_IMPOSSIBLE_VALUE		= 5		///< a value lies outside the physically possible range
+		RF_IMPOSSIBLE_VALUE		= 5,	///< a value lies outside the physically possible range
+		RF_UNFIT_UNIT			= 6,	///< the unit of the values cannot be converted to the quantity's
+		RF_NOT_UTF8				= 7		///< the text is no UTF-8 (UTF-16, or another encoding)
 	};
 
 	/*! Bits of m_checkBits. */
@@ -161,16 +163,20 @@ public:
 		then "#<line number, width 3>: <line>" for composeErrorText(), for a number that cannot
 		be read followed by a line feed and the number reader's message ("Cannot read '12,5' as a
 		number in the value field."). A file without quantity line leaves 'quantity' and 'unit' unchanged.
-		The values must be physically possible for the quantity 'checkedAs' (a quantity name or
-		climate condition keyword, see climateBoundKind()), or without it for the quantity named
-		on the quantity line, under CLIMATE_FILE_POLICY: otherwise RF_IMPOSSIBLE_VALUE with
-		'errmsg' "line <n>, column <c>: <why>"; relative humidities rounded to 100 % are warned
-		about once.
+		The values are read as the quantity 'checkedAs' (a quantity name or climate condition
+		keyword, see climateBoundKind()), or without it as the quantity named on the quantity
+		line. Their unit must convert to 'checkedUnit' (the unit of that quantity), or without it
+		to the unit of the quantity's bounds: otherwise RF_UNFIT_UNIT with 'errmsg' "line <n>:
+		<why>" (unitMismatch(), the line of the unit). The values must be physically possible
+		for the quantity under CLIMATE_FILE_POLICY: otherwise RF_IMPOSSIBLE_VALUE with 'errmsg'
+		"line <n>, column <c>: <why>"; relative humidities rounded to 100 % are warned about
+		once. A line that is not UTF-8 gives RF_NOT_UTF8 with 'errmsg' the message naming file
+		and line, or the encoding of a UTF-16 file (KOR::invalid_utf8_message()).
 	*/
 	static ReadFunctionReturnValues readCCDFile(const KOR::Path & path, std::vector<double> & timePoints,
 												std::vector<double> & values, std::string & comment,
 												std::string & quantity, KOR::Unit & unit, std::string & errmsg,
-												const char * checkedAs = nullptr);
+												const char * checkedAs = nullptr, const char * checkedUnit = nullptr);
 
 	/*! Replaces a series of whole hours of one year, in which a gap means the value stays
 		constant, by the 8760 hourly values at 3600 s ... 365 d (a value at 0 s becomes the last
@@ -220,14 +226,15 @@ public:
 		without one). Never throws: returns RF_CANNOT_OPEN_FILE, RF_BAD_HEADER (too few columns
 		or a bad column number with an empty 'errmsg', or an unknown unit with "Undefined/unknown
 		value unit.") or RF_INVALID_FORMAT (a table that cannot be read, reported as error
-		messages); time points and values are then unchanged. The values are checked as by
-		readCCDFile() (without 'checkedAs': for the quantity of the column's caption); the column
-		of RF_IMPOSSIBLE_VALUE counts from 1.
+		messages); time points and values are then unchanged. The unit and the values are
+		checked as by readCCDFile() (without 'checkedAs': for the quantity of the column's
+		caption; the place of the unit is the caption's line and column); the column of
+		RF_IMPOSSIBLE_VALUE counts from 1. A table that is not UTF-8 gives RF_NOT_UTF8.
 	*/
 	static ReadFunctionReturnValues readCSVFile(const KOR::Path & path, std::vector<double> & timePoints,
 												std::vector<double> & values, std::string & quantityName,
 												KOR::Unit & valueUnit, std::string & errmsg,
-												const char * checkedAs = nullptr);
+												const char * checkedAs = nullptr, const char * checkedUnit = nullptr);
 
 	// *** Climate rating ***
 

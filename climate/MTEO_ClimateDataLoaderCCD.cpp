@@ -100,7 +100,7 @@ bool isHourlyTimePoint(double t) {
 
 ClimateDataLoader::ReadFunctionReturnValues ClimateDataLoader::readCCDFile(const KOR::Path & path,
 	std::vector<double> & timePoints, std::vector<double> & values, std::string & comment, std::string & quantity,
-	KOR::Unit & unit, std::string & errmsg, const char * checkedAs)
+	KOR::Unit & unit, std::string & errmsg, const char * checkedAs, const char * checkedUnit)
 {
 	const char * const FUNC_ID = "[ClimateDataLoader::readCCDFile]";
 	std::ifstream in;
@@ -108,11 +108,18 @@ ClimateDataLoader::ReadFunctionReturnValues ClimateDataLoader::readCCDFile(const
 		return RF_CANNOT_OPEN_FILE;
 	KOR::skip_utf8_bom(in);
 	KOR::KOR_Message(KOR::FormatString("%1\n").arg(path), KOR::MSG_PROGRESS, FUNC_ID, 2);
+	// text in another encoding is named as such, not quoted as a bad header
+	const std::string notUTF8 = KOR::utf8_problem_of_file(path);
+	if (!notUTF8.empty()) {
+		errmsg = notUTF8;
+		return RF_NOT_UTF8;
+	}
 
 	comment.clear();
 	unsigned int lineNumber = 0;
 	std::string line;
 	std::string unitWritten;
+	unsigned int unitLine = 0;
 
 	// header: comment and blank lines up to the quantity line
 	while (std::getline(in, line)) {
@@ -144,12 +151,21 @@ ClimateDataLoader::ReadFunctionReturnValues ClimateDataLoader::readCCDFile(const
 		}
 		quantity = name;
 		unitWritten = unitName;
+		unitLine = lineNumber;
 		break;
 	}
 
-	// the values must be possible for the quantity they are read as
-	ClimateValueCheck possible(climateBoundKind(checkedAs != nullptr ? std::string(checkedAs) : quantity),
-							   unitWritten.empty() ? unit.name() : unitWritten, CLIMATE_FILE_POLICY);
+	// the values must be in a unit of the quantity they are read as, and possible for it
+	const std::string readAs = checkedAs != nullptr ? std::string(checkedAs) : quantity;
+	if (!unitWritten.empty()) {
+		const std::string mismatch = unitMismatch(readAs, unitWritten, quantityUnit(readAs, checkedUnit));
+		if (!mismatch.empty()) {
+			errmsg = KOR::FormatString("line %1: %2").arg(unitLine).arg(mismatch).str();
+			return RF_UNFIT_UNIT;
+		}
+	}
+	ClimateValueCheck possible(climateBoundKind(readAs), unitWritten.empty() ? unit.name() : unitWritten,
+							   CLIMATE_FILE_POLICY);
 
 	timePoints.clear();
 	values.clear();

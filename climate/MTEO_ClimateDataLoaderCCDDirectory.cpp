@@ -92,17 +92,20 @@ void ClimateDataLoader::readClimateDataCCDDirectory(const KOR::Path & directory,
 					missing += file.str() + "\n";
 					continue;
 				}
+				const KOR::Unit defaultUnit(DEFAULT_UNITS[q]);
+				const KOR::FormatString incompatible = KOR::FormatString("Incompatible units in file '%1'. Expected "
+					"'%2', got '%3'.").arg(file).arg(DEFAULT_UNITS[q]).arg(unit.name());
+				if (res == RF_UNFIT_UNIT)
+					throw KOR::Exception(incompatible, FUNC_ID);
 				if (res != RF_OK)
 					throw KOR::Exception(composeErrorText(res, file, errmsg), FUNC_ID);
 
 				checkForValidCyclicData(timePoints);
 				expandToAnnualHourlyData(timePoints, values);
 
-				const KOR::Unit defaultUnit(DEFAULT_UNITS[q]);
 				if (unit != defaultUnit) {
 					if (unit.base_id() != defaultUnit.base_id())
-						throw KOR::Exception(KOR::FormatString("Incompatible units in file '%1'. Expected '%2', "
-							"got '%3'.").arg(file).arg(DEFAULT_UNITS[q]).arg(unit.name()), FUNC_ID);
+						throw KOR::Exception(incompatible, FUNC_ID);
 					KOR::UnitVector converted;
 					converted.m_unit = unit;
 					converted.m_data = values;

@@ -110,6 +110,10 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 	// read into a copy, so that a failure leaves the record as it was
 	ClimateDataLoader r(*this);
 	try {
+		// (of the head alone: the station lists read the heads of many files)
+		const std::string notUTF8 = KOR::utf8_problem_of_file(path, headerOnly ? HEAD_BYTES : std::string::npos);
+		if (!notUTF8.empty())
+			throw KOR::Exception(notUTF8, FUNC_ID);
 		std::string line;
 		std::vector<std::string> fields;
 		if (!std::getline(in, line))

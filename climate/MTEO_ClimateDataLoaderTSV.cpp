@@ -67,7 +67,7 @@ void ClimateDataLoader::writeClimateDataTSV(const KOR::Path & path) const {
 
 ClimateDataLoader::ReadFunctionReturnValues ClimateDataLoader::readCSVFile(const KOR::Path & path,
 	std::vector<double> & timePoints, std::vector<double> & values, std::string & quantityName, KOR::Unit & valueUnit,
-	std::string & errmsg, const char * checkedAs)
+	std::string & errmsg, const char * checkedAs, const char * checkedUnit)
 {
 	const char * const FUNC_ID = "[ClimateDataLoader::readCSVFile]";
 	try {
@@ -78,6 +78,11 @@ ClimateDataLoader::ReadFunctionReturnValues ClimateDataLoader::readCSVFile(const
 		KOR::extract_number_suffix(path, filePath, column);
 		if (!filePath.isFile())
 			return RF_CANNOT_OPEN_FILE;
+		const std::string notUTF8 = KOR::utf8_problem_of_file(filePath);
+		if (!notUTF8.empty()) {
+			errmsg = notUTF8;
+			return RF_NOT_UTF8;
+		}
 
 		KOR::CSVReader reader;
 		reader.m_separationCharacter = '\t';
@@ -100,13 +105,19 @@ ClimateDataLoader::ReadFunctionReturnValues ClimateDataLoader::readCSVFile(const
 			return RF_BAD_HEADER;
 		}
 
+		// the values must be in a unit of the quantity they are read as (the unit of the
+		// caption in the first line), and possible for it
+		const std::string readAs = checkedAs != nullptr ? std::string(checkedAs) : quantityName;
+		const std::string mismatch = unitMismatch(readAs, valueUnitName, quantityUnit(readAs, checkedUnit));
+		if (!mismatch.empty()) {
+			errmsg = KOR::FormatString("line 1, column %1: %2").arg(c + 1).arg(mismatch).str();
+			return RF_UNFIT_UNIT;
+		}
 		KOR::UnitVector time;
 		time.m_unit = timeUnit;
 		time.m_data = reader.colData(0);
 		std::vector<double> columnValues = reader.colData(c);
-		// the values must be possible for the quantity they are read as
-		ClimateValueCheck possible(climateBoundKind(checkedAs != nullptr ? std::string(checkedAs) : quantityName),
-								   valueUnitName, CLIMATE_FILE_POLICY);
+		ClimateValueCheck possible(climateBoundKind(readAs), valueUnitName, CLIMATE_FILE_POLICY);
 		for (std::size_t r = 0; r < columnValues.size(); ++r) {
 			if (possible.check(columnValues[r]) == ClimateValueCheck::Refused) {
 				errmsg = KOR::FormatString("line %1, column %2: %3").arg(reader.m_rowLines[r]).arg(c + 1)

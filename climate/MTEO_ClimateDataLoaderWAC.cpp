@@ -92,6 +92,10 @@ void ClimateDataLoader::readClimateDataWAC(const KOR::Path & path, bool headerOn
 	ClimateDataLoader r(*this);
 	r.m_cloudIndex.clear();
 	try {
+		// (of the head alone: the station lists read the heads of many files)
+		const std::string notUTF8 = KOR::utf8_problem_of_file(path, headerOnly ? HEAD_BYTES : std::string::npos);
+		if (!notUTF8.empty())
+			throw KOR::Exception(notUTF8, FUNC_ID);
 		std::string line;
 		if (!std::getline(in, line))
 			throw KOR::Exception("Error reading line 1.", FUNC_ID);

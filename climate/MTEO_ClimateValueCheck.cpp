@@ -9,6 +9,7 @@
 
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
+#include <KOR_NumberText.h>
 #include <KOR_UnitList.h>
 
 #include "MTEO_ClimateDataLoader.h"
@@ -68,12 +69,35 @@ double converted(double value, const KOR::Unit & source, const KOR::Unit & targe
 	return value;
 }
 
-/*! The number as the messages show it: general format, up to 12 significant digits. */
+/*! The number as the messages show it: general format, 12 significant digits, more when
+	they are needed to tell the value from a bound near it.
+*/
 std::string numberText(double value) {
-	std::ostringstream s;
-	s.imbue(std::locale::classic());
-	s << std::setprecision(12) << value;
-	return s.str();
+	return KOR::roundTripText(value, 12);
+}
+
+/*! The rounding a unit conversion may leave in a bound: a few units in the last place of the
+	bound in either unit (an offset such as 273.15 K counts with its own digits).
+*/
+double conversionRounding(double converted, double original) {
+	return 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(converted), std::fabs(original));
+}
+
+/*! True when values in the unit 'from' can be taken as values in 'to': the two units are of
+	one group of the unit table, or both are flux densities of water, by volume (l/m2s) and by
+	mass (kg/m2s), which one litre of water per kilogram makes the same numbers in their base
+	units (rain as an earlier simulation wrote it, in kg/m2s).
+*/
+bool convertible(const KOR::Unit & from, const KOR::Unit & to) {
+	if (from.id() == 0 || to.id() == 0)
+		return false;
+	if (from.base_id() == to.base_id())
+		return true;
+	static const unsigned int volumeFlux = KOR::Unit("L/m2s").base_id();
+	static const unsigned int massFlux = KOR::Unit("kg/m2s").base_id();
+	const unsigned int a = from.base_id();
+	const unsigned int b = to.base_id();
+	return (a == volumeFlux && b == massFlux) || (a == massFlux && b == volumeFlux);
 }
 
 } // namespace
@@ -135,14 +159,20 @@ ClimateValueCheck::ClimateValueCheck(ClimateBoundKind kind, const KOR::Unit & un
 {
 	if (kind >= CBK_NONE)
 		return;
+	m_active = true;
 	const ClimateBound & bound = BOUNDS[kind];
-	const KOR::Unit boundUnit(bound.m_unit);
-	if (unit.base_id() != boundUnit.base_id())
+	KOR::Unit boundUnit(bound.m_unit);
+	if (!convertible(unit, boundUnit)) {
+		m_unitFits = false;
 		return;
+	}
+	// a rain flux by mass has the bounds of the one by volume, in kilograms of water
+	if (kind == CBK_RAIN && unit.base_id() != boundUnit.base_id())
+		boundUnit = KOR::Unit("kg/m2h");
+	// the upper bound in the unit of the bounds
+	const double max = kind == CBK_RELATIVE_HUMIDITY ? std::min(bound.m_max, policy.m_maxRelativeHumidity) : bound.m_max;
 	try {
-		double max = bound.m_max;
 		if (kind == CBK_RELATIVE_HUMIDITY) {
-			max = std::min(max, policy.m_maxRelativeHumidity);
 			m_rounded = policy.m_relativeHumidityRounded;
 			m_roundUpFrom = converted(-0.5, boundUnit, unit);
 			m_saturation = converted(100, boundUnit, unit);
@@ -156,23 +186,27 @@ ClimateValueCheck::ClimateValueCheck(ClimateBoundKind kind, const KOR::Unit & un
 		m_max = converted(max, boundUnit, unit);
 	}
 	catch (KOR::Exception &) {
-		return;	// a unit the bounds cannot be expressed in: nothing to compare
+		m_unitFits = false;	// a unit the bounds cannot be expressed in: nothing to compare
+		return;
 	}
-	// a bound converted into another unit carries the conversion's rounding; a value written
-	// at the bound in that unit must pass
-	const bool sameUnit = unit.id() == boundUnit.id();
-	const auto margin = [sameUnit](double b) { return sameUnit ? 0.0 : 1e-9 * std::fabs(b); };
-	m_minWithMargin = m_min - margin(m_min);
-	m_maxWithMargin = m_max + (std::isinf(m_max) ? 0.0 : margin(m_max));
+	// a bound converted into another unit carries the conversion's rounding, and so does a value
+	// that a reader converted (a fraction times 100): a value written at the bound must pass,
+	// and nothing further
+	m_minWithMargin = m_min - conversionRounding(m_min, bound.m_min);
+	if (!std::isinf(m_max))
+		m_maxWithMargin = m_max + conversionRounding(m_max, max);
+	else
+		m_maxWithMargin = m_max;
 	if (m_rounded)
-		m_roundUpFrom -= margin(m_roundUpFrom);
-	m_active = true;
+		m_roundUpFrom -= conversionRounding(m_roundUpFrom, 0.5);
 }
 
 
 ClimateValueCheck::Result ClimateValueCheck::check(double & value) {
 	if (!m_active)
 		return Taken;
+	if (!m_unitFits)
+		return Refused;
 	if (m_missingMarkerTaken && std::trunc(value) == DATA_NOT_VALID)
 		return Missing;
 	if (!std::isfinite(value))
@@ -209,13 +243,37 @@ std::string ClimateValueCheck::range() const {
 }
 
 
+std::string ClimateValueCheck::boundUnit() const {
+	return m_kind < CBK_NONE ? std::string(BOUNDS[m_kind].m_unit) : std::string();
+}
+
+
 std::string ClimateValueCheck::refusal(double value) const {
 	const char * what = m_kind < CBK_NONE ? BOUNDS[m_kind].m_what : "value";
+	if (!m_unitFits)
+		return KOR::FormatString("the %1 %2 %3 cannot be taken: the unit '%3' cannot be converted to '%4'").arg(what)
+			   .arg(numberText(value)).arg(m_unit).arg(boundUnit()).str();
 	std::string text = KOR::FormatString("the %1 %2 %3 lies outside the physically possible range, %4").arg(what)
 					   .arg(numberText(value)).arg(m_unit).arg(range()).str();
 	if (m_kind == CBK_AIR_TEMPERATURE && value <= m_absoluteZero)
 		text += " (at or below absolute zero)";
 	return text;
+}
+
+
+std::string unitMismatch(const std::string & quantity, const std::string & unitName, const KOR::Unit & quantityUnit) {
+	if (quantityUnit.id() == 0 || convertible(unitOfName(unitName), quantityUnit))
+		return std::string();
+	return KOR::FormatString("the unit '%1' cannot be converted to '%2', the unit of %3").arg(unitName)
+		   .arg(quantityUnit.name()).arg(quantity).str();
+}
+
+
+KOR::Unit quantityUnit(const std::string & quantity, const char * quantityUnitName) {
+	if (quantityUnitName != nullptr && *quantityUnitName != '\0')
+		return unitOfName(quantityUnitName);
+	const ClimateBoundKind kind = climateBoundKind(quantity);
+	return kind < CBK_NONE ? KOR::Unit(BOUNDS[kind].m_unit) : KOR::Unit();
 }
 
 

@@ -96,13 +96,14 @@ public:
 	/*! A check that takes every value. */
 	ClimateValueCheck() = default;
 	/*! The check of values of 'kind' in 'unit'. When the unit cannot be converted to the unit of
-		the bounds (a temperature in m/s), every value is taken: such data are refused elsewhere
-		or not meant as that quantity.
+		the bounds (a temperature in m/s or in %, a relative humidity in kg or without unit),
+		every value is refused (unitFits()): values that cannot be compared with the bounds
+		cannot be taken as that quantity either.
 	*/
 	ClimateValueCheck(ClimateBoundKind kind, const KOR::Unit & unit, const ClimateValuePolicy & policy);
 	/*! As above with the unit by its name, which the messages use as it is written ("l/m2h"
-		where the unit table's own name is "L/m2h"); a name the unit table does not know takes
-		every value.
+		where the unit table's own name is "L/m2h"); a name the unit table does not know fits
+		no bounds.
 	*/
 	ClimateValueCheck(ClimateBoundKind kind, const std::string & unitName, const ClimateValuePolicy & policy);
 
@@ -112,17 +113,28 @@ public:
 	*/
 	Result check(double & value);
 
-	/*! False when the check takes every value. */
+	/*! False when the check takes every value (a quantity without bounds). */
 	bool active() const { return m_active; }
+
+	/*! False when the unit of the values cannot be converted to the unit of the bounds: every
+		value is refused then. The readers ask before the first value, so that they name the
+		place of the unit (unitMismatch()).
+	*/
+	bool unitFits() const { return m_unitFits; }
+
+	/*! The unit of the bounds ("C", "%"); empty for a check that takes every value. */
+	std::string boundUnit() const;
 
 	/*! The possible values in the unit of the check: "-100 C to 100 C", "0 W/m2 or more",
 		"more than 0 Pa"; the relative humidity up to the policy's maximum.
 	*/
 	std::string range() const;
 
-	/*! Why 'value' (as given to check()) is refused: "the relative humidity 1e+06 % lies outside
-		the physically possible range, 0 % to 110 %", for a temperature at or below absolute zero
-		with "(at or below absolute zero)" behind the range.
+	/*! Why 'value' (as given to check()) is refused: "the relative humidity 1000000 % lies
+		outside the physically possible range, 0 % to 110 %", for a temperature at or below
+		absolute zero with "(at or below absolute zero)" behind the range. The value has the
+		digits that tell it from the bound (110.00001, not 110). In a unit that does not fit:
+		"the relative humidity 5 kg cannot be taken: the unit 'kg' cannot be converted to '%'".
 	*/
 	std::string refusal(double value) const;
 
@@ -137,12 +149,16 @@ public:
 
 private:
 	bool			m_active = false;
+	bool			m_unitFits = true;
 	ClimateBoundKind	m_kind = CBK_NONE;
 	bool			m_missingMarkerTaken = false;
 	bool			m_rounded = false;
 	bool			m_zeroTaken = false;
 	bool			m_minIncluded = true;
-	/*! The bounds in the unit of the check, and with the conversion's rounding allowed for. */
+	/*! The bounds in the unit of the check, and with the rounding of a unit conversion allowed
+		for: a few units in the last place, so that 1.1 as a fraction, 110.00000000000001 %, is
+		110 %.
+	*/
 	double			m_min = 0;
 	double			m_max = 0;
 	double			m_minWithMargin = 0;
@@ -156,6 +172,21 @@ private:
 	std::string		m_unit;
 	unsigned long	m_roundedDown = 0;
 };
+
+/*! Why values in the unit 'unitName' cannot be taken as values of 'quantity' (a quantity name
+	or climate condition keyword as the caller gives it) held in 'quantityUnit': "the unit 'kg'
+	cannot be converted to '%', the unit of RelativeHumidity". Empty when the unit converts
+	(K and C, % and --- as a fraction, l/m2h and kg/m2s), and when 'quantityUnit' is undefined
+	(nothing is known of the quantity's unit). A name the unit table does not know converts to
+	nothing.
+*/
+std::string unitMismatch(const std::string & quantity, const std::string & unitName, const KOR::Unit & quantityUnit);
+
+/*! The unit the values of 'quantity' must convert to: 'quantityUnitName' when it is given (not
+	null or empty), else the unit of the bounds of the quantity's kind (climateBoundKind()),
+	else the undefined unit.
+*/
+KOR::Unit quantityUnit(const std::string & quantity, const char * quantityUnitName);
 
 } // namespace MTEO
 

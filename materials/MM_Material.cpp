@@ -16,6 +16,7 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageIndentor.h>
 #include <KOR_MessageText.h>
+#include <KOR_NumberText.h>
 #include <KOR_StringUtils.h>
 #include <KOR_Unit.h>
 #include <KOR_math.h>
@@ -368,6 +369,10 @@ void Material::read(const KOR::Path & filename) {
 			m_minorFileVersion = 6;
 			preV6 = true;
 		}
+		// names, comments and keywords in another encoding would be taken garbled
+		const std::string notUTF8 = KOR::utf8_problem_of_file(filename);
+		if (!notUTF8.empty())
+			throw KOR::Exception(notUTF8, READ_FUNC_ID);
 
 		try {
 			reader.readFirst(0, textStart, nullptr);
@@ -496,7 +501,13 @@ void Material::readASCII(std::istream & in, bool preV6) {
 		// too, so that no value holds one and what is written reads again from a file
 		std::ostringstream whole;
 		whole << in.rdbuf();
-		std::istringstream text(withLineFeeds(whole.str()));
+		std::string content = whole.str();
+		whole.str(std::string());
+		const std::string notUTF8 = KOR::utf8_problem(content, std::string());
+		if (!notUTF8.empty())
+			throw KOR::Exception(notUTF8, READ_ASCII_FUNC_ID);
+		std::istringstream text(withLineFeeds(content));
+		std::string().swap(content);
 		std::vector<std::string> sections;
 		KOR::explode_sections(text, sectionTitles(preV6), sections, ";#");
 		if (preV6)
@@ -588,8 +599,8 @@ void Material::checkVolumeFractions() const {
 		const double v = f.parameter.value;
 		if (!(v >= 0 && v <= 1))
 			throw KOR::Exception(KOR::FormatString("Parameter '%1' = %2 m3/m3 is no volume fraction: porosities and "
-												   "moisture contents lie within 0 to 1 m3/m3.").arg(f.keyword).arg(v),
-								 READ_ASCII_FUNC_ID);
+												   "moisture contents lie within 0 to 1 m3/m3.").arg(f.keyword)
+								 .arg(KOR::roundTripText(v, 6)), READ_ASCII_FUNC_ID);
 	}
 	const KOR::Parameter & porosity = m_paraStorage[THETA_POR];
 	const KOR::Parameter & saturation = m_paraStorage[THETA_EFF];
@@ -597,7 +608,8 @@ void Material::checkVolumeFractions() const {
 	if (!porosity.name.empty() && !saturation.name.empty() && saturation.value - porosity.value > ROUNDING * (1 + 1e-9))
 		throw KOR::Exception(KOR::FormatString("Parameter 'THETA_EFF' = %1 m3/m3 is larger than 'THETA_POR' = %2 m3/m3: "
 											   "the effective saturation cannot exceed the open porosity.")
-							 .arg(saturation.value).arg(porosity.value), READ_ASCII_FUNC_ID);
+							 .arg(KOR::roundTripText(saturation.value, 6)).arg(KOR::roundTripText(porosity.value, 6)),
+							 READ_ASCII_FUNC_ID);
 }
 
 

@@ -118,10 +118,14 @@ void ThermalStorage::write(std::ostream & out, unsigned int indent, MaterialDire
 		return;
 	try {
 		out << '\n' << std::string(indent, ' ') << '[' << KeywordList::Keyword("Material::Sections", 4) << "]\n";
-		PrecisionGuard precision(out, 12);
-		write_section_function(out, std::string(indent + 2, ' '), m_functions[F_U_T],
-							   KeywordList::Keyword(FUNCTION_KEYWORDS, F_U_T), writeEmpty);
+		{
+			PrecisionGuard precision(out, 12);
+			write_section_function(out, std::string(indent + 2, ' '), m_functions[F_U_T],
+								   KeywordList::Keyword(FUNCTION_KEYWORDS, F_U_T), writeEmpty);
+		}
 		out << '\n';
+		// the model blocks read with the section: a saved material keeps them
+		writeModels(out, indent + 2);
 	}
 	catch (std::exception & ex) {
 		report_section_write_error(out, ex, "[ThermalStorage::write]", 1);

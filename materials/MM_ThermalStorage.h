@@ -19,8 +19,9 @@ class Material;
 	inverse T(u) built by the preparation. Without u(T) the base parameters RHO and CE describe
 	the storage.
 
-	Model blocks are cut out of the section when it is read, but neither written nor part of the
-	binary form. A copyable value type.
+	Model blocks are cut out of the section when it is read and written back behind u(T), as
+	the other groups write theirs, so that a saved material keeps them (they are no part of the
+	binary form). A copyable value type.
 */
 class ThermalStorage : public MaterialFunctionBase {
 public:
@@ -56,8 +57,9 @@ public:
 	void readBinary(std::istream & in) override;
 	void writeBinary(std::ostream & out) const override;
 
-	/*! Writes the section with u(T) in 12 significant digits (nothing when both tables are
-		empty, there is no model block and 'writeEmpty' is not set). The direction has no effect.
+	/*! Writes the section with u(T) in 12 significant digits, then the model blocks (nothing
+		when both tables are empty, there is no model block and 'writeEmpty' is not set). The
+		direction has no effect.
 		Does not throw: a failure is reported as error message and marks the stream failed.
 	*/
 	void write(std::ostream & out, unsigned int indent, MaterialDirection direction, bool writeEmpty) const override;

@@ -42,13 +42,18 @@ const HYGRION::ClimateCond::condition_t LOCATION_QUANTITIES[] = {
 
 
 /*! Refuses values of an output file, taken as data of a climate condition of the quantity
-	'checkedAs', that are physically impossible for it (the policy of the climate files: the
-	missing marker passes, relative humidities up to 110 % are taken as 100 % with a warning).
-	An output file has no line per value in its binary form: the value is named by its time.
+	'checkedAs' held in 'checkedUnit', that are in a unit that does not convert to it or that
+	are physically impossible for it (the policy of the climate files: the missing marker
+	passes, relative humidities up to 110 % are taken as 100 % with a warning). An output file
+	has no line per value in its binary form: the value is named by its time.
 */
 void checkOutputFileValues(const KOR::Path & file, const std::vector<double> & timePoints, std::vector<double> & values,
-						   const KOR::Unit & unit, const std::string & checkedAs)
+						   const KOR::Unit & unit, const std::string & checkedAs, const std::string & checkedUnit)
 {
+	// (the unit stands in the file's header, which has no lines in the binary form)
+	const std::string mismatch = MTEO::unitMismatch(checkedAs, unit.name(), KOR::Unit(checkedUnit));
+	if (!mismatch.empty())
+		throw KOR::Exception(KOR::FormatString("Climate data file '%1': %2.").arg(file).arg(mismatch), FUNC_ID);
 	MTEO::ClimateValueCheck possible(MTEO::climateBoundKind(checkedAs), unit, MTEO::CLIMATE_FILE_POLICY);
 	for (std::size_t i = 0; i < values.size(); ++i) {
 		if (possible.check(values[i]) == MTEO::ClimateValueCheck::Refused)
@@ -82,19 +87,20 @@ void readTabulatedData(HYGRION::ClimateCond & cc, const std::map<std::string, KO
 		std::vector<double> values;
 		std::string quantity;
 		KOR::Unit unit;
-		// the values are taken as the condition's quantity and must be possible for it
+		// the values are taken as the condition's quantity: in a unit of it, and possible for it
 		const std::string checkedAs = HYGRION::KeywordList::Keyword("ClimateCond::condition_t", cc.m_type);
+		const std::string checkedUnit = HYGRION::KeywordList::Unit("ClimateCond::condition_t", cc.m_type);
 		if (extension == "ccd" || extension.compare(0, 3, "csv") == 0 || extension.compare(0, 3, "tsv") == 0) {
 			std::string errmsg;
 			MTEO::ClimateDataLoader::ReadFunctionReturnValues result;
 			if (extension == "ccd") {
 				std::string comment;
 				result = MTEO::ClimateDataLoader::readCCDFile(resolved, timePoints, values, comment, quantity, unit, errmsg,
-															  checkedAs.c_str());
+															  checkedAs.c_str(), checkedUnit.c_str());
 			}
 			else {
 				result = MTEO::ClimateDataLoader::readCSVFile(resolved, timePoints, values, quantity, unit, errmsg,
-															  checkedAs.c_str());
+															  checkedAs.c_str(), checkedUnit.c_str());
 			}
 			if (result != MTEO::ClimateDataLoader::RF_OK)
 				throw KOR::Exception(MTEO::ClimateDataLoader::composeErrorText(result, resolved, errmsg), FUNC_ID);
@@ -114,7 +120,7 @@ void readTabulatedData(HYGRION::ClimateCond & cc, const std::map<std::string, KO
 			catch (KOR::Exception & ex) {
 				throw KOR::Exception(ex, KOR::FormatString("Error reading climate data file '%1'.").arg(written), FUNC_ID);
 			}
-			checkOutputFileValues(resolved, timePoints, values, unit, checkedAs);
+			checkOutputFileValues(resolved, timePoints, values, unit, checkedAs, checkedUnit);
 		}
 		else {
 			throw KOR::Exception(KOR::FormatString("Unrecognized file format or invalid extension in climate data file "

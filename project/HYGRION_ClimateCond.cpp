@@ -207,23 +207,50 @@ void ClimateCond::setData(int startYear, const std::vector<double> & timePoints,
 
 namespace {
 
-/*! Throws KOR::Exception ("[ClimateCond::prepareCalculation]") when the constant value of the
-	condition is impossible for its quantity (the bounds of the climate library). A typed value
-	is no measurement: no missing-value marker, no rounding to saturation, and no pressure of 0.
+/*! Throws KOR::Exception ("[ClimateCond::prepareCalculation]") when a value of the quantity
+	that the condition gives (a constant, mean, amplitude, shift or clipping value) is in a unit
+	that does not convert to the unit of its quantity (a temperature in kg), or when the
+	constant value is impossible for its quantity (the bounds of the climate library). A value
+	without unit (as the interface models set them) is held in the base unit of the quantity. A
+	typed value is no measurement: no missing-value marker, no rounding to saturation, and no
+	pressure of 0.
 */
-void checkConstantValue(const ClimateCond & cc) {
+void checkQuantityValues(const ClimateCond & cc) {
 	static const MTEO::ClimateValuePolicy TYPED_VALUE_POLICY = { false, 100, false, false };
+	const char * const FUNC_ID = "[ClimateCond::prepareCalculation]";
 	if (cc.m_type >= ClimateCond::NUM_CC)
 		return;
+	const std::string quantity = KeywordList::Keyword("ClimateCond::condition_t", cc.m_type);
+	const KOR::Unit quantityUnit(KeywordList::Unit("ClimateCond::condition_t", cc.m_type));
+	const ClimateCond::para_t valuesOfTheQuantity[] = {
+		ClimateCond::P_CONSTANT_VALUE, ClimateCond::P_MEAN_VALUE, ClimateCond::P_AMPLITUDE1, ClimateCond::P_AMPLITUDE2,
+		ClimateCond::P_SHIFT_VALUE, ClimateCond::P_MAX_CLIPPING_VALUE, ClimateCond::P_MIN_CLIPPING_VALUE
+	};
+	for (ClimateCond::para_t para : valuesOfTheQuantity) {
+		const KOR::Parameter & p = cc.m_para[para];
+		if (p.name.empty() || p.IO_unit.id() == 0)
+			continue;
+		const std::string mismatch = MTEO::unitMismatch(quantity, p.IO_unit.name(), quantityUnit);
+		if (!mismatch.empty())
+			throw KOR::Exception(KOR::FormatString("Parameter '%1' of climate condition '%2': %3.")
+								 .arg(KeywordList::Keyword("ClimateCond::para_t", para)).arg(cc.m_name).arg(mismatch),
+								 FUNC_ID);
+	}
+
 	const KOR::Parameter & p = cc.m_para[ClimateCond::P_CONSTANT_VALUE];
-	const MTEO::ClimateBoundKind kind = MTEO::climateBoundKind(KeywordList::Keyword("ClimateCond::condition_t", cc.m_type));
-	if (kind == MTEO::CBK_NONE || p.IO_unit.id() == 0)
+	if (cc.m_kind != ClimateCond::CK_CONSTANT || p.name.empty())
 		return;
-	MTEO::ClimateValueCheck possible(kind, p.IO_unit, TYPED_VALUE_POLICY);
-	double value = p.get_value(p.IO_unit);
+	const MTEO::ClimateBoundKind kind = MTEO::climateBoundKind(quantity);
+	if (kind == MTEO::CBK_NONE)
+		return;
+	const bool withoutUnit = p.IO_unit.id() == 0;
+	const KOR::Unit unit = withoutUnit ? KOR::Unit(quantityUnit.base_id()) : p.IO_unit;
+	MTEO::ClimateValueCheck possible(kind, unit, TYPED_VALUE_POLICY);
+	const double given = withoutUnit ? p.value : p.get_value(unit);
+	double value = given;
 	if (possible.check(value) == MTEO::ClimateValueCheck::Refused)
 		throw KOR::Exception(KOR::FormatString("Parameter 'ConstantValue' of climate condition '%1': %2.").arg(cc.m_name)
-							 .arg(possible.refusal(p.get_value(p.IO_unit))), "[ClimateCond::prepareCalculation]");
+							 .arg(possible.refusal(given)), FUNC_ID);
 }
 
 } // namespace
@@ -231,16 +258,16 @@ void checkConstantValue(const ClimateCond & cc) {
 
 void ClimateCond::prepareCalculation() {
 	const char * const FUNC_ID = "[ClimateCond::prepareCalculation]";
+	// the values the condition gives must be values of its quantity, and a constant the user
+	// typed must be possible for it (the value an external model sets is checked where it
+	// comes in)
+	checkQuantityValues(*this);
 
 	switch (m_kind) {
 		case CK_CONSTANT :
 		case CK_EXTERNAL :
 			if (m_para[P_CONSTANT_VALUE].name.empty())
 				throw KOR::Exception(KOR::FormatString("Missing parameter in climate condition '%1'!").arg(m_name), FUNC_ID);
-			// a constant the user typed must be possible for its quantity (the value an external
-			// model sets is checked where it comes in)
-			if (m_kind == CK_CONSTANT)
-				checkConstantValue(*this);
 			m_currentValue = m_para[P_CONSTANT_VALUE].value;
 			break;
 

@@ -135,7 +135,11 @@ public:
 				 const std::string & quantityName, const KOR::Unit & unit);
 
 	/*! Checks the parameters of the kind and prepares the evaluation; for tabulated data
-		applies shift and clipping to the stored values. Throws KOR::Exception
+		applies shift and clipping to the stored values. The values of the quantity it gives
+		(constant, mean, amplitudes, shift, clipping) must be in a unit that converts to the
+		unit of the quantity ("Parameter 'ConstantValue' of climate condition 'Inside': the
+		unit 'kg' cannot be converted to 'C', the unit of Temperature."), and a constant value
+		must be possible for its quantity. Throws KOR::Exception
 		("[ClimateCond::prepareCalculation]").
 	*/
 	void prepareCalculation();

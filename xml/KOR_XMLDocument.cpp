@@ -11,6 +11,7 @@
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
+#include <KOR_StringUtils.h>
 
 #include "KOR_XMLPrinter.h"
 
@@ -74,63 +75,6 @@ void normaliseLineEnds(std::string & text) {
 			++i;
 	}
 	text.resize(w);
-}
-
-/*! Offset of the first byte that does not begin a valid UTF-8 sequence (a truncated, overlong
-	or surrogate sequence, a code point above U+10FFFF, a lone continuation byte) or is a zero
-	byte (no character of XML, and the parser would take it for the end of the text); npos
-	when the whole text is valid.
-*/
-std::size_t firstInvalidUTF8(const std::string & text) {
-	const std::size_t n = text.size();
-	std::size_t i = 0;
-	while (i < n) {
-		const unsigned char c = static_cast<unsigned char>(text[i]);
-		if (c == 0)
-			return i;
-		if (c < 0x80) {
-			++i;
-			continue;
-		}
-		// the number of continuation bytes and the range of the first of them
-		std::size_t count = 0;
-		unsigned char low = 0x80, high = 0xBF;
-		if (c >= 0xC2 && c <= 0xDF)
-			count = 1;
-		else if (c == 0xE0) {
-			count = 2;
-			low = 0xA0;
-		}
-		else if (c == 0xED) {
-			count = 2;
-			high = 0x9F;		// no surrogates
-		}
-		else if (c >= 0xE1 && c <= 0xEF)
-			count = 2;
-		else if (c == 0xF0) {
-			count = 3;
-			low = 0x90;
-		}
-		else if (c >= 0xF1 && c <= 0xF3)
-			count = 3;
-		else if (c == 0xF4) {
-			count = 3;
-			high = 0x8F;		// not above U+10FFFF
-		}
-		else
-			return i;
-		if (n - i <= count)
-			return i;
-		for (std::size_t k = 1; k <= count; ++k) {
-			const unsigned char b = static_cast<unsigned char>(text[i + k]);
-			const unsigned char lo = k == 1 ? low : 0x80;
-			const unsigned char hi = k == 1 ? high : 0xBF;
-			if (b < lo || b > hi)
-				return i;
-		}
-		i += count + 1;
-	}
-	return std::string::npos;
 }
 
 /*! True for a control character that XML 1.0 does not allow, not even as a character
@@ -199,22 +143,6 @@ void removeForbiddenControls(std::string & text, std::vector<RemovedControl> & r
 		text[w++] = c;
 	}
 	text.resize(w);
-}
-
-
-/*! What is wrong with a text that is no valid UTF-8, naming the file it was read from (when
-	'fileName' is not empty); a text in UTF-16 (a byte-order mark FF FE or FE FF, or a zero byte
-	among its first two) is named as such.
-*/
-std::string invalidUTF8Description(const std::string & text, const std::string & fileName) {
-	if (fileName.empty())
-		return "Invalid UTF-8 byte sequence.";
-	const bool utf16 = text.size() >= 2 && (text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0
-											|| text[0] == '\0' || text[1] == '\0');
-	if (utf16)
-		return FormatString("Invalid UTF-8 byte sequence in file '%1': the file holds UTF-16 text, it must be saved as "
-							"UTF-8.").arg(fileName).str();
-	return FormatString("Invalid UTF-8 byte sequence in file '%1'.").arg(fileName).str();
 }
 
 
@@ -795,9 +723,9 @@ void parseXMLText(TiXmlDocument & document, std::string & text, const XMLErrorMe
 		KOR_Message(FormatString("%1 holds the control character U+%2, which XML does not allow; it is removed.")
 					.arg(where).arg(code), MSG_WARNING, functionId, -1);
 	}
-	const std::size_t invalid = firstInvalidUTF8(text);
+	const std::size_t invalid = first_invalid_utf8(text);
 	if (invalid != std::string::npos)
-		throwAt(errorMessage, functionId, lineOf(text, invalid), invalidUTF8Description(text, fileName));
+		throwAt(errorMessage, functionId, lineOf(text, invalid), invalid_utf8_message(text, fileName));
 
 	// the parser reads a few bytes beyond the last character it looks at; the room for them was
 	// reserved with the text, so the padding moves nothing

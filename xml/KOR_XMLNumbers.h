@@ -15,9 +15,9 @@ class TiXmlNode;
 
 	The layer's number formats (10 significant digits for parameters, 6 for vectors) lose the
 	last digits of values such as computed grid widths: a width of 0.025 m stored as
-	0.024999996 m would come back changed. roundTripText() writes every finite value so that
-	it reads back to the same double, and writes the values that the short form already
-	holds exactly in that very form, so that existing files do not change.
+	0.024999996 m would come back changed. roundTripText() (KOR_NumberText.h) writes every
+	finite value so that it reads back to the same double, and writes the values that the
+	short form already holds exactly in that very form, so that existing files do not change.
 
 	A value kept in a base unit and written in another one (20 C held as 293.15 K) passes
 	through a conversion on either way; the caller then says what "reads back" means with a
@@ -25,16 +25,6 @@ class TiXmlNode;
 */
 
 namespace KOR {
-
-/*! The value in general notation ('.' as decimal point, exponent form as printf's "%g")
-	with 'precision' significant digits when that text reads back to the same double,
-	otherwise with the fewest digits (at most 17) that do. Infinity and NaN give "inf",
-	"-inf" and "nan".
-	With 'readsBack' a text reads back when the check accepts the number it holds; when no
-	text of up to 17 digits passes the check, the text that reads back to 'value' itself.
-*/
-std::string roundTripText(double value, int precision,
-						  const std::function<bool(double)> & readsBack = std::function<bool(double)>());
 
 /*! Where a node stands, for messages: "line 12 of '/path/wall.h6p'" when its document was
 	read from a file, otherwise "line 12".

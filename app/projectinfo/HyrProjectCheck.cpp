@@ -15,6 +15,7 @@
 #include <KOR_Path.h>
 #include <KOR_Exception.h>
 #include <KOR_FileUtils.h>
+#include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageHandlerRegistry.h>
 #include <KOR_Parameter.h>
@@ -46,6 +47,7 @@
 #include <MM_Utils.h>
 
 #include <MTEO_ClimateDataLoader.h>
+#include <MTEO_ClimateValueCheck.h>
 
 #include <RESFILE_ResFile.h>
 
@@ -1989,6 +1991,7 @@ std::vector<HyrProjectCheckObject> checkClimateConditionFiles(const HYGRION::Pro
 		object.m_severity = M::SV_WARNING;
 		const QString notRead = HyrMaterialCheckTexts::tr("Climate data file for '%1' could not be read.").arg(name);
 		const std::string expected = HYGRION::KeywordList::Keyword("ClimateCond::condition_t", cc.m_type);
+		const std::string expectedUnit = HYGRION::KeywordList::Unit("ClimateCond::condition_t", cc.m_type);
 
 		if (cc.m_filename.str().empty()) {
 			addMessage(object, M::SV_ERROR, "ClimateData.CustomFileMissing",
@@ -2017,11 +2020,13 @@ std::vector<HyrProjectCheckObject> checkClimateConditionFiles(const HYGRION::Pro
 			if (extension == "ccd") {
 				std::string comment;
 				// the values must be possible for the condition's quantity, as in the solver
-				code = Loader::readCCDFile(resolved, timePoints, values, comment, quantity, unit, errmsg, expected.c_str());
+				code = Loader::readCCDFile(resolved, timePoints, values, comment, quantity, unit, errmsg, expected.c_str(),
+										   expectedUnit.c_str());
 			}
 			else if (extension == "csv" || extension == "tsv") {
 				const KOR::Path withColumn(resolved.str() + "?" + std::to_string(column));
-				code = Loader::readCSVFile(withColumn, timePoints, values, quantity, unit, errmsg, expected.c_str());
+				code = Loader::readCSVFile(withColumn, timePoints, values, quantity, unit, errmsg, expected.c_str(),
+										   expectedUnit.c_str());
 			}
 			else if (extension == "h6o" || extension == "h6b") {
 				RESFILE::ResFile output;
@@ -2031,6 +2036,14 @@ std::vector<HyrProjectCheckObject> checkClimateConditionFiles(const HYGRION::Pro
 				// the keyword names the quantity as conditions do; older files carry the description only
 				quantity = output.m_quantityKeyword.empty() ? output.m_quantity : output.m_quantityKeyword;
 				unit = KOR::Unit(output.m_valueUnit);
+				const std::string mismatch = MTEO::unitMismatch(expected, unit.name(), KOR::Unit(expectedUnit));
+				if (!mismatch.empty()) {
+					addMessage(object, M::SV_ERROR, "ClimateData.CustomFileInvalid", notRead,
+							   QString::fromStdString(KOR::FormatString("Climate data file '%1': %2.").arg(resolved)
+													  .arg(mismatch).str()), E::EK_CONDITION);
+					result.push_back(object);
+					continue;
+				}
 			}
 			else {
 				addMessage(object, M::SV_ERROR, "ClimateData.CustomFileUnsupportedFormat",

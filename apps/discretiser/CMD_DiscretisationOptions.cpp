@@ -37,6 +37,11 @@ std::vector<std::string> split(const std::string & value, char separator) {
 	return parts;
 }
 
+/*! "1 part", "4 parts": the parts of an option value that should have three. */
+std::string partCount(std::size_t count) {
+	return std::to_string(count) + (count == 1 ? " part" : " parts");
+}
+
 /*! Throws "The value %1 of option '%2' is no finite number." ("[main]") unless the value
 	of the option 'keyword' is finite ('part', when given, names the part of a value list: "dx").
 */
@@ -210,8 +215,9 @@ int DiscretisationOptions::evaluateMode(const ArgParser & args) {
 void DiscretisationOptions::evaluateCounts(const std::string & value, const std::string & keyword) {
 	std::vector<std::string> parts = split(value, ',');
 	if (parts.size() != 3)
-		throw KOR::Exception(KOR::FormatString("Element counts not specified correctly in parameter %1. "
-											   "Please use pattern (<nxValue>,<nyValue>,<nzValue>).").arg(keyword), MAIN_ID);
+		throw KOR::Exception(KOR::FormatString("Element counts not specified correctly in option '%1' ('%2': %3, not "
+											   "3). Please use pattern (<nxValue>,<nyValue>,<nzValue>).")
+							 .arg(keyword).arg(value).arg(partCount(parts.size())), MAIN_ID);
 	KOR::trim(parts[0], "(");
 	KOR::trim(parts[2], ")");
 	unsigned int counts[NUM_AXES];
@@ -232,8 +238,10 @@ void DiscretisationOptions::evaluateCounts(const std::string & value, const std:
 void DiscretisationOptions::evaluateWidths(const std::string & value) {
 	std::vector<std::string> parts = split(value, ',');
 	if (parts.size() != 3)
-		throw KOR::Exception("Element counts not specified correctly in parameter t. "
-							 "Please use pattern (<dxValue>,<dyValue>,<dzValue>).", MAIN_ID);
+		throw KOR::Exception(KOR::FormatString("Element widths not specified correctly in option '%1' ('%2': %3, not "
+											   "3). Please use pattern (<dxValue>,<dyValue>,<dzValue>) with '.' as "
+											   "decimal point.").arg(ArgParser::keyword(Keywords::O_D_XYZ)).arg(value)
+							 .arg(partCount(parts.size())), MAIN_ID);
 	KOR::trim(parts[0], "(");
 	KOR::trim(parts[2], ")");
 	double widths[NUM_AXES];

@@ -1120,7 +1120,8 @@ std::string writeCCD(Fixture & f, const std::string & name, ClimateCond::conditi
 	std::vector<double> x, y;
 	for (unsigned int i = 0; i < points; ++i) {
 		x.push_back(3600.0 * i);
-		y.push_back(type == ClimateCond::CC_TEMPERATURE ? 283.15 + i % 5 : 0.5 + 0.01 * (i % 5));
+		const bool temperature = type == ClimateCond::CC_TEMPERATURE || type == ClimateCond::CC_SKY_TEMPERATURE;
+		y.push_back(temperature ? 283.15 + i % 5 : 0.5 + 0.01 * (i % 5));
 	}
 	cc.m_data.setValues(x, y);
 	EXPECT_TRUE(cc.writeCCD(KOR::Path(f.path(name)), "test data", true));
@@ -1187,10 +1188,14 @@ TEST(HyrProjectCheckClimate, DataFilesTable) {
 			  return tabulated("T", ClimateCond::CC_TEMPERATURE, writeCCD(f, "t.ccd", ClimateCond::CC_TEMPERATURE, 24));
 		  }, "" },
 		{ "a CCD file of another quantity", [](Fixture & f) {
-			  return tabulated("T", ClimateCond::CC_TEMPERATURE, writeCCD(f, "rh.ccd", ClimateCond::CC_RELATIVE_HUMIDITY, 24));
+			  return tabulated("T", ClimateCond::CC_TEMPERATURE, writeCCD(f, "sky.ccd", ClimateCond::CC_SKY_TEMPERATURE, 24));
 		  },
 		  "5 1 T\n1 ClimateData.CustomFileQuantityMismatch Climate data file for 'T' contains a different quantity.\n"
-		  "3: File quantity: 'RelativeHumidity'; expected quantity: 'Temperature'.\n" },
+		  "3: File quantity: 'SkyTemperature'; expected quantity: 'Temperature'.\n" },
+		// the values are taken as the condition's quantity: in a unit of another kind they cannot be
+		{ "a CCD file of another quantity in a unit of another kind", [](Fixture & f) {
+			  return tabulated("T", ClimateCond::CC_TEMPERATURE, writeCCD(f, "rh.ccd", ClimateCond::CC_RELATIVE_HUMIDITY, 24));
+		  }, "@rh.ccd', line 3: the unit '%' cannot be converted to 'C', the unit of Temperature." },
 		// non-cyclic data need a year: a negative one is refused
 		{ "without StartYear the data are read for 2000, not for the unnamed value", [](Fixture & f) {
 			  f.project().m_init.m_intPara[Init::SIP_START_YEAR] = KOR::IntPara("", -1);
@@ -1232,10 +1237,13 @@ TEST(HyrProjectCheckClimate, DataFilesTable) {
 			  return tabulated("T", ClimateCond::CC_TEMPERATURE, writeOutput(f, "t.h6o", false, "Temperature", "C"));
 		  }, "" },
 		{ "an output file (binary) of another quantity", [](Fixture & f) {
-			  return tabulated("T", ClimateCond::CC_TEMPERATURE, writeOutput(f, "rh.h6b", true, "RelativeHumidity", "%"));
+			  return tabulated("T", ClimateCond::CC_TEMPERATURE, writeOutput(f, "sky.h6b", true, "SkyTemperature", "C"));
 		  },
 		  "5 1 T\n1 ClimateData.CustomFileQuantityMismatch Climate data file for 'T' contains a different quantity.\n"
-		  "3: File quantity: 'RelativeHumidity'; expected quantity: 'Temperature'.\n" },
+		  "3: File quantity: 'SkyTemperature'; expected quantity: 'Temperature'.\n" },
+		{ "an output file (binary) of another quantity in a unit of another kind", [](Fixture & f) {
+			  return tabulated("T", ClimateCond::CC_TEMPERATURE, writeOutput(f, "rh.h6b", true, "RelativeHumidity", "%"));
+		  }, "@rh.h6b': the unit '%' cannot be converted to 'C', the unit of Temperature." },
 		{ "a damaged output file", [](Fixture & f) {
 			  std::ofstream(f.path("bad.h6b")) << "H6OB";
 			  return tabulated("T", ClimateCond::CC_TEMPERATURE, f.path("bad.h6b"));

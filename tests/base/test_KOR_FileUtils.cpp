@@ -530,3 +530,64 @@ TEST_F(FileUtilsTest, CopyFileAtomically) {
 	EXPECT_EQ(test::readFile(m_tmp.file("target")), "old");
 	EXPECT_EQ(test::entries(m_dir), (std::vector<std::string>{"source", "target"}));
 }
+
+
+// *** Text encodings ***
+
+// A file is checked for UTF-8 in pieces of 64 KiB: a sequence across the border of two pieces is
+// valid, and the line of a foreign byte is counted over all pieces. UTF-16 is named as such; a
+// byte-order mark of UTF-8 is no foreign byte; what is no regular file is left to the reader.
+TEST_F(FileUtilsTest, Utf8ProblemOfFileNamesEncodingOrLine) {
+	const std::size_t PIECE = 65536;
+	// "ä" (C3 A4) with its first byte the last of the first piece
+	std::string across(PIECE - 1, 'a');
+	across[100] = '\n';
+	across += "\xC3\xA4\nb\n";
+	// 3000 lines of 40 bytes, then "M\xFCnchen" in ISO 8859-1 in line 3001, beyond the first piece
+	std::string latin1;
+	for (unsigned int i = 0; i < 3000; ++i)
+		latin1 += std::string(39, 'x') + "\n";
+	latin1 += "M\xFCnchen\n";
+	std::string utf16;
+	for (char c : std::string("Temperature C\n"))
+		utf16 += std::string(1, c) + '\0';
+	const std::string path = m_tmp.file("t.txt");
+	const struct {
+		const char *	what;
+		std::string		content;
+		std::string		problem;	// behind "Invalid UTF-8 byte sequence in file '<path>'"; empty: none
+	} cases[] = {
+		{ "UTF-8 across two pieces", across, "" },
+		{ "UTF-8 with byte-order mark", "\xEF\xBB\xBF# M\xC3\xBCnchen\n", "" },
+		{ "empty", "", "" },
+		{ "ISO 8859-1 beyond the first piece", latin1, ", line 3001: the file must be saved as UTF-8." },
+		{ "first byte of a sequence at the end", "abc\n\xC3", ", line 2: the file must be saved as UTF-8." },
+		{ "a zero byte", std::string("a\nb\0c\n", 6), ", line 2: the file must be saved as UTF-8." },
+		{ "a zero byte amid ASCII", "x\n" + std::string(20, 'x') + std::string(1, '\0') + std::string(20, 'y') + "\n",
+		  ", line 2: the file must be saved as UTF-8." },
+		{ "a byte-order mark inside", "a\n\xEF\xBB\xBF", "" },
+		{ "UTF-16", utf16, ": the file holds UTF-16 text, it must be saved as UTF-8." },
+		{ "UTF-16 with byte-order mark", "\xFE\xFF" + utf16, ": the file holds UTF-16 text, it must be saved as UTF-8." },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.what);
+		test::writeFile(path, c.content);
+		EXPECT_EQ(KOR::utf8_problem_of_file(Path(path)),
+				  c.problem.empty() ? std::string() : "Invalid UTF-8 byte sequence in file '" + path + "'" + c.problem);
+	}
+	// a reader of the head alone looks at the first bytes only; a sequence cut off there is no fault
+	test::writeFile(path, latin1);
+	EXPECT_EQ(KOR::utf8_problem_of_file(Path(path), PIECE), "");
+	EXPECT_EQ(KOR::utf8_problem_of_file(Path(path), 3000 * 40 + 2), "");
+	EXPECT_EQ(KOR::utf8_problem_of_file(Path(path), 3000 * 40 + 5), "Invalid UTF-8 byte sequence in file '" + path
+			  + "', line 3001: the file must be saved as UTF-8.");
+	test::writeFile(path, "ab\xC3\xA4");
+	EXPECT_EQ(KOR::utf8_problem_of_file(Path(path), 3), "");
+
+	// a missing file, a folder and a pipe (which would block) are left to the reader's own words
+	EXPECT_EQ(KOR::utf8_problem_of_file(Path(m_tmp.file("missing.txt"))), "");
+	EXPECT_EQ(KOR::utf8_problem_of_file(Path(m_tmp.path())), "");
+	const std::string fifo = m_tmp.file("pipe");
+	ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+	EXPECT_EQ(KOR::utf8_problem_of_file(Path(fifo)), "");
+}

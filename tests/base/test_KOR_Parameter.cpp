@@ -10,6 +10,7 @@
 
 #include <KOR_Exception.h>
 #include <KOR_Parameter.h>
+#include <KOR_StringUtils.h>
 #include <KOR_Unit.h>
 
 #include "TestHelpers.h"
@@ -73,12 +74,19 @@ TEST(Parameter, SetFromNumberAndText) {
 	EXPECT_EQ(p.toString(true), "30 mm");
 	EXPECT_EQ(p.toString(KOR::Unit("m")), "THICKNESS = 0.03 m");
 
-	// malformed texts report through the result, name and unit unchanged: a missing unit or
-	// more than a unit after the number
-	for (const char * text : { "30", "", "30 mm extra", "36 5 mm" }) {
+	// malformed texts report through the result, name and unit unchanged: nothing, or more than
+	// a unit after the number; a number without unit is named as such
+	for (const char * text : { "", "30 mm extra", "36 5 mm" }) {
 		err.clear();
 		EXPECT_FALSE(p.set("OTHER", std::string(text), &err)) << text;
 		EXPECT_EQ(err, std::string("Error reading parameter from string '") + text + "'.");
+		EXPECT_EQ(p.name, "THICKNESS");
+		EXPECT_EQ(p.IO_unit.name(), "mm");
+	}
+	for (const char * text : { "30", " 30 ", "-1.5" }) {
+		err.clear();
+		EXPECT_FALSE(p.set("OTHER", std::string(text), &err)) << text;
+		EXPECT_EQ(err, "The value '" + KOR::trim_copy(text, " ") + "' of parameter 'OTHER' has no unit.");
 		EXPECT_EQ(p.name, "THICKNESS");
 		EXPECT_EQ(p.IO_unit.name(), "mm");
 	}

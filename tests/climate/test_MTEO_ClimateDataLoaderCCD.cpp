@@ -152,6 +152,9 @@ TEST_F(CCDFileTest, RefusesImpossibleValues) {
 		  "line 2, column 3: the relative humidity -0.51 % lies outside the physically possible range, 0 % to 110 %" },
 		{ "RainFluxHorizontal l/m2h\n0 01:00:00 -0.1\n", nullptr,
 		  "line 2, column 3: the rain flux -0.1 l/m2h lies outside the physically possible range, 0 l/m2h or more" },
+		// by mass, the same bounds
+		{ "RainFluxHorizontal g/m2h\n0 01:00:00 -1\n", nullptr,
+		  "line 2, column 3: the rain flux -1 g/m2h lies outside the physically possible range, 0 g/m2h or more" },
 		{ "SWRadiationDiffuse W/m2\n0 01:00:00 -1\n", nullptr,
 		  "line 2, column 3: the radiation flux -1 W/m2 lies outside the physically possible range, 0 W/m2 or more" },
 		{ "WindVelocity m/s\n0 01:00:00 -2\n", nullptr,
@@ -171,8 +174,11 @@ TEST_F(CCDFileTest, RefusesImpossibleValues) {
 		{ "Temperature C\n0 01:00:00 -400\n", "HeatFlux", "" },
 		{ "x W/m2\n0 01:00:00 -5\n", "LWRadiationGroundEmission",
 		  "line 2, column 3: the radiation flux -5 W/m2 lies outside the physically possible range, 0 W/m2 or more" },
-		// a unit the bounds cannot be converted to: nothing to compare
-		{ "Temperature m/s\n0 01:00:00 -400\n", nullptr, "" },
+		// a relative humidity of 1.1 as a fraction is 110 % (1.1 x 100 is 110.00000000000001)
+		{ "RelativeHumidity ---\n0 01:00:00 1.1\n", nullptr, "" },
+		{ "RelativeHumidity ---\n0 01:00:00 1.1000001\n", nullptr,
+		  "line 2, column 3: the relative humidity 1.1000001 --- lies outside the physically possible range, 0 --- to "
+		  "1.1 ---" },
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.content);
@@ -188,6 +194,113 @@ TEST_F(CCDFileTest, RefusesImpossibleValues) {
 	EXPECT_EQ(ClimateDataLoader::composeErrorText(r.code, KOR::Path("/data/rh.ccd"), r.errmsg),
 			  "Climate data file '/data/rh.ccd', line 2, column 3: the relative humidity 1000000 % lies outside the "
 			  "physically possible range, 0 % to 110 %.");
+}
+
+// Values in a unit that does not convert to the unit of the quantity they are read as are refused
+// with the line of the unit, whatever the values: the bounds could not be compared with them, and
+// the simulation would take them as that quantity. Units of the quantity's kind convert.
+TEST_F(CCDFileTest, RefusesAUnitOfAnotherKind) {
+	const struct {
+		const char *	content;
+		const char *	checkedAs;
+		const char *	checkedUnit;
+		const char *	errmsg;		// empty: read
+	} cases[] = {
+		// a relative humidity of a million in units of other kinds, or without unit
+		{ "RelativeHumidity kg\n0 01:00:00 1e6\n", nullptr, nullptr,
+		  "line 1: the unit 'kg' cannot be converted to '%', the unit of RelativeHumidity" },
+		{ "# c\n\nRelativeHumidity -\n0 01:00:00 1e6\n", nullptr, nullptr,
+		  "line 3: the unit '-' cannot be converted to '%', the unit of RelativeHumidity" },
+		{ "RelativeHumidity K\n0 01:00:00 1e6\n", nullptr, nullptr,
+		  "line 1: the unit 'K' cannot be converted to '%', the unit of RelativeHumidity" },
+		{ "RelativeHumidity W/m2\n0 01:00:00 1e6\n", nullptr, nullptr,
+		  "line 1: the unit 'W/m2' cannot be converted to '%', the unit of RelativeHumidity" },
+		{ "RelativeHumidity undefined\n0 01:00:00 1e6\n", nullptr, nullptr,
+		  "line 1: the unit 'undefined' cannot be converted to '%', the unit of RelativeHumidity" },
+		// temperatures of -400 C and 3000 C in a mass and a fraction
+		{ "Temperature kg\n0 01:00:00 -400\n", nullptr, nullptr,
+		  "line 1: the unit 'kg' cannot be converted to 'C', the unit of Temperature" },
+		{ "Temperature %\n0 01:00:00 3000\n", nullptr, nullptr,
+		  "line 1: the unit '%' cannot be converted to 'C', the unit of Temperature" },
+		{ "Temperature m/s\n0 01:00:00 20\n", nullptr, nullptr,
+		  "line 1: the unit 'm/s' cannot be converted to 'C', the unit of Temperature" },
+		// the quantity of the caller, in the unit the caller gives it: also without bounds
+		{ "Temp kg\n0 01:00:00 20\n", "SkyTemperature", nullptr,
+		  "line 1: the unit 'kg' cannot be converted to 'C', the unit of SkyTemperature" },
+		{ "HeatFlux kg\n0 01:00:00 20\n", "HeatFlux", "W/m2",
+		  "line 1: the unit 'kg' cannot be converted to 'W/m2', the unit of HeatFlux" },
+		{ "HeatFlux W/m2\n0 01:00:00 20\n", "HeatFlux", "W/m2", "" },
+		{ "HeatFlux kW/m2\n0 01:00:00 20\n", "HeatFlux", "W/m2", "" },
+		// nothing known of the quantity's unit: nothing to compare
+		{ "HeatFlux kg\n0 01:00:00 20\n", nullptr, nullptr, "" },
+		{ "Temp kg\n0 01:00:00 20\n", nullptr, nullptr, "" },
+		// units that convert
+		{ "Temperature K\n0 01:00:00 293.15\n", "Temperature", "C", "" },
+		{ "RelativeHumidity ---\n0 01:00:00 0.5\n", "RelativeHumidity", "%", "" },
+		{ "RainFluxNormal mm/h\n0 01:00:00 2\n", "RainFluxNormal", "l/m2s", "" },
+		// rain by mass, as an earlier simulation writes it: one kilogram of water is one litre
+		{ "RainFluxNormal kg/m2s\n0 01:00:00 1e-4\n", "RainFluxNormal", "l/m2s", "" },
+		{ "RainFluxHorizontal g/m2h\n0 01:00:00 2\n", nullptr, nullptr, "" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.content);
+		const KOR::Path file = writeFile("data.ccd", c.content);
+		CCDResult r;
+		r.code = ClimateDataLoader::readCCDFile(file, r.timePoints, r.values, r.comment, r.quantity, r.unit, r.errmsg,
+												c.checkedAs, c.checkedUnit);
+		EXPECT_EQ(r.code, *c.errmsg == '\0' ? ClimateDataLoader::RF_OK : ClimateDataLoader::RF_UNFIT_UNIT);
+		EXPECT_EQ(r.errmsg, c.errmsg);
+		if (*c.errmsg != '\0') {
+			EXPECT_TRUE(r.values.empty());
+		}
+	}
+
+	const CCDResult r = read("RelativeHumidity kg\n0 01:00:00 1e6\n");
+	EXPECT_EQ(ClimateDataLoader::composeErrorText(r.code, KOR::Path("/data/rh.ccd"), r.errmsg),
+			  "Climate data file '/data/rh.ccd', line 1: the unit 'kg' cannot be converted to '%', the unit of "
+			  "RelativeHumidity.");
+}
+
+// A file that is not UTF-8 is named by its encoding (UTF-16, as some editors save text) or by the
+// line of the first byte that belongs to another encoding (ISO 8859-1 from older tools), not
+// quoted as a header or data line of garbled bytes.
+TEST_F(CCDFileTest, TextInAnotherEncodingIsNamed) {
+	std::string utf16le = "\xFF\xFE";
+	for (char ch : std::string("# Station\nTemperature C\n0 01:00:00 5\n")) {
+		utf16le += ch;
+		utf16le += '\0';
+	}
+	std::string utf16be;
+	for (char ch : std::string("Temperature C\n0 01:00:00 5\n")) {
+		utf16be += '\0';
+		utf16be += ch;
+	}
+	const std::string path = fileName("data.ccd").str();
+	const std::string utf16 = "Invalid UTF-8 byte sequence in file '" + path + "': the file holds UTF-16 text, it "
+							  "must be saved as UTF-8.";
+	const struct {
+		std::string		content;
+		std::string		errmsg;
+	} cases[] = {
+		{ utf16le, utf16 },
+		{ utf16be, utf16 },
+		// "Station München" in ISO 8859-1 in a header comment, and in a data line's comment
+		{ "# Station M\xFCnchen\nTemperature C\n0 01:00:00 5\n", "Invalid UTF-8 byte sequence in file '" + path
+		  + "', line 1: the file must be saved as UTF-8." },
+		{ "Temperature C\n0 01:00:00 5\n0 02:00:00 6 # M\xFCnchen\n", "Invalid UTF-8 byte sequence in file '" + path
+		  + "', line 3: the file must be saved as UTF-8." },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.errmsg);
+		const CCDResult r = read(c.content);
+		EXPECT_EQ(r.code, ClimateDataLoader::RF_NOT_UTF8);
+		EXPECT_EQ(r.errmsg, c.errmsg);
+		EXPECT_EQ(ClimateDataLoader::composeErrorText(r.code, KOR::Path(path), r.errmsg), c.errmsg);
+	}
+	// the same text in UTF-8 is read
+	const CCDResult r = read("# Station M\xC3\xBCnchen\nTemperature C\n0 01:00:00 5\n");
+	EXPECT_EQ(r.code, ClimateDataLoader::RF_OK);
+	EXPECT_EQ(r.comment, "Station M\xC3\xBCnchen\n");
 }
 
 // Just above saturation the humidity is taken as 100 %, with one warning that counts the values;

@@ -69,6 +69,53 @@ TEST_F(ClimateFileDispatch, ReadersByExtension) {
 }
 
 
+// A climate file that is not UTF-8 is named by its encoding (UTF-16) or by the line of its first
+// foreign byte (a station name in ISO 8859-1), before any line is taken as part of the format.
+TEST_F(ClimateFileDispatch, TextInAnotherEncodingIsNamed) {
+	const std::string dir = HYGRION_TEST_DATA_DIR "/climate/";
+	ClimateDataLoader source = test::annualRecord(3);
+	source.m_city = "Town";
+	source.writeClimateDataEPW(fileName("utf8.epw"));
+	const struct {
+		const char *	name;
+		std::string		utf8;		// a file the reader takes
+		std::string		from;		// replaced by "M\xFCnchen"
+		unsigned int	line;
+	} files[] = {
+		{ "climate.epw", test::readFile(fileName("utf8.epw").str()), "Town", 1 },
+		{ "climate.wac", test::readFile(dir + "timeseries.wac"), "Test station", 3 },
+		{ "climate.dat", test::readFile(dir + "three_hours.dat"), "ueber NN", 4 },
+	};
+	const std::string closing = "Error reading climate data file.";
+	for (const auto & f : files) {
+		SCOPED_TRACE(f.name);
+		const std::string path = fileName(f.name).str();
+		// ISO 8859-1
+		std::string latin1 = f.utf8;
+		ASSERT_NE(latin1.find(f.from), std::string::npos);
+		latin1.replace(latin1.find(f.from), f.from.size(), "M\xFCnchen");
+		writeFile(f.name, latin1);
+		EXPECT_EQ(read(f.name), (std::vector<std::string>{ "Invalid UTF-8 byte sequence in file '" + path + "', line "
+			+ std::to_string(f.line) + ": the file must be saved as UTF-8.", "Error reading file '" + path + "'.",
+			closing }));
+		// UTF-16 of the file's first lines
+		std::string utf16 = "\xFF\xFE";
+		for (char c : f.utf8.substr(0, 300)) {
+			utf16 += c;
+			utf16 += '\0';
+		}
+		writeFile(f.name, utf16);
+		EXPECT_EQ(read(f.name), (std::vector<std::string>{ "Invalid UTF-8 byte sequence in file '" + path + "': the file "
+			"holds UTF-16 text, it must be saved as UTF-8.", "Error reading file '" + path + "'.", closing }));
+		// in UTF-8 the name is taken
+		std::string utf8 = f.utf8;
+		utf8.replace(utf8.find(f.from), f.from.size(), "M\xC3\xBCnchen");
+		writeFile(f.name, utf8);
+		EXPECT_EQ(read(f.name, true), NO_EXCEPTION);
+	}
+}
+
+
 TEST_F(ClimateFileDispatch, UnknownExtensions) {
 	for (const char * name : { "climate.txt", "climate.ccd", "climate", "climate.epw.bak" }) {
 		writeFile(name, "anything");

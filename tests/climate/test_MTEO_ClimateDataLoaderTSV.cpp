@@ -223,6 +223,63 @@ TEST_F(CSVReadTest, RefusesImpossibleValues) {
 	EXPECT_EQ(m_messages.count(KOR::MSG_WARNING), 1u);
 }
 
+// A column in a unit that does not convert to the unit of the quantity it is read as is refused,
+// naming the caption's line and column; time points and values stay as they were. A column
+// without unit has the unit "-", which is no unit of a relative humidity.
+TEST_F(CSVReadTest, RefusesAUnitOfAnotherKind) {
+	const struct {
+		const char *	content;
+		const char *	checkedAs;
+		const char *	checkedUnit;
+		const char *	errmsg;		// empty: read
+	} cases[] = {
+		{ "Time [h]\tRelativeHumidity [kg]\n0\t1e6\n", nullptr, nullptr,
+		  "line 1, column 2: the unit 'kg' cannot be converted to '%', the unit of RelativeHumidity" },
+		{ "Time [h]\tRelativeHumidity\n0\t1e6\n", nullptr, nullptr,
+		  "line 1, column 2: the unit '-' cannot be converted to '%', the unit of RelativeHumidity" },
+		{ "Time [h]\tT [C]\tT2 [%]\n0\t5\t3000\n", "Temperature", nullptr, "" },
+		{ "Time [h]\tT [%]\n0\t3000\n", "Temperature", "C",
+		  "line 1, column 2: the unit '%' cannot be converted to 'C', the unit of Temperature" },
+		{ "Time [h]\tq [kg]\n0\t20\n", "HeatFlux", "W/m2",
+		  "line 1, column 2: the unit 'kg' cannot be converted to 'W/m2', the unit of HeatFlux" },
+		{ "Time [h]\tRelativeHumidity [---]\n0\t0.5\n", "RelativeHumidity", "%", "" },
+		{ "Time [h]\tT [K]\n0\t293.15\n", "Temperature", "C", "" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.content);
+		const KOR::Path file = writeFile("table.tsv", c.content);
+		CSVResult r;
+		r.code = ClimateDataLoader::readCSVFile(file, r.timePoints, r.values, r.quantity, r.unit, r.errmsg, c.checkedAs,
+												c.checkedUnit);
+		EXPECT_EQ(r.code, *c.errmsg == '\0' ? ClimateDataLoader::RF_OK : ClimateDataLoader::RF_UNFIT_UNIT);
+		EXPECT_EQ(r.errmsg, *c.errmsg == '\0' ? CSVResult().errmsg : std::string(c.errmsg));
+		if (*c.errmsg != '\0') {
+			EXPECT_EQ(r.values, CSVResult().values);
+			EXPECT_EQ(r.timePoints, CSVResult().timePoints);
+		}
+	}
+}
+
+// A table that is not UTF-8 is named by its encoding or by the line of the first foreign byte.
+TEST_F(CSVReadTest, TextInAnotherEncodingIsNamed) {
+	std::string utf16;
+	for (char ch : std::string("Time [h]\tT [C]\n0\t5\n")) {
+		utf16 += ch;
+		utf16 += '\0';
+	}
+	const std::string path = fileName("table.tsv").str();
+	CSVResult r = read(utf16);
+	EXPECT_EQ(r.code, ClimateDataLoader::RF_NOT_UTF8);
+	EXPECT_EQ(r.errmsg, "Invalid UTF-8 byte sequence in file '" + path + "': the file holds UTF-16 text, it must be "
+						"saved as UTF-8.");
+	EXPECT_EQ(r.timePoints, CSVResult().timePoints);
+	// "Temperatur [\xB0C]" in ISO 8859-1
+	r = read("Time [h]\tTemperatur [\xB0" "C]\n0\t5\n");
+	EXPECT_EQ(r.code, ClimateDataLoader::RF_NOT_UTF8);
+	EXPECT_EQ(ClimateDataLoader::composeErrorText(r.code, KOR::Path(path), r.errmsg),
+			  "Invalid UTF-8 byte sequence in file '" + path + "', line 1: the file must be saved as UTF-8.");
+}
+
 TEST_F(CSVReadTest, MissingFile) {
 	CSVResult r;
 	for (const std::string & name : { m_dir + "/missing.tsv", m_dir + "/missing.tsv?2", m_dir, std::string() }) {

@@ -14,6 +14,7 @@
 
 #include "ClimateTestUtils.h"
 #include "TestHelpers.h"
+#include "TestMessageCapture.h"
 
 namespace {
 
@@ -161,6 +162,28 @@ TEST_F(ClimateFileWAC, AnnualHourlyFile) {
 	EXPECT_EQ(m_record.m_data[ClimateDataLoader::GasPressure], Vec(8760, MTEO::DATA_NOT_VALID));
 	EXPECT_EQ(m_record.m_checkBits[ClimateDataLoader::RainFluxHorizontal],
 			  ClimateDataLoader::CB_NO_DATA | ClimateDataLoader::CB_MISSING_VALUES);
+}
+
+
+// HREL is a fraction: 1.1 is 110 %, the upper bound, although 1.1 x 100 is 110.00000000000001; it
+// is taken as saturation with the warning that counts such values, as 1.05 is.
+TEST_F(ClimateFileWAC, HumidityOfTheFractionAtTheBoundIsTaken) {
+	test::MessageCapture messages;
+	WAC wac;
+	wac.lines = 24;
+	const auto base = wac.field;
+	wac.field = [base](unsigned int k, const std::string & c) {
+		return c == "HREL" && k == 4 ? std::string("1.1") : c == "HREL" && k == 5 ? std::string("1.05") : base(k, c);
+	};
+	ASSERT_EQ(read(wac), NO_EXCEPTION);
+	const Vec & rh = m_record.m_data[ClimateDataLoader::RelativeHumidity];
+	EXPECT_EQ(Vec(rh.begin() + 3, rh.begin() + 7), (Vec{ 65, 100, 100, 65 }));
+	std::vector<std::string> warnings;
+	for (const test::MessageCapture::Entry & e : messages.m_entries)
+		if (e.type == KOR::MSG_WARNING)
+			warnings.push_back(e.text);
+	EXPECT_EQ(warnings, std::vector<std::string>{ "Climate data file '" + fileName("climate.wac").str() + "' holds 2 "
+			  "relative humidity values between 100 % and 110 %; they are taken as 100 %." });
 }
 
 
@@ -344,6 +367,12 @@ TEST_F(ClimateFileWAC, Errors) {
 			const auto base = w.field;
 			w.field = [base](unsigned int k, const std::string & c) { return c == "HREL" && k == 4 ? std::string("1.5") : base(k, c); };
 		}, place + "17, column 3: the relative humidity 150 % lies outside the physically possible range, 0 % to 110 %." },
+		// just beyond the bound: the value with the digits that decided (1.1000001 x 100)
+		{ "humidity just beyond", [](WAC & w) {
+			const auto base = w.field;
+			w.field = [base](unsigned int k, const std::string & c) { return c == "HREL" && k == 4 ? std::string("1.1000001") : base(k, c); };
+		}, place + "17, column 3: the relative humidity 110.00000999999999 % lies outside the physically possible range, "
+				   "0 % to 110 %." },
 		{ "rain", [](WAC & w) {
 			const auto base = w.field;
 			w.field = [base](unsigned int k, const std::string & c) { return c == "RN" && k == 2 ? std::string("-0.1") : base(k, c); };

@@ -142,20 +142,28 @@ TEST(CMD_DiscretisationOptions, FailuresGiveTheirExitCodeAndMessage) {
 		{ {"--mode=equi", "--nXYZ=(10,10,10)", "--dXYZ=(0.1,0.1,0.1)"}, -1,
 		  "Cannot have options nXYZ, nXYZEach and dXYZ at the same time, please use only one!" },
 		{ {"--mode=equi", "--nXYZ=(10,10)"}, -1,
-		  "Element counts not specified correctly in parameter nXYZ. Please use pattern (<nxValue>,<nyValue>,<nzValue>)." },
+		  "Element counts not specified correctly in option 'nXYZ' ('(10,10)': 2 parts, not 3). Please use pattern "
+		  "(<nxValue>,<nyValue>,<nzValue>)." },
 		{ {"--mode=equi", "--nXYZEach=10"}, -1,
-		  "Element counts not specified correctly in parameter nXYZEach. Please use pattern (<nxValue>,<nyValue>,<nzValue>)." },
+		  "Element counts not specified correctly in option 'nXYZEach' ('10': 1 part, not 3). Please use pattern "
+		  "(<nxValue>,<nyValue>,<nzValue>)." },
 		{ {"--mode=equi", "--nXYZ=(a,10,10)"}, -1, "Invalid  argument for nx. Please check command line syntax." },
 		{ {"--mode=equi", "--nXYZEach=(10,10,z)"}, -1, "Invalid  argument for nz. Please check command line syntax." },
 		// a negative count is refused instead of becoming a huge unsigned one
 		{ {"--mode=equi", "--nXYZ=(-1,10,10)"}, -1, "Invalid  argument for nx. Please check command line syntax." },
 		{ {"--mode=equi", "--nXYZEach=(1, -2,10)"}, -1, "Invalid  argument for ny. Please check command line syntax." },
 		{ {"--mode=equi", "--dXYZ=(0.1;0.1;0.1)"}, -1,
-		  "Element counts not specified correctly in parameter t. Please use pattern (<dxValue>,<dyValue>,<dzValue>)." },
+		  "Element widths not specified correctly in option 'dXYZ' ('(0.1;0.1;0.1)': 1 part, not 3). Please use pattern "
+		  "(<dxValue>,<dyValue>,<dzValue>) with '.' as decimal point." },
+		// a decimal comma makes a fourth part
+		{ {"--mode=equi", "--dXYZ=(3,65e2,1,1)"}, -1,
+		  "Element widths not specified correctly in option 'dXYZ' ('(3,65e2,1,1)': 4 parts, not 3). Please use pattern "
+		  "(<dxValue>,<dyValue>,<dzValue>) with '.' as decimal point." },
 		{ {"--mode=equi", "--dXYZ=(0.1,x,0.1)"}, -1, "Invalid argument for dy. Please check command line syntax." },
 		// equidistant errors come before the selection's
 		{ {"--mode=equi", "--selection=1", "--dXYZ=(0.1,0.1)"}, -1,
-		  "Element counts not specified correctly in parameter t. Please use pattern (<dxValue>,<dyValue>,<dzValue>)." },
+		  "Element widths not specified correctly in option 'dXYZ' ('(0.1,0.1)': 2 parts, not 3). Please use pattern "
+		  "(<dxValue>,<dyValue>,<dzValue>) with '.' as decimal point." },
 	};
 	for (const Case & c : cases) {
 		std::string line;
@@ -252,8 +260,8 @@ TEST(CMD_DiscretisationOptions, NumbersOfTheOptionsAreReadWhole) {
 			else {
 				// four parts instead of three
 				ASSERT_FALSE(o.thrown.empty());
-				EXPECT_EQ(o.thrown.back(), "Element counts not specified correctly in parameter nXYZ. Please use "
-										   "pattern (<nxValue>,<nyValue>,<nzValue>).");
+				EXPECT_EQ(o.thrown.back(), "Element counts not specified correctly in option 'nXYZ' ('" + count.substr(7)
+										   + "': 4 parts, not 3). Please use pattern (<nxValue>,<nyValue>,<nzValue>).");
 			}
 		}
 		else {

@@ -208,6 +208,9 @@ TEST(HSF_Variables, InputRanges) {
 		{ CC::CC_RELATIVE_HUMIDITY, "%", 0, "" },
 		{ CC::CC_RELATIVE_HUMIDITY, "%", 100, "" },
 		{ CC::CC_RELATIVE_HUMIDITY, "%", 150, "0 % to 100 %" },
+		// beyond saturation by more than the rounding of a conversion: refused as ever
+		{ CC::CC_RELATIVE_HUMIDITY, "%", 100.0001, "0 % to 100 %" },
+		{ CC::CC_RELATIVE_HUMIDITY, "%", 100.00000001, "0 % to 100 %" },
 		{ CC::CC_RELATIVE_HUMIDITY, "%", -10, "0 % to 100 %" },
 		{ CC::CC_SW_RADIATION_IMPOSED, "W/m2", 0, "" },
 		{ CC::CC_SW_RADIATION_IMPOSED, "W/m2", 1e4, "" },

@@ -1,7 +1,8 @@
 // Fuzz target of the material file reader: the bytes are a material file (with its head), and
 // also a material text without head in the current and in the pre-version-6 vocabulary. A
 // material that reads without error is written as text, and that text must read again, both
-// as a text (as project packages hold materials) and as a file (as the solver reads them).
+// as a text (as project packages hold materials) and as a file (as the solver reads them), as
+// the same material: written again, it gives the same text.
 
 #include <string>
 
@@ -27,6 +28,7 @@ void writtenReadsAgain(const MM::Material & m) {
 	MM::Material again;
 	try {
 		again.fromString(text, false);
+		fuzz::check(again.toString(0, false) == text);
 	}
 	catch (KOR::Exception &) {
 		fuzz::check(false);
@@ -37,6 +39,7 @@ void writtenReadsAgain(const MM::Material & m) {
 	MM::Material fromFile;
 	try {
 		fromFile.read(KOR::Path(written.path()));
+		fuzz::check(fromFile.toString(0, false) == text);
 	}
 	catch (KOR::Exception &) {
 		fuzz::check(false);

@@ -323,6 +323,42 @@ TEST_F(MM_FunctionGroups, PreVersion6ModelLinesBecomeModelBlocks) {
 }
 
 
+// The model blocks of a section are written back with it by every group, also by a section that
+// holds nothing else: a saved material reads back as the material that was read (the thermal
+// storage once wrote its head and dropped its blocks, so that the saved file read as a material
+// without them, and the next save dropped the head as well).
+TEST_F(MM_FunctionGroups, ModelBlocksAreWrittenBackByEveryGroup) {
+	const Lines block = { "  [MODEL]", "    TYPE = GAUSS", "    SAMPLE_ID = S-17/3" };
+	for (const GroupKind & k : groupKinds()) {
+		for (bool withFunction : { true, false }) {
+			SCOPED_TRACE(std::string(k.name) + (withFunction ? " with a function" : " with its block only"));
+			Lines section;
+			if (withFunction)
+				section = { std::string("  FUNCTION = ") + k.firstFunction, "    0 6 12", "    0.3 0.1 0" };
+			section.insert(section.end(), block.begin(), block.end());
+			std::unique_ptr<MM::MaterialFunctionBase> read = k.make();
+			const Stack thrown = test::stackTexts([&] { read->read(section); });
+			ASSERT_EQ(thrown, Stack{ "<no exception>" });
+			ASSERT_EQ(read->m_models.size(), 1u);
+			const std::string text = written(*read, MM::MD_U, false);
+			EXPECT_NE(text.find("SAMPLE_ID"), std::string::npos) << text;
+			// the written section, below its head and without its blank lines (as the material
+			// reader hands it on), reads as the same group
+			Lines again;
+			for (const std::string & line : linesOf(text))
+				if (line.find_first_not_of(" ") != std::string::npos && line.find("_STORAGE]") == std::string::npos
+					&& line.find("_TRANSPORT]") == std::string::npos)
+					again.push_back(line);
+			std::unique_ptr<MM::MaterialFunctionBase> reread = k.make();
+			ASSERT_EQ(test::stackTexts([&] { reread->read(again); }), Stack{ "<no exception>" }) << text;
+			EXPECT_EQ(written(*reread, MM::MD_U, false), text);
+			ASSERT_EQ(reread->m_models.size(), 1u);
+			EXPECT_EQ(reread->m_models.begin()->second.m_type, "GAUSS");
+		}
+	}
+}
+
+
 TEST_F(MM_FunctionGroups, BinaryFormsRoundTripAndDamagedInputChangesNothing) {
 	MM::MoistureStorage ms;
 	ms.read(Lines{ "FUNCTION = Theta_l(pC)_de", "0 6 12", "0.3 0.1 0", "FUNCTION = DE(pC)", "2 4", "1 0.5",

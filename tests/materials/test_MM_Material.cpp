@@ -13,6 +13,7 @@
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
 #include <KOR_Path.h>
+#include <KOR_StringUtils.h>
 #include <KOR_Unit.h>
 
 #include <MM_KeywordList.h>
@@ -426,8 +427,9 @@ TEST_F(MM_MaterialFile, ErrorsCarryTheirStackFromTheCauseOutwards) {
 	struct Case { const char * what; std::string content; Stack inner; };
 	const std::string baseSection = "Error reading material base parameter section!";
 	const Case cases[] = {
+		// the number is fine: the cause in front says that the unit is missing
 		{ "value without unit", body + "[STORAGE_BASE_PARAMETERS]\n  RHO = 1800\n",
-		  { "Error reading parameter from string '1800'.", "Invalid format of argument '1800' to keyword 'RHO'.",
+		  { "The value '1800' of parameter 'RHO' has no unit.", "Invalid format of argument '1800' to keyword 'RHO'.",
 			baseSection } },
 		// the number is read whole once the unit is split off, and nothing may follow the unit
 		{ "decimal comma", body + "[STORAGE_BASE_PARAMETERS]\n  THETA_POR = 0,32 m3/m3\n",
@@ -490,6 +492,53 @@ TEST_F(MM_MaterialFile, ErrorsCarryTheirStackFromTheCauseOutwards) {
 }
 
 
+// A material file in another encoding is refused naming the file and its encoding (UTF-16, as
+// some editors save text) or the line of the first byte that is not UTF-8 (a name in ISO 8859-1
+// from an older tool), instead of quoting lines of NUL bytes or taking the name garbled.
+TEST_F(MM_MaterialFile, TextInAnotherEncodingIsRefusedNamingIt) {
+	// "Ziegel München" in ISO 8859-1
+	const std::string text = HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "de: Ziegel M\xFCnchen |en: Brick")
+							 + keywordLine("PRODUCER", "Ziegelwerk");
+	std::string utf16 = "\xFF\xFE";
+	for (char c : HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "de: Ziegel |en: Brick")) {
+		utf16 += c;
+		utf16 += '\0';
+	}
+	std::string utf16WithoutMark = utf16.substr(2);
+	const struct {
+		const char *	what;
+		std::string		content;
+		std::string		cause;		// behind the file name
+	} cases[] = {
+		{ "UTF-16 with byte-order mark", utf16, "': the file holds UTF-16 text, it must be saved as UTF-8." },
+		{ "UTF-16 without byte-order mark", utf16WithoutMark, "': the file holds UTF-16 text, it must be saved as UTF-8." },
+		{ "ISO 8859-1 name", text, "', line 4: the file must be saved as UTF-8." },
+		// a lone byte of a UTF-8 sequence, and a sequence cut off at the end of the file
+		{ "broken sequence", HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "Brick \x86"),
+		  "', line 4: the file must be saved as UTF-8." },
+		{ "cut-off sequence", HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "Brick") + "\xC3",
+		  "', line 5: the file must be saved as UTF-8." },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.what);
+		const KOR::Path path = material("encoded_5.m6", c.content);
+		Material m;
+		EXPECT_EQ(test::stackTexts([&] { m.read(path); }), (Stack{ "Invalid UTF-8 byte sequence in file '" + path.str()
+				  + c.cause, "Error reading material from file '" + path.str() + "'." }));
+	}
+	// a material text (as project packages hold them) names the line
+	Material fromText;
+	EXPECT_EQ(test::stackTexts([&] { fromText.fromString(text.substr(HEAD.size()), false); }),
+			  (Stack{ "Invalid UTF-8 byte sequence in line 3.", "Error reading material ''." }));
+	// the same texts in UTF-8 are read
+	std::string utf8 = text;
+	utf8.replace(utf8.find('\xFC'), 1, "\xC3\xBC");
+	Material m;
+	m.read(material("encoded_5.m6", utf8));
+	EXPECT_EQ(m.m_identification.m_name.string("de", false), "Ziegel M\xC3\xBCnchen");
+}
+
+
 // Porosities and moisture contents are volume fractions; the effective saturation cannot exceed
 // the open porosity by more than the rounding of a written value. The parameter is named.
 TEST_F(MM_MaterialFile, VolumeFractionsLieWithinZeroAndOne) {
@@ -518,6 +567,17 @@ TEST_F(MM_MaterialFile, VolumeFractionsLieWithinZeroAndOne) {
 		{ keywordLine("THETA_POR", "0.3 m3/m3") + keywordLine("THETA_EFF", "0.300002 m3/m3"),
 		  "Parameter 'THETA_EFF' = 0.300002 m3/m3 is larger than 'THETA_POR' = 0.3 m3/m3: the effective saturation cannot "
 		  "exceed the open porosity." },
+		// just beyond a bound: the value shows the digits that decided, not the bound
+		{ keywordLine("THETA_POR", "1.0000001 m3/m3"),
+		  "Parameter 'THETA_POR' = 1.0000001 m3/m3 is no volume fraction: porosities and moisture contents lie within 0 "
+		  "to 1 m3/m3." },
+		{ keywordLine("THETA_EFF", "-1e-12 m3/m3"),
+		  "Parameter 'THETA_EFF' = -1e-12 m3/m3 is no volume fraction: porosities and moisture contents lie within 0 to "
+		  "1 m3/m3." },
+		{ keywordLine("THETA_POR", "0.3 m3/m3") + keywordLine("THETA_EFF", "0.3000012 m3/m3"),
+		  "Parameter 'THETA_EFF' = 0.3000012 m3/m3 is larger than 'THETA_POR' = 0.3 m3/m3: the effective saturation "
+		  "cannot exceed the open porosity." },
+		{ keywordLine("THETA_POR", "100 Vol%"), "" },
 		// at the bounds, and a rounding of a written value
 		{ keywordLine("THETA_POR", "1 m3/m3") + keywordLine("THETA_EFF", "0 m3/m3"), "" },
 		{ keywordLine("THETA_POR", "0.3 m3/m3") + keywordLine("THETA_EFF", "0.300001 m3/m3"), "" },
@@ -804,7 +864,7 @@ TEST_F(MM_MaterialFile, TextStreamFormNamesTheMaterialWithoutFileName) {
 	Material m;
 	m.m_identification.m_name.setEncodedString("de: Ziegel |en: Brick");
 	EXPECT_EQ(test::stackTexts([&] { m.fromString("[STORAGE_BASE_PARAMETERS]\n  RHO = 1800\n", false); }),
-			  (Stack{ "Error reading parameter from string '1800'.", "Invalid format of argument '1800' to keyword 'RHO'.",
+			  (Stack{ "The value '1800' of parameter 'RHO' has no unit.", "Invalid format of argument '1800' to keyword 'RHO'.",
 					  "Error reading material base parameter section!",
 					  "Error reading material 'Brick'." }));
 	Material named;
@@ -928,4 +988,67 @@ TEST_F(MM_MaterialFile, MeasuredDataSectionIsWrittenBackUnchanged) {
 	// without kept lines nothing is written, also with empty keywords requested
 	c.m_measuredData.clear();
 	EXPECT_EQ(c.toString(0, true).find("MEASURED_DATA"), std::string::npos);
+}
+
+
+// A fuzz finding (a material of broken identification and model block lines that was once
+// written in a form that did not read again): its three bytes of another encoding (0x86 in line
+// 6, 0xA7 and 0xB5 in lines 50 and 51) refuse it at once. With those bytes removed or made
+// valid UTF-8 the reader refuses it at first reading (THETA_80 of 12, then a model block line
+// cut by a ';' comment); what is left when these lines go is read, and what the writer writes
+// of it reads back as the same material, from a text and from a file.
+TEST_F(MM_MaterialFile, FuzzFindingIsRefusedOrReadsBackAsWritten) {
+	const std::string finding = test::readFile(HYGRION_TEST_DATA_DIR
+											   "/../fuzz/regressions/material/material-written-does-not-read.m6");
+	const KOR::Path path = material("finding_6.m6", finding);
+	Material m;
+	EXPECT_EQ(test::stackTexts([&] { m.read(path); }), (Stack{ "Invalid UTF-8 byte sequence in file '" + path.str()
+			  + "', line 6: the file must be saved as UTF-8.", "Error reading material from file '" + path.str() + "'." }));
+
+	const std::string theta80 = "  THETA_80     = 12 -\n";
+	const std::string semicolon = "  COMMENTS      ;           = de: Probe aus Charge 7 |en: Sample from batch 7\n";
+	const auto without = [](std::string text, const std::string & line) {
+		const std::size_t pos = text.find(line);
+		EXPECT_NE(pos, std::string::npos) << line;
+		return pos == std::string::npos ? text : text.erase(pos, line.size());
+	};
+	for (const bool removed : { true, false }) {
+		SCOPED_TRACE(removed ? "bytes removed" : "bytes made valid");
+		std::string utf8 = finding;
+		for (const char byte : { '\x86', '\xA7', '\xB5' }) {
+			const std::size_t pos = utf8.find(byte);
+			ASSERT_NE(pos, std::string::npos);
+			utf8.replace(pos, 1, removed ? std::string() : std::string("\xC2") + byte);
+		}
+		EXPECT_EQ(KOR::first_invalid_utf8(utf8), std::string::npos);
+		const struct {
+			std::string		content;
+			std::string		refusal;	// the newest message; empty: read
+		} cases[] = {
+			{ utf8, "Parameter 'THETA_80' = 12 m3/m3 is no volume fraction: porosities and moisture contents lie "
+					"within 0 to 1 m3/m3." },
+			{ without(utf8, theta80), "Expected keyword, got '" + semicolon.substr(0, semicolon.size() - 1) + "'!" },
+			{ without(without(utf8, theta80), semicolon), "" },
+		};
+		for (const auto & c : cases) {
+			const KOR::Path variant = material("variant_7.m6", c.content);
+			Material first;
+			const Stack stack = test::stackTexts([&] { first.read(variant); });
+			if (!c.refusal.empty()) {
+				EXPECT_EQ(stack.front(), c.refusal);
+				EXPECT_EQ(stack.back(), "Error reading material from file '" + variant.str() + "'.");
+				continue;
+			}
+			ASSERT_EQ(stack, Stack{ "<no exception>" });
+			const std::string written = first.toString(0, false);
+			EXPECT_NE(written.find("[MODEL]"), std::string::npos);
+			Material fromText;
+			fromText.fromString(written, false);
+			EXPECT_EQ(fromText.toString(0, false), written);
+			first.write(variant, false, false);
+			Material fromFile;
+			fromFile.read(variant);
+			EXPECT_EQ(fromFile.toString(0, false), written);
+		}
+	}
 }

@@ -500,6 +500,78 @@ TEST_F(ClimateTest, TabulatedDataErrors) {
 }
 
 
+// The data of a tabulated condition are taken as its quantity: data in a unit that does not
+// convert to the quantity's unit are refused, whatever their values, naming file, line and unit
+// (a relative humidity of 1e6 "kg" would otherwise be a relative humidity of 1e6).
+TEST_F(ClimateTest, TabulatedDataInAUnitOfAnotherKindAreRefused) {
+	const std::string outputHead = "H6OARLZ! 007.000\nTYPE          = REFERENCE\nPROJECT_FILE  = wall.h6p\n"
+		"CREATED       = Mon Mar  3 10:00:00 2025\nGEO_FILE      = \nGEO_FILE_HASH = 0\nQUANTITY      = Relative humidity\n"
+		"QUANTITY_KW   = RelativeHumidity\nSPACE_TYPE    = SINGLE\nTIME_TYPE     = NONE\n";
+	const std::string outputData = "TIME_UNIT     = h\nSTART_YEAR    = 2020\nINDICES       = 0 \n\n"
+		"0            \t1000000        \t\n1            \t1000000        \t\n";
+	writeFile("rh_kg.ccd", "# measured\nRelativeHumidity kg\n0 00:00:00 1e6\n0 01:00:00 1e6\n");
+	writeFile("t_percent.ccd", "Temperature %\n0 00:00:00 3000\n0 01:00:00 3000\n");
+	writeFile("rh_kg.tsv", "Time [h]\tRelativeHumidity [kg]\n0\t1e6\n1\t1e6\n");
+	writeFile("rh_kg.h6o", outputHead + "VALUE_UNIT    = kg\n" + outputData);
+	writeFile("hf_kg.ccd", "HeatFlux kg\n0 00:00:00 20\n0 01:00:00 20\n");
+	const struct {
+		const char *			file;
+		ClimateCond::condition_t type;
+		std::string				cause;
+	} cases[] = {
+		{ "rh_kg.ccd", ClimateCond::CC_RELATIVE_HUMIDITY, "Climate data file '" + m_dir + "/rh_kg.ccd', line 2: the unit "
+		  "'kg' cannot be converted to '%', the unit of RelativeHumidity." },
+		{ "t_percent.ccd", ClimateCond::CC_TEMPERATURE, "Climate data file '" + m_dir + "/t_percent.ccd', line 1: the "
+		  "unit '%' cannot be converted to 'C', the unit of Temperature." },
+		// the file is read as the condition's quantity, whatever it names
+		{ "t_percent.ccd", ClimateCond::CC_SKY_TEMPERATURE, "Climate data file '" + m_dir + "/t_percent.ccd', line 1: "
+		  "the unit '%' cannot be converted to 'C', the unit of SkyTemperature." },
+		{ "rh_kg.tsv", ClimateCond::CC_RELATIVE_HUMIDITY, "Climate data file '" + m_dir + "/rh_kg.tsv', line 1, column 2: "
+		  "the unit 'kg' cannot be converted to '%', the unit of RelativeHumidity." },
+		{ "rh_kg.h6o", ClimateCond::CC_RELATIVE_HUMIDITY, "Climate data file '" + m_dir + "/rh_kg.h6o': the unit 'kg' "
+		  "cannot be converted to '%', the unit of RelativeHumidity." },
+		// quantities without bounds have a unit, too
+		{ "hf_kg.ccd", ClimateCond::CC_HEAT_FLUX, "Climate data file '" + m_dir + "/hf_kg.ccd', line 1: the unit 'kg' "
+		  "cannot be converted to 'W/m2', the unit of HeatFlux." },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.file);
+		ModelImpl model;
+		model.m_project.m_placeholders[KOR::PLACEHOLDER_PROJECT_DIR] = KOR::Path(m_dir);
+		ClimateCond cc;
+		cc.m_name = "X";
+		cc.m_type = c.type;
+		cc.m_kind = ClimateCond::CK_TABULATED_DATA;
+		cc.m_filename = KOR::Path(std::string("${Project Directory}/") + c.file);
+		model.m_project.m_conditions.m_ccList.push_back(cc);
+		test::IndentCapture capture;
+		const KOR::Exception ex = test::thrown([&]() { model.setupClimateData(); });
+		const std::vector<std::string> stack = test::stackTexts(ex);
+		ASSERT_GE(stack.size(), 2u);
+		EXPECT_EQ(stack[stack.size() - 2], c.cause);
+		EXPECT_EQ(stack.back(), "Climate data file '${Project Directory}/" + std::string(c.file) + "' (with full path '"
+								+ m_dir + "/" + c.file + "') could not be read correctly!\n" + c.cause);
+	}
+
+	// in a unit of the quantity's kind the same files are read: a fraction, and rain by mass
+	writeFile("rh_fraction.ccd", "RelativeHumidity ---\n0 00:00:00 0.5\n0 01:00:00 1.1\n");
+	writeFile("rain_mass.h6o", outputHead + "VALUE_UNIT    = kg/m2s\n" + outputData.substr(0, outputData.find("\n\n") + 2)
+			  + "0            \t0.001          \t\n1            \t0.002          \t\n");
+	addTabulated("RH", ClimateCond::CC_RELATIVE_HUMIDITY, m_dir + "/rh_fraction.ccd", true);
+	addTabulated("Rain", ClimateCond::CC_RAIN_FLUX_NORMAL, m_dir + "/rain_mass.h6o", true);
+	test::IndentCapture capture;
+	m_model.setupClimateData();
+	const ClimateCond * rh = find("RH");
+	ASSERT_NE(rh, nullptr);
+	// 1.1 is 110 %, taken as saturation
+	EXPECT_EQ(rh->m_data.m_y, std::vector<double>({0.5, 1}));
+	const ClimateCond * rain = find("Rain");
+	ASSERT_NE(rain, nullptr);
+	// 0.002 kg/m2s of water are 0.002 l/m2s, the base unit of rain fluxes
+	EXPECT_EQ(rain->m_data.m_y, std::vector<double>({0.001, 0.002}));
+}
+
+
 // *** Standard climates completed from the location climate ***
 
 TEST_F(ClimateTest, StandardClimateOfOneRegularYear) {

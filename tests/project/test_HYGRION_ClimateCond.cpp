@@ -312,6 +312,86 @@ TEST(ClimateCond, PrepareCalculationErrors) {
 }
 
 
+// The values of the quantity that a condition gives (constant, mean, amplitudes, shift and
+// clipping values) must be in a unit that converts to the unit of the condition's quantity: a
+// temperature of -400 "kg" is no temperature of -400 C, and a unit of another kind would skip
+// the bounds of the quantity. Units of the quantity's kind convert, and a constant is then
+// checked against the bounds.
+TEST(ClimateCond, ValuesOfTheQuantityInAUnitOfAnotherKindAreRefused) {
+	const ClimateCond::para_t C = ClimateCond::P_CONSTANT_VALUE, M = ClimateCond::P_MEAN_VALUE,
+		A1 = ClimateCond::P_AMPLITUDE1, O1 = ClimateCond::P_OSC_PERIOD1, S1 = ClimateCond::P_PHASE_SHIFT1,
+		SH = ClimateCond::P_SHIFT_VALUE, MX = ClimateCond::P_MAX_CLIPPING_VALUE;
+	struct Given { ClimateCond::para_t para; double value; const char * unit; };
+	const struct {
+		ClimateCond::condition_t	type;
+		ClimateCond::kind_t			kind;
+		std::vector<Given>			given;
+		const char *				message;	// empty: prepared
+	} cases[] = {
+		{ ClimateCond::CC_TEMPERATURE, ClimateCond::CK_CONSTANT, { { C, -400, "kg" } },
+		  "Parameter 'ConstantValue' of climate condition 'cc': the unit 'kg' cannot be converted to 'C', the unit of "
+		  "Temperature." },
+		{ ClimateCond::CC_TEMPERATURE, ClimateCond::CK_CONSTANT, { { C, 3000, "%" } },
+		  "Parameter 'ConstantValue' of climate condition 'cc': the unit '%' cannot be converted to 'C', the unit of "
+		  "Temperature." },
+		{ ClimateCond::CC_RELATIVE_HUMIDITY, ClimateCond::CK_CONSTANT, { { C, 1e6, "-" } },
+		  "Parameter 'ConstantValue' of climate condition 'cc': the unit '-' cannot be converted to '%', the unit of "
+		  "RelativeHumidity." },
+		{ ClimateCond::CC_HEAT_FLUX, ClimateCond::CK_CONSTANT, { { C, 10, "kg" } },
+		  "Parameter 'ConstantValue' of climate condition 'cc': the unit 'kg' cannot be converted to 'W/m2', the unit "
+		  "of HeatFlux." },
+		{ ClimateCond::CC_TEMPERATURE, ClimateCond::CK_EXTERNAL, { { C, 20, "kg" } },
+		  "Parameter 'ConstantValue' of climate condition 'cc': the unit 'kg' cannot be converted to 'C', the unit of "
+		  "Temperature." },
+		{ ClimateCond::CC_RELATIVE_HUMIDITY, ClimateCond::CK_SINUS, { { M, 50, "kg" }, { A1, 10, "%" }, { O1, 1, "d" },
+		  { S1, 0, "d" } }, "Parameter 'MeanValue' of climate condition 'cc': the unit 'kg' cannot be converted to '%', "
+		  "the unit of RelativeHumidity." },
+		{ ClimateCond::CC_TEMPERATURE, ClimateCond::CK_SINUS, { { M, 20, "C" }, { A1, 10, "W/m2" }, { O1, 1, "d" },
+		  { S1, 0, "d" } }, "Parameter 'Amplitude1' of climate condition 'cc': the unit 'W/m2' cannot be converted to "
+		  "'C', the unit of Temperature." },
+		{ ClimateCond::CC_TEMPERATURE, ClimateCond::CK_TABULATED_DATA, { { SH, 5, "kg" } },
+		  "Parameter 'ShiftValue' of climate condition 'cc': the unit 'kg' cannot be converted to 'C', the unit of "
+		  "Temperature." },
+		{ ClimateCond::CC_TEMPERATURE, ClimateCond::CK_CONSTANT, { { C, 20, "C" }, { MX, 30, "m" } },
+		  "Parameter 'MaxClippingValue' of climate condition 'cc': the unit 'm' cannot be converted to 'C', the unit of "
+		  "Temperature." },
+		// in a unit of the quantity's kind, the bounds apply
+		{ ClimateCond::CC_TEMPERATURE, ClimateCond::CK_CONSTANT, { { C, -400, "C" } },
+		  "Parameter 'ConstantValue' of climate condition 'cc': the temperature -400 C lies outside the physically "
+		  "possible range, -100 C to 100 C (at or below absolute zero)." },
+		{ ClimateCond::CC_TEMPERATURE, ClimateCond::CK_CONSTANT, { { C, 293.15, "K" } }, "" },
+		{ ClimateCond::CC_RELATIVE_HUMIDITY, ClimateCond::CK_CONSTANT, { { C, 0.5, "---" } }, "" },
+		{ ClimateCond::CC_TEMPERATURE, ClimateCond::CK_SINUS, { { M, 20, "C" }, { A1, 10, "K" }, { O1, 1, "d" },
+		  { S1, 0, "h" } }, "" },
+		{ ClimateCond::CC_RAIN_FLUX_NORMAL, ClimateCond::CK_CONSTANT, { { C, 2, "mm/h" } }, "" },
+		{ ClimateCond::CC_WATER_FLUX, ClimateCond::CK_CONSTANT, { { C, 2, "l/m2h" } }, "" },
+		// without unit a value is held in the quantity's base unit, and a constant has its bounds
+		{ ClimateCond::CC_TEMPERATURE, ClimateCond::CK_SINUS, { { M, 283.15, "undefined" }, { A1, 5, "undefined" },
+		  { O1, 1, "d" }, { S1, 0, "h" } }, "" },
+		{ ClimateCond::CC_TEMPERATURE, ClimateCond::CK_CONSTANT, { { C, 283.15, "undefined" } }, "" },
+		{ ClimateCond::CC_TEMPERATURE, ClimateCond::CK_CONSTANT, { { C, -400, "undefined" } },
+		  "Parameter 'ConstantValue' of climate condition 'cc': the temperature -400 K lies outside the physically "
+		  "possible range, 173.15 K to 373.15 K (at or below absolute zero)." },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.message);
+		ClimateCond cc;
+		cc.m_name = "cc";
+		cc.m_type = c.type;
+		cc.m_kind = c.kind;
+		for (const Given & g : c.given)
+			cc.m_para[g.para] = KOR::Parameter("x", g.value, g.unit);
+		if (*c.message == '\0') {
+			EXPECT_NO_THROW(cc.prepareCalculation());
+			continue;
+		}
+		EXPECT_EQ(messagesOf([&] { cc.prepareCalculation(); }), (std::vector<std::string>{ c.message }));
+		EXPECT_EQ(projecttest::locationsOf([&] { cc.prepareCalculation(); }),
+				  (std::vector<std::string>{ "[ClimateCond::prepareCalculation]" }));
+	}
+}
+
+
 TEST(ClimateCond, ConstantAndClipping) {
 	ClimateCond cc;
 	cc.m_kind = ClimateCond::CK_CONSTANT;

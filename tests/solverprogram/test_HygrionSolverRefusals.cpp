@@ -71,9 +71,11 @@ protected:
 		return files;
 	}
 
-	/*! Writes a copy of the heat-only wall with 'from' replaced by 'to'. */
-	void writeVariant(const std::string & name, const std::string & from, const std::string & to) {
-		std::string text = test::readFile(m_tmp.file("heat_wall.h6p"));
+	/*! Writes a copy of the heat-only wall (or of the project 'base') with 'from' replaced by 'to'. */
+	void writeVariant(const std::string & name, const std::string & from, const std::string & to,
+					  const std::string & base = "heat_wall.h6p")
+	{
+		std::string text = test::readFile(m_tmp.file(base));
 		const std::size_t pos = text.find(from);
 		ASSERT_NE(pos, std::string::npos) << from;
 		text.replace(pos, from.size(), to);
@@ -524,20 +526,39 @@ TEST_F(HygrionSolverRefusal, FolderAsProjectIsNamedAsSuch) {
 
 // Climate values no weather has, from a data file or typed as a constant, are refused at the
 // set-up with the file, line and column or the condition, the value and the possible range;
-// no result is written.
+// so are values in a unit that does not convert to the unit of their quantity, whatever the
+// values (a relative humidity of a million "kg" ran to 306 %, a temperature of -400 "kg" as
+// -400 C), naming the unit, the quantity and the file's line or the condition. No result is
+// written.
 TEST_F(HygrionSolverRefusal, ImpossibleClimateIsRefused) {
 	const std::string constant = "<ClimateCondition name=\"Outdoor temperature\" type=\"Temperature\" kind=\"Constant\">\n"
 								 "\t\t\t\t<KOR:Parameter name=\"ConstantValue\" unit=\"C\">-5</KOR:Parameter>";
+	const std::string moist = "<ClimateCondition name=\"Outdoor RH\" type=\"RelativeHumidity\" kind=\"Constant\">\n"
+							  "\t\t\t\t<KOR:Parameter name=\"ConstantValue\" unit=\"%\">97</KOR:Parameter>";
 	std::string hourly = "# one day below absolute zero\nTemperature C\n";
-	for (unsigned int h = 1; h <= 48; ++h)
+	std::string humid = "RelativeHumidity kg\n";
+	std::string hot = "Temperature %\n";
+	for (unsigned int h = 1; h <= 48; ++h) {
 		hourly += "0 " + std::to_string(h) + ":00:00 " + (h == 30 ? "-400" : "-5") + "\n";
+		humid += "0 " + std::to_string(h) + ":00:00 1e6\n";
+		hot += "0 " + std::to_string(h) + ":00:00 3000\n";
+	}
 	m_tmp.writeFile("cold.ccd", hourly);
-	writeVariant("cold.h6p", constant,
-				 "<ClimateCondition name=\"Outdoor temperature\" type=\"Temperature\" kind=\"TabulatedData\">\n"
-				 "\t\t\t\t<Filename>${Project Directory}/cold.ccd</Filename>");
-	writeVariant("typed.h6p", constant,
-				 "<ClimateCondition name=\"Outdoor temperature\" type=\"Temperature\" kind=\"Constant\">\n"
-				 "\t\t\t\t<KOR:Parameter name=\"ConstantValue\" unit=\"C\">-400</KOR:Parameter>");
+	m_tmp.writeFile("humid.ccd", humid);
+	m_tmp.writeFile("hot.ccd", hot);
+	const auto tabulated = [](const std::string & name, const std::string & type, const std::string & file) {
+		return "<ClimateCondition name=\"" + name + "\" type=\"" + type + "\" kind=\"TabulatedData\">\n"
+			   "\t\t\t\t<Filename>${Project Directory}/" + file + "</Filename>";
+	};
+	const auto typed = [](const std::string & value, const std::string & unit) {
+		return "<ClimateCondition name=\"Outdoor temperature\" type=\"Temperature\" kind=\"Constant\">\n"
+			   "\t\t\t\t<KOR:Parameter name=\"ConstantValue\" unit=\"" + unit + "\">" + value + "</KOR:Parameter>";
+	};
+	writeVariant("cold.h6p", constant, tabulated("Outdoor temperature", "Temperature", "cold.ccd"));
+	writeVariant("typed.h6p", constant, typed("-400", "C"));
+	writeVariant("humid.h6p", moist, tabulated("Outdoor RH", "RelativeHumidity", "humid.ccd"), "moist_wall.h6p");
+	writeVariant("hot.h6p", constant, tabulated("Outdoor temperature", "Temperature", "hot.ccd"));
+	writeVariant("kg.h6p", constant, typed("-400", "kg"));
 	const struct {
 		const char *	project;
 		std::string		inError;
@@ -546,6 +567,10 @@ TEST_F(HygrionSolverRefusal, ImpossibleClimateIsRefused) {
 					  "-100 C to 100 C (at or below absolute zero)." },
 		{ "typed.h6p", "Parameter 'ConstantValue' of climate condition 'Outdoor temperature': the temperature -400 C lies "
 					   "outside the physically possible range, -100 C to 100 C (at or below absolute zero)." },
+		{ "humid.h6p", "humid.ccd', line 1: the unit 'kg' cannot be converted to '%', the unit of RelativeHumidity." },
+		{ "hot.h6p", "hot.ccd', line 1: the unit '%' cannot be converted to 'C', the unit of Temperature." },
+		{ "kg.h6p", "Parameter 'ConstantValue' of climate condition 'Outdoor temperature': the unit 'kg' cannot be "
+					"converted to 'C', the unit of Temperature." },
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.project);
