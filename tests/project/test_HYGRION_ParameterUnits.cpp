@@ -134,3 +134,86 @@ TEST(ProjectParameterUnits, SettingsInUnitsThatConvertAreReadInTheirBaseUnit) {
 		EXPECT_NEAR(c.value(p), c.held, 1e-12 * c.held);
 	}
 }
+
+
+// The parameters of interfaces (in the units their models take them in) and of boundary
+// conditions (the exchange coefficient in the unit of what is exchanged) are checked with the
+// project, before anything is computed: a value in a unit of another kind is refused naming it,
+// units that convert pass.
+TEST(ProjectParameterUnits, ConditionParameterInAUnitOfAnotherKindIsRefusedWithTheProject) {
+	const struct {
+		Interface::para_t	p;
+		double				value;
+		const char *		unit;
+		const char *		expected;	// empty: passes
+	} interfaceCases[] = {
+		{ Interface::P_CUSTOM_INDOOR_HEAT_TRANSFER_COEFFICIENT, 8, "kg/m2s05", "W/m2K" },
+		{ Interface::P_CUSTOM_INDOOR_VAPOR_TRANSFER_COEFFICIENT, 2.5e-8, "W/m2K", "s/m" },
+		{ Interface::P_OUTDOOR_HEAT_TRANSFER_COEFFICIENT, 17, "s/m", "W/m2K" },
+		{ Interface::P_OUTDOOR_SD_VALUE, 0.02, "s", "m" },
+		{ Interface::P_OUTDOOR_ADSORPTION_COEFFICIENT, 0.7, "m", "---" },
+		{ Interface::P_CUSTOM_INDOOR_TEMPERATURE, 20, "%", "C" },
+		{ Interface::P_WTA_HIGH_RELATIVE_HUMIDITY, 60, "C", "%" },
+		{ Interface::P_ASHRAE160_AIR_CHANGE_RATE, 0.2, "m3", "1/h" },
+		{ Interface::P_GROUND_MATERIAL_DIFFUSIVITY, 0.0048, "m2", "m2/h" },
+		{ Interface::P_GROUND_PHASE_SHIFT_SURFACE, 4704, "K", "h" },
+		{ Interface::P_ORIENTATION, 270, "kg/m2s05", "Deg" },
+		{ Interface::P_OUTDOOR_SD_VALUE, 20, "mm", "" },
+		{ Interface::P_OUTDOOR_ADSORPTION_COEFFICIENT, 0.7, "-", "" },
+		{ Interface::P_GROUND_PHASE_SHIFT_SURFACE, 196, "d", "" },
+		{ Interface::P_CUSTOM_INDOOR_TEMPERATURE, 293.15, "K", "" },
+	};
+	for (const auto & c : interfaceCases) {
+		SCOPED_TRACE(c.unit);
+		HYGRION::Conditions conditions;
+		Interface iface;
+		iface.m_name = "Facade";
+		iface.m_para[c.p] = KOR::Parameter(HYGRION::KeywordList::Keyword("Interface::para_t", c.p), c.value, c.unit);
+		conditions.m_interfaceList.push_back(iface);
+		const std::vector<std::string> messages = projecttest::messagesOf([&] { conditions.checkParameters(); });
+		if (*c.expected == '\0') {
+			EXPECT_EQ(messages, std::vector<std::string>{ "<no exception>" });
+			continue;
+		}
+		EXPECT_EQ(messages, (std::vector<std::string>{
+			"Parameter '" + iface.m_para[c.p].name + "' has the value '" + iface.m_para[c.p].toString(true)
+			+ "' in a unit that cannot be converted to '" + c.expected + "'.",
+			"Error in Interface definition 'Facade'.", "Conditions have invalid parameters." }));
+	}
+
+	const struct {
+		BoundaryCond::condition_t	type;
+		BoundaryCond::para_t		p;
+		double						value;
+		const char *				unit;
+		const char *				expected;	// empty: passes
+	} boundaryCases[] = {
+		{ BoundaryCond::BC_AIR_CONVECTION, BoundaryCond::P_EXCHANGE_COEFFICIENT, 0.01, "W/m2K", "s/m" },
+		{ BoundaryCond::BC_VAPOR_DIFFUSION, BoundaryCond::P_SD_VALUE, 0.1, "s", "m" },
+		{ BoundaryCond::BC_WIND_DRIVEN_RAIN, BoundaryCond::P_MIN_RAIN_TEMPERATURE, 2, "kg", "C" },
+		{ BoundaryCond::BC_WIND_DRIVEN_RAIN, BoundaryCond::P_EXPOSURE_COEFFICIENT, 0.7, "m", "---" },
+		{ BoundaryCond::BC_SHORT_WAVE_RADIATION, BoundaryCond::P_SURFACE_ABSORPTION_COEFFICIENT, 0.6, "W/m2", "---" },
+		{ BoundaryCond::BC_AIR_CONVECTION, BoundaryCond::P_EXCHANGE_COEFFICIENT, 0.01, "kg/m2sPa", "" },
+		{ BoundaryCond::BC_VAPOR_DIFFUSION, BoundaryCond::P_SD_VALUE, 100, "mm", "" },
+		{ BoundaryCond::BC_WIND_DRIVEN_RAIN, BoundaryCond::P_MIN_RAIN_TEMPERATURE, 275.15, "K", "" },
+		{ BoundaryCond::BC_WIND_DRIVEN_RAIN, BoundaryCond::P_EXPOSURE_COEFFICIENT, 70, "%", "" },
+	};
+	for (const auto & c : boundaryCases) {
+		SCOPED_TRACE(c.unit);
+		HYGRION::Conditions conditions;
+		BoundaryCond bc;
+		bc.m_name = "Outside";
+		bc.m_type = c.type;
+		bc.m_kind = BoundaryCond::BK_EXCHANGE;
+		bc.m_para[c.p] = KOR::Parameter(HYGRION::KeywordList::Keyword("BoundaryCond::para_t", c.p), c.value, c.unit);
+		conditions.m_bcList.push_back(bc);
+		const std::vector<std::string> messages = projecttest::messagesOf([&] { conditions.checkParameters(); });
+		if (*c.expected == '\0') {
+			EXPECT_EQ(messages, std::vector<std::string>{ "<no exception>" });
+			continue;
+		}
+		EXPECT_EQ(messages, (std::vector<std::string>{
+			"Parameter '" + bc.m_para[c.p].name + "' of condition 'Outside' has the value '" + bc.m_para[c.p].toString(true)
+			+ "' in a unit that cannot be converted to '" + c.expected + "'.", "Conditions have invalid parameters." }));
+	}
+}
