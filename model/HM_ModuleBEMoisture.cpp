@@ -19,6 +19,7 @@
 #include "HM_Constants.h"
 #include "HM_ModelImpl.h"
 #include "HM_Quantities.h"
+#include "HM_SaturationLine.h"
 
 namespace HYGRION_MODEL {
 
@@ -164,7 +165,7 @@ int ModuleBEMoisture::updateThetal(const MM::Material & material, double & m, do
 
 
 void ModuleBEMoisture::updateDerivedMoistureStates(const MM::Material & material, double m, double T, double & rh,
-												   double & pl, double & pv, double & pc)
+												   double & pl, double & pv, double & pc, bool saturationLine)
 {
 	const double psat = KOR::saturation_vapor_pressure(T);
 	if (isAir(material)) {
@@ -180,7 +181,11 @@ void ModuleBEMoisture::updateDerivedMoistureStates(const MM::Material & material
 		pc = INVALID_PHYSICAL_VALUE;
 	}
 	else {
-		pl = material.m_moistureStorage.pl_Thetal(m / KOR::RHO_W, T, pl);
+		const double thetaL = m / KOR::RHO_W;
+		pl = material.m_moistureStorage.pl_Thetal(thetaL, T, pl);
+		// without the limit the saturation line
+		if (saturationLine && thetaL > material.m_moistureStorage.m_thetaEff - SaturationLine::WIDTH)
+			pl = SaturationLine::liquidPressure(material, thetaL);
 		pc = std::min(pl, -1.0);
 		rh = std::exp(pl / (KOR::RHO_W * KOR::R_VAPOR * T));
 		pv = rh * psat;
@@ -195,7 +200,8 @@ int ModuleBEMoisture::updateStates(unsigned int element, const double * y) {
 	std::vector<double> & states = ModelImpl::m_self->m_elementStateQuantities[element];
 
 	double m = y[0];
-	const bool clip = simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING) && !simulationFlag(HYGRION::Init::SF_USE_ICE);
+	const bool limited = simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING);
+	const bool clip = limited && !simulationFlag(HYGRION::Init::SF_USE_ICE);
 	double thetaL, thetaMax;
 	if (updateThetal(material, m, thetaL, thetaMax, clip) == 1)
 		return 1;
@@ -203,7 +209,7 @@ int ModuleBEMoisture::updateStates(unsigned int element, const double * y) {
 	const double T = isothermalTRef();
 	double rh, pv, pc;
 	double pl = states[m_liquidPressureIndex];
-	updateDerivedMoistureStates(material, m, T, rh, pl, pv, pc);
+	updateDerivedMoistureStates(material, m, T, rh, pl, pv, pc, !limited);
 
 	const double rhoV = pv / (KOR::R_VAPOR * T);
 	double vapour;
@@ -259,7 +265,8 @@ void ModuleBEMoisture::updateTransportCoefficients(unsigned int element) {
 		kl = INVALID_PHYSICAL_VALUE;
 	}
 	else {
-		if (simulationFlags[HYGRION::Init::SF_USE_BOUYANCY_LIQUID].isEnabled())
+		const bool buoyancy = simulationFlags[HYGRION::Init::SF_USE_BOUYANCY_LIQUID].isEnabled();
+		if (buoyancy)
 			psi = transport.Psi_Thetal(material.m_moistureStorage.Thetal_pl(states[m_totalLiquidPressureIndex], 293.15));
 		else
 			psi = transport.Psi_Thetal(thetaL);
@@ -275,6 +282,18 @@ void ModuleBEMoisture::updateTransportCoefficients(unsigned int element) {
 		}
 		else
 			kl = transport.Kl_Thetal(thetaL);
+		// without the limit the saturation line: the potential rises with the pressure there, above
+		// saturation too
+		if ((buoyancy || thetaL > material.m_moistureStorage.m_thetaEff - 2 * SaturationLine::WIDTH)
+			&& !simulationFlags[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled())
+		{
+			const SaturationLine line(material);
+			const double p = states[buoyancy ? m_totalLiquidPressureIndex : m_liquidPressureIndex];
+			if (p > line.m_pl) {
+				psi = line.psi(p);
+				kl = line.m_kl;
+			}
+		}
 	}
 	const double kv = (flags & MM::MaterialIdentification::VAPOR_TIGHT) != 0 ? INVALID_PHYSICAL_VALUE
 																			  : transport.Kv_Thetal(thetaL, rh);
