@@ -181,11 +181,10 @@ void ModuleBEMoisture::updateDerivedMoistureStates(const MM::Material & material
 		pc = INVALID_PHYSICAL_VALUE;
 	}
 	else {
-		const double thetaL = m / KOR::RHO_W;
-		pl = material.m_moistureStorage.pl_Thetal(thetaL, T, pl);
+		pl = material.m_moistureStorage.pl_Thetal(m / KOR::RHO_W, T, pl);
 		// without the limit the saturation line
-		if (saturationLine && thetaL > material.m_moistureStorage.m_thetaEff - SaturationLine::WIDTH)
-			pl = SaturationLine::liquidPressure(material, thetaL);
+		if (saturationLine)
+			pl = SaturationLine::liquidPressure(material, m / KOR::RHO_W, pl);
 		pc = std::min(pl, -1.0);
 		rh = std::exp(pl / (KOR::RHO_W * KOR::R_VAPOR * T));
 		pv = rh * psat;
@@ -265,8 +264,7 @@ void ModuleBEMoisture::updateTransportCoefficients(unsigned int element) {
 		kl = INVALID_PHYSICAL_VALUE;
 	}
 	else {
-		const bool buoyancy = simulationFlags[HYGRION::Init::SF_USE_BOUYANCY_LIQUID].isEnabled();
-		if (buoyancy)
+		if (simulationFlags[HYGRION::Init::SF_USE_BOUYANCY_LIQUID].isEnabled())
 			psi = transport.Psi_Thetal(material.m_moistureStorage.Thetal_pl(states[m_totalLiquidPressureIndex], 293.15));
 		else
 			psi = transport.Psi_Thetal(thetaL);
@@ -284,16 +282,9 @@ void ModuleBEMoisture::updateTransportCoefficients(unsigned int element) {
 			kl = transport.Kl_Thetal(thetaL);
 		// without the limit the saturation line: the potential rises with the pressure there, above
 		// saturation too
-		if ((buoyancy || thetaL > material.m_moistureStorage.m_thetaEff - 2 * SaturationLine::WIDTH)
-			&& !simulationFlags[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled())
-		{
-			const SaturationLine line(material);
-			const double p = states[buoyancy ? m_totalLiquidPressureIndex : m_liquidPressureIndex];
-			if (p > line.m_pl) {
-				psi = line.psi(p);
-				kl = line.m_kl;
-			}
-		}
+		if (!simulationFlags[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled())
+			SaturationLine::potential(material, thetaL, states[m_liquidPressureIndex], states[m_totalLiquidPressureIndex],
+									  simulationFlags[HYGRION::Init::SF_USE_BOUYANCY_LIQUID].isEnabled(), psi, kl);
 	}
 	const double kv = (flags & MM::MaterialIdentification::VAPOR_TIGHT) != 0 ? INVALID_PHYSICAL_VALUE
 																			  : transport.Kv_Thetal(thetaL, rh);

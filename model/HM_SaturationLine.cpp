@@ -20,9 +20,26 @@ SaturationLine::SaturationLine(const MM::Material & material) {
 }
 
 
-double SaturationLine::liquidPressure(const MM::Material & material, double thetaL) {
+double SaturationLine::liquidPressure(const MM::Material & material, double thetaL, double pl) {
 	const MM::MoistureStorage & storage = material.m_moistureStorage;
+	if (!(thetaL > storage.m_thetaEff - WIDTH))
+		return pl;
 	return storage.pl_Thetal(storage.m_thetaEff - WIDTH, KOR::T_DEFAULT, -1) * (storage.m_thetaEff - thetaL) / WIDTH;
+}
+
+
+void SaturationLine::potential(const MM::Material & material, double thetaL, double pl, double pTotal, bool buoyancy,
+							   double & psi, double & kl)
+{
+	// the line lies above THETA_EFF - WIDTH; with buoyancy the total pressure decides
+	if (!buoyancy && !(thetaL > material.m_moistureStorage.m_thetaEff - 2 * WIDTH))
+		return;
+	const SaturationLine line(material);
+	const double p = buoyancy ? pTotal : pl;
+	if (p > line.m_pl) {
+		psi = line.psi(p);
+		kl = line.m_kl;
+	}
 }
 
 } // namespace HYGRION_MODEL

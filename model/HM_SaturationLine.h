@@ -30,10 +30,16 @@ struct SaturationLine {
 	/*! The line of the material. */
 	explicit SaturationLine(const MM::Material & material);
 
-	/*! The liquid pressure (Pa) on the line of the material at the liquid content thetaL
-		(above THETA_EFF - WIDTH).
+	/*! The liquid pressure (Pa) on the line of the material at the liquid content thetaL where
+		thetaL lies above THETA_EFF - WIDTH, else pl, the storage function's.
 	*/
-	static double liquidPressure(const MM::Material & material, double thetaL);
+	static double liquidPressure(const MM::Material & material, double thetaL, double pl);
+	/*! The Kirchhoff potential psi and the conductivity kl on the line of the material where the
+		element's pressure lies on it: its liquid pressure pl at the liquid content thetaL, or
+		with 'buoyancy' its total liquid pressure pTotal; else psi and kl stay as they are.
+	*/
+	static void potential(const MM::Material & material, double thetaL, double pl, double pTotal, bool buoyancy,
+						  double & psi, double & kl);
 
 	/*! The potential at the liquid pressure p (Pa) on the line (p above m_pl). */
 	double psi(double p) const { return m_psi + m_kl * (p - m_pl); }
