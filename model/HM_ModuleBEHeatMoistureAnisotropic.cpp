@@ -100,8 +100,7 @@ int ModuleBEHeatMoistureAnisotropic::updateStates(unsigned int element, const do
 	double E = y[0];
 	double mw = y[1];
 	double thetaL, thetaMax;
-	const bool limited = simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING);
-	const int result = updateThetal(material, mw, thetaL, thetaMax, limited);
+	const int result = updateThetal(material, mw, thetaL, thetaMax, simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING));
 	if (result != 0)
 		return result;
 	double T;
@@ -109,7 +108,7 @@ int ModuleBEHeatMoistureAnisotropic::updateStates(unsigned int element, const do
 											simulationFlag(HYGRION::Init::SF_USE_UPPER_TEMPERATURE_LIMIT));
 	double rh, pv, pc;
 	double pl = states[m_liquidPressureIndex];
-	updateDerivedMoistureStates(material, mw, T, rh, pl, pv, pc, !limited);
+	updateDerivedMoistureStates(material, mw, T, rh, pl, pv, pc);
 	const double rhoV = pv / (KOR::R_VAPOR * T);
 	const double vapour = rhoV * (1 - thetaL);
 	const double liquid = mw - vapour;
