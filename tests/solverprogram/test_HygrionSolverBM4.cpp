@@ -24,13 +24,7 @@
 #include "ResultRows.h"
 #include "TestHelpers.h"
 #include "TestProcess.h"
-
-// clang tells of the address sanitizer only through __has_feature
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HYGRION_CLANG_ASAN 1
-#endif
-#endif
+#include "TestSanitizer.h"
 
 namespace {
 
@@ -129,7 +123,7 @@ TEST_P(HamstadBM4Rain, RunsToItsEndAndClosesItsBalance) {
 	// knee of the masonry's retention table, see docs/grid.md): under the sanitizers, several
 	// times that; the Release suite runs it
 	const bool finest = grid.elements > 1000;
-#if defined(__SANITIZE_ADDRESS__) || defined(HYGRION_CLANG_ASAN)
+#if HYGRION_TEST_ASAN
 	if (finest)
 		GTEST_SKIP() << "the " << grid.elements << "-element grid takes minutes under the sanitizers";
 #endif

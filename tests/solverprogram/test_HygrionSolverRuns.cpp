@@ -34,6 +34,7 @@
 #include "ResultRows.h"
 #include "TestHelpers.h"
 #include "TestProcess.h"
+#include "TestSanitizer.h"
 #include "TestSmallDisk.h"
 
 namespace {
@@ -900,8 +901,13 @@ TEST_F(HygrionSolverRun, LeftoversOfAKilledRunGoOnceTheFolderIsHeld) {
 // leaves a check point at most 2 s old, and "--restart" continues from it to every row once
 // (with the solver's default steps: the solver settings may change between the runs). Without
 // the option the run killed at the same moment has stored no check point yet. The wall with
-// steps of at most 0.02 s: about 18 s of computing uninterrupted.
+// steps of at most 0.02 s: about 18 s of computing uninterrupted. A block can only come with a
+// flush at an output time: under the address sanitizer an hour of output takes longer than the
+// 3 s before the kill, so there the case is left to the Release suite.
 TEST_F(HygrionSolverRun, CheckPointsComeAtTheRealTimeSpacingAsked) {
+#if HYGRION_TEST_ASAN
+	GTEST_SKIP() << "under the address sanitizer the first output time comes after the kill";
+#endif
 	for (const bool spaced : {true, false}) {
 		SCOPED_TRACE(spaced);
 		const std::string project = spaced ? "spaced" : "unspaced";
