@@ -941,8 +941,9 @@ TEST_F(HygrionSolverRun, CheckPointsComeAtTheRealTimeSpacingAsked) {
 		ASSERT_GT(tBlock, 0);
 		// without the option the first block comes with the first flush, after 5 s (under the
 		// address sanitizer the output times may lie too far apart in real time to tell)
-		if (!HYGRION_TEST_ASAN)
+		if (!HYGRION_TEST_ASAN) {
 			EXPECT_LT(secondsRun, 5.0) << "the first check point came only with the flush of the outputs";
+		}
 		const double age = std::chrono::duration<double>(killed - std::filesystem::last_write_time(restartFile)).count();
 		EXPECT_LE(age, 2.0) << "killed after " << secondsRun << " s";
 
