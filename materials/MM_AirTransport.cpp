@@ -194,7 +194,7 @@ void AirTransport::writeBinary(std::ostream & out) const {
 void AirTransport::write(std::ostream & out, unsigned int indent, MaterialDirection direction,
 						 bool writeEmpty) const
 {
-	if (m_models.empty() && m_functions[F_KG_THETAL].m_x.empty() && !writeEmpty)
+	if (modelsWriteNothing() && m_functions[F_KG_THETAL].m_x.empty() && !writeEmpty)
 		return;
 	try {
 		write_direction_section_head(out, indent, KeywordList::Keyword("Material::Sections", 8), direction);

@@ -201,6 +201,14 @@ void MaterialFunctionBase::writeModels(std::ostream & out, unsigned int indent) 
 }
 
 
+bool MaterialFunctionBase::modelsWriteNothing() const {
+	for (const std::pair<const std::string, ModelDataContainer> & p : m_models)
+		if (!p.second.empty())
+			return false;
+	return true;
+}
+
+
 void MaterialFunctionBase::writeModelsBinary(std::ostream & out) const {
 	const std::uint64_t count = m_models.size();
 	out.write(reinterpret_cast<const char *>(&count), sizeof(count));

@@ -94,6 +94,12 @@ protected:
 	/*! Writes all blocks in identifier order at the indentation; empty blocks write nothing. */
 	void writeModels(std::ostream & out, unsigned int indent) const;
 
+	/*! True when writeModels() writes nothing: no block, or only empty ones (a model line of an
+		older file that could not be converted). A group whose own lines are empty as well writes
+		no section head then, so that what it writes reads back as what it wrote.
+	*/
+	bool modelsWriteNothing() const;
+
 	/*! Binary form of the model list: a 64-bit block count, then per block the identifier as
 		binary string and the block's binary form (no bytes).
 	*/

@@ -143,7 +143,7 @@ void MoistureStorage::write(std::ostream & out, unsigned int indent, MaterialDir
 							bool writeEmpty) const
 {
 	const char * const FUNC_ID = "[MoistureStorage::write]";
-	bool empty = m_models.empty();
+	bool empty = modelsWriteNothing();
 	for (const KOR::LinearSpline & f : m_functions)
 		empty = empty && f.m_x.empty();
 	if (empty && !writeEmpty)

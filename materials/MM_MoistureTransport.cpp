@@ -155,7 +155,7 @@ void MoistureTransport::writeBinary(std::ostream & out) const {
 void MoistureTransport::write(std::ostream & out, unsigned int indent, MaterialDirection direction,
 							  bool writeEmpty) const
 {
-	bool empty = m_models.empty();
+	bool empty = modelsWriteNothing();
 	for (const KOR::LinearSpline & f : m_functions)
 		empty = empty && f.m_x.empty();
 	if (empty && !writeEmpty)

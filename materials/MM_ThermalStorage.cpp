@@ -114,7 +114,7 @@ void ThermalStorage::writeBinary(std::ostream & out) const {
 void ThermalStorage::write(std::ostream & out, unsigned int indent, MaterialDirection /*direction*/,
 						   bool writeEmpty) const
 {
-	if (m_models.empty() && m_functions[F_U_T].m_x.empty() && m_Tu.m_x.empty() && !writeEmpty)
+	if (modelsWriteNothing() && m_functions[F_U_T].m_x.empty() && m_Tu.m_x.empty() && !writeEmpty)
 		return;
 	try {
 		out << '\n' << std::string(indent, ' ') << '[' << KeywordList::Keyword("Material::Sections", 4) << "]\n";

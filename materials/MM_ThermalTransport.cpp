@@ -276,7 +276,7 @@ void ThermalTransport::writeBinary(std::ostream & out) const {
 void ThermalTransport::write(std::ostream & out, unsigned int indent, MaterialDirection direction,
 							 bool writeEmpty) const
 {
-	bool empty = m_models.empty();
+	bool empty = modelsWriteNothing();
 	for (const KOR::LinearSpline & f : m_functions)
 		empty = empty && f.m_x.empty();
 	if (empty && !writeEmpty)

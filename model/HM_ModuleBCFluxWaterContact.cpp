@@ -23,6 +23,7 @@
 #include "HM_ModelImpl.h"
 #include "HM_ModuleHelpers.h"
 #include "HM_Quantities.h"
+#include "HM_SaturationLine.h"
 #include "HM_SurfaceExchange.h"
 
 namespace HYGRION_MODEL {
@@ -61,12 +62,12 @@ void ModuleBCFluxWaterContact::prepareCalculations(unsigned int side) {
 void ModuleBCFluxWaterContact::checkParameters() const {
 	if (simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING))
 		return;
-	// above saturation the storage continues with 1e-4 m3/m3 per pascal of over-pressure, and
-	// without the limit nothing keeps a boundary element from taking the water
+	// above saturation the storage goes on along the saturation line, and without the limit
+	// nothing keeps a boundary element from taking water that stands on it with a pressure
 	KOR::KOR_Message("PreventOverfilling is off while water is in contact with a surface: elements can then hold "
-					 "more water than their open porosity (above saturation the storage takes 1e-4 m3/m3 more "
-					 "per Pa of over-pressure), and their moisture balance need not close. Switch "
-					 "PreventOverfilling on to keep every element at or below THETA_EFF.",
+					 "more water than THETA_EFF where the water's pressure is above 0 Pa (a positive pressure "
+					 "head), as the storage goes on above saturation with the slope of its last 1e-5 m3/m3. "
+					 "Switch PreventOverfilling on to keep every element at or below THETA_EFF.",
 					 KOR::MSG_WARNING, "[ModuleBCFluxWaterContact::checkParameters]", 1);
 }
 
@@ -135,7 +136,20 @@ void ModuleBCFluxWaterContact::updateFlux(unsigned int side) {
 		// difference between the wetted surface and the centre over their pressure difference
 		const double pe = states[m_liquidPressureIndex];
 		double K;
-		if (std::fabs(ps - pe) > 1e-6 * (std::fabs(ps) + std::fabs(pe)) + 1e-3) {
+		if (!m_anisotropic && !simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING)) {
+			// without the limit the potentials of the saturation line where the pressures lie on it
+			// (SaturationLine), as in the element's states
+			const SaturationLine line(material);
+			const MM::MoistureTransport & transport = material.m_moistureTransport[MM::MD_U];
+			if (std::fabs(ps - pe) > 1e-6 * (std::fabs(ps) + std::fabs(pe)) + 1e-3) {
+				const double psiS = ps > line.m_pl ? line.psi(ps) : transport.Psi_Thetal(thetaS);
+				const double psiE = pe > line.m_pl ? line.psi(pe) : transport.Psi_Thetal(states[m_liquidContentIndex]);
+				K = std::max(0.0, (psiS - psiE) / (ps - pe));
+			}
+			else
+				K = transport.Kl_Thetal(thetaS);
+		}
+		else if (std::fabs(ps - pe) > 1e-6 * (std::fabs(ps) + std::fabs(pe)) + 1e-3) {
 			const double dPsi = SurfaceExchange::kirchhoffPotential(material, E, s.m_orientation, m_anisotropic, thetaS)
 								- SurfaceExchange::kirchhoffPotential(material, E, s.m_orientation, m_anisotropic,
 																	  states[m_liquidContentIndex]);

@@ -12,8 +12,9 @@ namespace HYGRION_MODEL {
 	negative) driving g = 2 K (p_s - P_e) / d through the outer half of the boundary element,
 	K the mean conductivity between the surface and the centre, (Psi(theta_s) - Psi(theta_e)) /
 	(p_s - p_e) with the Kirchhoff potential Psi (K(theta_s) where the two pressures nearly
-	agree). With "PreventOverfilling" inflow is ramped down to 0 at THETA_EFF. Stored
-	negated at an upper boundary.
+	agree). With "PreventOverfilling" inflow is ramped down to 0 at THETA_EFF; without it the
+	potentials of pressures on the saturation line are the line's (SaturationLine).
+	Stored negated at an upper boundary.
 */
 class ModuleBCFluxWaterContact : public AbstractModuleBCFlux {
 public:
@@ -24,8 +25,8 @@ public:
 		interface. Throws KOR::Exception ("[ModuleBCFluxWaterContact::prepareCalculations]").
 	*/
 	void prepareCalculations(unsigned int side) override;
-	/*! With "PreventOverfilling" off: the warning that elements in contact with water can hold
-		more than their open porosity.
+	/*! With "PreventOverfilling" off: the warning that elements in contact with water under a
+		positive pressure can hold more than THETA_EFF.
 	*/
 	void checkParameters() const override;
 	void computedQuantities(std::set<ModelQuantity> & quantities) const override;

@@ -280,7 +280,8 @@ int ModuleBEHeatMoisture::computeStates(unsigned int element, const double * y, 
 
 	double rh, pv, pc;
 	double pl = states[m_liquidPressureIndex];
-	updateDerivedMoistureStates(material, ml, T, rh, pl, pv, pc);
+	const bool saturationLine = !flags[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled();
+	updateDerivedMoistureStates(material, ml, T, rh, pl, pv, pc, saturationLine);
 
 	const double rhoV = pv / (KOR::R_VAPOR * T);
 	double liquid, vapour, theta;

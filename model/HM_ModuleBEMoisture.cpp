@@ -19,6 +19,7 @@
 #include "HM_Constants.h"
 #include "HM_ModelImpl.h"
 #include "HM_Quantities.h"
+#include "HM_SaturationLine.h"
 
 namespace HYGRION_MODEL {
 
@@ -164,7 +165,7 @@ int ModuleBEMoisture::updateThetal(const MM::Material & material, double & m, do
 
 
 void ModuleBEMoisture::updateDerivedMoistureStates(const MM::Material & material, double m, double T, double & rh,
-												   double & pl, double & pv, double & pc)
+												   double & pl, double & pv, double & pc, bool saturationLine)
 {
 	const double psat = KOR::saturation_vapor_pressure(T);
 	if (isAir(material)) {
@@ -181,6 +182,9 @@ void ModuleBEMoisture::updateDerivedMoistureStates(const MM::Material & material
 	}
 	else {
 		pl = material.m_moistureStorage.pl_Thetal(m / KOR::RHO_W, T, pl);
+		// without the limit the saturation line
+		if (saturationLine)
+			pl = SaturationLine::liquidPressure(material, m / KOR::RHO_W, pl);
 		pc = std::min(pl, -1.0);
 		rh = std::exp(pl / (KOR::RHO_W * KOR::R_VAPOR * T));
 		pv = rh * psat;
@@ -195,7 +199,8 @@ int ModuleBEMoisture::updateStates(unsigned int element, const double * y) {
 	std::vector<double> & states = ModelImpl::m_self->m_elementStateQuantities[element];
 
 	double m = y[0];
-	const bool clip = simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING) && !simulationFlag(HYGRION::Init::SF_USE_ICE);
+	const bool limited = simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING);
+	const bool clip = limited && !simulationFlag(HYGRION::Init::SF_USE_ICE);
 	double thetaL, thetaMax;
 	if (updateThetal(material, m, thetaL, thetaMax, clip) == 1)
 		return 1;
@@ -203,7 +208,7 @@ int ModuleBEMoisture::updateStates(unsigned int element, const double * y) {
 	const double T = isothermalTRef();
 	double rh, pv, pc;
 	double pl = states[m_liquidPressureIndex];
-	updateDerivedMoistureStates(material, m, T, rh, pl, pv, pc);
+	updateDerivedMoistureStates(material, m, T, rh, pl, pv, pc, !limited);
 
 	const double rhoV = pv / (KOR::R_VAPOR * T);
 	double vapour;
@@ -275,6 +280,11 @@ void ModuleBEMoisture::updateTransportCoefficients(unsigned int element) {
 		}
 		else
 			kl = transport.Kl_Thetal(thetaL);
+		// without the limit the saturation line: the potential rises with the pressure there, above
+		// saturation too
+		if (!simulationFlags[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled())
+			SaturationLine::potential(material, thetaL, states[m_liquidPressureIndex], states[m_totalLiquidPressureIndex],
+									  simulationFlags[HYGRION::Init::SF_USE_BOUYANCY_LIQUID].isEnabled(), psi, kl);
 	}
 	const double kv = (flags & MM::MaterialIdentification::VAPOR_TIGHT) != 0 ? INVALID_PHYSICAL_VALUE
 																			  : transport.Kv_Thetal(thetaL, rh);

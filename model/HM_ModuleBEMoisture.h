@@ -68,10 +68,12 @@ public:
 	static int updateThetal(const MM::Material & material, double & m, double & thetaL, double & thetaMax, bool clip);
 	/*! Relative humidity (fraction), liquid pressure pl, vapour pressure pv and capillary
 		pressure pc (Pa) of the moisture mass density m at temperature T; pl comes in as the
-		previous liquid pressure, the start value of the inverse storage function.
+		previous liquid pressure, the start value of the inverse storage function. With
+		'saturationLine' (PreventOverfilling off) the liquid pressure near saturation and above
+		it is that of the material's SaturationLine.
 	*/
 	static void updateDerivedMoistureStates(const MM::Material & material, double m, double T, double & rh,
-											double & pl, double & pv, double & pc);
+											double & pl, double & pv, double & pc, bool saturationLine = false);
 	/*! The element's initial moisture mass density (kg/m3) at temperature T from its last
 		assigned moisture initial condition. Throws KOR::Exception.
 	*/

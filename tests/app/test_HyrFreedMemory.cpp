@@ -8,16 +8,10 @@
 
 #include "HyrFreedMemory.h"
 #include "TestHelpers.h"
-
-// clang tells of the address sanitizer only through __has_feature
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HYGRION_CLANG_ASAN 1
-#endif
-#endif
+#include "TestSanitizer.h"
 
 TEST(HyrFreedMemory, HeapFreedAmongBlocksInUseGoesBackToTheSystem) {
-#if defined(__SANITIZE_ADDRESS__) || defined(HYGRION_CLANG_ASAN) || !defined(__GLIBC__)
+#if HYGRION_TEST_ASAN || !defined(__GLIBC__)
 	GTEST_SKIP() << "the GNU C library's allocator only";
 #else
 	// 120 MB in blocks of 32 kB (below the size that the allocator maps on its own), every

@@ -32,6 +32,7 @@
 #include "HyrMainWindow.h"
 #include "HyrPreferencesDialog.h"
 #include "HyrReportSettings.h"
+#include "TestSanitizer.h"
 #include "X3D_HygrionGeometrie.h"
 
 namespace {
@@ -189,13 +190,6 @@ TEST_F(MainWindowToolsTest, ReportPreviewsFollowTheGridShape) {
 }
 
 
-// clang tells of the address sanitizer only through __has_feature
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HYGRION_CLANG_ASAN 1
-#endif
-#endif
-
 // The input report of a wall with charts, exported as ODT from its preview, as a user does it
 // again and again: the export's file dialog starts in the project's folder, and once a preview
 // has closed the program is back at its memory (each export left some 50 MB with the allocator,
@@ -251,7 +245,7 @@ TEST_F(MainWindowToolsTest, ReportExportStartsInTheProjectFolderAndItsMemoryIsGi
 		memory.push_back(test::residentKilobytes());
 	}
 	EXPECT_EQ(starts, QStringList(4, QDir(projectDir).absolutePath()));
-#if defined(__SANITIZE_ADDRESS__) || defined(HYGRION_CLANG_ASAN)
+#if HYGRION_TEST_ASAN
 	// the address sanitizer keeps freed memory in quarantine on purpose
 	(void)before;
 #else

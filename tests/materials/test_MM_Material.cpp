@@ -876,6 +876,39 @@ TEST_F(MM_MaterialFile, PreVersion6FileReadsWithConvertedSectionsAndModels) {
 }
 
 
+// A model line of an older file that cannot be converted (another model name, a line that does
+// not fit its model) leaves an empty block, which writes nothing: its group then writes no
+// section head either, so that the written text reads back as the text it is (an empty
+// "[MOISTURE_STORAGE]" read back as no storage at all, and the second text lost that head).
+TEST_F(MM_MaterialFile, OlderModelLinesThatConvertToNothingWriteNoEmptySection) {
+	const std::string fixture = test::readFile(FIXTURE_PRE_V6);
+	const std::string gaussLine = "  MODEL = GAUSS\n  2 0.6 3.5 0.4 0.4 6.2 0.6\n";
+	ASSERT_NE(fixture.find(gaussLine), std::string::npos);
+	const struct {
+		const char *	name;
+		std::string		modelLines;
+	} cases[] = {
+		{ "another model name", "  MODEL = bGAUSS\n  2 0.6 3.5 0.4 0.4 6.2 0.6\n" },
+		{ "a GAUSS line of one triple for two modes", "  MODEL = GAUSS\n  2 0.6 3.5 0.4\n" },
+		{ "a serial-parallel line cut short", "  MODEL = SP_MODEL\n  1 0.5\n" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		std::string content = fixture;
+		content.replace(content.find(gaussLine), gaussLine.size(), c.modelLines);
+		Material m;
+		m.read(material("unconverted_3.mat", content));
+		ASSERT_EQ(m.m_moistureStorage.m_models.size(), 1u);
+		EXPECT_TRUE(m.m_moistureStorage.m_models.begin()->second.empty());
+		const std::string text = m.toString(0, false);
+		EXPECT_EQ(text.find("[MOISTURE_STORAGE]"), std::string::npos) << text;
+		Material again;
+		again.fromString(text, false);
+		EXPECT_EQ(again.toString(0, false), text);
+	}
+}
+
+
 TEST_F(MM_MaterialFile, OlderReaderReadsCurrentFilesAndRefusesBinaryOnes) {
 	Material m;
 	m.readOld(KOR::Path(FIXTURE));

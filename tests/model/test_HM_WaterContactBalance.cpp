@@ -1,7 +1,8 @@
-// Columns under liquid water contact close their moisture balance on every surface grid: the
-// change of the water they hold (space integral of "MoistureMassDensity") equals the time
-// integral of the reported surface flux ("FluxLiquidConvection" at the wetted side) within
-// 0.5 %, and no element holds more than its effective saturation. The columns: the calcium
+// Columns under liquid water contact close their moisture balance on every surface grid, with
+// PreventOverfilling on and off: the change of the water they hold (space integral of
+// "MoistureMassDensity") equals the time integral of the reported surface flux
+// ("FluxLiquidConvection" at the wetted side) within 0.5 % (0.1 % without the limit), and no
+// element holds more than its effective saturation. The columns: the calcium
 // silicate board of HAMSTAD benchmark 5 and the load-bearing masonry of benchmark 4, initially at
 // 20 C and 50 % RH, water (pressure head 0 m) at one end, the other end closed; surface elements
 // of 0.01, 0.1 and 1 mm growing by 20 % to 5 mm. Independent of the balance: the calcium
@@ -74,18 +75,21 @@ std::string output(const std::string & name, const std::string & quantity, const
 		   "\t\t\t</OutputFile>\n";
 }
 
-/*! The widths of the elements of a column 'length' long: 'surfaceWidth' at the wetted end,
-	growing by 20 % to 5 mm; 'n' receives their number.
+/*! The widths of the elements of a column at least 'length' long: 'surfaceWidth' at the wetted
+	end, growing by 20 % to 5 mm; 'n' receives their number, 'total' (if given) their sum.
 */
-std::string columnSteps(double surfaceWidth, double length, unsigned int & n) {
+std::string columnSteps(double surfaceWidth, double length, unsigned int & n, double * total = nullptr) {
 	std::string steps;
 	n = 0;
 	double x = 0;
 	for (double w = surfaceWidth; x < length; w = std::min(1.2 * w, 0.005)) {
-		steps += (steps.empty() ? "" : " ") + KOR::FormatString("%1").arg(w, 0, 'g', 9).str();
-		x += w;
+		const std::string width = KOR::FormatString("%1").arg(w, 0, 'g', 9).str();
+		steps += (steps.empty() ? "" : " ") + width;
+		x += std::stod(width);
 		++n;
 	}
+	if (total != nullptr)
+		*total = x;
 	return steps;
 }
 
@@ -136,22 +140,24 @@ test::HeatProject columnProject(const Case & c, unsigned int & n) {
 	return p;
 }
 
-class WaterContactColumn : public ::testing::TestWithParam<Case> {};
+/*! What a column's run leaves: its hourly outputs, the unknowns at the end, its elements and
+	the integrator's steps.
+*/
+struct ColumnRun {
+	test::Rows			storage, inflow, wettest;
+	std::vector<double>	y;
+	unsigned int		n = 0;
+	unsigned int		steps = 0;
+};
 
-} // namespace
-
-
-TEST_P(WaterContactColumn, ClosesItsBalanceAndStaysBelowSaturation) {
-	const Case & c = GetParam();
-	test::MessageCapture messages;
-	test::TempDir dir;
+/*! Sets the column of 'c' up in 'dir' and runs it to its end (fatal failures when it does not
+	get there or its outputs do not hold a row every hour).
+*/
+void solveColumn(const Case & c, test::TempDir & dir, ColumnRun & run) {
 	const std::string material = test::readFile(c.material->file);
 	ASSERT_FALSE(material.empty()) << c.material->file;
 	dir.writeFile("M_1.m6", material);
-	unsigned int n = 0;
-	const test::HeatProject p = columnProject(c, n);
-
-	std::vector<double> y;
+	const test::HeatProject p = columnProject(c, run.n);
 	{
 		HYGRION_MODEL::Model model;
 		HYGRION::ArgParser args;
@@ -169,25 +175,60 @@ TEST_P(WaterContactColumn, ClosesItsBalanceAndStaysBelowSaturation) {
 		ASSERT_NE(cvode, nullptr);
 		EXPECT_EQ(cvode->m_maxOrder, 5);
 		EXPECT_TRUE(ModelImpl::m_self->hasErrorWeightsFunction());
-		y = test::runToEnd(model);
+		try {
+			run.y = test::runToEnd(model);
+		}
+		catch (KOR::Exception & ex) {
+			FAIL() << ex.msgStack();
+		}
+		run.steps = cvode->stats(STEPRA::IntegratorSundialsCVODE::NumSteps);
 		EXPECT_TRUE(ModelImpl::m_self->renewNewtonMatrixEveryStep());
 	}
 
 	const std::string results = dir.path() + "/column/results/";
-	const test::Rows storage = test::readRows(results + "storage.h6o");
-	const test::Rows inflow = test::readRows(results + "inflow.h6o");
-	const test::Rows wettest = test::readRows(results + "wettest.h6o");
+	run.storage = test::readRows(results + "storage.h6o");
+	run.inflow = test::readRows(results + "inflow.h6o");
+	run.wettest = test::readRows(results + "wettest.h6o");
+	ASSERT_EQ(run.storage.times.size(), static_cast<std::size_t>(c.hours) + 1);
+	ASSERT_EQ(run.inflow.times, run.storage.times);
+	ASSERT_EQ(run.wettest.times, run.storage.times);
+}
+
+/*! No element of the run above the saturation of 'material': at the output times within 1e-9 of
+	it, in the solver's unknowns at the end within 1e-6.
+*/
+void expectAtMostSaturated(const Material & material, const ColumnRun & run) {
+	const double saturated = 1000 * material.thetaEff;
+	for (std::size_t h = 0; h < run.wettest.times.size(); ++h)
+		EXPECT_LE(run.wettest.values[h][0], saturated * (1 + 1e-9)) << h << " h";
+	const unsigned int equations = static_cast<unsigned int>(run.y.size()) / run.n;
+	for (unsigned int e = 0; e < run.n; ++e)
+		EXPECT_LE(run.y[equations * e + equations - 1], saturated * (1 + 1e-6)) << "element " << e;
+}
+
+class WaterContactColumn : public ::testing::TestWithParam<Case> {};
+
+} // namespace
+
+
+TEST_P(WaterContactColumn, ClosesItsBalanceAndStaysBelowSaturation) {
+	const Case & c = GetParam();
+	test::MessageCapture messages;
+	test::TempDir dir;
+	ColumnRun run;
+	ASSERT_NO_FATAL_FAILURE(solveColumn(c, dir, run));
+	const test::Rows & storage = run.storage;
+	const test::Rows & inflow = run.inflow;
 	const std::size_t hours = static_cast<std::size_t>(c.hours);
-	ASSERT_EQ(storage.times.size(), hours + 1);
-	ASSERT_EQ(inflow.times, storage.times);
-	ASSERT_EQ(wettest.times, storage.times);
 
 	// the balance after 1 h and at the end: the cells are 1 m high and deep
 	for (std::size_t h : {std::size_t(1), hours}) {
 		SCOPED_TRACE(std::to_string(h) + " h");
 		const double held = storage.values[h][0] - storage.values[0][0];
 		const double entered = inflow.values[h][0] - inflow.values[0][0];
-		EXPECT_NEAR(held / entered, 1, 0.005) << "held " << held << " kg/m2, entered " << entered << " kg/m2";
+		// without the limit within 0.1 %
+		EXPECT_NEAR(held / entered, 1, c.preventOverfilling ? 0.005 : 1e-3)
+			<< "held " << held << " kg/m2, entered " << entered << " kg/m2";
 		// the file's AW; the surface element and the limit make up to 3 % of difference
 		if (c.material->aw > 0) {
 			EXPECT_NEAR(entered / (c.material->aw * std::sqrt(3600.0 * h)), 1, 0.03) << entered << " kg/m2";
@@ -199,12 +240,7 @@ TEST_P(WaterContactColumn, ClosesItsBalanceAndStaysBelowSaturation) {
 	}
 
 	// no element above saturation, at the output times nor in the solver's unknowns at the end
-	const double saturated = 1000 * c.material->thetaEff;
-	for (std::size_t h = 0; h <= hours; ++h)
-		EXPECT_LE(wettest.values[h][0], saturated * (1 + 1e-9)) << h << " h";
-	const unsigned int equations = static_cast<unsigned int>(y.size()) / n;
-	for (unsigned int e = 0; e < n; ++e)
-		EXPECT_LE(y[equations * e + equations - 1], saturated * (1 + 1e-6)) << "element " << e;
+	expectAtMostSaturated(*c.material, run);
 
 	// the set-up says why the option may overfill
 	const std::string warning = "PreventOverfilling is off while water is in contact with a surface";
@@ -226,13 +262,75 @@ INSTANTIATE_TEST_SUITE_P(WaterContact, WaterContactColumn, ::testing::Values(
 	Case{&MASONRY, 1e-3, 1, true, 0.1},
 	Case{&MASONRY, 1e-4, 24, true, 0.5},
 	Case{&MASONRY, 1e-3, 24, true, 0.5},
-	// without the limit: the masonry on every grid, the calcium silicate on the default grid
-	// (on finer surface elements it overfills, as the set-up warns)
+	// without the limit, on every surface grid
+	Case{&CALCIUM_SILICATE, 1e-5, 1, false, 0.2},
+	Case{&CALCIUM_SILICATE, 1e-4, 1, false, 0.2},
+	Case{&CALCIUM_SILICATE, 1e-3, 1, false, 0.2},
+	Case{&CALCIUM_SILICATE, 1e-5, 24, false, 1},
+	Case{&CALCIUM_SILICATE, 1e-4, 24, false, 1},
+	Case{&CALCIUM_SILICATE, 1e-3, 24, false, 1},
 	Case{&MASONRY, 1e-5, 1, false, 0.1},
 	Case{&MASONRY, 1e-4, 1, false, 0.1},
 	Case{&MASONRY, 1e-3, 1, false, 0.1},
-	Case{&MASONRY, 1e-3, 24, false, 0.5},
-	Case{&CALCIUM_SILICATE, 1e-3, 1, false, 0.2}), caseName);
+	Case{&MASONRY, 1e-5, 24, false, 0.5},
+	Case{&MASONRY, 1e-3, 24, false, 0.5}), caseName);
+
+
+// Columns with a closed back fill up: after the wetting front has reached the back, every element
+// sits at saturation for the rest of the day, where the storage is flat. Without the limit the
+// column runs to its end as with it, holds what its material's saturation gives (rho_w THETA_EFF
+// times its length, less what it held at the start, within 0.1 %), closes its balance within
+// 0.1 % of the water taken in, stays below saturation as with the limit, and takes at most 1.5
+// times the integrator's steps it takes with the limit.
+namespace {
+
+struct ClosedBack {
+	const Material *	material;
+	double				surfaceWidth;	///< m
+	double				length;			///< m
+};
+
+std::string closedBackName(const ::testing::TestParamInfo<ClosedBack> & info) {
+	const ClosedBack & c = info.param;
+	return std::string(c.material->name) + "_" + (c.surfaceWidth < 5e-5 ? "0_01" : c.surfaceWidth < 5e-4 ? "0_1" : "1")
+		   + "mm";
+}
+
+class ClosedBackColumn : public ::testing::TestWithParam<ClosedBack> {};
+
+} // namespace
+
+
+TEST_P(ClosedBackColumn, FillsUpWithoutTheLimitAsWithIt) {
+	const ClosedBack & c = GetParam();
+	test::MessageCapture messages;
+	ColumnRun runs[2];
+	for (bool limited : {true, false}) {
+		SCOPED_TRACE(limited ? "PreventOverfilling on" : "PreventOverfilling off");
+		test::TempDir dir;
+		ColumnRun & run = runs[limited ? 0 : 1];
+		ASSERT_NO_FATAL_FAILURE(solveColumn(Case{c.material, c.surfaceWidth, 24, limited, c.length}, dir, run));
+		const double start = run.storage.values[0][0];
+		const double held = run.storage.values.back()[0] - start;
+		const double entered = run.inflow.values.back()[0] - run.inflow.values[0][0];
+		EXPECT_NEAR(held / entered, 1, 1e-3) << "held " << held << " kg/m2, entered " << entered << " kg/m2";
+		unsigned int n = 0;
+		double length = 0;
+		columnSteps(c.surfaceWidth, c.length, n, &length);
+		const double full = 1000 * c.material->thetaEff * length - start;
+		EXPECT_NEAR(held / full, 1, 1e-3) << "held " << held << " kg/m2 of " << full << " kg/m2";
+		expectAtMostSaturated(*c.material, run);
+	}
+	EXPECT_LE(runs[1].steps, 1.5 * runs[0].steps) << runs[1].steps << " steps without the limit, " << runs[0].steps
+												   << " with it";
+}
+
+
+// (the calcium silicate on 0.01 mm surface elements takes minutes with the limit)
+INSTANTIATE_TEST_SUITE_P(WaterContact, ClosedBackColumn, ::testing::Values(
+	ClosedBack{&CALCIUM_SILICATE, 1e-4, 0.05}, ClosedBack{&CALCIUM_SILICATE, 1e-3, 0.05},
+	ClosedBack{&MASONRY, 1e-5, 0.02}, ClosedBack{&MASONRY, 1e-4, 0.02}, ClosedBack{&MASONRY, 1e-3, 0.02}),
+	closedBackName);
 
 
 // Water contact switched on and off by a schedule: the integrator stops at every switch and

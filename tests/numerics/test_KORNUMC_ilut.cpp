@@ -10,15 +10,9 @@
 #include <KORNUMC_ilut.h>
 
 #include "SparseTestHelpers.h"
+#include "TestSanitizer.h"
 
 using test::Dense;
-
-// clang tells of the address sanitizer only through __has_feature
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HYGRION_CLANG_ASAN 1
-#endif
-#endif
 
 namespace {
 
@@ -313,7 +307,7 @@ void factoriseUnderMemoryLimit(int n, std::size_t headroom) {
 } // namespace
 
 TEST(ILUTDeathTest, AllocationFailuresReturnTheirOwnCodeAndStayReleasable) {
-#if defined(__SANITIZE_ADDRESS__) || defined(HYGRION_CLANG_ASAN)
+#if HYGRION_TEST_ASAN
 	// the address sanitizer's shadow memory does not fit under an address-space limit
 	GTEST_SKIP() << "address-space limits do not work with the address sanitizer";
 #endif

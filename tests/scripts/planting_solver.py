@@ -18,6 +18,10 @@ output file of the computed project as HYGRION_PLANT says:
     <file>:cutnumber        the file ends inside the last number of its last row
     <file>:bytes            the file holds bytes that are no text
     <file>:delete           the file is removed
+    <file>:crlf             every line of the file ends with CR LF
+    quiet:<code>[:nolog]    the solver is not run: the stand-in writes nothing but the project's
+                            log (log/screenlog.txt, the lines "log line 1" to "log line 12"; none
+                            with ":nolog") and ends with the exit code <code>
 
 <file> is the name of an output file in the project's results folder (without ".h6o"); <hour> is
 the time of the row in h, "*" for every row or "last" for the last row. Nothing is planted into
@@ -91,6 +95,12 @@ def plant(results, spec):
     if action == "delete":
         os.remove(path)
         return True
+    if action == "crlf":
+        with open(path, "rb") as f:
+            data = f.read()
+        with open(path, "wb") as f:
+            f.write(data.replace(b"\n", b"\r\n"))
+        return True
     if action == "bytes":
         with open(path, "wb") as f:
             f.write(b"H6OARLZ! 007.000\n\xff\xfe\x00\x81binary\x00")
@@ -126,9 +136,20 @@ def plant(results, spec):
     return True
 
 
+def quiet(project, fields):
+    if "nolog" not in fields[2:]:
+        log = os.path.join(os.path.splitext(project)[0], "log")
+        os.makedirs(log, exist_ok=True)
+        with open(os.path.join(log, "screenlog.txt"), "w", encoding="utf-8") as f:
+            f.write("".join("log line %d\n" % i for i in range(1, 13)))
+    return int(fields[1])
+
+
 def main():
-    result = subprocess.run([os.environ["HYGRION_REAL_SOLVER"]] + sys.argv[1:])
     spec = os.environ.get("HYGRION_PLANT", "")
+    if spec.startswith("quiet:"):
+        return quiet(sys.argv[-1], spec.split(":"))
+    result = subprocess.run([os.environ["HYGRION_REAL_SOLVER"]] + sys.argv[1:])
     if result.returncode != 0 or not spec:
         return result.returncode
     project = sys.argv[-1]

@@ -3,7 +3,8 @@
 write: a NaN in an output (in the solver's spelling "1.#QNAN"), a value outside a band, a value
 outside the band of the doubtful EN 15026 point, and a file that is not whole: cut inside its last
 row or number, a value too many or too few in one row or every row, a header field other than the
-project writes, a missing row, bytes that are no text, a missing file. Each fault names the file,
+project writes, a missing row, bytes that are no text, CR LF line ends, a missing file; and a
+solver that ends without a word, which is reported by its exit code and the last lines of its log. Each fault names the file,
 line and reason, and a run of every case still computes and judges every case. The script passes
 on the solver's own results and says what the HAMSTAD cases do not compare. The faults are planted
 by tests/scripts/planting_solver.py into the outputs of real runs.
@@ -82,6 +83,18 @@ def main():
          [profile + "18: no row at 48 h of the output grid daily before this row at 72 h"]),
         ("EN15026_AnnexA", "MoistureProfile:bytes", 1, ["MoistureProfile.h6o: no text output file (byte 17 is no UTF-8)"]),
         ("EN15026_AnnexA", "TemperatureProfile:delete", 1, ["TemperatureProfile.h6o", "EN15026_AnnexA: FAILED"]),
+        ("EN15026_AnnexA", "MoistureProfile:crlf", 1,
+         [profile + "1: the line ends with CR LF (a Windows line end); the solver ends its lines with LF alone",
+          "EN15026_AnnexA: FAILED"]),
+        # a solver that ends without a word: its exit code and the last ten lines of its log
+        ("EN15026_AnnexA", "quiet:3", 1,
+         ["HygrionSolver failed on ", "EN15026_AnnexA.h6p (exit code 3); it wrote nothing, the last lines of its log ",
+          "EN15026_AnnexA/log/screenlog.txt:\nlog line 3\n", "log line 12\n", "EN15026_AnnexA: FAILED"]),
+        ("EN15026_AnnexA", "quiet:0", 1,
+         ["(exit code 0) without output files in ", "EN15026_AnnexA/results; the last lines of its log", "log line 12",
+          "EN15026_AnnexA: FAILED"]),
+        ("EN15026_AnnexA", "quiet:1:nolog", 1,
+         ["(exit code 1); it wrote nothing, and there is no log ", "EN15026_AnnexA: FAILED"]),
         ("HAMSTAD_BM5", "MoistureGainInterior:last:remove", 1,
          ["MoistureGainInterior.h6o, line 166: the rows end at 3576 h; the output grid daily goes on to 3600 h",
           "HAMSTAD_BM5: FAILED"]),
@@ -103,6 +116,8 @@ def main():
         if "Traceback" in result.stdout:
             problems.append("a traceback")
         problems += ["missing: %r" % t for t in texts if t not in result.stdout]
+        if spec == "quiet:3" and "log line 2\n" in result.stdout:
+            problems.append("more than the last ten lines of the log")
         if problems:
             failures += 1
             print("%s with %r:\n  %s\n%s" % (case or "every case", spec or "nothing planted", "\n  ".join(problems),

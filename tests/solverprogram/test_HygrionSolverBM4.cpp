@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -23,13 +24,7 @@
 #include "ResultRows.h"
 #include "TestHelpers.h"
 #include "TestProcess.h"
-
-// clang tells of the address sanitizer only through __has_feature
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HYGRION_CLANG_ASAN 1
-#endif
-#endif
+#include "TestSanitizer.h"
 
 namespace {
 
@@ -52,38 +47,22 @@ std::string gridName(const ::testing::TestParamInfo<Grid> & info) {
 }
 
 
-class HamstadBM4Rain : public ::testing::TestWithParam<Grid> {};
-
-} // namespace
-
-
-TEST_P(HamstadBM4Rain, RunsToItsEndAndClosesItsBalance) {
-	const Grid & grid = GetParam();
-	test::TempDir dir;
+/*! The fixture and its materials into 'folder'. */
+void copyFixture(const std::string & folder) {
 	namespace fs = std::filesystem;
-	fs::copy(HYGRION_TEST_DATA_DIR "/solverprogram/HAMSTAD_BM4", dir.path(), fs::copy_options::recursive);
-	fs::create_directories(dir.path() + "/materials");
+	fs::copy(HYGRION_TEST_DATA_DIR "/solverprogram/HAMSTAD_BM4", folder, fs::copy_options::recursive);
+	fs::create_directories(folder + "/materials");
 	for (const char * m : {"HAMSTAD_BM4_LOAD.m6", "HAMSTAD_BM4_FINISHING.m6"})
-		fs::copy_file(std::string(HYGRION_TEST_DATA_DIR) + "/model/" + m, dir.path() + "/materials/" + m);
+		fs::copy_file(std::string(HYGRION_TEST_DATA_DIR) + "/model/" + m, folder + "/materials/" + m);
+}
 
-	std::vector<std::string> args = grid.options;
-	args.push_back("HAMSTAD_BM4.h6p");
-	const test::ProcessResult discretised = test::runProcess(HYGRION_DISCRETISER, args, dir.path());
-	ASSERT_EQ(discretised.exitCode, 0) << discretised.out << discretised.err;
-	// the finest grid takes 80 to 90 s in a Release build (its Newton iterations fail often in the
-	// knee of the masonry's retention table, see docs/grid.md): under the sanitizers, several
-	// times that; the Release suite runs it
-	const bool finest = grid.elements > 1000;
-#if defined(__SANITIZE_ADDRESS__) || defined(HYGRION_CLANG_ASAN)
-	if (finest)
-		GTEST_SKIP() << "the " << grid.elements << "-element grid takes minutes under the sanitizers";
-#endif
-	test::BackgroundProcess solver(HYGRION_SOLVER, {"--num-threads=1", "HAMSTAD_BM4.h6p"}, dir.path());
-	const test::ProcessResult solved = solver.wait(finest ? 280 : 120);
-	ASSERT_EQ(solved.exitCode, 0) << solved.out.substr(solved.out.size() > 4000 ? solved.out.size() - 4000 : 0)
-								  << solved.err;
-
-	const std::string results = dir.path() + "/HAMSTAD_BM4/results/";
+/*! The outputs of a run of the fixture in 'folder' on a grid of 'elements': a row every hour to
+	the end of its 120 h, every element at or below its material's saturation times (1 +
+	'margin'), and the water held at the end what entered through the two surfaces within 1e-3
+	of what entered outside.
+*/
+void expectWholeRunWithinSaturation(const std::string & folder, unsigned int elements, double margin) {
+	const std::string results = folder + "/HAMSTAD_BM4/results/";
 	const test::Rows profile = test::readRows(results + "MoistureProfile.h6o");
 	const test::Rows total = test::readRows(results + "MoistureTotal.h6o");
 	const test::Rows outside = test::readRows(results + "MoistureGainExterior.h6o");
@@ -94,12 +73,12 @@ TEST_P(HamstadBM4Rain, RunsToItsEndAndClosesItsBalance) {
 	ASSERT_EQ(total.times, profile.times);
 	ASSERT_EQ(outside.times, profile.times);
 	ASSERT_EQ(inside.times, profile.times);
-	ASSERT_EQ(profile.values.front().size(), grid.elements);
+	ASSERT_EQ(profile.values.front().size(), elements);
 
 	// the masonry fills the first 100 mm, its elements numbered from the outside
 	unsigned int masonry = 0;
 	{
-		const std::string steps = test::readFile(dir.path() + "/HAMSTAD_BM4.h6p");
+		const std::string steps = test::readFile(folder + "/HAMSTAD_BM4.h6p");
 		const std::size_t at = steps.find("<XSteps unit=\"m\">");
 		ASSERT_NE(at, std::string::npos);
 		std::istringstream in(steps.substr(at + 17));
@@ -111,10 +90,10 @@ TEST_P(HamstadBM4Rain, RunsToItsEndAndClosesItsBalance) {
 	}
 	ASSERT_GT(masonry, 0u);
 	for (std::size_t h = 0; h < profile.times.size(); ++h)
-		for (unsigned int e = 0; e < grid.elements; ++e) {
+		for (unsigned int e = 0; e < elements; ++e) {
 			const double saturated = e < masonry ? 157 : 209;
 			ASSERT_TRUE(std::isfinite(profile.values[h][e])) << h << " h, element " << e;
-			ASSERT_LE(profile.values[h][e], saturated * (1 + 1e-6)) << h << " h, element " << e;
+			ASSERT_LE(profile.values[h][e], saturated * (1 + margin)) << h << " h, element " << e;
 		}
 
 	// the balance: kg per m2 of wall (elements 1 m high and deep), gains positive into the wall
@@ -126,5 +105,145 @@ TEST_P(HamstadBM4Rain, RunsToItsEndAndClosesItsBalance) {
 		<< "held " << held << " kg/m2, entered " << enteredOutside << " outside and " << enteredInside << " inside";
 }
 
+class HamstadBM4Rain : public ::testing::TestWithParam<Grid> {};
+
+} // namespace
+
+
+TEST_P(HamstadBM4Rain, RunsToItsEndAndClosesItsBalance) {
+	const Grid & grid = GetParam();
+	test::TempDir dir;
+	copyFixture(dir.path());
+
+	std::vector<std::string> args = grid.options;
+	args.push_back("HAMSTAD_BM4.h6p");
+	const test::ProcessResult discretised = test::runProcess(HYGRION_DISCRETISER, args, dir.path());
+	ASSERT_EQ(discretised.exitCode, 0) << discretised.out << discretised.err;
+	// the finest grid takes 80 to 90 s in a Release build (its Newton iterations fail often in the
+	// knee of the masonry's retention table, see docs/grid.md): under the sanitizers, several
+	// times that; the Release suite runs it
+	const bool finest = grid.elements > 1000;
+#if HYGRION_TEST_ASAN
+	if (finest)
+		GTEST_SKIP() << "the " << grid.elements << "-element grid takes minutes under the sanitizers";
+#endif
+	test::BackgroundProcess solver(HYGRION_SOLVER, {"--num-threads=1", "HAMSTAD_BM4.h6p"}, dir.path());
+	const test::ProcessResult solved = solver.wait(finest ? 280 : 120);
+	ASSERT_EQ(solved.exitCode, 0) << solved.out.substr(solved.out.size() > 4000 ? solved.out.size() - 4000 : 0)
+								  << solved.err;
+
+	expectWholeRunWithinSaturation(dir.path(), grid.elements, 1e-6);
+}
+
 
 INSTANTIATE_TEST_SUITE_P(Grids, HamstadBM4Rain, ::testing::ValuesIn(GRIDS), gridName);
+
+
+// Without the overfilling limit (PreventOverfilling off), in a harder set-up of the same wall: the
+// finishing conducts liquid water as its law gives with the last coefficient of ln Kl ten times
+// the benchmark's (2.5969e-8; at most lg Kl -7), the exterior vapour exchange and the rain are at
+// a constant 10 C, and the interior vapour pressure ramps an hour earlier. On the grid of at most
+// 0.2 mm at borders and surfaces and 1 mm anywhere the finishing beside the wet masonry sits at
+// saturation, where the storage functions are flat: the run once gave up there after 66.8 h.
+// It runs to its end, no element above saturation (within 1e-9) and its balance within 0.1 %.
+namespace {
+
+/*! The finishing's lgKl(Theta_l) rewritten from ln Kl = sum a_i (w - 120)^i (w in kg/m3), at most -7. */
+std::string conductiveFinishing(const std::string & material) {
+	const double A[] = {-33, 0.0704, -0.0001742, -2.7953e-06, -1.1566e-07, 2.5969e-08};
+	std::istringstream in(material);
+	std::string out, line;
+	bool next = false, values = false;
+	std::vector<double> theta;
+	while (std::getline(in, line)) {
+		if (values) {
+			std::string row = "     ";
+			for (double t : theta) {
+				const double w = 1000 * t - 120;
+				double ln = 0;
+				for (int i = 5; i >= 0; --i)
+					ln = ln * w + A[i];
+				row += " " + std::to_string(std::min(ln / std::log(10.0), -7.0));
+			}
+			line = row;
+			values = false;
+		}
+		else if (next) {
+			std::istringstream x(line);
+			for (double t; x >> t; )
+				theta.push_back(t);
+			next = false;
+			values = true;
+		}
+		else if (line.find("FUNCTION") != std::string::npos && line.find("lgKl(Theta_l)") != std::string::npos)
+			next = true;
+		out += line + "\n";
+	}
+	return out;
+}
+
+/*! The hourly series of a climate file one hour earlier: every value moves to the hour before
+	it, the last one stays.
+*/
+std::string anHourEarlier(const std::string & series) {
+	std::istringstream in(series);
+	std::string line, out;
+	std::vector<std::string> times, values;
+	while (std::getline(in, line)) {
+		const std::size_t at = line.rfind(' ');
+		if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])) && at != std::string::npos) {
+			times.push_back(line.substr(0, at));
+			values.push_back(line.substr(at + 1));
+		}
+		else
+			out += line + "\n";
+	}
+	for (std::size_t i = 0; i < times.size(); ++i)
+		out += times[i] + " " + values[std::min(i + 1, values.size() - 1)] + "\n";
+	return out;
+}
+
+/*! Replaces the only 'from' in 'text' by 'to' (a failure when it is not there once). */
+void replaceOnce(std::string & text, const std::string & from, const std::string & to) {
+	const std::size_t at = text.find(from);
+	ASSERT_NE(at, std::string::npos) << from;
+	ASSERT_EQ(text.find(from, at + 1), std::string::npos) << from;
+	text.replace(at, from.size(), to);
+}
+
+} // namespace
+
+
+TEST(HamstadBM4RainWithoutTheLimit, RunsToItsEndOnTheRecommendedGrid) {
+	test::TempDir dir;
+	copyFixture(dir.path());
+	const std::string folder = dir.path();
+	std::string project = test::readFile(folder + "/HAMSTAD_BM4.h6p");
+	const std::string strict = "<KOR:Flag name=\"UseStrictMaterialChecks\">false</KOR:Flag>\n";
+	ASSERT_NO_FATAL_FAILURE(replaceOnce(project, strict,
+										strict + "\t\t\t<KOR:Flag name=\"PreventOverfilling\">false</KOR:Flag>\n"));
+	const std::string vapour = "\t\t\t<ClimateCondition name=\"Exterior vapour pressure\"";
+	ASSERT_NO_FATAL_FAILURE(replaceOnce(project, vapour,
+										"\t\t\t<ClimateCondition name=\"Ten degrees\" type=\"Temperature\" kind=\"Constant\">\n"
+										"\t\t\t\t<KOR:Parameter name=\"ConstantValue\" unit=\"C\">10</KOR:Parameter>\n"
+										"\t\t\t</ClimateCondition>\n\n" + vapour));
+	const std::string exterior = "<CCReference type=\"Temperature\">Exterior temperature</CCReference>\n";
+	for (const char * next : {"\t\t\t\t<CCReference type=\"VaporPressure\">",
+							  "\t\t\t\t<CCReference type=\"RelativeHumidity\">"})
+		ASSERT_NO_FATAL_FAILURE(replaceOnce(project, exterior + next,
+											"<CCReference type=\"Temperature\">Ten degrees</CCReference>\n" + std::string(next)));
+	test::writeFile(folder + "/HAMSTAD_BM4.h6p", project);
+	const std::string finishing = folder + "/materials/HAMSTAD_BM4_FINISHING.m6";
+	test::writeFile(finishing, conductiveFinishing(test::readFile(finishing)));
+	const std::string interior = folder + "/climate/InteriorVaporPressure.ccd";
+	test::writeFile(interior, anHourEarlier(test::readFile(interior)));
+
+	const test::ProcessResult discretised = test::runProcess(HYGRION_DISCRETISER,
+															 {"--minimumX=0.0002", "--maximumX=0.001", "HAMSTAD_BM4.h6p"}, folder);
+	ASSERT_EQ(discretised.exitCode, 0) << discretised.out << discretised.err;
+	test::BackgroundProcess solver(HYGRION_SOLVER, {"--num-threads=1", "HAMSTAD_BM4.h6p"}, folder);
+	const test::ProcessResult solved = solver.wait(120);
+	ASSERT_EQ(solved.exitCode, 0) << solved.out.substr(solved.out.size() > 4000 ? solved.out.size() - 4000 : 0)
+								  << solved.err;
+	expectWholeRunWithinSaturation(folder, 137, 1e-9);
+}

@@ -34,6 +34,7 @@
 #include "ResultRows.h"
 #include "TestHelpers.h"
 #include "TestProcess.h"
+#include "TestSanitizer.h"
 #include "TestSmallDisk.h"
 
 namespace {
@@ -900,7 +901,10 @@ TEST_F(HygrionSolverRun, LeftoversOfAKilledRunGoOnceTheFolderIsHeld) {
 // leaves a check point at most 2 s old, and "--restart" continues from it to every row once
 // (with the solver's default steps: the solver settings may change between the runs). Without
 // the option the run killed at the same moment has stored no check point yet. The wall with
-// steps of at most 0.02 s: about 18 s of computing uninterrupted.
+// steps of at most 0.02 s: about 18 s of computing uninterrupted, an output time every 0.4 s. A
+// block comes only with a flush at an output time: on a machine so slow (or so busy, or under
+// the address sanitizer) that the first output time after 2 s comes after the kill is due, the
+// kill waits for that block.
 TEST_F(HygrionSolverRun, CheckPointsComeAtTheRealTimeSpacingAsked) {
 	for (const bool spaced : {true, false}) {
 		SCOPED_TRACE(spaced);
@@ -914,13 +918,19 @@ TEST_F(HygrionSolverRun, CheckPointsComeAtTheRealTimeSpacingAsked) {
 		ASSERT_TRUE(test::waitUntil([&]() { return process.out().find("Running solver from time t=0") != std::string::npos; },
 									120)) << process.out() << process.err();
 		const auto started = std::chrono::steady_clock::now();
+		const std::string restartFile = m_tmp.file(project + "/var/restart.bin");
 		std::this_thread::sleep_for(std::chrono::seconds(3));
+		if (spaced) {
+			test::waitUntil([&]() {
+				std::error_code ec;
+				return std::filesystem::file_size(restartFile, ec) > 0 && !ec;
+			}, 60);
+		}
 		ASSERT_TRUE(process.signal(SIGKILL));
 		const auto killed = std::filesystem::file_time_type::clock::now();
 		const double secondsRun = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 		const test::ProcessResult r = process.wait(30);
 		ASSERT_EQ(r.termSignal, SIGKILL) << "the run had ended before the kill: " << r.out;
-		const std::string restartFile = m_tmp.file(project + "/var/restart.bin");
 		if (!spaced) {
 			if (secondsRun < 5) {
 				EXPECT_EQ(std::filesystem::file_size(restartFile), 0u) << "killed after " << secondsRun << " s";
@@ -929,6 +939,11 @@ TEST_F(HygrionSolverRun, CheckPointsComeAtTheRealTimeSpacingAsked) {
 		}
 		const double tBlock = checkPoint(project);
 		ASSERT_GT(tBlock, 0);
+		// without the option the first block comes with the first flush, after 5 s (under the
+		// address sanitizer the output times may lie too far apart in real time to tell)
+		if (!HYGRION_TEST_ASAN) {
+			EXPECT_LT(secondsRun, 5.0) << "the first check point came only with the flush of the outputs";
+		}
 		const double age = std::chrono::duration<double>(killed - std::filesystem::last_write_time(restartFile)).count();
 		EXPECT_LE(age, 2.0) << "killed after " << secondsRun << " s";
 

@@ -1,0 +1,54 @@
+#ifndef HM_SaturationLineH
+#define HM_SaturationLineH
+
+namespace MM {
+class Material;
+}
+
+namespace HYGRION_MODEL {
+
+/*! With "PreventOverfilling" off, the storage of a material from WIDTH below THETA_EFF on, above
+	saturation too: the liquid pressure falls linearly from 0 at THETA_EFF to m_pl, the storage
+	function's pressure at THETA_EFF - WIDTH (at 20 C), and the Kirchhoff potential follows it
+	linearly from m_psi there to the material's own at THETA_EFF, with the mean conductivity
+	m_kl between (0 for a water-tight material, as m_psi).
+
+	Near saturation the storage functions are flat: the water content changes in its eighth
+	digit while the suction falls by thousands of pascals to the pascal at which the tables end,
+	and there the pressure jumps to 0 and goes on above saturation at 1e-4 m3/m3 per Pa, while
+	the Kirchhoff potential stays as it is at saturation. Without the limit the wetted elements
+	sit there, and Newton's iteration does not converge on such functions. On the line they are
+	linear, and water above saturation is pressed out of an element as its pressure says.
+
+	Out of line (its own translation unit), so that the evaluations of the states with the limit
+	on stay as they are.
+*/
+struct SaturationLine {
+	/*! Width (m3/m3) of the line below THETA_EFF. */
+	static constexpr double WIDTH = 1e-5;
+
+	/*! The line of the material. */
+	explicit SaturationLine(const MM::Material & material);
+
+	/*! The liquid pressure (Pa) on the line of the material at the liquid content thetaL where
+		thetaL lies above THETA_EFF - WIDTH, else pl, the storage function's.
+	*/
+	static double liquidPressure(const MM::Material & material, double thetaL, double pl);
+	/*! The Kirchhoff potential psi and the conductivity kl on the line of the material where the
+		element's pressure lies on it: its liquid pressure pl at the liquid content thetaL, or
+		with 'buoyancy' its total liquid pressure pTotal; else psi and kl stay as they are.
+	*/
+	static void potential(const MM::Material & material, double thetaL, double pl, double pTotal, bool buoyancy,
+						  double & psi, double & kl);
+
+	/*! The potential at the liquid pressure p (Pa) on the line (p above m_pl). */
+	double psi(double p) const { return m_psi + m_kl * (p - m_pl); }
+
+	double	m_pl = 0;
+	double	m_psi = 0;
+	double	m_kl = 0;
+};
+
+} // namespace HYGRION_MODEL
+
+#endif // HM_SaturationLineH
