@@ -181,7 +181,8 @@ void MaterialIdentification::write(std::ostream & out, unsigned int indent, bool
 
 		out << '\n' << std::string(indent, ' ') << '[' << KeywordList::Keyword("Material::Sections", 0) << "]\n";
 		multiText(ID_NAME, m_name);
-		line(ID_AQUISITION_ID, m_aquisitionID != 0, KOR::val2string(m_aquisitionID));
+		// always written: a file without the line reads as -1, so a 0 left out would come back as -1
+		line(ID_AQUISITION_ID, true, KOR::val2string(m_aquisitionID));
 		multiText(ID_PRODUCER, m_producer);
 		multiText(ID_PRODUCT_ID, m_productID);
 		text(ID_INVESTIGATOR, m_investigator);

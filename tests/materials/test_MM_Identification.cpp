@@ -175,6 +175,10 @@ TEST(MM_Identification, ValueFormsReadAndWriteBack) {
 		{ { "NAME = en: Wall|de: Wand" }, "NAME", "en: Wall|de: Wand" },
 		{ { "FROST_DAMAGE_CHECK = 3" }, "FROST_DAMAGE_CHECK", "3" },
 		{ { "USE_INSTEAD = 42 " }, "USE_INSTEAD", "42" },
+		// a missing line reads as -1, so 0 must be written to come back as 0
+		{ { "AQUISITION_ID = 0" }, "AQUISITION_ID", "0" },
+		{ { "AQUISITION_ID = -0" }, "AQUISITION_ID", "0" },
+		{ { "AQUISITION_ID = 17" }, "AQUISITION_ID", "17" },
 		{ { "  COUNTRY\t=  Norway \r" }, "COUNTRY", "Norway" },
 	};
 	for (const Case & c : cases) {
@@ -186,6 +190,7 @@ TEST(MM_Identification, ValueFormsReadAndWriteBack) {
 		MaterialIdentification back;
 		back.read(sectionLines(text));
 		EXPECT_TRUE(back == ident);
+		EXPECT_EQ(back.m_aquisitionID, ident.m_aquisitionID);	// equality leaves it out
 	}
 	// flag bits beyond the keyword list are not written
 	MaterialIdentification ident;
