@@ -351,4 +351,40 @@ bool Parameter::operator!=(const Parameter & other) const {
 	return name != other.name;
 }
 
+
+namespace {
+
+/*! True for "-" and the units of the group of "---". */
+bool withoutDimension(const Unit & unit) {
+	const std::string & base = UnitList::instance().retrieve(unit.base_id())->m_name;
+	return base == "-" || base == "---";
+}
+
+} // namespace
+
+
+bool unitFits(const Unit & given, const Unit & expected) {
+	if (given.m_id == 0 || expected.m_id == 0)
+		return false;
+	if (given.base_id() == expected.base_id())
+		return true;
+	return withoutDimension(given) && withoutDimension(expected);
+}
+
+
+void checkParameterUnit(const Parameter & para, const std::string & expectedUnit, const char * functionId,
+						const std::string & owner, const std::string & place)
+{
+	if (para.name.empty())
+		return;
+	const UnitData * expected = expectedUnit.empty() ? nullptr : UnitList::instance().retrieve(expectedUnit);
+	if (expected == nullptr || expected->m_id == 0)
+		return;		// a keyword without unit (or with a mere description of one)
+	if (unitFits(para.IO_unit, Unit(expected->m_id)))
+		return;
+	throw Exception(FormatString("Parameter '%1'%2 has the value '%3' in a unit that cannot be converted to '%4'%5.")
+					.arg(para.name).arg(owner).arg(para.toString(true)).arg(expectedUnit)
+					.arg(place.empty() ? std::string() : " (" + place + ")"), functionId);
+}
+
 } // namespace KOR

@@ -129,6 +129,25 @@ public:
 	Unit			IO_unit;
 };
 
+/*! True when a value in the unit 'given' can be taken as a value in the unit 'expected': both
+	units are of one group of the unit table (g/cm3 and kg/m3, h and s, C and K), or both are
+	numbers without dimension, "-" or a unit of the group of "---" ("%", "1/10"), which stand for
+	each other. The unit "undefined" fits no unit. A volume fraction ("m3/m3") is no number
+	without dimension of that kind: "12 -" may mean 12 % or 12 m3/m3.
+*/
+bool unitFits(const Unit & given, const Unit & expected);
+
+/*! The one check of the unit of a value that was read for a parameter whose unit is known (the
+	unit of its keyword): throws KOR::Exception with 'functionId' when 'para' is set and its unit
+	does not fit 'expectedUnit' (unitFits()):
+	"Parameter 'RHO' has the value '1800 W/mK' in a unit that cannot be converted to 'kg/m3'."
+	'owner' follows the name (" of condition 'Cavity'"), 'place' stands in brackets before the
+	full stop ("line 12 of 'wall.h6p'"). Nothing is checked when 'expectedUnit' is empty,
+	"undefined" or no unit name of the table (a keyword without unit).
+*/
+void checkParameterUnit(const Parameter & para, const std::string & expectedUnit, const char * functionId,
+						const std::string & owner = std::string(), const std::string & place = std::string());
+
 } // namespace KOR
 
 #endif // KOR_ParameterH

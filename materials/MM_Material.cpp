@@ -669,6 +669,8 @@ void Material::readASCIIParameterFromLine(const std::string & line) {
 				throw KOR::Exception(KOR::Exception(errText, PARAMETER_LINE_FUNC_ID),
 									 KOR::FormatString("Invalid format of argument '%2' to keyword '%1'.")
 									 .arg(current).arg(value), PARAMETER_LINE_FUNC_ID);
+			// a number in a unit of another kind would be taken as if it were in the keyword's unit
+			KOR::checkParameterUnit(parameter, KeywordList::Unit(category.name, index), PARAMETER_LINE_FUNC_ID);
 			category.parameters[index] = parameter;
 			return;
 		}

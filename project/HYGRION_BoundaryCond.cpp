@@ -153,6 +153,29 @@ void BoundaryCond::writeXML(TiXmlElement * parent, bool /*complete*/) const {
 }
 
 
+const char * BoundaryCond::parameterUnit(condition_t type, para_t p) {
+	switch (p) {
+		case P_EXCHANGE_COEFFICIENT :
+			if (type == BC_HEAT_CONDUCTION)
+				return "W/m2K";
+			return type == BC_VAPOR_DIFFUSION || type == BC_AIR_CONVECTION ? "s/m" : "";
+		case P_MIN_RAIN_TEMPERATURE :
+			return "C";
+		case P_SD_VALUE :
+			return "m";
+		case P_EXPOSURE_COEFFICIENT :
+		case P_RAIN_EXPOSURE_FACTOR :
+		case P_RAIN_DEPOSITION_FACTOR :
+		case P_SURFACE_ABSORPTION_COEFFICIENT :
+		case P_SURFACE_EMISSION_COEFFICIENT :
+		case P_SURFACE_LIQUID_FRACTION :
+			return "---";
+		default :
+			return "";
+	}
+}
+
+
 void BoundaryCond::checkParameters() const {
 	const char * const FUNC_ID = "[BoundaryCond::checkParameters]";
 	try {

@@ -151,6 +151,16 @@ public:
 	*/
 	void checkParameters() const;
 
+	/*! The unit in which the boundary-flux modules take the parameter of a condition of 'type'
+		(the keyword list gives the condition's parameters none): the exchange coefficient of heat
+		conduction in W/m2K, of vapour diffusion and air convection in s/m, temperatures in C,
+		sd values in m, coefficients, factors and fractions as numbers without dimension ("---").
+		Empty where the kind depends on the model (slope and exponent of a velocity-dependent
+		exchange, the flow coefficient, the exchange coefficient of the other types) and for the
+		pipe collector parameters, which checkParameters() checks itself.
+	*/
+	static const char * parameterUnit(condition_t type, para_t p);
+
 	/*! Links every non-empty climate reference to the first climate condition of 'ccList' with
 		that name; a reference that names no condition but reads as a value with unit ("20 C")
 		links a constant climate condition generated and owned by this condition.

@@ -209,7 +209,8 @@ namespace {
 
 /*! Throws KOR::Exception ("[ClimateCond::prepareCalculation]") when a value of the quantity
 	that the condition gives (a constant, mean, amplitude, shift or clipping value) is in a unit
-	that does not convert to the unit of its quantity (a temperature in kg), or when the
+	that does not convert to the unit of its quantity (a temperature in kg), when a period or
+	phase shift of a sine wave is no duration (a period in kg), or when the
 	constant value is impossible for its quantity (the bounds of the climate library). A value
 	without unit (as the interface models set them) is held in the base unit of the quantity. A
 	typed value is no measurement: no missing-value marker, no rounding to saturation, and no
@@ -235,6 +236,17 @@ void checkQuantityValues(const ClimateCond & cc) {
 			throw KOR::Exception(KOR::FormatString("Parameter '%1' of climate condition '%2': %3.")
 								 .arg(KeywordList::Keyword("ClimateCond::para_t", para)).arg(cc.m_name).arg(mismatch),
 								 FUNC_ID);
+	}
+	// the periods and phase shifts of the sine waves are durations, held in seconds
+	const ClimateCond::para_t durations[] = {
+		ClimateCond::P_OSC_PERIOD1, ClimateCond::P_PHASE_SHIFT1, ClimateCond::P_OSC_PERIOD2, ClimateCond::P_PHASE_SHIFT2
+	};
+	for (ClimateCond::para_t para : durations) {
+		if (cc.m_para[para].name.empty() || cc.m_para[para].IO_unit.id() == 0)
+			continue;
+		KOR::Parameter named = cc.m_para[para];
+		named.name = KeywordList::Keyword("ClimateCond::para_t", para);
+		KOR::checkParameterUnit(named, "s", FUNC_ID, " of climate condition '" + cc.m_name + "'");
 	}
 
 	const KOR::Parameter & p = cc.m_para[ClimateCond::P_CONSTANT_VALUE];

@@ -46,22 +46,7 @@ void checkParameterValue(const KOR::Parameter & para, const char * unit, const s
 	if (!std::isfinite(para.value))
 		throw KOR::Exception(KOR::FormatString("Parameter '%1' of condition '%2' has the invalid value '%3'.")
 							 .arg(para.name).arg(conditionName).arg(para.toString(true)), functionId);
-	KOR::Unit target;
-	try {
-		target = KOR::Unit(unit);
-	}
-	catch (KOR::Exception &) {
-		return;		// a keyword without unit (or with a mere description of one)
-	}
-	// "-" and "---" are both numbers without dimension, taken as they stand
-	const auto dimensionless = [](const KOR::Unit & u) {
-		const std::string & base = KOR::Unit(u.base_id()).name();
-		return base == "-" || base == "---";
-	};
-	if (para.IO_unit.base_id() != target.base_id() && !(dimensionless(para.IO_unit) && dimensionless(target)))
-		throw KOR::Exception(KOR::FormatString("Parameter '%1' of condition '%2' has the value '%3' in a unit that cannot "
-											   "be converted to '%4'.")
-							 .arg(para.name).arg(conditionName).arg(para.toString(true)).arg(unit), functionId);
+	KOR::checkParameterUnit(para, unit, functionId, " of condition '" + conditionName + "'");
 }
 
 

@@ -139,13 +139,11 @@ void Conditions::checkParameters() const {
 			ic.checkParameters();
 		}
 		for (const BoundaryCond & bc : m_bcList) {
-			checkParameterValues(bc.m_para, BoundaryCond::NUM_P, "BoundaryCond::para_t", bc.m_name, FUNC_ID);
-			// the keyword list gives no unit for the exchange coefficient: it depends on what is exchanged
-			const KOR::Parameter & exchange = bc.m_para[BoundaryCond::P_EXCHANGE_COEFFICIENT];
-			if (bc.m_type == BoundaryCond::BC_HEAT_CONDUCTION)
-				checkParameterValue(exchange, "W/m2K", bc.m_name, FUNC_ID);
-			else if (bc.m_type == BoundaryCond::BC_VAPOR_DIFFUSION)
-				checkParameterValue(exchange, "s/m", bc.m_name, FUNC_ID);
+			// the keyword list gives the parameters no unit: the exchange coefficient's depends on
+			// what is exchanged
+			for (unsigned int p = 0; p < BoundaryCond::NUM_P; ++p)
+				checkParameterValue(bc.m_para[p], BoundaryCond::parameterUnit(bc.m_type, static_cast<BoundaryCond::para_t>(p)),
+									bc.m_name, FUNC_ID);
 			bc.checkParameters();
 		}
 		for (const Interface & i : m_interfaceList) {

@@ -59,8 +59,11 @@ void ContactCond::readXML(const TiXmlElement * element) {
 		for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
 			const std::string cName = c->ValueStr();
 			if (cName == "KOR:Parameter") {
+				// checked with the project: the VOC mass transfer coefficient is written in another
+				// unit than its keyword's
 				readParameterElement(c, "ContactCond::para_t", m_para, KeywordName::AsWritten,
-									 "Unknown KOR Parameter tag with name '%1' in ContactCondition element.", FUNC_ID);
+									 "Unknown KOR Parameter tag with name '%1' in ContactCondition element.", FUNC_ID,
+									 UnitCheck::Caller);
 			}
 			else if (cName == "KOR:Flag") {
 				readFlagElement(c, "ContactCond::flag_t", m_flag, KeywordName::AsWritten,

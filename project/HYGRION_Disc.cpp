@@ -154,8 +154,12 @@ void Disc::readXML(const TiXmlElement * element) {
 			std::string paraName, unit;
 			double value = 0;
 			KOR::readKORParameterElement(c, paraName, unit, value);
-			if (paraName == "ThetaZ")
-				m_thetaZ.set(paraName, value, KOR::Unit(unit));
+			if (paraName == "ThetaZ") {
+				KOR::Parameter read;
+				read.set(paraName, value, KOR::Unit(unit));
+				checkParameterElementUnit(c, read, "Deg", "[Disc::readXML]");
+				m_thetaZ = read;
+			}
 			else
 				KOR::KOR_Message(KOR::FormatString("Unknown parameter '%1' in 'Discretization' section.").arg(paraName),
 								 KOR::MSG_WARNING, nullptr, -1);

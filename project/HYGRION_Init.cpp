@@ -196,13 +196,16 @@ void Init::readSimulationParametersXML(const TiXmlElement * element) {
 			m_climateDataFilePath = KOR::Path(KOR::GetValueText(c));
 		}
 		else if (cName == "KOR:Parameter") {
-			readParameterElement(c, PARA_CATEGORY, m_para, KeywordName::Primary);
+			const int idx = readParameterElement(c, PARA_CATEGORY, m_para, KeywordName::Primary, nullptr, FUNC_ID);
+			// the keyword list gives the reference temperature no unit
+			if (idx == SP_ISOTHERMAL_TREF)
+				checkParameterElementUnit(c, m_para[idx], "C", FUNC_ID);
 		}
 		else if (cName == "KOR:Flag") {
 			readFlagElement(c, FLAG_CATEGORY, m_flag, KeywordName::Primary);
 		}
 		else if (cName == "DefaultInitialCondition") {
-			readParameterElement(c, DIC_CATEGORY, m_defaultInitialCondition, KeywordName::Primary);
+			readParameterElement(c, DIC_CATEGORY, m_defaultInitialCondition, KeywordName::Primary, nullptr, FUNC_ID);
 		}
 		else if (cName == "LambdaSelection") {
 			try {

@@ -274,9 +274,28 @@ void Interface::readXML(const TiXmlElement * element) {
 }
 
 
+const char * Interface::parameterUnit(para_t p) {
+	// in the order of para_t
+	static const char * const UNITS[] = {
+		"Deg", "Deg", "m2",											// orientation, inclination, area
+		"C", "%", "W/m2K", "s/m",									// custom indoor climate and coefficients
+		"W/m2K", "W/m2K", "W/m2K", "s/m", "m",						// outdoor coefficients, sd value
+		"---", "---", "---", "---", "---",							// absorption, emission, sheltering, FE, FD
+		"C", "C", "%", "%",											// WTA curve
+		"---", "kg/s", "m3", "1/h", "", "---",						// ASHRAE 160 intermediate
+		"m", "m2/h", "h", "%", "Pa"									// ground
+	};
+	static_assert(sizeof(UNITS) / sizeof(UNITS[0]) == NUM_P, "one unit per parameter");
+	return p < NUM_P ? UNITS[p] : "";
+}
+
+
 void Interface::checkParameters() const {
 	const char * const FUNC_ID = "[Interface::checkParameters]";
 	try {
+		// a value in a unit of another kind would be taken as if it were in the parameter's unit
+		for (int p = 0; p < NUM_P; ++p)
+			KOR::checkParameterUnit(m_para[p], parameterUnit(static_cast<para_t>(p)), FUNC_ID);
 		// lower <= value <= upper, in a unit of the group of 'unit'
 		auto checkRange = [this](para_t p, double lower, double upper, const char * unit) {
 			const char * keyword = KeywordList::Keyword("Interface::para_t", p);

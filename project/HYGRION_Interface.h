@@ -146,8 +146,8 @@ public:
 		P_CUSTOM_INDOOR_HEAT_TRANSFER_COEFFICIENT,		///< Keyword: CustomIndoorHeatTransferCoefficient		[W/m2K]
 		P_CUSTOM_INDOOR_VAPOR_TRANSFER_COEFFICIENT,		///< Keyword: CustomIndoorVaporTransferCoefficient		[s/m]
 		P_OUTDOOR_HEAT_TRANSFER_COEFFICIENT,			///< Keyword: OutdoorHeatTransferCoefficient			[W/m2K]
-		P_OUTDOOR_CONVECTIVE_HEAT_TRANSFER_COEFFICIENT,	///< Keyword: OutdoorConvectiveHeatTransferCoefficient
-		P_OUTDOOR_RADIANT_HEAT_TRANSFER_COEFFICIENT,	///< Keyword: OutdoorRadiantHeatTransferCoefficient
+		P_OUTDOOR_CONVECTIVE_HEAT_TRANSFER_COEFFICIENT,	///< Keyword: OutdoorConvectiveHeatTransferCoefficient	[W/m2K]
+		P_OUTDOOR_RADIANT_HEAT_TRANSFER_COEFFICIENT,	///< Keyword: OutdoorRadiantHeatTransferCoefficient		[W/m2K]
 		P_OUTDOOR_VAPOR_TRANSFER_COEFFICIENT,			///< Keyword: OutdoorVaporTransferCoefficient			[s/m]
 		P_OUTDOOR_SD_VALUE,								///< Keyword: OutdoorSdValue							[m]
 		P_OUTDOOR_ADSORPTION_COEFFICIENT,				///< Keyword: OutdoorAdsorptionCoefficient				[---]
@@ -168,7 +168,7 @@ public:
 		P_GROUND_DEPTH,									///< Keyword: GroundDepth								[m]
 		P_GROUND_MATERIAL_DIFFUSIVITY,					///< Keyword: GroundMaterialDiffusivity					[m2/h]
 		P_GROUND_PHASE_SHIFT_SURFACE,					///< Keyword: GroundPhaseShiftSurface					[h]
-		P_GROUND_RELATIVE_HUMIDITY,						///< Keyword: GroundRelativeHumidity
+		P_GROUND_RELATIVE_HUMIDITY,						///< Keyword: GroundRelativeHumidity					[%]
 		P_GROUND_CAPILLARY_PRESSURE,					///< Keyword: GroundCapillaryPressure					[Pa]
 		NUM_P
 	};
@@ -221,10 +221,17 @@ public:
 		("[Interface::readXML]").
 	*/
 	void readXML(const TiXmlElement * element);
-	/*! Checks orientation, inclination and (External) area. Throws KOR::Exception
+	/*! Checks that every parameter is given in a unit of the kind of parameterUnit(), and
+		orientation, inclination and (External) area. Throws KOR::Exception
 		("[Interface::checkParameters]").
 	*/
 	void checkParameters() const;
+
+	/*! The unit in which the interface and its models take the parameter (the keyword list gives
+		the interface's parameters none); empty for the one that nothing takes
+		(ASHRAE160VentilationRate).
+	*/
+	static const char * parameterUnit(para_t p);
 
 	/*! Fills m_boundaryConds with the first boundary condition of 'bcList' for every
 		reference. Throws KOR::Exception ("[Interface::assignBoundaryCond]").

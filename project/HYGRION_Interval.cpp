@@ -71,7 +71,11 @@ void Interval::readXML(const TiXmlElement * element) {
 			double value = 0;
 			KOR::readKORParameterElement(c, name, unitName, value);
 			const int idx = KeywordList::Enumeration(PARA_CATEGORY, name);
-			m_para[idx].set(KeywordList::Keyword(PARA_CATEGORY, idx), value, KOR::Unit(unitName));
+			KOR::Parameter read;
+			read.set(KeywordList::Keyword(PARA_CATEGORY, idx), value, KOR::Unit(unitName));
+			// start, end, duration and step are durations
+			checkParameterElementUnit(c, read, KeywordList::Unit(PARA_CATEGORY, idx), FUNC_ID);
+			m_para[idx] = read;
 		}
 		catch (std::exception & ex) {
 			throw KOR::Exception(KOR::FormatString("%1\nError reading KOR:Parameter element in 'Interval' element.")

@@ -38,14 +38,27 @@ std::string keptName(const char * category, int idx, const std::string & name, K
 } // namespace
 
 
-void readParameterElement(const TiXmlElement * element, const char * category, KOR::Parameter * para,
-						  KeywordName keep, const char * unknownMessage, const char * functionId)
+int readParameterElement(const TiXmlElement * element, const char * category, KOR::Parameter * para,
+						 KeywordName keep, const char * unknownMessage, const char * functionId, UnitCheck check)
 {
 	std::string name, unit;
 	double value = 0;
 	KOR::readKORParameterElement(element, name, unit, value);
 	const int idx = keywordValue(category, name, unknownMessage, functionId);
-	para[idx].set(keptName(category, idx, name, keep), value, KOR::Unit(unit));
+	KOR::Parameter read;
+	read.set(keptName(category, idx, name, keep), value, KOR::Unit(unit));
+	if (check == UnitCheck::Keyword)
+		checkParameterElementUnit(element, read, KeywordList::Unit(category, idx),
+								  functionId != nullptr ? functionId : "[readParameterElement]");
+	para[idx] = read;
+	return idx;
+}
+
+
+void checkParameterElementUnit(const TiXmlElement * element, const KOR::Parameter & para, const char * expectedUnit,
+							   const char * functionId)
+{
+	KOR::checkParameterUnit(para, expectedUnit, functionId, std::string(), KOR::xmlPlace(element));
 }
 
 

@@ -27,12 +27,32 @@ enum class KeywordName {
 	Primary
 };
 
+/*! Who checks the unit of a parameter that is read. */
+enum class UnitCheck {
+	/*! The reader: the unit must convert into the unit of the keyword, where the keyword list
+		gives one (KOR::checkParameterUnit(), with the line of the element).
+	*/
+	Keyword,
+	/*! The caller, later: the conditions, whose parameters are checked with the project. */
+	Caller
+};
+
 /*! Reads an element with attributes "name" and "unit" and the value as text (such as
-	"KOR:Parameter") into the entry of 'para' that its name selects in 'category'. With 'unknownMessage' (a format with %1 the name), a name that is no keyword
-	of the category throws that message with 'functionId' on top of the keyword list's error.
+	"KOR:Parameter") into the entry of 'para' that its name selects in 'category' and returns
+	the index of the entry. With 'unknownMessage' (a format with %1 the name), a name that is no
+	keyword of the category throws that message with 'functionId' on top of the keyword list's
+	error. A unit that does not fit the keyword's unit throws (UnitCheck::Keyword) and leaves the
+	entry as it was.
 */
-void readParameterElement(const TiXmlElement * element, const char * category, KOR::Parameter * para,
-						  KeywordName keep, const char * unknownMessage = nullptr, const char * functionId = nullptr);
+int readParameterElement(const TiXmlElement * element, const char * category, KOR::Parameter * para,
+						 KeywordName keep, const char * unknownMessage = nullptr, const char * functionId = nullptr,
+						 UnitCheck check = UnitCheck::Keyword);
+
+/*! Throws when the parameter read from 'element' is in a unit that does not convert into
+	'expectedUnit' (KOR::checkParameterUnit() with the line of the element and 'functionId').
+*/
+void checkParameterElementUnit(const TiXmlElement * element, const KOR::Parameter & para, const char * expectedUnit,
+							   const char * functionId);
 
 /*! Reads an element with attribute "name" and the state as text (such as "KOR:Flag") into the
 	entry of 'flags' that the name selects in 'category'. 'unknownMessage' as for parameters.

@@ -106,7 +106,7 @@ void SolverSettings::readXML(const TiXmlElement * element) {
 													  "Invalid keyword for Preconditioner attribute", FUNC_ID));
 		}
 		else if (cName == "KOR:Parameter") {
-			readParameterElement(c, PARA_CATEGORY, m_para, KeywordName::Primary);
+			readParameterElement(c, PARA_CATEGORY, m_para, KeywordName::Primary, nullptr, FUNC_ID);
 		}
 		else if (cName == "KOR:Flag") {
 			readFlagElement(c, FLAG_CATEGORY, m_flag, KeywordName::Primary);

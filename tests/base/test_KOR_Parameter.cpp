@@ -394,3 +394,55 @@ TEST(Parameter, Comparison) {
 	EXPECT_FALSE(inf != inf);
 	EXPECT_TRUE(inf != KOR::Parameter("I", 1e300, KOR::Unit("m")));
 }
+
+
+// A unit fits the unit of a parameter when the unit table converts one into the other; "-" and
+// the fraction "---" (with "%") are both numbers without dimension. Anything else, the unit
+// "undefined" among it, would make the number be taken as if it were in the parameter's unit.
+TEST(Parameter, UnitFitsOnlyUnitsOfItsKind) {
+	const struct {
+		const char *	given;
+		const char *	expected;
+		bool			fits;
+	} cases[] = {
+		{ "g/cm3", "kg/m3", true },
+		{ "kg/m3", "kg/m3", true },
+		{ "h", "s", true },
+		{ "a", "d", true },
+		{ "C", "K", true },
+		{ "kJ/kgK", "J/kgK", true },
+		{ "Vol%", "m3/m3", true },
+		{ "-", "---", true },
+		{ "%", "-", true },
+		{ "---", "-", true },
+		{ "W/mK", "kg/m3", false },
+		{ "-", "m3/m3", false },		// 12 - may be 12 % or 12 m3/m3
+		{ "%", "m3/m3", false },
+		{ "kg/m2s05", "W/m2K", false },
+		{ "K", "s", false },
+		{ "undefined", "kg/m3", false },
+		{ "undefined", "undefined", false },
+		{ "kg/m3", "undefined", false },
+	};
+	for (const auto & c : cases)
+		EXPECT_EQ(KOR::unitFits(KOR::Unit(c.given), KOR::Unit(c.expected)), c.fits) << c.given << " for " << c.expected;
+}
+
+
+// The one check of a read parameter's unit names the parameter, the value with its unit as given,
+// the unit expected, the owner and the place; it lets pass what fits, an unset parameter and a
+// keyword without a unit of the table.
+TEST(Parameter, CheckParameterUnitNamesParameterValueAndUnits) {
+	Caught e = catchKOR([&]{ KOR::checkParameterUnit(KOR::Parameter("RHO", 1800, KOR::Unit("W/mK")), "kg/m3", "[read]"); });
+	EXPECT_EQ(e.what, "Parameter 'RHO' has the value '1800 W/mK' in a unit that cannot be converted to 'kg/m3'.");
+	EXPECT_EQ(e.where, "[read]");
+	e = catchKOR([&]{ KOR::checkParameterUnit(KOR::Parameter("End", 3, KOR::Unit("kg")), "d", "[read]", " of interval 'x'",
+											  "line 13 of 'wall.h6p'"); });
+	EXPECT_EQ(e.what, "Parameter 'End' of interval 'x' has the value '3 kg' in a unit that cannot be converted to 'd' "
+					  "(line 13 of 'wall.h6p').");
+
+	KOR::checkParameterUnit(KOR::Parameter("RHO", 1.8, KOR::Unit("g/cm3")), "kg/m3", "[read]");
+	KOR::checkParameterUnit(KOR::Parameter(), "kg/m3", "[read]");
+	for (const char * noUnit : { "", "undefined", "W/m2K (heat) or s/m" })
+		KOR::checkParameterUnit(KOR::Parameter("X", 1, KOR::Unit("kg")), noUnit, "[read]");
+}

@@ -599,6 +599,96 @@ TEST_F(MM_MaterialFile, VolumeFractionsLieWithinZeroAndOne) {
 }
 
 
+// A base parameter in a unit of another kind than its keyword's (of each section; "RHO = 1800
+// W/mK" was taken as a density of 1800 kg/m3) is refused naming the keyword, the value with its
+// unit and the keyword's unit, in the file's message stack. A volume fraction takes "m3/m3" or
+// "Vol%", not "-": "12 -" may be 12 % or 12 m3/m3. An older spelling is named by its keyword.
+TEST_F(MM_MaterialFile, BaseParameterInAUnitOfAnotherKindIsRefused) {
+	const std::string body = HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "Brick");
+	const struct {
+		const char *	section;
+		const char *	keyword;
+		const char *	value;
+		std::string		error;
+	} cases[] = {
+		{ "STORAGE", "RHO", "1800 W/mK", "Parameter 'RHO' has the value '1800 W/mK' in a unit that cannot be converted to 'kg/m3'." },
+		{ "STORAGE", "CE", "840 kg", "Parameter 'CE' has the value '840 kg' in a unit that cannot be converted to 'J/kgK'." },
+		{ "STORAGE", "THETA_80", "12 -", "Parameter 'THETA_80' has the value '12 -' in a unit that cannot be converted to 'm3/m3'." },
+		{ "STORAGE", "THETA_POR", "0.3 %", "Parameter 'THETA_POR' has the value '0.3 %' in a unit that cannot be converted to 'm3/m3'." },
+		{ "STORAGE", "RHO", "1800 undefined",
+		  "Parameter 'RHO' has the value '1800 undefined' in a unit that cannot be converted to 'kg/m3'." },
+		{ "TRANSPORT", "LAMBDA", "0.6 kg/m3", "Parameter 'LAMBDA' has the value '0.6 kg/m3' in a unit that cannot be converted to 'W/mK'." },
+		{ "TRANSPORT", "AW", "0.1 s", "Parameter 'AW' has the value '0.1 s' in a unit that cannot be converted to 'kg/m2s05'." },
+		{ "TRANSPORT", "MEW", "10 m", "Parameter 'MEW' has the value '10 m' in a unit that cannot be converted to '-'." },
+		{ "TRANSPORT", "SD", "0.1 s", "Parameter 'SD' has the value '0.1 s' in a unit that cannot be converted to 'm'." },
+		{ "TRANSPORT", "KLSAT", "2e-09 m", "Parameter 'KLEFF' has the value '2e-09 m' in a unit that cannot be converted to 's'." },
+		{ "TRANSPORT", "DLEFF", "1e-08 s", "Parameter 'DLEFF' has the value '1e-08 s' in a unit that cannot be converted to 'm2/s'." },
+		{ "TRANSPORT", "KG_V", "1e-12 m", "Parameter 'KG_V' has the value '1e-12 m' in a unit that cannot be converted to 's'." },
+		{ "MECHANICAL", "ALPHA", "0.005 K", "Parameter 'ALPHA' has the value '0.005 K' in a unit that cannot be converted to 'mm/mK'." },
+		{ "MECHANICAL", "BETA_THETA_L", "0.002 -",
+		  "Parameter 'BETA_THETA_L' has the value '0.002 -' in a unit that cannot be converted to 'm3m/m3m'." },
+		{ "MECHANICAL", "BETA_THETA_L2", "0.28 -",
+		  "Parameter 'BETA_THETA_L2' has the value '0.28 -' in a unit that cannot be converted to 'm3/m3'." },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.value);
+		const KOR::Path path = material("unit_6.m6", body + "[" + c.section + "_BASE_PARAMETERS]\n"
+										+ keywordLine(c.keyword, c.value));
+		Material m;
+		EXPECT_EQ(test::stackTexts([&] { m.read(path); }),
+				  (Stack{ c.error, "Error reading material base parameter section!",
+						  "Error reading material file '" + path.str() + "'.",
+						  "Error reading material from file '" + path.str() + "'." }));
+	}
+}
+
+
+// Base parameters in units that convert into their keyword's unit are held in its base unit and
+// keep the unit given for writing: 1.8 g/cm3 = 1800 kg/m3 (1 g/cm3 = 1000 kg/m3), 0.84 kJ/kgK =
+// 840 J/kgK, 15.7 Vol% = 0.157 m3/m3, 0.0006 kW/mK = 0.6 W/mK, 6 kg/m2h05 = 6 / sqrt(3600) =
+// 0.1 kg/m2s05, 25 mm = 0.025 m, 3.6 m2/h = 3.6 / 3600 = 0.001 m2/s, 0.005 m/mK = 5 mm/mK,
+// 2 mm/m = 0.002 m3m/m3m; MEW in "---" or "%" is a number without dimension like "-"
+// (250 % = 2.5).
+TEST_F(MM_MaterialFile, BaseParametersInUnitsThatConvertAreHeldInTheirKeywordsUnit) {
+	const std::string body = HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "Brick");
+	const struct {
+		const char *	section;
+		const char *	keyword;
+		const char *	value;
+		int				group;		// 0 storage, 1 transport, 2 mechanical
+		int				index;
+		double			held;
+	} cases[] = {
+		{ "STORAGE", "RHO", "1.8 g/cm3", 0, Material::RHO, 1800 },
+		{ "STORAGE", "RHO", "1.8 kg/dm3", 0, Material::RHO, 1800 },
+		{ "STORAGE", "CE", "0.84 kJ/kgK", 0, Material::CE, 840 },
+		{ "STORAGE", "THETA_POR", "15.7 Vol%", 0, Material::THETA_POR, 0.157 },
+		{ "TRANSPORT", "LAMBDA", "0.0006 kW/mK", 1, Material::LAMBDA, 0.6 },
+		{ "TRANSPORT", "AW", "6 kg/m2h05", 1, Material::AW, 0.1 },
+		{ "TRANSPORT", "SD", "25 mm", 1, Material::SD, 0.025 },
+		{ "TRANSPORT", "DLEFF", "3.6 m2/h", 1, Material::DLEFF, 0.001 },
+		{ "TRANSPORT", "MEW", "10 ---", 1, Material::MEW, 10 },
+		{ "TRANSPORT", "MEW", "250 %", 1, Material::MEW, 2.5 },
+		{ "MECHANICAL", "ALPHA", "0.005 m/mK", 2, Material::ALPHA, 5 },
+		{ "MECHANICAL", "BETA_THETA_L", "2 mm/m", 2, Material::BETA_THETA_L, 0.002 },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.value);
+		const KOR::Path path = material("convert_6.m6", body + "[" + c.section + "_BASE_PARAMETERS]\n"
+										+ keywordLine(c.keyword, c.value));
+		Material m;
+		ASSERT_EQ(test::stackTexts([&] { m.read(path); }), Stack{"<no exception>"});
+		const KOR::Parameter * group[] = { m.m_paraStorage, m.m_paraTransport, m.m_paraMechanical };
+		const KOR::Parameter & p = group[c.group][c.index];
+		EXPECT_NEAR(p.value, c.held, 1e-12 * c.held);
+		const std::string value(c.value);
+		EXPECT_EQ(p.IO_unit.name(), value.substr(value.find(' ') + 1));
+		// written in the unit given
+		EXPECT_NE(m.toString(0, false).find(keywordLine(c.keyword, c.value)), std::string::npos) << m.toString(0, false);
+	}
+}
+
+
 // A byte-order mark in front of the head (saved so by some editors) is skipped, in both formats.
 TEST_F(MM_MaterialFile, ByteOrderMarkIsSkipped) {
 	const std::string text = HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "Brick")
@@ -1027,9 +1117,10 @@ TEST_F(MM_MaterialFile, MeasuredDataSectionIsWrittenBackUnchanged) {
 // A fuzz finding (a material of broken identification and model block lines that was once
 // written in a form that did not read again): its three bytes of another encoding (0x86 in line
 // 6, 0xA7 and 0xB5 in lines 50 and 51) refuse it at once. With those bytes removed or made
-// valid UTF-8 the reader refuses it at first reading (THETA_80 of 12, then a model block line
-// cut by a ';' comment); what is left when these lines go is read, and what the writer writes
-// of it reads back as the same material, from a text and from a file.
+// valid UTF-8 the reader refuses it at first reading (THETA_80 of "12 -", a number without the
+// unit of a volume fraction, then a model block line cut by a ';' comment); what is left when
+// these lines go is read, and what the writer writes of it reads back as the same material, from
+// a text and from a file.
 TEST_F(MM_MaterialFile, FuzzFindingIsRefusedOrReadsBackAsWritten) {
 	const std::string finding = test::readFile(HYGRION_TEST_DATA_DIR
 											   "/../fuzz/regressions/material/material-written-does-not-read.m6");
@@ -1058,8 +1149,7 @@ TEST_F(MM_MaterialFile, FuzzFindingIsRefusedOrReadsBackAsWritten) {
 			std::string		content;
 			std::string		refusal;	// the newest message; empty: read
 		} cases[] = {
-			{ utf8, "Parameter 'THETA_80' = 12 m3/m3 is no volume fraction: porosities and moisture contents lie "
-					"within 0 to 1 m3/m3." },
+			{ utf8, "Parameter 'THETA_80' has the value '12 -' in a unit that cannot be converted to 'm3/m3'." },
 			{ without(utf8, theta80), "Expected keyword, got '" + semicolon.substr(0, semicolon.size() - 1) + "'!" },
 			{ without(without(utf8, theta80), semicolon), "" },
 		};

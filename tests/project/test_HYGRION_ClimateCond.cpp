@@ -320,6 +320,7 @@ TEST(ClimateCond, PrepareCalculationErrors) {
 TEST(ClimateCond, ValuesOfTheQuantityInAUnitOfAnotherKindAreRefused) {
 	const ClimateCond::para_t C = ClimateCond::P_CONSTANT_VALUE, M = ClimateCond::P_MEAN_VALUE,
 		A1 = ClimateCond::P_AMPLITUDE1, O1 = ClimateCond::P_OSC_PERIOD1, S1 = ClimateCond::P_PHASE_SHIFT1,
+		A2 = ClimateCond::P_AMPLITUDE2, O2 = ClimateCond::P_OSC_PERIOD2, S2 = ClimateCond::P_PHASE_SHIFT2,
 		SH = ClimateCond::P_SHIFT_VALUE, MX = ClimateCond::P_MAX_CLIPPING_VALUE;
 	struct Given { ClimateCond::para_t para; double value; const char * unit; };
 	const struct {
@@ -355,6 +356,19 @@ TEST(ClimateCond, ValuesOfTheQuantityInAUnitOfAnotherKindAreRefused) {
 		{ ClimateCond::CC_TEMPERATURE, ClimateCond::CK_CONSTANT, { { C, 20, "C" }, { MX, 30, "m" } },
 		  "Parameter 'MaxClippingValue' of climate condition 'cc': the unit 'm' cannot be converted to 'C', the unit of "
 		  "Temperature." },
+		// periods and phase shifts of sine waves are durations: "365 kg" was taken as 365 s
+		{ ClimateCond::CC_TEMPERATURE, ClimateCond::CK_SINUS, { { M, 20, "C" }, { A1, 10, "K" }, { O1, 365, "kg" },
+		  { S1, 0, "d" } }, "Parameter 'OscPeriod1' of climate condition 'cc' has the value '365 kg' in a unit that "
+		  "cannot be converted to 's'." },
+		{ ClimateCond::CC_TEMPERATURE, ClimateCond::CK_SINUS, { { M, 20, "C" }, { A1, 10, "K" }, { O1, 1, "a" },
+		  { S1, -30, "m" } }, "Parameter 'PhaseShift1' of climate condition 'cc' has the value '-30 m' in a unit that "
+		  "cannot be converted to 's'." },
+		{ ClimateCond::CC_TEMPERATURE, ClimateCond::CK_DOUBLESINUS, { { M, 20, "C" }, { A1, 10, "K" }, { O1, 1, "a" },
+		  { S1, 0, "d" }, { A2, 2, "K" }, { O2, 12, "C" }, { S2, 3, "h" } }, "Parameter 'OscPeriod2' of climate "
+		  "condition 'cc' has the value '12 C' in a unit that cannot be converted to 's'." },
+		{ ClimateCond::CC_TEMPERATURE, ClimateCond::CK_DOUBLESINUS, { { M, 20, "C" }, { A1, 10, "K" }, { O1, 1, "a" },
+		  { S1, 0, "d" }, { A2, 2, "K" }, { O2, 12, "h" }, { S2, 3, "%" } }, "Parameter 'PhaseShift2' of climate "
+		  "condition 'cc' has the value '3 %' in a unit that cannot be converted to 's'." },
 		// in a unit of the quantity's kind, the bounds apply
 		{ ClimateCond::CC_TEMPERATURE, ClimateCond::CK_CONSTANT, { { C, -400, "C" } },
 		  "Parameter 'ConstantValue' of climate condition 'cc': the temperature -400 C lies outside the physically "

@@ -584,6 +584,74 @@ TEST_F(HygrionSolverRefusal, ImpossibleClimateIsRefused) {
 }
 
 
+// A number in a unit of another kind than its parameter's was taken as if it were in the right
+// unit: the load-bearing masonry of the interior insulation example with "RHO = 1800 W/mK" ran with
+// a density of 1800 kg/m3, an interface's heat transfer coefficient of "8 kg/m2s05" as 8 W/m2K.
+// Both are refused at the set-up, with exit code 1, naming the file (and the line of the project
+// file), the parameter, the value with its unit and the unit expected; no result is written. The
+// same density in a unit that converts, 1.8 g/cm3, is taken.
+TEST_F(HygrionSolverRefusal, ParameterInAUnitOfAnotherKindIsRefused) {
+	const std::filesystem::path example = std::filesystem::path(HYGRION_BUILD_EXAMPLES_DIR) / "InteriorInsulation_DeBilt";
+	std::filesystem::create_directory(m_tmp.file("wall"));
+	// the material files themselves (the example's are links), the climate as it is
+	std::filesystem::copy(example / "materials", m_tmp.file("wall/materials"), std::filesystem::copy_options::recursive);
+	std::filesystem::create_directory_symlink(example / "climate", m_tmp.file("wall/climate"));
+	const std::string masonry = "wall/materials/HAMSTAD_BM4_LoadBearingMasonry_1004.m6";
+	const std::string density = "  RHO                      = 2005 kg/m3\n";
+	const std::string material = test::readFile(m_tmp.file(masonry));
+	ASSERT_NE(material.find(density), std::string::npos);
+	const std::string threeYears = test::readFile((example / "masonry_interior_insulation.h6p").string());
+	const std::string coefficient = "<KOR:Parameter name=\"CustomIndoorHeatTransferCoefficient\" unit=\"W/m2K\">8";
+	const std::string end = "<KOR:Parameter name=\"End\" unit=\"a\">3";
+	const auto replaced = [](std::string text, const std::string & from, const std::string & to) {
+		const std::size_t pos = text.find(from);
+		EXPECT_NE(pos, std::string::npos) << from;
+		return pos == std::string::npos ? text : text.replace(pos, from.size(), to);
+	};
+	// one day, should a refusal fail to come
+	const std::string project = replaced(threeYears, end, "<KOR:Parameter name=\"End\" unit=\"d\">1");
+	const struct {
+		const char *	rho;		// the masonry's density line
+		std::string		project;
+		std::string		inError;	// empty: the initialisation succeeds
+	} cases[] = {
+		{ "1800 W/mK", project, "Parameter 'RHO' has the value '1800 W/mK' in a unit that cannot be converted to 'kg/m3'.\n"
+		  "Error reading material base parameter section!\n"
+		  "Error reading material file 'materials/HAMSTAD_BM4_LoadBearingMasonry_1004.m6'.\n" },
+		{ "2005 kg/m3", replaced(project, coefficient, "<KOR:Parameter name=\"CustomIndoorHeatTransferCoefficient\" "
+															  "unit=\"kg/m2s05\">8"),
+		  "Parameter 'CustomIndoorHeatTransferCoefficient' has the value '8 kg/m2s05' in a unit that cannot be converted "
+		  "to 'W/m2K'.\nError in Interface definition 'Inside'.\n" },
+		{ "2005 kg/m3", replaced(threeYears, end, "<KOR:Parameter name=\"End\" unit=\"kg\">3"),
+		  "Parameter 'End' has the value '3 kg' in a unit that cannot be converted to 'd' (line 16 of "
+		  "'./wall.h6p')." },
+		{ "1.8 g/cm3", project, "" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.rho + c.inError);
+		m_tmp.writeFile(masonry, replaced(material, density, "  RHO                      = " + std::string(c.rho) + "\n"));
+		m_tmp.writeFile("wall/wall.h6p", c.project);
+		std::filesystem::remove_all(m_tmp.file("wall/wall"));
+		// a refused run is a full one: it must end before anything is computed
+		std::vector<std::string> args = {"--num-threads=1", "wall.h6p"};
+		if (c.inError.empty())
+			args.insert(args.begin(), "--test-init");
+		test::BackgroundProcess process(HYGRION_SOLVER, args, m_tmp.file("wall"));
+		const test::ProcessResult r = process.wait(TIME_LIMIT);
+		ASSERT_FALSE(process.m_timedOut);
+		if (c.inError.empty()) {
+			EXPECT_EQ(r.exitCode, 0) << r.err;
+			continue;
+		}
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_NE(r.err.find(c.inError), std::string::npos) << r.err;
+		EXPECT_TRUE(r.err.size() >= CRITICAL.size() && r.err.compare(r.err.size() - CRITICAL.size(), CRITICAL.size(),
+																	  CRITICAL) == 0) << r.err;
+		EXPECT_TRUE(test::entries(m_tmp.file("wall/wall/results")).empty());
+	}
+}
+
+
 // A result row that cannot be written ends the run with the reason the system gives: here the
 // file size limit of the run (SIGXFSZ ignored: a full disk for one process), which the output
 // files of twenty days reach long before the screen log does.
