@@ -39,7 +39,17 @@ void ModelDataContainer::clear() {
 
 
 bool ModelDataContainer::empty() const {
-	return m_type.empty() || (m_strings.empty() && m_splines.empty());
+	if (m_type.empty())
+		return true;
+	// a block counts by what write() puts out: a parameter without key and a function without
+	// name or values are left out there, and a block of only its TYPE line reads back as empty
+	for (const std::pair<const std::string, std::string> & p : m_strings)
+		if (!p.first.empty())
+			return false;
+	for (const std::pair<const std::string, KOR::LinearSpline> & p : m_splines)
+		if (!p.first.empty() && !p.second.m_x.empty() && !p.second.m_y.empty())
+			return false;
+	return true;
 }
 
 

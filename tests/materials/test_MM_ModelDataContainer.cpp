@@ -80,11 +80,20 @@ TEST(MM_ModelDataContainer, EmptyBlocksWriteNothing) {
 	ModelDataContainer typeAndSpline;
 	typeAndSpline.m_type = "X";
 	typeAndSpline.m_splines["f"].setValues({ 0 }, { 1 });
+	// what write() leaves out does not count: a block of its TYPE line alone reads back as empty
+	ModelDataContainer typeAndEmptyKey;
+	typeAndEmptyKey.read(std::string("TYPE = SERIAL_PARALLEL\n = 20 7.5"));
+	ModelDataContainer typeAndUnnamedSpline;
+	typeAndUnnamedSpline.m_type = "X";
+	typeAndUnnamedSpline.m_splines[""].setValues({ 0 }, { 1 });
+	typeAndUnnamedSpline.m_splines["g"];
 	EXPECT_TRUE(onlyType.empty());
 	EXPECT_TRUE(noType.empty());
 	EXPECT_TRUE(ModelDataContainer().empty());
+	EXPECT_TRUE(typeAndEmptyKey.empty());
+	EXPECT_TRUE(typeAndUnnamedSpline.empty());
 	EXPECT_FALSE(typeAndSpline.empty());
-	for (const ModelDataContainer * b : { &onlyType, &noType }) {
+	for (const ModelDataContainer * b : { &onlyType, &noType, &typeAndEmptyKey, &typeAndUnnamedSpline }) {
 		std::ostringstream out;
 		b->write(out, 0);
 		EXPECT_EQ(out.str(), "");
