@@ -16,6 +16,24 @@ bool holdsText(const TiXmlElement * element) {
 	return false;
 }
 
+/*! The text to give a comment node so that the suite's printer (KOR_XMLPrinter.h) writes 'text'
+	between the comment's markers: the printer puts a leading and a trailing line feed of a
+	comment outside them (so that the writer's separator stands between empty lines), and a
+	user's comment that begins or ends with a line break would lose it with the next save. One
+	more line feed on that side stays outside; the user's own stays inside.
+*/
+std::string printedAsRead(const std::string & text) {
+	if (text.empty())
+		return text;
+	std::string printed;
+	if (text.front() == '\n')
+		printed += '\n';
+	printed += text;
+	if (text.back() == '\n')
+		printed += '\n';
+	return printed;
+}
+
 } // namespace
 
 
@@ -167,7 +185,7 @@ void XMLKeptComments::restore(TiXmlElement * root) const {
 
 		for (const std::string & text : group.m_texts) {
 			TiXmlComment comment;
-			comment.SetValue(text);
+			comment.SetValue(printedAsRead(text));
 			if (anchor != nullptr)
 				holder->InsertBeforeChild(anchor, comment);
 			else

@@ -235,3 +235,31 @@ TEST(ProjectComments, CommentsFollowTheEditsOfTheirNeighbours) {
 	// and it all stays where it is from then on
 	EXPECT_EQ(readText(text).writeXMLContent(false), text);
 }
+
+
+// A comment of several lines, as a user writes it ("<!--" and "-->" on lines of their own),
+// keeps its line breaks: the printer sets a comment's first and last line feed outside its
+// markers, so without care the first save moved them out and the second lost them.
+TEST(ProjectComments, CommentOfSeveralLinesKeepsItsLineBreaks) {
+	const std::string texts[] = { "\n  wall of the north side\n  measured 2025\n", "\n", "\nonly at the start",
+								  "only at the end\n" };
+	for (const std::string & text : texts) {
+		SCOPED_TRACE(text);
+		const std::string file =
+			"<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+			"<HygrionProject fileVersion=\"6.1\">\n"
+			"	<!--" + text + "-->\n"
+			"	<Materials>\n"
+			"		<MaterialReference name=\"Brick\" color=\"#ffb04a30\">${Project Directory}/brick.m6</MaterialReference>\n"
+			"	</Materials>\n"
+			"</HygrionProject>\n";
+		const Project p = readText(file);
+		ASSERT_EQ(p.m_keptComments.texts(), std::vector<std::string>{ text });
+		const std::string saved = p.writeXMLContent(false);
+		EXPECT_NE(saved.find("<!--" + text + "-->"), std::string::npos) << saved;
+		// saved again and again: the same comment, the same file
+		const Project again = readText(saved);
+		EXPECT_EQ(again.m_keptComments.texts(), p.m_keptComments.texts());
+		EXPECT_EQ(again.writeXMLContent(false), saved);
+	}
+}
