@@ -57,6 +57,7 @@
 #include "HM_SurfaceExchange.h"
 #include "HM_Pollutants.h"
 #include "HM_Salts.h"
+#include "HM_SaturationLine.h"
 #include "HM_VisualizationInformation.h"
 
 namespace HYGRION_MODEL {
@@ -401,6 +402,14 @@ public:
 		every message that names the material.
 	*/
 	static std::string materialMessageName(const MM::Material & material);
+	/*! Without PreventOverfilling, the saturation line of the material, made once at the
+		materials' set-up; made anew for a material the model does not hold.
+	*/
+	SaturationLine saturationLine(const MM::Material & material) const {
+		const std::size_t i = static_cast<std::size_t>(std::less<const MM::Material *>()(&material, m_materials.data())
+													   ? m_materials.size() : &material - m_materials.data());
+		return i < m_saturationLines.size() ? m_saturationLines[i] : SaturationLine(material);
+	}
 
 
 	// *** Element grid (HM_ModelImpl_Grid.cpp) ***
@@ -1057,6 +1066,10 @@ public:
 		resized after the materials set-up: elements point to the entries.
 	*/
 	std::vector<MM::Material>					m_materials;
+	/*! Without PreventOverfilling, the saturation line of each entry of m_materials (empty with
+		the limit, or without moisture balance).
+	*/
+	std::vector<SaturationLine>					m_saturationLines;
 
 	/*! Salt chemistry and species of salt models (HM_ModelImpl_Salts.cpp). */
 	Salts										m_salts;

@@ -90,6 +90,14 @@ void ModelImpl::setupMaterials() {
 			throw KOR::Exception(KOR::FormatString("Error during initialization of material '%1' [#%2]:\n%3")
 								 .arg(materialMessageName(material)).arg(material.m_id).arg(errors), FUNC_ID);
 	}
+	// without the limit, each material's saturation line: a constant of the material, which the
+	// element states and the water contact take at every evaluation
+	m_saturationLines.clear();
+	if (moistureBalance && !init.m_flag[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled())
+		for (const MM::Material & material : m_materials)
+			m_saturationLines.push_back(material.m_moistureStorage.m_storageType != MM::MoistureStorage::ST_NONE
+										? SaturationLine(material) : SaturationLine());
+
 	// the references are those in use now, in the order of their first use (the project's
 	// cleaning): each assignment finds its material among them as assignMaterials() does
 	setMaterials(m_restartFingerprint, m_project, materialHashes);

@@ -139,7 +139,7 @@ void ModuleBCFluxWaterContact::updateFlux(unsigned int side) {
 		if (!m_anisotropic && !simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING)) {
 			// without the limit the potentials of the saturation line where the pressures lie on it
 			// (SaturationLine), as in the element's states
-			const SaturationLine line(material);
+			const SaturationLine line = model.saturationLine(material);
 			const MM::MoistureTransport & transport = material.m_moistureTransport[MM::MD_U];
 			if (std::fabs(ps - pe) > 1e-6 * (std::fabs(ps) + std::fabs(pe)) + 1e-3) {
 				const double psiS = ps > line.m_pl ? line.psi(ps) : transport.Psi_Thetal(thetaS);

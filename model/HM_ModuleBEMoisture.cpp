@@ -184,7 +184,7 @@ void ModuleBEMoisture::updateDerivedMoistureStates(const MM::Material & material
 		pl = material.m_moistureStorage.pl_Thetal(m / KOR::RHO_W, T, pl);
 		// without the limit the saturation line
 		if (saturationLine)
-			pl = SaturationLine::liquidPressure(material, m / KOR::RHO_W, pl);
+			pl = ModelImpl::m_self->saturationLine(material).liquidPressure(m / KOR::RHO_W, pl);
 		pc = std::min(pl, -1.0);
 		rh = std::exp(pl / (KOR::RHO_W * KOR::R_VAPOR * T));
 		pv = rh * psat;
@@ -208,7 +208,7 @@ int ModuleBEMoisture::updateStates(unsigned int element, const double * y) {
 	const double T = isothermalTRef();
 	double rh, pv, pc;
 	double pl = states[m_liquidPressureIndex];
-	updateDerivedMoistureStates(material, m, T, rh, pl, pv, pc, !limited);
+	updateDerivedMoistureStates(material, m, T, rh, pl, pv, pc, !limited && m_isotropic);
 
 	const double rhoV = pv / (KOR::R_VAPOR * T);
 	double vapour;
@@ -283,8 +283,10 @@ void ModuleBEMoisture::updateTransportCoefficients(unsigned int element) {
 		// without the limit the saturation line: the potential rises with the pressure there, above
 		// saturation too
 		if (!simulationFlags[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled())
-			SaturationLine::potential(material, thetaL, states[m_liquidPressureIndex], states[m_totalLiquidPressureIndex],
-									  simulationFlags[HYGRION::Init::SF_USE_BOUYANCY_LIQUID].isEnabled(), psi, kl);
+			model.saturationLine(material).potential(thetaL, states[m_liquidPressureIndex],
+													 states[m_totalLiquidPressureIndex],
+													 simulationFlags[HYGRION::Init::SF_USE_BOUYANCY_LIQUID].isEnabled(),
+													 psi, kl);
 	}
 	const double kv = (flags & MM::MaterialIdentification::VAPOR_TIGHT) != 0 ? INVALID_PHYSICAL_VALUE
 																			  : transport.Kv_Thetal(thetaL, rh);

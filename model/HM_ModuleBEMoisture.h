@@ -79,6 +79,11 @@ public:
 	*/
 	static double computeInitialMoistureMassDensity(const HYGRION::Element & element, double T);
 
+	/*! False for the anisotropic balance, whose direction-wise Kirchhoff potentials come from the
+		storage functions: the saturation line serves the isotropic balance only.
+	*/
+	bool			m_isotropic = true;
+
 	unsigned int	m_relativeHumidityIndex = 0;
 	unsigned int	m_moistureMassDensityIndex = 0;
 	unsigned int	m_liquidMassDensityIndex = 0;

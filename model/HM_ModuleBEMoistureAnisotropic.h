@@ -17,6 +17,7 @@ namespace HYGRION_MODEL {
 */
 class ModuleBEMoistureAnisotropic : public ModuleBEMoisture {
 public:
+	ModuleBEMoistureAnisotropic() { m_isotropic = false; }
 	const char * identifier() const override { return "BEMoistureAnisotropic"; }
 	const char * description() const override { return "Moisture Balance Equation Anisotropic (KOR)"; }
 	void computedQuantities(std::set<ModelQuantity> & quantities) const override;

@@ -8,7 +8,8 @@ namespace HYGRION_MODEL {
 
 SaturationLine::SaturationLine(const MM::Material & material) {
 	const MM::MoistureStorage & storage = material.m_moistureStorage;
-	const double theta = storage.m_thetaEff - WIDTH;
+	m_thetaEff = storage.m_thetaEff;
+	const double theta = m_thetaEff - WIDTH;
 	m_pl = storage.pl_Thetal(theta, KOR::T_DEFAULT, -1);
 	if ((material.m_identification.m_flags & MM::MaterialIdentification::WATER_TIGHT) != 0)
 		return;
@@ -16,30 +17,27 @@ SaturationLine::SaturationLine(const MM::Material & material) {
 	m_psi = transport.Psi_Thetal(theta);
 	// the mean conductivity between the line's end and saturation: the potential meets the
 	// material's own at both ends
-	m_kl = (transport.Psi_Thetal(storage.m_thetaEff) - m_psi) / -m_pl;
+	m_kl = (transport.Psi_Thetal(m_thetaEff) - m_psi) / -m_pl;
 }
 
 
-double SaturationLine::liquidPressure(const MM::Material & material, double thetaL, double pl) {
-	const MM::MoistureStorage & storage = material.m_moistureStorage;
-	if (!(thetaL > storage.m_thetaEff - WIDTH))
+double SaturationLine::liquidPressure(double thetaL, double pl) const {
+	if (!(thetaL > m_thetaEff - WIDTH))
 		return pl;
-	return storage.pl_Thetal(storage.m_thetaEff - WIDTH, KOR::T_DEFAULT, -1) * (storage.m_thetaEff - thetaL) / WIDTH;
+	return m_pl * (m_thetaEff - thetaL) / WIDTH;
 }
 
 
-void SaturationLine::potential(const MM::Material & material, double thetaL, double pl, double pTotal, bool buoyancy,
-							   double & psi, double & kl)
-{
-	// the line lies above THETA_EFF - WIDTH; with buoyancy the total pressure decides
-	if (!buoyancy && !(thetaL > material.m_moistureStorage.m_thetaEff - 2 * WIDTH))
+void SaturationLine::potential(double thetaL, double pl, double pTotal, bool buoyancy, double & psi, double & kl) const {
+	// the line lies above THETA_EFF - WIDTH; with buoyancy the total pressure decides the potential
+	if (!buoyancy && !(thetaL > m_thetaEff - 2 * WIDTH))
 		return;
-	const SaturationLine line(material);
 	const double p = buoyancy ? pTotal : pl;
-	if (p > line.m_pl) {
-		psi = line.psi(p);
-		kl = line.m_kl;
-	}
+	if (p > m_pl)
+		psi = this->psi(p);
+	// the conductivity follows the element's own state, as the storage functions' does
+	if (pl > m_pl)
+		kl = m_kl;
 }
 
 } // namespace HYGRION_MODEL

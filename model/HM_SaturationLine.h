@@ -1,6 +1,8 @@
 #ifndef HM_SaturationLineH
 #define HM_SaturationLineH
 
+#include <limits>
+
 namespace MM {
 class Material;
 }
@@ -20,30 +22,35 @@ namespace HYGRION_MODEL {
 	sit there, and Newton's iteration does not converge on such functions. On the line they are
 	linear, and water above saturation is pressed out of an element as its pressure says.
 
-	Out of line (its own translation unit), so that the evaluations of the states with the limit
-	on stay as they are.
+	The line is a constant of the material: the model makes it once per material at its set-up
+	(ModelImpl::saturationLine()). Out of line (its own translation unit), so that the
+	evaluations of the states with the limit on stay as they are.
 */
 struct SaturationLine {
 	/*! Width (m3/m3) of the line below THETA_EFF. */
 	static constexpr double WIDTH = 1e-5;
 
-	/*! The line of the material. */
+	/*! No line: it applies nowhere. */
+	SaturationLine() = default;
+	/*! The line of the material (its moisture storage prepared). */
 	explicit SaturationLine(const MM::Material & material);
 
-	/*! The liquid pressure (Pa) on the line of the material at the liquid content thetaL where
-		thetaL lies above THETA_EFF - WIDTH, else pl, the storage function's.
+	/*! The liquid pressure (Pa) on the line at the liquid content thetaL where thetaL lies above
+		THETA_EFF - WIDTH, else pl, the storage function's.
 	*/
-	static double liquidPressure(const MM::Material & material, double thetaL, double pl);
-	/*! The Kirchhoff potential psi and the conductivity kl on the line of the material where the
-		element's pressure lies on it: its liquid pressure pl at the liquid content thetaL, or
-		with 'buoyancy' its total liquid pressure pTotal; else psi and kl stay as they are.
+	double liquidPressure(double thetaL, double pl) const;
+	/*! The Kirchhoff potential psi and the conductivity kl on the line where the element's
+		pressure lies on it: the potential at its liquid pressure pl (liquid content thetaL), or
+		with 'buoyancy' at its total liquid pressure pTotal, and the line's conductivity where pl
+		lies on it; else psi and kl stay as they are.
 	*/
-	static void potential(const MM::Material & material, double thetaL, double pl, double pTotal, bool buoyancy,
-						  double & psi, double & kl);
+	void potential(double thetaL, double pl, double pTotal, bool buoyancy, double & psi, double & kl) const;
 
 	/*! The potential at the liquid pressure p (Pa) on the line (p above m_pl). */
 	double psi(double p) const { return m_psi + m_kl * (p - m_pl); }
 
+	/*! THETA_EFF of the material (infinite: no line). */
+	double	m_thetaEff = std::numeric_limits<double>::infinity();
 	double	m_pl = 0;
 	double	m_psi = 0;
 	double	m_kl = 0;

@@ -21,6 +21,7 @@
 #include <HM_ModelImpl.h>
 #include <HM_ModuleBCFluxMoistureEnthalpy.h>
 #include <HM_ModuleBEHeatMoisture.h>
+#include <HM_ModuleBEMoisture.h>
 #include <HM_ModuleFluxVaporDiffusion.h>
 #include <HM_ModuleHelpers.h>
 #include <HM_Quantities.h>
@@ -1039,6 +1040,37 @@ TEST_F(HeatMoistureStatesTest, AnisotropicCoefficientsOfAQuarterTurn) {
 	EXPECT_DOUBLE_EQ(test::state(1, Q::State::LiquidPermeability_Y), v.Kl_Thetal(thetaL));
 }
 
+
+// Without PreventOverfilling the isotropic moisture balance takes the liquid pressure near
+// saturation from the saturation line: halfway along it, half the line's pressure at its lower
+// end. The anisotropic balance, whose direction-wise Kirchhoff potentials come from the storage
+// and transport functions, keeps the storage function's pressure there, as its heat and
+// moisture form does.
+TEST_F(HeatMoistureStatesTest, SaturationLineServesTheIsotropicMoistureBalanceOnly) {
+	for (const char * module : { "BEMoisture", "BEMoistureAnisotropic" }) {
+		SCOPED_TRACE(module);
+		HYGRION_MODEL::Model wall;
+		HYGRION::ArgParser args;
+		ASSERT_TRUE(init(wall, args, project(module, 20, test::simulationFlag("PreventOverfilling", false))));
+		ModelImpl & model = *ModelImpl::m_self;
+		HYGRION_MODEL::ModuleBEMoisture * be = dynamic_cast<HYGRION_MODEL::ModuleBEMoisture *>(model.m_moduleBE.get());
+		ASSERT_NE(be, nullptr);
+		const MM::MoistureStorage & storage = model.m_materials[0].m_moistureStorage;
+		const double width = HYGRION_MODEL::SaturationLine::WIDTH;
+		const double theta = storage.m_thetaEff - width / 2;
+		const double lineEnd = storage.pl_Thetal(storage.m_thetaEff - width, KOR::T_DEFAULT, -1);
+		const double own = storage.pl_Thetal(theta, KOR::T_DEFAULT, -1);
+		ASSERT_LT(lineEnd, -1);						// a line of its own, not the pressure 0 above saturation
+		ASSERT_GT(std::fabs(own - lineEnd / 2), 1e-3 * std::fabs(lineEnd));
+		const double m = theta * KOR::RHO_W;
+		ASSERT_EQ(be->updateStates(0, &m), 0);
+		const double pl = model.m_elementStateQuantities[0][be->m_liquidPressureIndex];
+		if (std::string(module) == "BEMoisture")
+			EXPECT_NEAR(pl, lineEnd / 2, 1e-9 * std::fabs(lineEnd));
+		else
+			EXPECT_NEAR(pl, own, 1e-9 * std::fabs(own));
+	}
+}
 
 TEST_F(HeatMoistureStatesTest, AnisotropicModelWithoutConductivityFunctionStops) {
 	// liquid data given as diffusivity only: the evaluation ends with the module's error
