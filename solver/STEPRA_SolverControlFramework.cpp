@@ -854,8 +854,9 @@ void SolverControlFramework::run(double t) {
 				if (!atEnd && m_restartFileMode != RFM_FinalOnly
 					&& (!spacedCheckPoints || m_checkPointStopWatch.difference() >= m_restartRealTimeInterval * 1000))
 				{
-					appendRestartInfo(t, m_integrator->yOut(t));
-					m_checkPointStopWatch.start();
+					// a block that could not be written is tried again with the next flush
+					if (appendRestartInfo(t, m_integrator->yOut(t)))
+						m_checkPointStopWatch.start();
 				}
 			}
 
@@ -971,16 +972,16 @@ void SolverControlFramework::integratorStep() {
 
 // *** Restart file ***
 
-void SolverControlFramework::appendRestartInfo(double t, const double * y) const {
+bool SolverControlFramework::appendRestartInfo(double t, const double * y) const {
 	const char * const FUNC_ID = "[SolverControlFramework::appendRestartInfo]";
 	if (!m_restartFilePath.isValid() || m_model == nullptr)
-		return;
+		return true;
 
 	const std::uint64_t n = m_model->n();
 	const std::size_t dataBytes = m_model->serializationSize();
 	const std::uint64_t dataCount = dataBytes / 8;
 	if (n + dataCount > std::numeric_limits<std::uint32_t>::max())
-		return; // the count field cannot hold it
+		return true; // the count field cannot hold it: no later try can do better
 	const std::uint32_t count = static_cast<std::uint32_t>(n + dataCount);
 	// zero-initialised buffer (whole doubles, so that a size that is no multiple of 8 cannot overrun it)
 	const std::size_t bufferCount = (dataBytes + 7) / 8;
@@ -1028,7 +1029,7 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) const
 			std::filesystem::resize_file(path, size - size % blockSize, ec);
 			if (ec) {
 				writeFailed("Error writing restart file '%1', trying again shortly.", ec.message());
-				return;
+				return false;
 			}
 		}
 	}
@@ -1047,7 +1048,7 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) const
 	std::string sumsError;
 	if (!sums.write(RestartChecksums::pathOf(m_restartFilePath), &sumsError)) {
 		writeFailed("Cannot open restart file '%1' for writing, trying again shortly.", sumsError);
-		return;
+		return false;
 	}
 
 	if (m_restartFileMode == RFM_Append) {
@@ -1055,7 +1056,7 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) const
 		errno = 0;
 		if (!KOR::open_ofstream(out, m_restartFilePath, std::ios_base::binary | std::ios_base::app)) {
 			writeFailed("Cannot open restart file '%1' for writing, trying again shortly.", errnoText(errno));
-			return;
+			return false;
 		}
 		errno = 0;
 		out.write(b, static_cast<std::streamsize>(blockSize));
@@ -1065,7 +1066,7 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) const
 			// the file is cut back to whole blocks before the next one
 			m_restartChecksumsKnown = false;
 			writeFailed("Error writing restart file '%1', trying again shortly.", errnoText(err));
-			return;
+			return false;
 		}
 		m_restartChecksums.push_back(checksum);
 	}
@@ -1079,14 +1080,14 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) const
 		int err = KOR::write_file_synced(tmpPath, b, blockSize, &opened);
 		if (!opened) {
 			writeFailed("Cannot open restart file '%1' for writing, trying again shortly.", errnoText(err));
-			return;
+			return false;
 		}
 		if (err == 0 && std::rename(tmpPath.str().c_str(), path.c_str()) != 0)
 			err = errno;
 		if (err != 0) {
 			std::remove(tmpPath.str().c_str());
 			writeFailed("Error writing restart file '%1', trying again shortly.", errnoText(err));
-			return;
+			return false;
 		}
 		m_restartChecksums.assign(1, checksum);
 		err = KOR::sync_folder_of(m_restartFilePath);
@@ -1095,6 +1096,7 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) const
 						errnoText(err));
 	}
 	KOR::KOR_Message("Wrote restart file.\n", KOR::MSG_PROGRESS, FUNC_ID, 2);
+	return true;
 }
 
 

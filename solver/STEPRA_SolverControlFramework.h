@@ -203,9 +203,10 @@ public:
 	static void printVersionInfo();
 
 	/*! Writes one restart block (t, the n state values y, the model's data) as the restart
-		file mode says. Never throws; a block that cannot be written gives a warning.
+		file mode says. Never throws; a block that cannot be written gives a warning and false
+		(true also when there is nothing to write: no restart file, or a model too large for it).
 	*/
-	void appendRestartInfo(double t, const double * y) const;
+	bool appendRestartInfo(double t, const double * y) const;
 	/*! Reads a block of the restart file into t and y (y must hold n + serializationSize()/8
 		doubles): k = -1 the last block, k = -2 the block selected by tRestart as restartFrom()
 		does, k >= 1 block k. The file is checked whole first: its first block's count must be

@@ -204,6 +204,48 @@ TEST_F(RestartFileTest, CheckPointsComeAtTheirSpacingInRealTime) {
 }
 
 
+// A check point that cannot be written is tried again with the next flush, not a whole spacing
+// later: here the check sums cannot be written at the flush of 22000 s (a folder stands in their
+// way), and the folder is gone by the next flush, at 34000 s; with 11 s between check points the
+// block comes there (a spacing counted from the failed try would leave the run without one).
+TEST_F(RestartFileTest, CheckPointThatCannotBeWrittenIsTriedAgainWithTheNextFlush) {
+	class ObstructedModel : public test::DecayModel {
+	public:
+		using test::DecayModel::DecayModel;
+		void flushOutputs() override {
+			test::DecayModel::flushOutputs();
+			if (m_flushes == 2)
+				std::filesystem::create_directory(m_obstacle);
+			else if (m_flushes == 3)
+				std::filesystem::remove(m_obstacle);
+		}
+		std::string m_obstacle;
+	};
+	ObstructedModel model{2, 1e-4, 360, 43200};
+	model.m_data = {11, 12};
+	model.m_integrator = &m_integrator;
+	model.m_les = &m_les;
+	model.m_outputSeconds = 2;
+	model.m_obstacle = m_tmp.file("restart.bin.sum");
+	m_integrator.m_stepEnds.clear();
+	for (double t = 2000; t <= 44000; t += 2000)
+		m_integrator.m_stepEnds.push_back(t);
+	STEPRA::SolverControlFramework framework(&model);
+	framework.setRestartFile(m_tmp.file("restart.bin"), STEPRA::SolverControlFramework::RFM_Append);
+	framework.m_restartRealTimeInterval = 11;
+	framework.restart(0);
+
+	EXPECT_EQ(model.m_flushes, 4);
+	std::vector<double> times;
+	for (const Block & b : blocksOf(restartFile(), 4))
+		times.push_back(b.t);
+	EXPECT_EQ(times, (std::vector<double>{34000, 43200}));
+	std::size_t warnings = 0;
+	for (const test::MessageCapture::Entry & e : m_messages.m_entries)
+		warnings += e.type == KOR::MSG_WARNING && e.text.find("trying again shortly") != std::string::npos;
+	EXPECT_EQ(warnings, 1u);
+}
+
 TEST_F(RestartFileTest, ContinuesFromTheLastBlock) {
 	// the blocks before the last one are not examined: a value that is no number there is no
 	// reason to refuse the file
