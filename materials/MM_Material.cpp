@@ -692,7 +692,7 @@ void Material::takeIdFromFilename(const KOR::Path & filename, const char * funcI
 
 
 std::string Material::displayName() const {
-	return m_identification.m_name.string("en", true);
+	return KOR::message_text(m_identification.m_name.string("en", true));
 }
 
 

@@ -268,7 +268,9 @@ private:
 	bool writesNothing(MaterialDirection direction) const;
 	/*! Takes the ID from the file name and warns about a name without one. */
 	void takeIdFromFilename(const KOR::Path & filename, const char * funcId);
-	/*! The English name, the language-independent one when there is none. */
+	/*! The English name, the language-independent one when there is none, as a message quotes
+		it (a long name cut, KOR_MessageText.h).
+	*/
 	std::string displayName() const;
 };
 

@@ -643,6 +643,23 @@ TEST_F(MM_MaterialFile, BaseParameterInAUnitOfAnotherKindIsRefused) {
 }
 
 
+// A material read from a text (a project package's) is named in its messages by its name, which
+// may be as long as the text: the messages quote 200 bytes of it.
+TEST_F(MM_MaterialFile, MessagesQuoteALongNameCut) {
+	const std::string name(5000, 'b');
+	Material m;
+	const Stack stack = test::stackTexts([&] {
+		m.fromString("\n[IDENTIFICATION]\n" + keywordLine("NAME", name) + "[STORAGE_BASE_PARAMETERS]\n"
+					 + keywordLine("RHO", "1800 W/mK"), false);
+	});
+	ASSERT_FALSE(stack.empty());
+	EXPECT_EQ(stack.back(), "Error reading material '" + name.substr(0, 200) + "...'.");
+	m.m_identification.m_name.setEncodedString(name);
+	m.m_identification.m_category.m_ids[0] = static_cast<MM::MaterialCategory::CategoryID>(99);
+	EXPECT_EQ(test::stackTexts([&] { m.toString(0, false); }).back(),
+			  "Error writing material '" + name.substr(0, 200) + "...'.");
+}
+
 // Base parameters in units that convert into their keyword's unit are held in its base unit and
 // keep the unit given for writing: 1.8 g/cm3 = 1800 kg/m3 (1 g/cm3 = 1000 kg/m3), 0.84 kJ/kgK =
 // 840 J/kgK, 15.7 Vol% = 0.157 m3/m3, 0.0006 kW/mK = 0.6 W/mK, 6 kg/m2h05 = 6 / sqrt(3600) =
