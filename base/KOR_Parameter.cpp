@@ -116,7 +116,7 @@ bool Parameter::set(const std::string & name_, const std::string & text, std::st
 		// the number is fine: what is missing is the unit
 		problem = FormatString("The value '%1' of parameter '%2' has no unit.").arg(std::string(numberText))
 				  .arg(name_).str();
-	else if (status != NT_Ok || unitText.empty() || unitText.find_first_of(" \t\r\n") != std::string_view::npos)
+	else if (status != NT_Ok || unitText.find_first_of(" \t\r\n") != std::string_view::npos)
 		problem = FormatString("Error reading parameter from string '%1'.").arg(text).str();
 	if (problem.empty())
 		return set(name_, number, Unit(std::string(unitText)), errText);

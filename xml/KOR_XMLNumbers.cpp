@@ -1,9 +1,5 @@
 #include "KOR_XMLNumbers.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
-
 #include <tinyxml.h>
 
 #include <KOR_Exception.h>

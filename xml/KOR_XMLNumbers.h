@@ -1,7 +1,6 @@
 #ifndef KOR_XMLNumbersH
 #define KOR_XMLNumbersH
 
-#include <functional>
 #include <string>
 #include <string_view>
 
