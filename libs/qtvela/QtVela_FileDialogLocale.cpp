@@ -17,8 +17,11 @@ FileDialogLocale::Delegate::Delegate(QObject * parent) :
 
 
 QString FileDialogLocale::Delegate::text(const QModelIndex & index) const {
+	// the model's own information on the file, read when the folder was: a cell is painted
+	// again and again, and a folder may be on the network
+	const QFileSystemModel * files = qobject_cast<const QFileSystemModel *>(index.model());
 	const QString path = index.data(QFileSystemModel::FilePathRole).toString();
-	const QFileInfo info(path);
+	const QFileInfo info = files != nullptr ? files->fileInfo(index) : QFileInfo(path);
 	if (!path.isEmpty() && info.exists()) {
 		if (index.column() == SIZE_COLUMN && info.isFile())
 			return QLocale().formattedDataSize(info.size());
