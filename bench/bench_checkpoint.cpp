@@ -5,6 +5,7 @@
 //
 // Usage: bench_checkpoint [folder, default TMPDIR or /tmp] [check points per size, default 200]
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -53,7 +54,7 @@ int main(int argc, char * argv[]) {
 	const char * tmp = std::getenv("TMPDIR");
 	const std::string folder = (argc > 1 ? std::string(argv[1]) : std::string(tmp != nullptr ? tmp : "/tmp"))
 							   + "/bench_checkpoint";
-	const int count = argc > 2 ? std::atoi(argv[2]) : 200;
+	const int count = argc > 2 ? std::max(1, std::atoi(argv[2])) : 200;
 	// the progress line of every block stays off the console
 	KOR::MessageHandlerRegistry::instance().activeHandler()->setConsoleVerbosityLevel(0);
 	std::filesystem::remove_all(folder);

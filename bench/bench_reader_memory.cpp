@@ -36,7 +36,9 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <KOR_Exception.h>
@@ -253,23 +255,32 @@ bool printRow(const char * what, double sizeMB, long memoryKB, long growthKB) {
 /*! Copies the example wall into 'folder': the project (with the EPW file as its climate data
 	file), its materials and its climate files.
 */
+std::string fileText(const std::string & fileName);
+
+/*! Where 'marker' stands in 'text' from 'from' on; throws std::runtime_error when it does not
+	(an example edited since the cases were written).
+*/
+std::size_t markedAt(const std::string & text, const std::string & marker, std::size_t from = 0) {
+	const std::size_t at = text.find(marker, from);
+	if (at == std::string::npos)
+		throw std::runtime_error("the example holds no '" + marker + "'");
+	return at;
+}
+
 void copyExample(const std::string & examples, const std::string & folder) {
 	namespace fs = std::filesystem;
 	fs::remove_all(folder);
 	fs::create_directories(folder);
 	fs::copy(examples + "/materials", folder + "/materials", fs::copy_options::recursive);
 	fs::copy(examples + "/climate", folder + "/climate", fs::copy_options::recursive);
-	std::ifstream in(examples + "/two_layer_wall.h6p", std::ios_base::binary);
-	std::stringstream text;
-	text << in.rdbuf();
-	std::string project = text.str();
+	std::string project = fileText(examples + "/two_layer_wall.h6p");
 	const std::string module = "</BalanceEquationModule>\n";
-	project.insert(project.find(module) + module.size(),
+	project.insert(markedAt(project, module) + module.size(),
 				   "\t\t\t<ClimateDataFilePath>${Project Directory}/climate/Location.epw</ClimateDataFilePath>\n");
 	// the outside takes its climate from the EPW file
-	const std::size_t outside = project.find("<Interface name=\"Outside\"");
+	const std::size_t outside = markedAt(project, "<Interface name=\"Outside\"");
 	const std::string end = "</Interface>";
-	project.replace(outside, project.find(end, outside) + end.size() - outside,
+	project.replace(outside, markedAt(project, end, outside) + end.size() - outside,
 					"<Interface name=\"Outside\" type=\"EngineeringOutdoor\">\n"
 					"\t\t\t\t<KOR:Parameter name=\"Orientation\" unit=\"Deg\">270</KOR:Parameter>\n"
 					"\t\t\t\t<KOR:Parameter name=\"OutdoorHeatTransferCoefficient\" unit=\"W/m2K\">25</KOR:Parameter>\n"
@@ -349,10 +360,17 @@ bool measureProgram(const std::string & solver, const std::string & examples, co
 {
 	const std::string copy = folder + "/example";
 	const std::string project = copy + "/two_layer_wall.h6p";
-	copyExample(examples, copy);
 	long base = 0;
+	try {
+		copyExample(examples, copy);
+	}
+	catch (std::exception & ex) {
+		std::printf("The example in '%s' cannot be copied: %s\n", examples.c_str(), ex.what());
+		return false;
+	}
 	if (!runSolver(solver, project, base)) {
 		std::printf("%s --test-init on the example wall failed\n", solver.c_str());
+		std::filesystem::remove_all(copy);
 		return false;
 	}
 	std::printf("\nHygrionSolver --test-init, the example wall: peak %.1f MB\n", static_cast<double>(base) * 1024 / 1e6);
@@ -360,14 +378,14 @@ bool measureProgram(const std::string & solver, const std::string & examples, co
 	const auto insertBefore = [](const std::string & marker, const std::string & word, const std::string & before,
 								 const std::string & after) {
 		return [=](const std::string & file, const std::string & text, std::size_t n) {
-			const std::size_t at = text.find(marker);
+			const std::size_t at = markedAt(text, marker);
 			writeWithLongText(file, text, at, at, n, word, before, after);
 		};
 	};
 	const auto replace = [](const std::string & first, const std::string & last, const std::string & word) {
 		return [=](const std::string & file, const std::string & text, std::size_t n) {
-			const std::size_t at = text.find(first) + first.size();
-			writeWithLongText(file, text, at, text.find(last, at), n, word);
+			const std::size_t at = markedAt(text, first) + first.size();
+			writeWithLongText(file, text, at, markedAt(text, last, at), n, word);
 		};
 	};
 	const std::vector<ProgramCase> cases = {
@@ -393,9 +411,16 @@ bool measureProgram(const std::string & solver, const std::string & examples, co
 	bool ok = true;
 	std::printf("%-28s %10s %10s %10s %8s\n", "file", "size MB", "peak MB", "growth MB", "factor");
 	for (const ProgramCase & c : cases) {
-		copyExample(examples, copy);
 		const std::string file = copy + "/" + c.m_file;
-		c.m_change(file, fileText(file), bytes);
+		try {
+			copyExample(examples, copy);
+			c.m_change(file, fileText(file), bytes);
+		}
+		catch (std::exception & ex) {
+			std::printf("%-28s not measured: %s\n", c.m_what, ex.what());
+			ok = false;
+			continue;
+		}
 		const double size = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
 		long peak = 0;
 		if (!runSolver(solver, project, peak)) {
@@ -471,6 +496,7 @@ int main(int argc, char * argv[]) {
 		if (!measure(m, base, peak)) {
 			std::printf("%-28s failed\n", m.m_what);
 			ok = false;
+			std::filesystem::remove(m.m_file);
 			continue;
 		}
 		if (!printRow(m.m_what, size, base, peak - base))
@@ -478,14 +504,11 @@ int main(int argc, char * argv[]) {
 		std::filesystem::remove(m.m_file);
 	}
 	if (argc > 3) {
-#ifdef HYGRION_EXAMPLES_DIR
 		const std::string examples = argc > 4 ? argv[4] : HYGRION_EXAMPLES_DIR;
-#else
-		const std::string examples = argc > 4 ? argv[4] : ".";
-#endif
 		if (!measureProgram(argv[3], examples, folder, bytes))
 			ok = false;
 	}
-	std::filesystem::remove(folder);
+	std::error_code ec;
+	std::filesystem::remove_all(folder, ec);
 	return ok ? 0 : 1;
 }
