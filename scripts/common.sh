@@ -104,6 +104,10 @@ program_path() {
       return 0
     fi
   done <"$list"
-  echo "$wanted is not built in $BUILD_DIR: $list does not name it (built with HYGRION_BUILD_GUI=OFF?)." >&2
+  local hint=""
+  case "$wanted" in
+    Hygrion6 | PlotwiseApp) hint=" (built with HYGRION_BUILD_GUI=OFF?)" ;;
+  esac
+  echo "$wanted is not built in $BUILD_DIR: $list does not name it$hint." >&2
   exit 1
 }

@@ -119,7 +119,7 @@ TEST_P(HamstadBM4Rain, RunsToItsEndAndClosesItsBalance) {
 	args.push_back("HAMSTAD_BM4.h6p");
 	const test::ProcessResult discretised = test::runProcess(HYGRION_DISCRETISER, args, dir.path());
 	ASSERT_EQ(discretised.exitCode, 0) << discretised.out << discretised.err;
-	// the finest grid takes 80 to 90 s in a Release build (its Newton iterations fail often in the
+	// the finest grid takes 70 to 95 s in a Release build (its Newton iterations fail often in the
 	// knee of the masonry's retention table, see docs/grid.md): under the sanitizers, several
 	// times that; the Release suite runs it
 	const bool finest = grid.elements > 1000;
