@@ -58,31 +58,33 @@ void removeLeftovers(const Directories & dirs) {
 	file system offers no locks (with a warning). Throws KOR::Exception when another run holds
 	it or the lock file cannot be made.
 */
-std::shared_ptr<KOR::FileLock> lockResultFolder(const Directories & dirs) {
+std::shared_ptr<KOR::FileLock> lockResultFolder(const Directories & dirs, const std::string & note) {
 	const char * const FUNC_ID = "[Model::setupDirectories]";
 	const KOR::Path lockFile = dirs.m_varDir / Model::RESULT_FOLDER_LOCK;
 	std::shared_ptr<KOR::FileLock> lock(new KOR::FileLock);
-	long holder = 0;
+	lock->setNote(note);
+	KOR::FileLock::Holder holder;
 	std::string reason;
 	switch (lock->acquire(lockFile, true, holder, reason)) {
 		case KOR::FileLock::LR_TAKEN:
 			removeLeftovers(dirs);
 			return lock;
 		case KOR::FileLock::LR_HELD:
-			if (holder > 0)
+			if (holder.m_pid > 0)
 				throw ResultFolderInUse(KOR::Exception(), KOR::FormatString("The result folder '%1' is in use by another "
 					"run (process %2): wait until it has ended, or choose another result folder.").arg(dirs.m_rootDir)
-					.arg(holder), FUNC_ID, holder);
+					.arg(holder.m_pid), FUNC_ID, holder);
 			throw ResultFolderInUse(KOR::Exception(), KOR::FormatString("The result folder '%1' is in use by another run: "
-				"wait until it has ended, or choose another result folder.").arg(dirs.m_rootDir), FUNC_ID, 0);
+				"wait until it has ended, or choose another result folder.").arg(dirs.m_rootDir), FUNC_ID, holder);
 		case KOR::FileLock::LR_UNSUPPORTED:
 			KOR::KOR_Message(KOR::FormatString("The result folder '%1' cannot be locked (%2): a second run into it is "
 				"not prevented.").arg(dirs.m_rootDir).arg(reason), KOR::MSG_WARNING, FUNC_ID, 1);
 			return std::shared_ptr<KOR::FileLock>();
 		default:
-			throw KOR::Exception(KOR::FormatString("Cannot lock the result folder '%1': the lock file '%2' cannot be "
-				"created (%3). A run writes its restart data there: make the folder writable, or choose another result "
-				"folder.").arg(dirs.m_rootDir).arg(lockFile).arg(reason), FUNC_ID);
+			throw ResultFolderUnusable(KOR::Exception(KOR::FormatString("Cannot lock the result folder '%1': the lock "
+				"file '%2' cannot be created (%3). A run writes its restart data there: make the folder writable, or "
+				"choose another result folder.").arg(dirs.m_rootDir).arg(lockFile).arg(reason), FUNC_ID),
+				lockFile.str(), reason, true);
 	}
 }
 
@@ -148,11 +150,15 @@ void Model::setupDirectories(const HYGRION::ArgParser & args, const KOR::Path & 
 		// file only reads
 		m_impl->m_resultFolderLock.reset();
 		if (!args.flagEnabled(KOR::SolverArgsParser::OPT_RESTART_INFO))
-			m_impl->m_resultFolderLock = lockResultFolder(m_impl->m_dirs);
+			m_impl->m_resultFolderLock = lockResultFolder(m_impl->m_dirs, m_impl->m_resultFolderNote);
 	}
 	catch (ResultFolderInUse & ex) {
 		throw ResultFolderInUse(ex, KOR::FormatString("Initialization of Hygrion Model for project '%1' failed.")
 								.arg(projectFile), FUNC_ID, ex.m_holder);
+	}
+	catch (ResultFolderUnusable & ex) {
+		throw ResultFolderUnusable(KOR::Exception(ex, KOR::FormatString("Initialization of Hygrion Model for project "
+			"'%1' failed.").arg(projectFile), FUNC_ID), ex.m_path, ex.m_reason, ex.m_lockFile);
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, KOR::FormatString("Initialization of Hygrion Model for project '%1' failed.")
@@ -162,6 +168,11 @@ void Model::setupDirectories(const HYGRION::ArgParser & args, const KOR::Path & 
 		throw KOR::Exception(KOR::FormatString("Initialization of Hygrion Model for project '%1' failed with error "
 											   "message:\n%2").arg(projectFile).arg(ex.what()), FUNC_ID);
 	}
+}
+
+
+void Model::setResultFolderNote(const std::string & note) {
+	m_impl->m_resultFolderNote = note;
 }
 
 

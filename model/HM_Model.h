@@ -30,11 +30,14 @@ class ModelImpl;
 */
 class ResultFolderInUse : public KOR::Exception {
 public:
-	ResultFolderInUse(const KOR::Exception & e, const KOR::FormatString & what, const std::string & where, long holder) :
+	ResultFolderInUse(const KOR::Exception & e, const KOR::FormatString & what, const std::string & where,
+					  const KOR::FileLock::Holder & holder) :
 		KOR::Exception(e, what, where), m_holder(holder) {}
 
-	/*! The process id that the holder wrote into the lock file; 0 when it has written none yet. */
-	long	m_holder;
+	/*! The holder of the lock: the process id it wrote into the lock file (0 when it has written
+		none yet), its note (Model::setResultFolderNote()), whether it is this process.
+	*/
+	KOR::FileLock::Holder	m_holder;
 };
 
 /*! The simulation model as the solver programs see it; everything else stays behind it.
@@ -97,12 +100,18 @@ public:
 
 		Throws KOR::Exception ("[Model::setupDirectories]"): the cause, then "Initialization of
 		Hygrion Model for project '<project file>' failed.". Nothing is created for a missing
-		project file. When only the lock is refused, the directory set is complete (dirs()), and
-		the exception is a ResultFolderInUse when another run holds it. A model whose
-		setupDirectories() failed may be given another try.
+		project file. A directory of the result folder that cannot be created, or a lock file
+		that cannot, gives a ResultFolderUnusable. When only the lock is refused, the directory
+		set is complete (dirs()), and the exception is a ResultFolderInUse when another run holds
+		it. A model whose setupDirectories() failed may be given another try.
 	*/
 	void setupDirectories(const HYGRION::ArgParser & args, const KOR::Path & executablePath,
 						  const KOR::Path & projectFile);
+	/*! What setupDirectories() writes into the lock file of the result folder after the process
+		id, for a run that is refused the folder (ResultFolderInUse::m_holder): a description of
+		this run, such as the FMI library's instance; none by default.
+	*/
+	void setResultFolderNote(const std::string & note);
 	/*! The directory set of the run; valid after setupDirectories(). */
 	const Directories & dirs() const;
 	/*! The lock of the result folder that setupDirectories() took; null when none is held. A

@@ -1048,6 +1048,8 @@ public:
 		model is gone (shared with a caller that keeps it longer, until its own files are closed).
 	*/
 	std::shared_ptr<KOR::FileLock>				m_resultFolderLock;
+	/*! What the lock file tells a run that is refused the folder (Model::setResultFolderNote()). */
+	std::string									m_resultFolderNote;
 	/*! The restart fingerprint of the project as read (init()), its part of the materials set
 		by setupMaterials() from the materials it reads, for the material each material
 		assignment gets.
