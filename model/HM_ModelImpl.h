@@ -148,7 +148,10 @@ public:
 		bool								m_created = false;
 		/*! The size it was cut to; its bytes up to there are those it had before. */
 		std::uint64_t						m_cut = 0;
-		/*! Its bytes behind m_cut, kept aside in the var directory (empty path: there were none). */
+		/*! Its bytes behind m_cut, kept aside in the var directory (empty path: there were none);
+			a run that ends without passing them removes them, as the next start does, unless
+			they could not be put back.
+		*/
 		KOR::Path							m_keptFile;
 		/*! The time (s, on the output time axis) of the last complete row kept aside; -inf when
 			no row was kept aside.
@@ -695,10 +698,20 @@ public:
 		removed when the run created it. Every file is cut (and every created one removed)
 		before the first kept bytes are appended, so that on a full disk the space of the rows
 		the run wrote takes them. The output streams must be closed. A file that cannot be put
-		back is named in a warning, cut at the restart time, and its kept bytes stay where they
-		are. True when every file is back as it was. Never throws.
+		back is named in a warning, cut at the restart time, and its kept bytes are moved beside
+		it (heldRowsFileOf()), where no later run removes them and every start warns of them
+		(Model::init()). True when every file is back as it was. Never throws.
 	*/
 	bool restoreContinuedOutputFiles();
+	/*! The name beside output file 'file' for the rows of it that a continued run could not put
+		back: the file's name with ".kept" appended, or, when that is taken, with ".kept-2",
+		".kept-3" and so on, the first that is free.
+	*/
+	static KOR::Path heldRowsFileOf(const KOR::Path & file);
+	/*! The name of the output file whose rows the file 'name' holds, when it is one of the names
+		heldRowsFileOf() gives; empty otherwise.
+	*/
+	static std::string outputFileOfHeldRows(const std::string & name);
 	/*! The end of a continued run that failed with 'ex' while it opened or wrote its output
 		files: puts them back (putBackContinuedOutputFiles()) and throws 'ex' followed by what
 		became of them ('functionId'): "The result files were left as they were." when every

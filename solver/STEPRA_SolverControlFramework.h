@@ -316,7 +316,10 @@ public:
 	KOR::StopWatch					m_runStopWatch;
 	/*! Wall-clock time since the last flush of the output files. */
 	KOR::StopWatch					m_flushStopWatch;
-	/*! Wall-clock time since the last periodic restart block (or the start of the run). */
+	/*! Wall-clock time since the flush that the last periodic restart block came with (or the
+		start of the run): started at the same moment as m_flushStopWatch then, so that both
+		count from one time.
+	*/
 	KOR::StopWatch					m_checkPointStopWatch;
 	/*! Wall-clock time since the last backup of the restart file. */
 	mutable KOR::StopWatch			m_restartBackupStopWatch;

@@ -105,8 +105,8 @@ TEST_F(HygrionSolverRefusal, DamagedRestartFilesLeaveEveryFileAsItWas) {
 	const std::string sums = test::readFile(sumsFile);
 	ASSERT_EQ(block.size(), 12u + 8 * 8);
 	// one check sum, then the project's fingerprint
-	ASSERT_GT(sums.size(), 32u);
-	ASSERT_EQ(sums.substr(24, 8), "H6RFRLZ!");
+	ASSERT_GT(sums.size(), 48u);
+	ASSERT_EQ(sums.substr(0, 8), "H6RCSUM2");
 	double tBlock = 0;
 	std::memcpy(&tBlock, block.data(), 8);
 	ASSERT_EQ(tBlock, T_END);
@@ -248,7 +248,7 @@ TEST_F(HygrionSolverRefusal, DamagedRestartFilesLeaveEveryFileAsItWas) {
 		r = run({"--restart", "heat_wall.h6p"});
 		EXPECT_EQ(r.exitCode, 1);
 		EXPECT_EQ(r.err, "Restart data cannot be verified: the check sum file '" + path + ".sum' is damaged (its "
-				  "fingerprint is damaged (its parts do not give their check sum)). A run continued with --restart goes on "
+				  "bytes do not give its check sum). A run continued with --restart goes on "
 				  "from the backup of the restart file when that passes every check; otherwise the run must start anew.\n"
 				  "Error reading restart data.\nThe result files were left as they were.\n" + CRITICAL);
 		EXPECT_EQ(resultFiles("heat_wall"), before);

@@ -266,12 +266,14 @@ TEST_F(HygrionSolverRun, CompletedRun) {
 	EXPECT_EQ(t, T_END);
 	// the block's check sum beside it, and no rows kept aside
 	EXPECT_EQ(test::entries(m_tmp.file("heat_wall/var")), (std::vector<std::string>{"restart.bin", "restart.bin.sum"}));
-	// the check sum, then the fingerprint of the project the block belongs to
+	// the check sum, then the fingerprint of the project the block belongs to, and the check
+	// sum of all of it
 	const std::string sums = test::readFile(m_tmp.file("heat_wall/var/restart.bin.sum"));
-	EXPECT_EQ(sums.substr(0, 24), "H6RCRLZ!" + test::u64(restart.size())
+	EXPECT_EQ(sums.substr(0, 32), "H6RCSUM2" + test::u64(restart.size()) + test::u64(1)
 			  + test::u64(STEPRA::restartBlockChecksum(restart.data(), restart.size())));
-	EXPECT_EQ(sums.substr(24, 8), "H6RFRLZ!");
 	EXPECT_EQ(sums.size() % 8, 0u);
+	ASSERT_GT(sums.size(), 48u);
+	EXPECT_EQ(sums.substr(sums.size() - 8), test::u64(STEPRA::restartBlockChecksum(sums.data(), sums.size() - 8)));
 
 	expectAllHourlyRows("heat_wall");
 	const test::Rows temperatures = test::readRows(m_tmp.file("heat_wall/results/Temperatures.h6o"));
@@ -893,6 +895,75 @@ TEST_F(HygrionSolverRun, LeftoversOfAKilledRunGoOnceTheFolderIsHeld) {
 	for (const std::string & f : leftovers)
 		EXPECT_FALSE(std::filesystem::exists(m_tmp.file("heat_wall/" + f))) << f;
 	EXPECT_EQ(test::readFile(m_tmp.file("heat_wall/var/notes.txt")), "mine");
+}
+
+
+// Check points every 2 s of real time from block to block: a run of the example wall over ten
+// years with "--restart-realtime-dt=2" (and steps of at most 30 s, so that it runs long
+// enough on a fast machine; it is killed once it has shown enough) stores a block every 2 s
+// and a little more: the first output after the flush due 2 s after the last block. The times are
+// those of the blocks' writes as the file system keeps them (the modification time of
+// var/restart.bin, whose block is written beside it and renamed over it), not those of this
+// test's polling, which a busy machine may delay; and only blocks that the check sums stored with
+// the later one show to be consecutive (they list the block before and the new one) are compared,
+// so that a block the polling missed makes no interval look long. A spacing counted from the end
+// of each writing let every other flush pass: 4 s between blocks.
+TEST_F(HygrionSolverRun, CheckPointsComeEveryTwoSecondsOfRealTime) {
+	const std::filesystem::path example = std::filesystem::path(HYGRION_BUILD_EXAMPLES_DIR) / "TwoLayerWall";
+	std::filesystem::create_directory(m_tmp.file("example"));
+	std::filesystem::create_directory_symlink(example / "materials", m_tmp.file("example/materials"));
+	std::filesystem::create_directory_symlink(example / "climate", m_tmp.file("example/climate"));
+	m_tmp.writeFile("example/two_layer_wall.h6p", test::readFile((example / "two_layer_wall.h6p").string()));
+	writeVariant("example/ten_years.h6p", "example/two_layer_wall.h6p", {
+		{"<KOR:Parameter name=\"End\" unit=\"d\">365</KOR:Parameter>", "<KOR:Parameter name=\"End\" unit=\"a\">10</KOR:Parameter>"},
+		{"<KOR:Parameter name=\"MaxTimeStep\" unit=\"min\">10</KOR:Parameter>",
+		 "<KOR:Parameter name=\"MaxTimeStep\" unit=\"s\">30</KOR:Parameter>"}});
+	test::BackgroundProcess process(HYGRION_SOLVER, {"--num-threads=1", "--restart-realtime-dt=2", "ten_years.h6p"},
+									m_tmp.file("example"));
+	const std::string file = m_tmp.file("example/ten_years/var/restart.bin");
+	struct Seen {
+		std::filesystem::file_time_type	written;
+		std::uint64_t					checksum;
+		double							t;
+	};
+	std::vector<Seen> blocks;
+	// the seconds between consecutive blocks, with the simulation times of the later one
+	std::vector<std::pair<double, double> > intervals;
+	const auto ended = [&]() {
+		const std::string out = process.out();
+		return out.find("Solver statistics") != std::string::npos || out.find("Critical error") != std::string::npos;
+	};
+	test::waitUntil([&]() {
+		std::error_code ec;
+		const std::filesystem::file_time_type before = std::filesystem::last_write_time(file, ec);
+		if (!ec && (blocks.empty() || before != blocks.back().written)) {
+			const std::string bytes = test::readFile(file);
+			const std::filesystem::file_time_type after = std::filesystem::last_write_time(file, ec);
+			if (!ec && after == before && bytes.size() >= 12) {
+				Seen seen{before, STEPRA::restartBlockChecksum(bytes.data(), bytes.size()), 0};
+				std::memcpy(&seen.t, bytes.data(), 8);
+				STEPRA::RestartChecksums sums;
+				std::string reason;
+				if (!blocks.empty() && sums.read(KOR::Path(file + ".sum"), reason) == STEPRA::RestartChecksums::RCR_Read
+					&& sums.contains(blocks.back().checksum) && sums.contains(seen.checksum))
+				{
+					intervals.emplace_back(std::chrono::duration<double>(before - blocks.back().written).count(), seen.t);
+				}
+				blocks.push_back(seen);
+			}
+		}
+		return intervals.size() >= 3 || ended();
+	}, 300);
+	const bool endedBefore = ended();
+	ASSERT_TRUE(process.signal(SIGKILL));
+	process.wait(30);
+	EXPECT_FALSE(endedBefore) << "the run ended after " << blocks.size() << " blocks: " << process.out() << process.err();
+	EXPECT_GE(blocks.size(), 3u);
+	ASSERT_GE(intervals.size(), 2u) << blocks.size() << " blocks";
+	for (const auto & interval : intervals) {
+		EXPECT_GE(interval.first, 1.5) << "the block at t = " << interval.second << " s";
+		EXPECT_LE(interval.first, 3.0) << "the block at t = " << interval.second << " s";
+	}
 }
 
 
