@@ -1328,3 +1328,100 @@ TEST_F(RestartFileTest, FingerprintsDecideWhoseFileItIs) {
 	EXPECT_EQ(continueWith(same), KEPT);
 	EXPECT_EQ(continueWith(otherMaterials), "<no exception>");
 }
+
+
+// No changed byte of a check sum file goes unseen: each byte changed in turn (by three patterns)
+// in the file a run writes (the check sums of its last two blocks and its fingerprint), the
+// restart is refused, and so it is in a file of the earlier form with the fingerprint of version
+// 2, except where a byte of the check sum of the block the restart file no longer holds changed:
+// that form has no check sum of its own, and the file is continued from with the warning of the
+// earlier version (as the unchanged one is). Files of the earlier form without fingerprint or
+// with one of version 1 (without its own check sum) are refused or continued with that warning.
+// A changed mark or version of the fingerprint never makes a file one that names no project.
+TEST_F(RestartFileTest, EveryChangedByteOfTheCheckSumFileIsFound) {
+	FingerprintModel model;
+	model.m_integrator = &m_integrator;
+	const KOR::Path file = fileName("restart.bin");
+	{
+		STEPRA::SolverControlFramework framework(&model);
+		framework.setRestartFile(file.str(), STEPRA::SolverControlFramework::RFM_Replace);
+		const double y[2] = {1, 2};
+		framework.appendRestartInfo(3600, y);
+		framework.appendRestartInfo(7200, y);
+	}
+	const std::string stale = block(3600, {1, 2, 11, 12});
+	const std::string good = block(7200, {1, 2, 11, 12});
+	ASSERT_EQ(restartFile(), good);
+	const std::vector<std::uint64_t> sums = test::checksumsOf({stale, good});
+	const std::string written = test::readFile(m_tmp.file("restart.bin.sum"));
+	ASSERT_EQ(written, test::sumsFileOf(44, sums, model.m_fingerprint.encode()));
+
+	std::string firstVersion = test::u32(1);
+	for (const auto * list : {&model.m_fingerprint.m_layout, &model.m_fingerprint.m_conditions}) {
+		firstVersion += test::u32(static_cast<std::uint32_t>(list->size()));
+		for (const STEPRA::RestartFingerprint::Part & p : *list)
+			firstVersion += test::u64(p.m_hash) + test::u32(static_cast<std::uint32_t>(p.m_name.size())) + p.m_name;
+	}
+	const std::string secondParts = test::u32(2) + firstVersion.substr(4);
+	const std::string secondVersion = secondParts + test::u64(STEPRA::restartBlockChecksum(secondParts.data(),
+																						   secondParts.size()));
+	const std::string unnamed = "Restart file '" + m_dir + "/restart.bin' does not name the project it belongs to (it "
+								"was written by an earlier version); it is continued from without that check.";
+	const std::string otherVersion = "Restart file '" + m_dir + "/restart.bin' names its project in the form of another "
+									 "version; it is continued from without checking that it belongs to this project.";
+	// the bytes of the check sum of the block the file no longer holds, in the earlier form
+	const std::size_t staleFrom = 16;
+	const std::size_t staleTo = 24;
+	const struct {
+		const char *	form;
+		std::string		content;
+		std::string		warning;		// empty: every change refused
+		bool			onlyStale;		// the changes taken all lie in the stale check sum
+	} forms[] = {
+		{"the current form", written, "", false},
+		{"earlier, version 2", test::earlierSumsFileOf(44, sums, secondVersion), otherVersion, true},
+		{"earlier, version 1", test::earlierSumsFileOf(44, sums, firstVersion), otherVersion, false},
+		{"earlier, no fingerprint", test::earlierSumsFileOf(44, sums), unnamed, true},
+	};
+	for (const auto & f : forms) {
+		SCOPED_TRACE(f.form);
+		// unchanged: continued from, with the form's warning
+		test::writeFile(m_tmp.file("restart.bin.sum"), f.content);
+		STEPRA::SolverControlFramework::RestartSelection selection =
+			STEPRA::SolverControlFramework::selectRestartFile(file, 2, 2, 0, 7200, &model);
+		ASSERT_TRUE(selection.m_ok);
+		EXPECT_EQ(selection.m_lines, f.warning.empty() ? std::vector<std::string>() : std::vector<std::string>{f.warning});
+		std::size_t refused = 0;
+		std::size_t taken = 0;
+		for (std::size_t i = 0; i < f.content.size(); ++i) {
+			for (unsigned char pattern : {0x01, 0x80, 0xFF}) {
+				SCOPED_TRACE(KOR::FormatString("byte %1 changed by %2").arg(static_cast<unsigned long>(i))
+							 .arg(static_cast<unsigned int>(pattern)).str());
+				std::string changed = f.content;
+				changed[i] = static_cast<char>(changed[i] ^ pattern);
+				test::writeFile(m_tmp.file("restart.bin.sum"), changed);
+				selection = STEPRA::SolverControlFramework::selectRestartFile(file, 2, 2, 0, 7200, &model);
+				if (!selection.m_ok) {
+					++refused;
+					continue;
+				}
+				++taken;
+				EXPECT_FALSE(f.warning.empty());
+				EXPECT_EQ(selection.m_lines, std::vector<std::string>{f.warning});
+				if (f.onlyStale) {
+					EXPECT_GE(i, staleFrom);
+					EXPECT_LT(i, staleTo);
+				}
+				// the fingerprint's mark, length and version (earlier form)
+				if (f.content.compare(0, 8, "H6RCRLZ!") == 0 && f.content.size() > 32) {
+					EXPECT_FALSE(i >= 32 && i < 52);
+				}
+			}
+		}
+		EXPECT_EQ(refused + taken, 3 * f.content.size());
+		if (f.warning.empty()) {
+			EXPECT_EQ(taken, 0u);
+		}
+	}
+	EXPECT_EQ(restartFile(), good);
+}

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <KOR_FormatString.h>
 #include <KOR_Path.h>
 
@@ -408,6 +410,85 @@ TEST_F(HygrionSolverRun, ContinuedRunThatFillsTheDiskLeavesTheFilesAsTheyWere) {
 		EXPECT_EQ(resultFiles("disk/out"), before);
 		std::remove(m_tmp.file("disk/filler").c_str());
 	}
+}
+
+
+// Rows that a continued run could not put back stay where the message says they are, and every
+// later start into the folder says so, until the user removes them. The state before is that of
+// the disk-full test (the wall over 20 days, its check point at 10 days); here the continued run
+// may write no file beyond a size (RLIMIT_FSIZE) between the size of the temperatures cut at
+// 10 days and their size before: the run fails when a row of the temperatures crosses it, and
+// that file cannot grow back (a full disk alone never fails a put-back: the blocks it moves free
+// the space they take). Its rows after 10 days go beside it, "results/Temperatures.h6o.kept",
+// and the file ends at 10 days; the other files are put back. Then a test of the set-up, a new
+// run and a continued run into the folder each warn of that file, which stays as it was.
+TEST_F(HygrionSolverRun, RowsThatCouldNotBePutBackStayAndEveryStartSaysSo) {
+	const std::string end = "<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>";
+	writeVariant("ten.h6p", "heat_wall.h6p", {{end, "<KOR:Parameter name=\"End\" unit=\"d\">10</KOR:Parameter>"}});
+	writeVariant("twenty.h6p", "heat_wall.h6p", {{end, "<KOR:Parameter name=\"End\" unit=\"d\">20</KOR:Parameter>"}});
+	const std::string out = "--output-dir=out";
+	test::ProcessResult r = run({"--num-threads=1", out, "ten.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	const std::map<std::string, std::string> tenDays = resultFiles("out");
+	r = run({"--num-threads=1", out, "--restart", "twenty.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	for (const auto & file : tenDays)
+		if (file.first.find("/var/") != std::string::npos)
+			m_tmp.writeFile(file.first, file.second);
+	const std::map<std::string, std::string> before = resultFiles("out");
+	const std::string temperatures = "out/results/Temperatures.h6o";
+	const std::string cut = tenDays.at(temperatures);
+	const std::string whole = before.at(temperatures);
+	ASSERT_EQ(whole.compare(0, cut.size(), cut), 0);
+	const rlim_t limit = (cut.size() + whole.size()) / 2;
+	for (const auto & file : before) {
+		if (file.first != temperatures) {
+			ASSERT_LT(file.second.size(), limit) << file.first;
+		}
+	}
+
+	struct rlimit saved;
+	ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+	struct rlimit small = saved;
+	small.rlim_cur = limit;
+	// a write beyond the limit fails (EFBIG) instead of ending the program
+	const sighandler_t handler = ::signal(SIGXFSZ, SIG_IGN);
+	ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+	r = run({"--num-threads=1", out, "--restart", "twenty.h6p"});
+	::setrlimit(RLIMIT_FSIZE, &saved);
+	::signal(SIGXFSZ, handler);
+	EXPECT_EQ(r.exitCode, 1);
+	const std::string held = m_tmp.file(temperatures + ".kept");
+	EXPECT_NE(r.err.find("Error writing file '" + temperatures + "': File too large.\n"), std::string::npos) << r.err;
+	EXPECT_NE(r.out.find("Cannot put output file '" + temperatures + "' back as it was before the continued run; its "
+						 "rows after the restart time are kept in '" + temperatures + ".kept', which no run removes."),
+			  std::string::npos) << r.out;
+	ASSERT_TRUE(std::filesystem::exists(held)) << r.err;
+	const std::string rows = whole.substr(cut.size());
+	EXPECT_EQ(test::readFile(held), rows);
+	std::map<std::string, std::string> after = resultFiles("out");
+	EXPECT_EQ(after[temperatures], cut);
+	after.erase(temperatures);
+	after.erase(temperatures + ".kept");
+	std::map<std::string, std::string> others = before;
+	others.erase(temperatures);
+	EXPECT_EQ(after, others);
+
+	const std::string warning = "File '" + temperatures + ".kept' holds rows of output file '" + temperatures + "' that "
+								"a continued run could not put back: its rows after the restart time of that run, as "
+								"they were before it. No run removes it; remove it once you no longer need them.";
+	for (const std::vector<std::string> & args : {std::vector<std::string>{"--test-init", "--num-threads=1", out, "twenty.h6p"},
+												  std::vector<std::string>{"--num-threads=1", out, "twenty.h6p"},
+												  std::vector<std::string>{"--restart", "--num-threads=1", out, "twenty.h6p"}}) {
+		SCOPED_TRACE(args[0]);
+		r = run(args);
+		EXPECT_EQ(r.exitCode, 0) << r.err;
+		EXPECT_NE(r.out.find(warning), std::string::npos) << r.out;
+		EXPECT_NE(test::readFile(m_tmp.file("out/log/screenlog.txt")).find(warning), std::string::npos);
+		EXPECT_EQ(test::readFile(held), rows);
+	}
+	// the new run wrote the file anew, and its rows were continued
+	EXPECT_EQ(test::readRows(m_tmp.file(temperatures)).times.size(), 481u);
 }
 
 
