@@ -684,15 +684,16 @@ public:
 	*/
 	void checkContinuedHeader(const HYGRION::OutputFile & definition, OutputFileData & d,
 							  const RESFILE::ResFile & existing);
-	/*! A continued run describes its grid with the material colours of the geometry file the
-		run before it wrote, when that file holds the same materials: a material without a colour
-		of its own takes the next colour of a palette, which depends on how many materials the
-		process made before, so that a run continued in the same process (the graphical solver)
-		would otherwise describe the same geometry in other colours, under another hash than the
-		one its output files name. Sets the geometry hash of every output file anew when a colour
-		changed. Never throws.
+	/*! A continued run describes its grid with the material colours and names of the geometry
+		file the run before it wrote, when that file holds the same materials (by number): a
+		material without a colour of its own takes the next colour of a palette, which depends on
+		how many materials the process made before, so that a run continued in the same process
+		(the graphical solver) would otherwise describe the same geometry in other colours, under
+		another hash than the one its output files name; and a material renamed in its file is
+		still the same material, whose new name would give another hash as well. Sets the
+		geometry hash of every output file anew when a colour or name changed. Never throws.
 	*/
-	void keepGeometryColours();
+	void keepGeometryLooks();
 	/*! Puts every output file that the continued run changed back as it was before the run
 		(m_continuedFiles): cut back to its old size with the bytes kept aside appended, or
 		removed when the run created it. Every file is cut (and every created one removed)

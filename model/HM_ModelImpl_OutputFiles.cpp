@@ -766,7 +766,7 @@ void ModelImpl::openOutputFiles(bool restart) {
 			refuseRestart();
 		const double tRestart = selection.m_t;
 
-		keepGeometryColours();
+		keepGeometryLooks();
 		// the files as they are: readable, and holding what this run would write
 		for (std::size_t i = 0; i < count; ++i) {
 			OutputFileData & d = m_outputFileData[i];
@@ -900,7 +900,7 @@ void ModelImpl::openOutputFiles(bool restart) {
 }
 
 
-void ModelImpl::keepGeometryColours() {
+void ModelImpl::keepGeometryLooks() {
 	if (m_geometryFile == nullptr || !m_geometryFile->m_filename.isFile())
 		return;
 	RESFILE::GeoFile existing;
@@ -924,6 +924,10 @@ void ModelImpl::keepGeometryColours() {
 			|| kept.m_alpha != color.m_alpha)
 		{
 			color = kept;
+			changed = true;
+		}
+		if (existing.m_materials[m].name != materials[m].name) {
+			materials[m].name = existing.m_materials[m].name;
 			changed = true;
 		}
 	}

@@ -291,7 +291,8 @@ TEST_F(HygrionSolverRefusal, DamagedRestartFilesLeaveEveryFileAsItWas) {
 // as "PlasterCopy.m6", the same content) could not be continued into them. "--restart" refuses
 // it before any file is touched, saying which layer's material now has which number from which
 // file, and the number at the check point; every result and restart file stays as it was. A copy
-// that keeps the number continues.
+// that keeps the number continues, and so does a material renamed in its file (the result files
+// keep the names they were begun with).
 TEST_F(HygrionSolverRefusal, MaterialWhoseNumberChangedIsNamed) {
 	const std::filesystem::path example = std::filesystem::path(HYGRION_BUILD_EXAMPLES_DIR) / "TwoLayerWall";
 	std::filesystem::create_directory(m_tmp.file("example"));
@@ -331,6 +332,15 @@ TEST_F(HygrionSolverRefusal, MaterialWhoseNumberChangedIsNamed) {
 	}
 
 	withPlaster("Plaster_102.m6");
+	r = run({"--restart", "example/wall.h6p"});
+	EXPECT_EQ(r.exitCode, 0) << r.err;
+	EXPECT_EQ(r.err, "");
+
+	const std::string name = "en: Insulating plaster (example)";
+	ASSERT_NE(material.find(name), std::string::npos);
+	std::string renamed = material;
+	renamed.replace(renamed.find(name), name.size(), "en: Lime plaster");
+	m_tmp.writeFile("example/materials/Plaster_102.m6", renamed);
 	r = run({"--restart", "example/wall.h6p"});
 	EXPECT_EQ(r.exitCode, 0) << r.err;
 	EXPECT_EQ(r.err, "");
