@@ -335,11 +335,13 @@ void setMaterials(STEPRA::RestartFingerprint & fingerprint, const HYGRION::Proje
 			const unsigned int number = material->m_number;
 			const std::string file = KOR::message_text(material->m_fileName);
 			p.m_difference = [layer, name, number, file](std::uint64_t before) {
-				const std::string then = before <= 0xFFFFFFFFull ? std::to_string(before) : std::string("none");
-				const std::string example = before > 0 && before <= 0xFFFFFFFFull ? ", as in 'Name_" + then + ".m6'" : "";
-				return KOR::FormatString("The material of layer %1 ('%2') now has the number %3 from its file name '%4'; "
-					"at the check point it had the number %5 (a material's number is the one its file name ends in%6, "
-					"and 0 without one).").arg(layer).arg(name).arg(number).arg(file).arg(then).arg(example).str();
+				const std::string then = before <= 0xFFFFFFFFull ? "the number " + std::to_string(before) : "none";
+				// where the numbers come from, once for all layers, then this layer's
+				return std::vector<std::string>{
+					"The result files name each material by its number, the one its file name ends in "
+					"('<name>_<number>.m6'), or 0 without one.",
+					KOR::FormatString("The material of layer %1 ('%2') now has the number %3 from its file name '%4'; "
+						"at the check point it had %5.").arg(layer).arg(name).arg(number).arg(file).arg(then).str()};
 			};
 		}
 		numbers.push_back(p);

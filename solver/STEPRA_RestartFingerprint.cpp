@@ -109,7 +109,9 @@ std::vector<std::string> RestartFingerprint::layoutDifferences(const RestartFing
 	std::vector<std::string> lines;
 	for (std::size_t i = 0; i < parts.size(); ++i)
 		if (parts[i]->m_difference)
-			lines.push_back(parts[i]->m_difference(storedHashes[i]));
+			for (const std::string & line : parts[i]->m_difference(storedHashes[i]))
+				if (std::find(lines.begin(), lines.end(), line) == lines.end())
+					lines.push_back(line);
 	return lines;
 }
 

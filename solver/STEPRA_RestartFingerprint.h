@@ -39,10 +39,10 @@ public:
 			place when it differs; empty: the part's own name.
 		*/
 		std::string		m_group;
-		/*! The line that says how the part differs from the stored one, given the stored hash;
+		/*! The lines that say how the part differs from the stored one, given the stored hash;
 			none: the part's name says it.
 		*/
-		std::function<std::string(std::uint64_t)>	m_difference;
+		std::function<std::vector<std::string>(std::uint64_t)>	m_difference;
 	};
 
 	/*! Version of the way the parts are hashed; a stored fingerprint of another version is not
@@ -61,7 +61,8 @@ public:
 	*/
 	std::vector<std::string> differingLayout(const RestartFingerprint & stored) const;
 	/*! The lines that say how the layout parts that differ from 'stored' differ, for those that
-		say it (Part::m_difference), in order.
+		say it (Part::m_difference), in order; a line that a part before gave already is left out
+		(an explanation that parts of a group share).
 	*/
 	std::vector<std::string> layoutDifferences(const RestartFingerprint & stored) const;
 	/*! The conditions that differ from 'stored': a part of the same name with another hash

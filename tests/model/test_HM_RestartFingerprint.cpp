@@ -237,15 +237,23 @@ TEST_F(RestartFingerprintTest, MaterialsAreThoseTheAssignmentsGet) {
 		EXPECT_TRUE(same(setUpFingerprintOf("variant.h6p"), fromFile));
 	}
 
-	// the number that changed is named with the layer, its material and file, and the number
-	// of the check point; so are the numbers of materials swapped between the layers
+	// where the numbers come from, once, then the number that changed with the layer, its
+	// material and file, and the number of the check point
+	const std::string numbers = "The result files name each material by its number, the one its file name ends in "
+								"('<name>_<number>.m6'), or 0 without one.";
 	m_tmp.writeFile("variant.h6p", variant({{"/materials/Insulation.m6", "/materials/Daemmung_7.m6"}}));
-	EXPECT_EQ(fingerprintOf("variant.h6p").layoutDifferences(m_base), std::vector<std::string>{
-		"The material of layer 2 ('Insulation') now has the number 7 from its file name 'Daemmung_7.m6'; at the check "
-		"point it had the number 0 (a material's number is the one its file name ends in, and 0 without one)."});
 	const STEPRA::RestartFingerprint numbered = fingerprintOf("variant.h6p");
-	EXPECT_EQ(fingerprintOf("heat_wall.h6p").layoutDifferences(numbered), std::vector<std::string>{
+	EXPECT_EQ(numbered.layoutDifferences(m_base), (std::vector<std::string>{numbers,
+		"The material of layer 2 ('Insulation') now has the number 7 from its file name 'Daemmung_7.m6'; at the check "
+		"point it had the number 0."}));
+	EXPECT_EQ(fingerprintOf("heat_wall.h6p").layoutDifferences(numbered), (std::vector<std::string>{numbers,
 		"The material of layer 2 ('Insulation') now has the number 0 from its file name 'Insulation.m6'; at the check "
-		"point it had the number 7 (a material's number is the one its file name ends in, as in 'Name_7.m6', and 0 "
-		"without one)."});
+		"point it had the number 7."}));
+	m_tmp.writeFile("both.h6p", variant({{"/materials/Insulation.m6", "/materials/Daemmung_7.m6"},
+										 {"/materials/Brick.m6", "/materials/Daemmung_7.m6"}}));
+	EXPECT_EQ(fingerprintOf("both.h6p").layoutDifferences(m_base), (std::vector<std::string>{numbers,
+		"The material of layer 1 ('Brick') now has the number 7 from its file name 'Daemmung_7.m6'; at the check point "
+		"it had the number 0.",
+		"The material of layer 2 ('Insulation') now has the number 7 from its file name 'Daemmung_7.m6'; at the check "
+		"point it had the number 0."}));
 }

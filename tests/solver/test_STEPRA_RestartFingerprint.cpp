@@ -84,6 +84,33 @@ TEST(RestartFingerprint, PartsAreComparedByName) {
 	EXPECT_EQ(other.changedConditions(stored), (std::vector<std::string>{"boundary condition 'Outside'",
 		"climate condition 'New' (new)", "climate condition 'Gone' (removed)"}));
 
+	// parts of a group are named by the group, once, and say how they differ; a line that they
+	// share comes once. What names the group and says how is not stored.
+	const RestartFingerprint before = fingerprint({{"grid widths", 1}, {"number of layer 1", 4}, {"number of layer 2", 5}},
+												  {});
+	RestartFingerprint now = before;
+	now.m_layout[1].m_hash = 6;
+	now.m_layout[2].m_hash = 7;
+	for (std::size_t i = 1; i < 3; ++i) {
+		now.m_layout[i].m_group = "numbers";
+		now.m_layout[i].m_difference = [i](std::uint64_t stored) {
+			return std::vector<std::string>{"where numbers come from", "layer " + std::to_string(i) + " had "
+											+ std::to_string(stored)};
+		};
+	}
+	EXPECT_EQ(now.differingLayout(before), std::vector<std::string>{"numbers"});
+	EXPECT_EQ(now.layoutDifferences(before), (std::vector<std::string>{"where numbers come from", "layer 1 had 4",
+																	   "layer 2 had 5"}));
+	now.m_layout[0].m_hash = 2;
+	EXPECT_EQ(now.differingLayout(before), (std::vector<std::string>{"grid widths", "numbers"}));
+	EXPECT_TRUE(before.layoutDifferences(now).empty());
+	RestartFingerprint back;
+	std::uint32_t version = 0;
+	std::string reason;
+	ASSERT_TRUE(back.decode(now.encode(), version, reason)) << reason;
+	EXPECT_EQ(back.differingLayout(before), (std::vector<std::string>{"grid widths", "number of layer 1",
+																	  "number of layer 2"}));
+
 	EXPECT_EQ(RestartFingerprint::listText({}), "");
 	EXPECT_EQ(RestartFingerprint::listText({"a"}), "a");
 	EXPECT_EQ(RestartFingerprint::listText({"a", "b"}), "a and b");

@@ -324,10 +324,10 @@ TEST_F(HygrionSolverRefusal, MaterialWhoseNumberChangedIsNamed) {
 		r = run(args);
 		EXPECT_EQ(r.exitCode, 1);
 		EXPECT_EQ(r.err, "The restart file belongs to a project whose material numbers differ.\n"
-				  "The material of layer 2 ('Insulating plaster') now has the number 0 from its file name 'PlasterCopy.m6'; "
-				  "at the check point it had the number 102 (a material's number is the one its file name ends in, as in "
-				  "'Name_102.m6', and 0 without one).\nError reading restart data.\nThe result files were left as they "
-				  "were.\n" + CRITICAL);
+				  "The result files name each material by its number, the one its file name ends in ('<name>_<number>.m6'), "
+				  "or 0 without one.\nThe material of layer 2 ('Insulating plaster') now has the number 0 from its file "
+				  "name 'PlasterCopy.m6'; at the check point it had the number 102.\nError reading restart data.\nThe "
+				  "result files were left as they were.\n" + CRITICAL);
 		EXPECT_EQ(resultFiles("example/wall"), before);
 	}
 
