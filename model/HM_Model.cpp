@@ -54,6 +54,27 @@ void removeLeftovers(const Directories & dirs) {
 }
 
 
+/*! Warns of every file in the results directory of 'dirs' that holds rows a continued run
+	could not put back (ModelImpl::heldRowsFileOf()): no run removes them.
+*/
+void warnOfHeldRows(const Directories & dirs) {
+	std::vector<std::string> names;
+	std::error_code ec;
+	for (std::filesystem::directory_iterator it(dirs.m_resultsDir.osStr(), ec), end; !ec && it != end; it.increment(ec)) {
+		const std::string name = it->path().filename().string();
+		std::error_code typeError;
+		if (!ModelImpl::outputFileOfHeldRows(name).empty() && it->is_regular_file(typeError))
+			names.push_back(name);
+	}
+	std::sort(names.begin(), names.end());
+	for (const std::string & name : names)
+		KOR::KOR_Message(KOR::FormatString("File '%1' holds rows of output file '%2' that a continued run could not put "
+			"back: its rows after the restart time of that run, as they were before it. No run removes it; remove it "
+			"once you no longer need them.").arg(dirs.m_resultsDir / name)
+			.arg(dirs.m_resultsDir / ModelImpl::outputFileOfHeldRows(name)), KOR::MSG_WARNING, "[Model::init]", 1);
+}
+
+
 /*! Takes the lock of the result folder of 'dirs' (Model::setupDirectories()); null when the
 	file system offers no locks (with a warning). Throws KOR::Exception when another run holds
 	it or the lock file cannot be made.
@@ -192,6 +213,8 @@ STEPRA::RestartFingerprint Model::restartFingerprint(const KOR::Path & projectFi
 
 
 void Model::init(const HYGRION::ArgParser & args, const std::function<void(HYGRION::Project &)> & adjustProject) {
+	// rows the program could not put back stay where they are until the user removes them
+	warnOfHeldRows(m_impl->m_dirs);
 	m_impl->init(args, adjustProject);
 
 	KOR::KOR_Message("Initialization Model Interface\n", KOR::MSG_PROGRESS, "[Model::init]", 1);

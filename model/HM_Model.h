@@ -96,7 +96,9 @@ public:
 		anything. A killed run's lock never stays: the kernel releases it. Once the lock is held,
 		what a run that was killed left behind is removed: the temporary files of its
 		all-or-nothing writes (in "var", "log" and "results") and the rows it kept aside in
-		"var" (".kept"). Listing the restart file ("restart-info") only reads: it takes no lock.
+		"var" (".kept"). Rows that a continued run could not put back lie beside their output
+		file and stay (init() warns of them). Listing the restart file ("restart-info") only
+		reads: it takes no lock.
 
 		Throws KOR::Exception ("[Model::setupDirectories]"): the cause, then "Initialization of
 		Hygrion Model for project '<project file>' failed.". Nothing is created for a missing
@@ -121,7 +123,9 @@ public:
 	/*! The name of the lock file of a result folder, in its "var" directory. */
 	static const char * const RESULT_FOLDER_LOCK;
 
-	/*! Initialises the model: project, quantities and the complete set-up, then the linear
+	/*! Initialises the model: first a warning for each file of rows that a continued run could
+		not put back (ModelImpl::heldRowsFileOf()), which stay until the user removes them; then
+		project, quantities and the complete set-up, then the linear
 		equation solver and the integrator (with the thread count of the command line), and
 		last the result files: created for a new run, continued from the restart file with
 		"restart" (ModelImpl::openOutputFiles()); none is touched with "test-init". Errors of

@@ -185,18 +185,20 @@ STEPRA::RestartFingerprint ModelImpl::restartFingerprintOf(const KOR::Path & pro
 	// set-up's cleaning drops the others), each found by the same lookup
 	const HYGRION::Project & project = model->m_project;
 	const std::vector<HYGRION::MaterialReference> & references = project.m_materials.m_materialReferences;
-	std::vector<std::uint64_t> materialHashes(references.size(), 0);
+	std::vector<MaterialKey> materialKeys(references.size());
 	std::vector<char> read(references.size(), 0);
 	for (const HYGRION::Assignment & a : project.m_assignments.m_assignmentList) {
 		const int i = a.m_type == HYGRION::Assignment::ST_MATERIAL ? project.m_materials.indexOf(a.m_referenceName) : -1;
 		if (i < 0 || read[static_cast<std::size_t>(i)])
 			continue;
 		MM::Material material;
-		material.readXML(references[static_cast<std::size_t>(i)].m_filename.withReplacedPlaceholders(project.m_placeholders));
-		materialHashes[static_cast<std::size_t>(i)] = materialFingerprint(material);
+		const KOR::Path path = references[static_cast<std::size_t>(i)].m_filename.withReplacedPlaceholders(project.m_placeholders);
+		material.readXML(path);
+		materialKeys[static_cast<std::size_t>(i)] = MaterialKey{materialFingerprint(material), material.m_id,
+																path.filename().str()};
 		read[static_cast<std::size_t>(i)] = 1;
 	}
-	setMaterials(model->m_restartFingerprint, project, materialHashes);
+	setMaterials(model->m_restartFingerprint, project, materialKeys);
 	return model->m_restartFingerprint;
 }
 

@@ -148,7 +148,10 @@ public:
 		bool								m_created = false;
 		/*! The size it was cut to; its bytes up to there are those it had before. */
 		std::uint64_t						m_cut = 0;
-		/*! Its bytes behind m_cut, kept aside in the var directory (empty path: there were none). */
+		/*! Its bytes behind m_cut, kept aside in the var directory (empty path: there were none);
+			a run that ends without passing them removes them, as the next start does, unless
+			they could not be put back.
+		*/
 		KOR::Path							m_keptFile;
 		/*! The time (s, on the output time axis) of the last complete row kept aside; -inf when
 			no row was kept aside.
@@ -681,24 +684,35 @@ public:
 	*/
 	void checkContinuedHeader(const HYGRION::OutputFile & definition, OutputFileData & d,
 							  const RESFILE::ResFile & existing);
-	/*! A continued run describes its grid with the material colours of the geometry file the
-		run before it wrote, when that file holds the same materials: a material without a colour
-		of its own takes the next colour of a palette, which depends on how many materials the
-		process made before, so that a run continued in the same process (the graphical solver)
-		would otherwise describe the same geometry in other colours, under another hash than the
-		one its output files name. Sets the geometry hash of every output file anew when a colour
-		changed. Never throws.
+	/*! A continued run describes its grid with the material colours and names of the geometry
+		file the run before it wrote, when that file holds the same materials (by number): a
+		material without a colour of its own takes the next colour of a palette, which depends on
+		how many materials the process made before, so that a run continued in the same process
+		(the graphical solver) would otherwise describe the same geometry in other colours, under
+		another hash than the one its output files name; and a material renamed in its file is
+		still the same material, whose new name would give another hash as well. Sets the
+		geometry hash of every output file anew when a colour or name changed. Never throws.
 	*/
-	void keepGeometryColours();
+	void keepGeometryLooks();
 	/*! Puts every output file that the continued run changed back as it was before the run
 		(m_continuedFiles): cut back to its old size with the bytes kept aside appended, or
 		removed when the run created it. Every file is cut (and every created one removed)
 		before the first kept bytes are appended, so that on a full disk the space of the rows
 		the run wrote takes them. The output streams must be closed. A file that cannot be put
-		back is named in a warning, cut at the restart time, and its kept bytes stay where they
-		are. True when every file is back as it was. Never throws.
+		back is named in a warning, cut at the restart time, and its kept bytes are moved beside
+		it (heldRowsFileOf()), where no later run removes them and every start warns of them
+		(Model::init()). True when every file is back as it was. Never throws.
 	*/
 	bool restoreContinuedOutputFiles();
+	/*! The name beside output file 'file' for the rows of it that a continued run could not put
+		back: the file's name with ".kept" appended, or, when that is taken, with ".kept-2",
+		".kept-3" and so on, the first that is free.
+	*/
+	static KOR::Path heldRowsFileOf(const KOR::Path & file);
+	/*! The name of the output file whose rows the file 'name' holds, when it is one of the names
+		heldRowsFileOf() gives; empty otherwise.
+	*/
+	static std::string outputFileOfHeldRows(const std::string & name);
 	/*! The end of a continued run that failed with 'ex' while it opened or wrote its output
 		files: puts them back (putBackContinuedOutputFiles()) and throws 'ex' followed by what
 		became of them ('functionId'): "The result files were left as they were." when every

@@ -29,8 +29,8 @@ void ModelImpl::setupMaterials() {
 	const bool verticalDirection = disc.m_ySteps.m_data.size() > 1
 		|| disc.geometry() == HYGRION::Disc::GEOMETRY_RSYM;
 
-	// the hash of each material as read, by the position of its reference
-	std::vector<std::uint64_t> materialHashes;
+	// what the restart fingerprint holds of each material as read, by the position of its reference
+	std::vector<MaterialKey> materialKeys;
 	// room for all at once: a material moved along with a growing list would be copied whole
 	// (its name and comments may be long)
 	m_materials.reserve(m_materials.size() + m_project.m_materials.m_materialReferences.size());
@@ -40,7 +40,7 @@ void ModelImpl::setupMaterials() {
 		m_materials.push_back(MM::Material());
 		MM::Material & material = m_materials.back();
 		material.readXML(path);
-		materialHashes.push_back(materialFingerprint(material));
+		materialKeys.push_back(MaterialKey{materialFingerprint(material), material.m_id, path.filename().str()});
 		unsigned int & flags = material.m_identification.m_flags;
 
 		if (moistureBalance && (flags & MM::MaterialIdentification::LIQUID_TRANSPORT_REQUIRES_GRAVITY) != 0) {
@@ -100,7 +100,7 @@ void ModelImpl::setupMaterials() {
 
 	// the references are those in use now, in the order of their first use (the project's
 	// cleaning): each assignment finds its material among them as assignMaterials() does
-	setMaterials(m_restartFingerprint, m_project, materialHashes);
+	setMaterials(m_restartFingerprint, m_project, materialKeys);
 	m_restartFingerprintComplete = true;
 }
 

@@ -66,6 +66,7 @@ QString partName(const std::string & part) {
 		{ "grid widths", QT_TRANSLATE_NOOP("HyrSimulationStartWidget", "grid widths") },
 		{ "material assignments", QT_TRANSLATE_NOOP("HyrSimulationStartWidget", "material assignments") },
 		{ "materials", QT_TRANSLATE_NOOP("HyrSimulationStartWidget", "materials") },
+		{ "material numbers", QT_TRANSLATE_NOOP("HyrSimulationStartWidget", "material numbers") },
 		{ "balance equations", QT_TRANSLATE_NOOP("HyrSimulationStartWidget", "balance equations") },
 		{ "model options", QT_TRANSLATE_NOOP("HyrSimulationStartWidget", "model options") },
 		{ "simulation start", QT_TRANSLATE_NOOP("HyrSimulationStartWidget", "simulation start") },

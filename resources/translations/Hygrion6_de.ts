@@ -15870,6 +15870,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Materialien</translation>
     </message>
     <message>
+        <source>material numbers</source>
+        <translation>Materialnummern</translation>
+    </message>
+    <message>
         <source>balance equations</source>
         <translation>Bilanzgleichungen</translation>
     </message>
