@@ -27,6 +27,11 @@ namespace HYGRION_MODEL {
 
 const char * const Model::RESULT_FOLDER_LOCK = "run.lock";
 
+
+bool Model::isHeldRowsFile(const std::string & fileName) {
+	return !ModelImpl::outputFileOfHeldRows(fileName).empty();
+}
+
 namespace {
 
 /*! The files a run that was killed leaves in its result folder and no run needs: the

@@ -122,6 +122,10 @@ public:
 	std::shared_ptr<KOR::FileLock> resultFolderLock() const;
 	/*! The name of the lock file of a result folder, in its "var" directory. */
 	static const char * const RESULT_FOLDER_LOCK;
+	/*! True when 'fileName' (a name without folder, in a result folder's "results") names a file
+		of rows that a continued run could not put back: no program removes these.
+	*/
+	static bool isHeldRowsFile(const std::string & fileName);
 
 	/*! Initialises the model: first a warning for each file of rows that a continued run could
 		not put back (ModelImpl::heldRowsFileOf()), which stay until the user removes them; then

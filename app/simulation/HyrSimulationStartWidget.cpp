@@ -412,7 +412,7 @@ bool HyrSimulationStartWidget::clearResultDirectory(const QString & resultDir) {
 	// only a directory that the solver wrote is cleared
 	if (!QFileInfo(dir.filePath("results")).isDir() || !QFileInfo(dir.filePath("log")).isDir())
 		return true;
-	for (const char * folder : { "log", "var", "results" }) {
+	for (const char * folder : { "log", "var" }) {
 		const QString path = dir.filePath(folder);
 		const QFileInfo info(path);
 		if (!info.exists() && !info.isSymLink())
@@ -420,6 +420,25 @@ bool HyrSimulationStartWidget::clearResultDirectory(const QString & resultDir) {
 		if (!KOR::Path::remove(KOR::Path(QDir::cleanPath(path).toStdString())))
 			return false;
 	}
+	// the rows that a continued run could not put back stay: the solver said they are kept, and
+	// every start names them until the user removes them
+	const QString resultsPath = dir.filePath("results");
+	if (QFileInfo(resultsPath).isSymLink())
+		return KOR::Path::remove(KOR::Path(QDir::cleanPath(resultsPath).toStdString()));
+	QDir results(resultsPath);
+	bool holdsRows = false;
+	for (const QFileInfo & entry : results.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+		if (entry.isFile() && !entry.isSymLink()
+			&& HYGRION_MODEL::Model::isHeldRowsFile(entry.fileName().toStdString()))
+		{
+			holdsRows = true;
+			continue;
+		}
+		if (!KOR::Path::remove(KOR::Path(QDir::cleanPath(entry.filePath()).toStdString())))
+			return false;
+	}
+	if (!holdsRows && !results.removeRecursively())
+		return false;
 	// the directory itself only when nothing of the user's is left in it (a link to a directory
 	// elsewhere stays)
 	if (!QFileInfo(resultDir).isSymLink() && dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))

@@ -527,6 +527,32 @@ TEST_F(HyrSimulationStartWidgetTest, LinkedResultDirectoryIsClearedThroughTheLin
 }
 
 
+// Rows that a continued run could not put back are said to be kept: clearing the result
+// directory before a new start leaves them (and what holds them), and removes the rest.
+TEST_F(HyrSimulationStartWidgetTest, ClearingKeepsTheRowsThatARunCouldNotPutBack) {
+	loadExample();
+	const QString resultDir = m_dir + "/project/wall";
+	ASSERT_TRUE(QDir().mkpath(resultDir + "/results"));
+	ASSERT_TRUE(QDir().mkpath(resultDir + "/log"));
+	ASSERT_TRUE(QDir().mkpath(resultDir + "/var"));
+	ASSERT_TRUE(test::writeText(resultDir + "/results/Moisture.h6o", "rows"));
+	ASSERT_TRUE(test::writeText(resultDir + "/results/Moisture.h6o.kept", "held rows"));
+	ASSERT_TRUE(test::writeText(resultDir + "/results/Energy.h6o.kept-2", "held rows 2"));
+	// names that only look alike are results like any other
+	ASSERT_TRUE(test::writeText(resultDir + "/results/Energy.h6o.kept-x", "x"));
+	ASSERT_TRUE(test::writeText(resultDir + "/log/screenlog.txt", "log"));
+	useConsoleSolver();
+	qputenv("HYGRION_TEST_SNAPSHOT", QFile::encodeName(resultDir + "/results"));
+	test::ModalScript script({ clickInDialog("pushButtonStart") });
+	start();
+	EXPECT_EQ(script.classes(), "HyrSimulationRunRequestDialog");
+	EXPECT_EQ(snapshot(), QStringList({ "Energy.h6o.kept-2", "Moisture.h6o.kept" }));
+	EXPECT_TRUE(terminalOutput().contains("Exit: 0"));
+	EXPECT_EQ(test::fileBytes(resultDir + "/results/Moisture.h6o.kept"), "held rows");
+	EXPECT_EQ(test::fileBytes(resultDir + "/results/Energy.h6o.kept-2"), "held rows 2");
+}
+
+
 namespace {
 
 /*! What the run request dialog offered for continuing; filled by answer(). */
