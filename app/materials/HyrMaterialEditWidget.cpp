@@ -199,6 +199,10 @@ HyrMaterialEditWidget::HyrMaterialEditWidget(QWidget * parent) :
 	m_loadedHatchingIndex(-1)
 {
 	m_ui->setupUi(this);
+	// the parameter table as wide as its columns need (updateBasicParameterTable()); the name and
+	// the category take the room that is left
+	m_ui->gridLayout->setColumnStretch(1, 1);
+	m_ui->gridLayout->setColumnStretch(2, 0);
 	new ExtendedIdentificationColumns(m_ui->scrollAreaExtendedIdentification, m_ui->gridLayoutExtendedIdentification,
 									  { m_ui->groupBoxProductManufacturer, m_ui->groupBoxSamplingLaboratory,
 										m_ui->groupBoxUseSimulation, m_ui->groupBoxAdministrativeMetadata });

@@ -1355,7 +1355,7 @@ std::vector<HyrProjectCheckObject> checkMaterials(const HYGRION::Project & proje
 				M message;
 				message.m_severity = M::SV_ERROR;
 				message.m_id = QStringLiteral("Material.FileUnreadable");
-				message.m_text = HyrMaterialCheckTexts::tr("Error: material file '%1' does not exist.").arg(path);
+				message.m_text = HyrMaterialCheckTexts::tr("Error: material file is missing: '%1'.").arg(path);
 				object.m_messages.push_back(message);
 				result.push_back(object);
 				continue;

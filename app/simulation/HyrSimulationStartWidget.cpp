@@ -143,18 +143,16 @@ HyrSimulationStartWidget::HyrSimulationStartWidget(QWidget * parent) :
 
 
 void HyrSimulationStartWidget::wrapButtonRow() {
-	// the start, test and log buttons, each with its caption, wrap onto further rows where the
-	// page is narrow (German captions beside the options at the first window size) instead of
-	// making the page wider than its room
+	// the start button and the test and log buttons, each with its caption, wrap onto a second
+	// row where the page is narrow (German captions beside the options at the first window size)
+	// instead of making the page wider than its room
 	QHBoxLayout * row = m_ui->buttonLayout;
 	QVBoxLayout * page = m_ui->localLayout;
 	const int at = page->indexOf(row);
 	// (the gap between the groups as the row had it)
 	HyrFlowLayout * flow = new HyrFlowLayout(nullptr, 20, 6);
 	flow->setObjectName("buttonLayout");
-	for (QWidget * w : { static_cast<QWidget *>(m_ui->widgetStart), static_cast<QWidget *>(m_ui->widgetTestInit),
-						 static_cast<QWidget *>(m_ui->pushButtonShowScreenLog) })
-	{
+	for (QWidget * w : { m_ui->widgetStart, m_ui->widgetTestInit }) {
 		row->removeWidget(w);
 		flow->addWidget(w);
 	}

@@ -411,8 +411,8 @@ TEST(HyrProjectCheckMaterials, UsedMaterialsTable) {
 			  reference(f.project(), "Gone", "${Material Database}/gone_9998.m6");
 			  assign(f.project(), Assignment::ST_MATERIAL, "Lost", 0, 0, 0, 0, 0, 0);
 			  assign(f.project(), Assignment::ST_MATERIAL, "Gone", 1, 0, 0, 2, 0, 0);
-		  }, "1 3 Lost\n3 Material.FileUnreadable Error: material file '<dir>/lost_9999.m6' does not exist.\n"
-			 "1 3 Gone\n3 Material.FileUnreadable Error: material file '<dir>/db/gone_9998.m6' does not exist.\n" },
+		  }, "1 3 Lost\n3 Material.FileUnreadable Error: material file is missing: '<dir>/lost_9999.m6'.\n"
+			 "1 3 Gone\n3 Material.FileUnreadable Error: material file is missing: '<dir>/db/gone_9998.m6'.\n" },
 		{ "warnings of a database material are dropped",
 		  [&](Fixture & f) {
 			  reference(f.project(), "Plaster", "${Material Database}/" + std::string("plaster_5.m6"));
