@@ -8,6 +8,7 @@
 #include <set>
 #include <utility>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -1344,8 +1345,23 @@ std::vector<HyrProjectCheckObject> checkMaterials(const HYGRION::Project & proje
 		object.m_category = HyrProjectCheckObject::OC_MATERIALS;
 		object.m_name = name;
 		try {
+			const KOR::Path file = handler.replacePathPlaceholders(ref.m_filename);
+			if (!file.isFile()) {
+				// the reader would only say that it could not read it
+				const QString path = QDir::toNativeSeparators(QString::fromStdString(file.str()));
+				KOR::KOR_Message(HyrMaterialCheckTexts::tr("Material file '%1' of material '%2' does not exist.")
+									 .arg(path, name).toStdString(), KOR::MSG_ERROR, "[HyrProjectCheck::checkMaterials]", -1);
+				object.m_severity = M::SV_ERROR;
+				M message;
+				message.m_severity = M::SV_ERROR;
+				message.m_id = QStringLiteral("Material.FileUnreadable");
+				message.m_text = HyrMaterialCheckTexts::tr("Error: material file is missing: '%1'.").arg(path);
+				object.m_messages.push_back(message);
+				result.push_back(object);
+				continue;
+			}
 			MM::Material material;
-			material.read(handler.replacePathPlaceholders(ref.m_filename));
+			material.read(file);
 			std::vector<MM::ErrorOrWarning> results = HYGRION::checkMaterialForProject(material, init, thermalOnly);
 
 			// the built-in database's materials are curated: their warnings would only be noise

@@ -147,7 +147,8 @@ std::vector<HyrProjectCheckObject> runChecks(const HYGRION::Project & project, H
 // *** The checks, in the order of checkSteps() ***
 
 /*! Every material reference that a material assignment uses (VOID aside), its file read
-	afresh: a file that cannot be read or checked gives one error "Material.FileUnreadable"; a
+	afresh: a file that does not exist, or cannot be read or checked, gives one error
+	"Material.FileUnreadable" (a missing one named by its path); a
 	readable one gives one object with a deprecated-material warning, the results of the
 	material check graded against the project's model settings (warnings dropped for materials
 	of the built-in database) and a warning when the solver switches its liquid transport off

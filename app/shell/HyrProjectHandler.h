@@ -105,9 +105,10 @@ public:
 	/*! Loads a project file (no project may be held): reads it, runs the sanity check,
 		completes missing material colours from the material files and announces the project
 		(modified(0xFF0001, nullptr), updateActions(), the recent list, projectFileNameChanged(),
-		projectLoaded()). A failure shows an error box over 'parent' and the log file dialog, from
-		which the user may ask to try again; afterwards isValid() tells whether a project is
-		held.
+		projectLoaded()). A failure shows an error box over the window of 'parent' (shown first
+		when it is not shown yet; a splash screen closed) and the log file dialog over it, at the
+		first error of the attempt, from which the user may ask to try again; afterwards
+		isValid() tells whether a project is held.
 	*/
 	void loadProject(QWidget * parent, const QString & fileName);
 	/*! Moves the absolute path of the file to the front of the settings' recent-project list
@@ -191,8 +192,10 @@ private:
 	void logMissingClimateFiles();
 	/*! Empties the report sketch settings when the project goes (new, close, failed load). */
 	static void clearSketchSettings();
-	/*! Shows the log file dialog after a failed load. */
-	void showLoadErrorLog(const QString & fileName, const QString & helpAnchor);
+	/*! Shows the log file dialog over the window after a failed load, at the first error line
+		at or after the line with index 'firstLine' (where the attempt began to write).
+	*/
+	void showLoadErrorLog(QWidget * window, const QString & fileName, const QString & helpAnchor, int firstLine);
 
 	/*! The open project; null when none is open. */
 	std::unique_ptr<HYGRION::Project>	m_project;

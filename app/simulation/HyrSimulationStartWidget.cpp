@@ -21,6 +21,7 @@
 #include <STEPRA_SolverControlFramework.h>
 
 #include "HyrConstants.h"
+#include "HyrFlowLayout.h"
 #include "HyrLogFileDialog.h"
 #include "HyrMainWindow.h"
 #include "HyrProjectHandler.h"
@@ -86,6 +87,7 @@ HyrSimulationStartWidget::HyrSimulationStartWidget(QWidget * parent) :
 {
 	m_ui->setupUi(this);
 	m_ui->masterLayout->setContentsMargins(0, 0, 0, 0);
+	wrapButtonRow();
 
 	m_ui->comboBoxVerboseLevel->addItem(tr("Minimum"), 0);
 	m_ui->comboBoxVerboseLevel->addItem(tr("Normal"), 1);
@@ -138,6 +140,27 @@ HyrSimulationStartWidget::HyrSimulationStartWidget(QWidget * parent) :
 													 : ":/gfx/actions/64x64/sim_start_ampelmann.png"));
 	}
 	m_ui->tabWidgetSolverChoices->setCurrentIndex(0);
+}
+
+
+void HyrSimulationStartWidget::wrapButtonRow() {
+	// the start button and the test and log buttons, each with its caption, wrap onto a second
+	// row where the page is narrow (German captions beside the options at the first window size)
+	// instead of making the page wider than its room
+	QHBoxLayout * row = m_ui->buttonLayout;
+	QVBoxLayout * page = m_ui->localLayout;
+	const int at = page->indexOf(row);
+	// (the gap between the groups as the row had it)
+	HyrFlowLayout * flow = new HyrFlowLayout(nullptr, 20, 6);
+	flow->setObjectName("buttonLayout");
+	for (QWidget * w : { m_ui->widgetStart, m_ui->widgetTestInit }) {
+		row->removeWidget(w);
+		flow->addWidget(w);
+	}
+	page->removeItem(row);
+	delete row;
+	m_ui->buttonLayout = nullptr;
+	page->insertLayout(at, flow);
 }
 
 

@@ -2059,6 +2059,14 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <translation>Fehler: Die Materialdatei konnte nicht geprüft werden.</translation>
     </message>
     <message>
+        <source>Error: material file is missing: &apos;%1&apos;.</source>
+        <translation>Fehler: Die Materialdatei fehlt: &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Material file &apos;%1&apos; of material &apos;%2&apos; does not exist.</source>
+        <translation>Die Materialdatei &apos;%1&apos; des Materials &apos;%2&apos; existiert nicht.</translation>
+    </message>
+    <message>
         <source>Air-change</source>
         <translation>Luftwechsel</translation>
     </message>
