@@ -89,7 +89,8 @@ void HyrMainWindow::on_actionFileExportFMU_triggered() {
 	HYGRION::Project project = m_projectHandler.project();
 	project.clean();
 	// an FMU that could never start is not written: told before anything is asked
-	const QStringList problems = HyrFMUExport::projectProblems(project, m_projectHandler.projectFile());
+	const QStringList problems = HyrFMUExport::projectProblems(project, m_projectHandler.projectFile(),
+															   exportContext().m_resolvePlaceholders);
 	if (!problems.isEmpty()) {
 		QMessageBox::critical(this, tr("FMU Export Error"),
 							  tr("The project cannot be exported as an FMU:\n\n%1\n\n\"Check project\" reports this with advice.")

@@ -404,7 +404,16 @@ TEST(HyrProjectCheckMaterials, UsedMaterialsTable) {
 			  std::ofstream(f.path("broken_4.m6")) << "no material\n";
 			  reference(f.project(), "Broken", f.path("broken_4.m6"));
 			  assign(f.project(), Assignment::ST_MATERIAL, "Broken", 0, 0, 0, 0, 0, 0, Assignment::SL_LEFT);
-		  }, "1 3 Broken\n3 Material.FileUnreadable Error: material file could not be checked.\n" },
+		  }, "1 3 Broken\n3 Material.FileUnreadable Error: material file could not be checked.\n"
+			 // the reader's words, which the solver prints as well (@DIR@ the fixture's folder)
+			 "0: Error reading requested number of bytes from file. Error reading material from file "
+			 "'@DIR@/broken_4.m6'.\n" },
+		{ "a file that is not there",
+		  [&](Fixture & f) {
+			  reference(f.project(), "Gone", f.path("gone_10.m6"));
+			  assign(f.project(), Assignment::ST_MATERIAL, "Gone", 0, 0, 0, 2, 0, 0);
+		  }, "1 3 Gone\n3 Material.FileUnreadable Error: material file could not be checked.\n"
+			 "0: Cannot open file: '@DIR@/gone_10.m6'\n" },
 		{ "warnings of a database material are dropped",
 		  [&](Fixture & f) {
 			  reference(f.project(), "Plaster", "${Material Database}/" + std::string("plaster_5.m6"));
@@ -500,7 +509,11 @@ TEST(HyrProjectCheckMaterials, UsedMaterialsTable) {
 		c.m_build(f);
 		test::MessageCapture messages;
 		const std::vector<O> result = HyrProjectCheck::checkMaterials(f.project(), f.m_handler);
-		EXPECT_EQ(describe(result), c.m_expected) << c.m_what;
+		std::string expected = c.m_expected;
+		const std::string::size_type dir = expected.find("@DIR@");
+		if (dir != std::string::npos)
+			expected.replace(dir, 5, f.m_dir.path());
+		EXPECT_EQ(describe(result), expected) << c.m_what;
 		EXPECT_EQ(test::objectSeverityFaults(result), "") << c.m_what;
 		// the reason of an unreadable file goes to the error output; the reader's progress does not
 		EXPECT_EQ(messages.count(KOR::MSG_ERROR) > 0, c.m_expected.find("FileUnreadable") != std::string::npos) << c.m_what;
