@@ -566,15 +566,25 @@ std::vector<HyrProjectCheckObject> checkSetupParameters(const HYGRION::Project &
 			case R::RK_SOLUTION_DEFINITION :
 				break;
 		}
-		std::vector<HyrProjectCheckExplanation> lines;
+		// a message of several lines (the cleaning's, a material's) heads its reason with a line
+		// of its own: the reason is the text, the head and the context explain it
+		QStringList messageLines = QString::fromUtf8(r.message()).split('\n', Qt::SkipEmptyParts);
+		for (QString & line : messageLines)
+			line = line.trimmed();
+		QStringList explanation;
+		if (messageLines.size() > 1)
+			explanation << messageLines.takeFirst();
 		const std::string context = r.context();
 		if (!context.empty())
-			lines.push_back({ HyrProjectCheckExplanation::EK_EXPLANATION, QString::fromUtf8(context) });
+			explanation << QString::fromUtf8(context);
+		std::vector<HyrProjectCheckExplanation> lines;
+		if (!explanation.isEmpty())
+			lines.push_back({ HyrProjectCheckExplanation::EK_EXPLANATION, explanation.join(' ') });
 		lines.push_back({ HyrProjectCheckExplanation::EK_CONSEQUENCE, solverRefusesConsequence() });
 		lines.push_back({ HyrProjectCheckExplanation::EK_RECOMMENDATION,
 						  HyrMaterialCheckTexts::tr("Change the setting or value that the message names.") });
 		appendObjectWithLines(result, category, objectName, HyrProjectCheckMessage::SV_ERROR, "Project.SetupRefused",
-							  QString::fromUtf8(r.message()), lines);
+							  messageLines.join(' '), lines);
 	}
 	return result;
 }
