@@ -193,8 +193,8 @@ public:
 		interfaces, assessments), then every refusal of the project data's own checks
 		(HYGRION::Project::parameterRefusals() of the project as the set-up prepares it), the
 		preparation of the contact conditions, the initial conditions, the materials (only when
-		'materialFile' is given: it turns a reference's file name into the file to read) and the
-		output times of the grids. A failure of the salt model, the balance-equation module or the
+		'materialFile' is given: it turns a reference's file name into the file to read), the
+		units of the outputs' values and the output times of the grids. A failure of the salt model, the balance-equation module or the
 		preparation ends the list, as the set-up builds on them. Empty for a project the set-up
 		accepts so far; what depends on the climate data, the grid of elements or the command
 		line is not tried. Writes no message and touches no file but the material files read.

@@ -683,6 +683,18 @@ public:
 		not computed. Writes no file. Throws KOR::Exception ("[ModelImpl::createResFileFiles]").
 	*/
 	void createResFileFiles(const std::string & geoFileName, unsigned int geoFileHash);
+	/*! Part of createResFileFiles(): the unit the values of output 'o' of 'quantity' are written
+		in, in a file of these space and time types: the unit the output names, else the
+		quantity's unit integrated over space or time where the file integrates. Throws
+		KOR::Exception ("[ModelImpl::createResFileFiles]") for a unit that is not known or of
+		another kind than the quantity's.
+	*/
+	static std::string outputValueUnit(const HYGRION::OutputFile & o, const KOR::Quantity & quantity,
+									   RESFILE::ResFile::spaceType_t spaceType, RESFILE::ResFile::timeType_t timeType);
+	/*! outputValueUnit() of output 'o' with the first quantity of its name among 'quantities' and
+		the space and time types of its definition; empty when no quantity has the name.
+	*/
+	static std::string outputValueUnit(const HYGRION::OutputFile & o, const KOR::QuantityManager & quantities);
 	/*! Writes the result files of the run once its set-up is complete: "GeometryInfo.txt" when
 		the set-up kept it back (m_geometryInfo), the geometry file and the output files of the
 		output definitions and of the interface model outputs.

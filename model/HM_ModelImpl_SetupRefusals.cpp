@@ -137,6 +137,12 @@ std::vector<HYGRION::ParameterRefusal> ModelImpl::setupRefusals(const HYGRION::P
 					grid.setupIntervals();
 					model->checkOutputGridSteps(grid);
 				});
+
+	// the unit of each output's values
+	for (const HYGRION::OutputFile & o : prepared.m_outputs.m_outputDefinitions)
+		HYGRION::appendRefusal(refusals, R::RK_OUTPUT, o.m_name, [&model, &o] {
+			outputValueUnit(o, model->m_quantityManager);
+		});
 	return refusals;
 }
 

@@ -32,6 +32,7 @@ struct ParameterRefusal {
 		RK_OUTPUTS,					///< the reference values of the outputs section
 		RK_OUTPUT_GRID,
 		RK_OUTPUT_NAME,				///< the name of an output file or of an output grid
+		RK_OUTPUT,					///< an output definition
 		RK_DEFINITIONS,				///< the set-up's preparation of the definitions (cleaning, assessments)
 		RK_EXTERNAL_INTERFACE,		///< an assigned interface of type External
 		RK_MODULES,					///< the balance-equation module of the project

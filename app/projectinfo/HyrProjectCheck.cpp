@@ -560,6 +560,7 @@ std::vector<HyrProjectCheckObject> checkSetupParameters(const HYGRION::Project &
 				category = O::OC_OUTPUTS;
 				break;
 			case R::RK_OUTPUT_GRID :
+			case R::RK_OUTPUT :
 				category = O::OC_OUTPUTS;
 				break;
 			case R::RK_INITIAL_CONDITION :

@@ -432,13 +432,14 @@ TEST(Definitions, SetupRefusals) {
 	EXPECT_EQ(MM::Material::m_useStrictConsistencyChecking, !strict);
 	MM::Material::m_useStrictConsistencyChecking = strict;
 
-	// four faults of four steps, the material file that is not there among them
+	// five faults of five steps, the material file that is not there among them
 	HYGRION::Project faulty = valid;
 	faulty.m_init.m_solverSettings.m_para[HYGRION::SolverSettings::P_MIN_TIME_STEP].set("MinTimeStep", -1, KOR::Unit("s"));
 	faulty.m_init.m_defaultInitialCondition[HYGRION::Init::DIC_RELATIVE_HUMIDITY].set("DefaultRelativeHumidity", 60,
 																					  KOR::Unit("kg"));
 	faulty.m_outputs.m_grids[0].m_intervals[0].m_para[HYGRION::Interval::P_STEPSIZE].set("StepSize", 0, KOR::Unit("h"));
 	faulty.m_materials.m_materialReferences[0].m_filename = KOR::Path("/materials/Gone_1.m6");
+	faulty.m_outputs.m_outputDefinitions[0].m_valueUnit = "kg";
 	const std::vector<std::string> faults = {
 		std::to_string(R::RK_SOLVER_SETTINGS) + " : Error initializing solver: SolverParameter 'MinTimeStep' is -1 s, but "
 			"must not be negative.",
@@ -446,11 +447,14 @@ TEST(Definitions, SetupRefusals) {
 			"'Default initial relative humidity' has the value '60 kg' in a unit that cannot be converted to '%'.",
 		std::to_string(R::RK_OUTPUT_GRID) + " hourly: STEPSIZE  parameter of interval #1 in Output Grid 'hourly' is <= 0 "
 			"(which is invalid).",
-		std::to_string(R::RK_MATERIAL_FILE) + " Brick: Cannot open file: '" + dir.path() + "/Gone_1.m6'" };
+		std::to_string(R::RK_MATERIAL_FILE) + " Brick: Cannot open file: '" + dir.path() + "/Gone_1.m6'",
+		std::to_string(R::RK_OUTPUT) + " T: Unit kg requested for output file T cannot be converted to base unit C "
+			"defined for output quantity Temperature." };
 	EXPECT_EQ(describe(ModelImpl::setupRefusals(faulty, inDir)), faults);
 	// without a place for the material files they are not read
-	EXPECT_EQ(describe(ModelImpl::setupRefusals(faulty, std::function<KOR::Path(const KOR::Path &)>())),
-			  std::vector<std::string>(faults.begin(), faults.end() - 1));
+	std::vector<std::string> withoutMaterials = faults;
+	withoutMaterials.erase(withoutMaterials.begin() + 3);
+	EXPECT_EQ(describe(ModelImpl::setupRefusals(faulty, std::function<KOR::Path(const KOR::Path &)>())), withoutMaterials);
 	// the facade gives the same
 	EXPECT_EQ(describe(HYGRION_MODEL::Model::setupRefusals(faulty, inDir)), faults);
 

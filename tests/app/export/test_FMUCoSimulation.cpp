@@ -1061,6 +1061,12 @@ TEST_F(FMUCoSimulation, CheckAndExportRefuseWhatTheSolversSetUpRefuses) {
 																								  KOR::Unit("kg")); },
 		  "Parameter 'ExchangeCoefficient' of condition 'Outside heat' has the value '25 kg' in a unit that cannot be "
 		  "converted to 'W/m2K'.", "BoundaryCondition.ParameterOutOfRange" },
+		{ "an output in a unit of another kind", [](HYGRION::Project & p) {
+			  for (HYGRION::OutputFile & o : p.m_outputs.m_outputDefinitions)
+				  if (o.m_name == "RelativeHumidity")
+					  o.m_valueUnit = "kg"; },
+		  "Unit kg requested for output file RelativeHumidity cannot be converted to base unit % defined for output "
+		  "quantity RelativeHumidity.", "Project.SetupRefused" },
 		{ "an initial temperature of 2000 C", [](HYGRION::Project & p) {
 			  p.m_conditions.m_icList[0].m_value.set("Value", 2000, KOR::Unit("C")); },
 		  "Initial condition 'Initial temperature' has the temperature 2000 C, outside the range of -123.15 C to 1000 C "
