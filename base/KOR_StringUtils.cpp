@@ -8,6 +8,7 @@
 #include <limits>
 #include <system_error>
 
+#include "KOR_MessageText.h"
 #include "KOR_Unit.h"
 
 namespace KOR {
@@ -520,7 +521,7 @@ bool string2val<bool>(const std::string & text) {
 		return true;
 	if (text == "false" || text == "0")
 		return false;
-	throw Exception(FormatString("Could not convert '%1' into bool.").arg(text), "[KOR::string2val<bool>]");
+	throw Exception(FormatString("Could not convert '%1' into bool.").arg(message_text(text)), "[KOR::string2val<bool>]");
 }
 
 
@@ -528,7 +529,7 @@ template <>
 double string2val<double>(const std::string & text) {
 	double val = 0;
 	if (readNumber(text, val, NF_Take) != NT_Ok)
-		throw Exception(FormatString("Could not convert '%1' into value.").arg(text), "[KOR::string2val<double>]");
+		throw Exception(FormatString("Could not convert '%1' into value.").arg(message_text(text)), "[KOR::string2val<double>]");
 	return val;
 }
 
@@ -563,7 +564,7 @@ void string2valueVector(const std::string & text, std::vector<double> & values) 
 			const char * const form = status == NT_OutOfRange
 				? "'%1' at character pos #%2 lies beyond the range of double values."
 				: "'%1' at character pos #%2 is not a valid number.";
-			throw Exception(FormatString(form).arg(std::string(token))
+			throw Exception(FormatString(form).arg(message_text(std::string(token)))
 								.arg(static_cast<unsigned long long>(token.data() - text.data())),
 							"[KOR::string2valueVector]");
 		}

@@ -333,6 +333,13 @@ std::vector<std::pair<std::string, std::string> > Model::refusedOutputLocations(
 }
 
 
+std::vector<HYGRION::ParameterRefusal> Model::setupRefusals(const HYGRION::Project & project,
+	const std::function<KOR::Path(const KOR::Path &)> & materialFile)
+{
+	return ModelImpl::setupRefusals(project, materialFile);
+}
+
+
 void Model::printVersionStrings() {
 	const char * const FUNC_ID = "[ModelImpl::printVersionStrings]";
 	KOR::Version::printCompilerVersion();

@@ -203,6 +203,21 @@ public:
 	*/
 	static std::vector<std::pair<std::string, std::string> > refusedOutputLocations(const HYGRION::Project & project,
 																					const KOR::Path * quantityFile);
+	/*! What the solver's set-up refuses in 'project' for reasons in the project (and its
+		material files) alone, in the order in which the set-up meets them: the solver settings
+		and the length of the simulation period as without command-line options, the salt model,
+		the balance-equation module, the preparation of the definitions (cleaning, External
+		interfaces, assessments), then every refusal of the project data's own checks
+		(HYGRION::Project::parameterRefusals() of the project as the set-up prepares it), the
+		preparation of the contact conditions, the initial conditions, the materials (only when
+		'materialFile' is given: it turns a reference's file name into the file to read), the
+		units of the outputs' values and the output times of the grids. A failure of the salt model, the balance-equation module or the
+		preparation ends the list, as the set-up builds on them. Empty for a project the set-up
+		accepts so far; what depends on the climate data, the grid of elements or the command
+		line is not tried. Writes no message and touches no file but the material files read.
+	*/
+	static std::vector<HYGRION::ParameterRefusal> setupRefusals(const HYGRION::Project & project,
+		const std::function<KOR::Path(const KOR::Path &)> & materialFile = std::function<KOR::Path(const KOR::Path &)>());
 	/*! Prints the compiler version and the version lines of the model and its libraries. */
 	static void printVersionStrings();
 

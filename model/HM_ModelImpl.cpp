@@ -225,23 +225,27 @@ void ModelImpl::readQuantityDefinitions(KOR::QuantityManager & quantities, const
 
 
 void ModelImpl::checkInitialConditions() const {
+	for (const HYGRION::InitialCond & ic : m_project.m_conditions.m_icList)
+		checkInitialCondition(ic);
+}
+
+
+void ModelImpl::checkInitialCondition(const HYGRION::InitialCond & ic) {
 	const char * const FUNC_ID = "[ModelImpl::checkInitialConditions]";
 	// the state updates of the model take temperatures from 150 K on; far above its range of
 	// 100 C the material functions hold nothing
 	const double T_MIN = 150;
 	const double T_MAX = 1273.15;
-	for (const HYGRION::InitialCond & ic : m_project.m_conditions.m_icList) {
-		const KOR::Parameter & v = ic.m_value;
-		if (v.name.empty())
-			continue;
-		if (!std::isfinite(v.value))
-			throw KOR::Exception(KOR::FormatString("Initial condition '%1' has the value %2, not a finite number.")
-								 .arg(ic.m_name).arg(v.toString(true)), FUNC_ID);
-		if (ic.m_type == HYGRION::InitialCond::IC_TEMPERATURE && (v.value < T_MIN || v.value > T_MAX))
-			throw KOR::Exception(KOR::FormatString("Initial condition '%1' has the temperature %2, outside the range of "
-												   "%3 C to %4 C that the model can start from.")
-								 .arg(ic.m_name).arg(v.toString(true)).arg(T_MIN - 273.15).arg(T_MAX - 273.15), FUNC_ID);
-	}
+	const KOR::Parameter & v = ic.m_value;
+	if (v.name.empty())
+		return;
+	if (!std::isfinite(v.value))
+		throw KOR::Exception(KOR::FormatString("Initial condition '%1' has the value %2, not a finite number.")
+							 .arg(ic.m_name).arg(v.toString(true)), FUNC_ID);
+	if (ic.m_type == HYGRION::InitialCond::IC_TEMPERATURE && (v.value < T_MIN || v.value > T_MAX))
+		throw KOR::Exception(KOR::FormatString("Initial condition '%1' has the temperature %2, outside the range of "
+											   "%3 C to %4 C that the model can start from.")
+							 .arg(ic.m_name).arg(v.toString(true)).arg(T_MIN - 273.15).arg(T_MAX - 273.15), FUNC_ID);
 }
 
 

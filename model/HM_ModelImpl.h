@@ -310,6 +310,12 @@ public:
 		it throws.
 	*/
 	static std::set<std::string> availableQuantityNames(const HYGRION::Project & project);
+	/*! Model::setupRefusals() (HM_ModelImpl_SetupRefusals.cpp). Works on a temporary model,
+		restores m_self and the material library's strict-check switch, and keeps every message
+		of the trial out of the log.
+	*/
+	static std::vector<HYGRION::ParameterRefusal> setupRefusals(const HYGRION::Project & project,
+		const std::function<KOR::Path(const KOR::Path &)> & materialFile);
 
 	/*! Reads the built-in quantity definitions, then the file (when given), then adds a BCFLUX
 		copy of every FLUX definition.
@@ -347,16 +353,39 @@ public:
 	virtual void setupSaltModel();
 	/*! 3. The balance-equation module and the balance equations (HM_ModelImpl_Modules.cpp). */
 	virtual void setupEquations();
-	/*! 4. Definitions of the project (HM_ModelImpl_Definitions.cpp). */
+	/*! 4. Definitions of the project (HM_ModelImpl_Definitions.cpp): prepareDefinitions(), then
+		checkDefinitions().
+	*/
 	virtual void setupDefinitions();
+	/*! Part of step 4: the definitions as the model computes them: assignments with unset
+		ranges dropped, the project cleaned, External interfaces refused, the default initial
+		conditions assigned first, the salt solutions, the assessments' outputs, engineering
+		interfaces turned into detailed ones. Throws KOR::Exception ("[ModelImpl::setupDefinitions]").
+	*/
+	void prepareDefinitions();
+	/*! Part of step 4: the checks of the project data (HYGRION::Project::checkParameters()) and
+		the preparation of the contact conditions. Throws KOR::Exception
+		("[ModelImpl::setupDefinitions]") carrying the first refusal.
+	*/
+	void checkDefinitions();
 	/*! Part of step 4: refuses an initial condition (the defaults included) whose value is not a
 		finite number, and an initial temperature below 150 K (where the model's temperatures
 		end) or above 1000 C. Throws KOR::Exception ("[ModelImpl::checkInitialConditions]")
 		naming the condition, its value and the limit.
 	*/
 	void checkInitialConditions() const;
-	/*! 5. Materials (HM_ModelImpl_Materials.cpp). */
+	/*! checkInitialConditions() of one condition. */
+	static void checkInitialCondition(const HYGRION::InitialCond & ic);
+	/*! 5. Materials (HM_ModelImpl_Materials.cpp): each material of the references read and
+		prepared (prepareMaterial()).
+	*/
 	virtual void setupMaterials();
+	/*! Part of step 5: a material read, against the balance equations and the model settings:
+		a material that needs gravity for its liquid transport where there is none (refused under
+		strict material checks, else made water-tight with a warning), then its preparation and
+		the transport functions the equations need. Throws KOR::Exception ("[ModelImpl::setupMaterials]").
+	*/
+	void prepareMaterial(MM::Material & material) const;
 	/*! 6. Pollutant data (HM_ModelImpl_Pollutants.cpp). */
 	virtual void setupPollutantModel();
 	/*! 7. Climate data (HM_ModelImpl_Climate.cpp). */
@@ -657,6 +686,18 @@ public:
 		not computed. Writes no file. Throws KOR::Exception ("[ModelImpl::createResFileFiles]").
 	*/
 	void createResFileFiles(const std::string & geoFileName, unsigned int geoFileHash);
+	/*! Part of createResFileFiles(): the unit the values of output 'o' of 'quantity' are written
+		in, in a file of these space and time types: the unit the output names, else the
+		quantity's unit integrated over space or time where the file integrates. Throws
+		KOR::Exception ("[ModelImpl::createResFileFiles]") for a unit that is not known or of
+		another kind than the quantity's.
+	*/
+	static std::string outputValueUnit(const HYGRION::OutputFile & o, const KOR::Quantity & quantity,
+									   RESFILE::ResFile::spaceType_t spaceType, RESFILE::ResFile::timeType_t timeType);
+	/*! outputValueUnit() of output 'o' with the first quantity of its name among 'quantities' and
+		the space and time types of its definition; empty when no quantity has the name.
+	*/
+	static std::string outputValueUnit(const HYGRION::OutputFile & o, const KOR::QuantityManager & quantities);
 	/*! Writes the result files of the run once its set-up is complete: "GeometryInfo.txt" when
 		the set-up kept it back (m_geometryInfo), the geometry file and the output files of the
 		output definitions and of the interface model outputs.

@@ -19,6 +19,7 @@
 #include <KOR_FileUtils.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
+#include <KOR_MessageText.h>
 #include <KOR_UnitList.h>
 #include <KOR_crypt.h>
 
@@ -249,6 +250,40 @@ void ModelImpl::createGeometryFile(std::string & name, unsigned int & hash) {
 }
 
 
+std::string ModelImpl::outputValueUnit(const HYGRION::OutputFile & o, const KOR::Quantity & quantity,
+									   RESFILE::ResFile::spaceType_t spaceType, RESFILE::ResFile::timeType_t timeType)
+{
+	const char * const FUNC_ID = "[ModelImpl::createResFileFiles]";
+	const KOR::Unit integralUnit = KOR::UnitList::integralQuantity(quantity.m_unit,
+		spaceType == RESFILE::ResFile::SPACE_INTEGRAL, timeType == RESFILE::ResFile::TIME_INTEGRAL);
+	if (o.m_valueUnit.empty())
+		return integralUnit.name();
+	KOR::Unit requested;
+	try {
+		requested.set(o.m_valueUnit);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, KOR::FormatString("Invalid unit %1 requested for output file %2.")
+							 .arg(KOR::message_text(o.m_valueUnit)).arg(o.m_name), FUNC_ID);
+	}
+	if (requested.base_id() != integralUnit.base_id())
+		throw KOR::Exception(KOR::FormatString("Unit %1 requested for output file %2 cannot be converted to base unit %3 "
+											   "defined for output quantity %4.")
+							 .arg(o.m_valueUnit).arg(o.m_name).arg(integralUnit.name()).arg(o.m_quantity), FUNC_ID);
+	return o.m_valueUnit;
+}
+
+
+std::string ModelImpl::outputValueUnit(const HYGRION::OutputFile & o, const KOR::QuantityManager & quantities) {
+	const std::set<KOR::Quantity> found = quantities.quantitiesWithName(o.m_quantity);
+	if (found.empty())
+		return std::string();
+	const RESFILE::ResFile file;
+	return outputValueUnit(o, *found.begin(), fileSpaceType(o.m_spaceType, file.m_spaceType),
+						   fileTimeType(o.m_timeType, file.m_timeType));
+}
+
+
 void ModelImpl::createResFileFiles(const std::string & geoFileName, unsigned int geoFileHash) {
 	const char * const FUNC_ID = "[ModelImpl::createResFileFiles]";
 
@@ -334,26 +369,7 @@ void ModelImpl::createResFileFiles(const std::string & geoFileName, unsigned int
 			file.m_spaceType = fileSpaceType(o.m_spaceType, file.m_spaceType);
 			file.m_timeType = fileTimeType(o.m_timeType, file.m_timeType);
 
-			// the unit of the values
-			const KOR::Unit integralUnit = KOR::UnitList::integralQuantity(quantity.m_unit,
-				file.m_spaceType == RESFILE::ResFile::SPACE_INTEGRAL, file.m_timeType == RESFILE::ResFile::TIME_INTEGRAL);
-			file.m_valueUnit = integralUnit.name();
-			if (!o.m_valueUnit.empty()) {
-				KOR::Unit requested;
-				try {
-					requested.set(o.m_valueUnit);
-				}
-				catch (KOR::Exception & ex) {
-					throw KOR::Exception(ex, KOR::FormatString("Invalid unit %1 requested for output file %2.")
-										 .arg(o.m_valueUnit).arg(o.m_name), FUNC_ID);
-				}
-				if (requested.base_id() != integralUnit.base_id())
-					throw KOR::Exception(KOR::FormatString("Unit %1 requested for output file %2 cannot be converted to "
-														   "base unit %3 defined for output quantity %4.")
-										 .arg(o.m_valueUnit).arg(o.m_name).arg(integralUnit.name()).arg(o.m_quantity),
-										 FUNC_ID);
-				file.m_valueUnit = o.m_valueUnit;
-			}
+			file.m_valueUnit = outputValueUnit(o, quantity, file.m_spaceType, file.m_timeType);
 			d.m_valueUnit.set(file.m_valueUnit);
 			d.m_baseUnit.set(d.m_valueUnit.base_id());
 

@@ -375,8 +375,36 @@ void Project::GUISanityChecks() const {
 }
 
 
+std::vector<ParameterRefusal> Project::parameterRefusals() const {
+	using R = ParameterRefusal;
+	std::vector<R> refusals = m_init.refusals();
+	appendRefusal(refusals, R::RK_MATERIAL_REFERENCE, std::string(), [this] { m_materials.checkParameters(); });
+	const std::vector<R> conditions = m_conditions.refusals();
+	refusals.insert(refusals.end(), conditions.begin(), conditions.end());
+	appendRefusal(refusals, R::RK_DISCRETIZATION, std::string(), [this] { m_discretization.checkParameters(); });
+	const std::vector<R> assignments = m_assignments.refusals(m_discretization);
+	refusals.insert(refusals.end(), assignments.begin(), assignments.end());
+	const std::vector<R> outputs = m_outputs.refusals();
+	refusals.insert(refusals.end(), outputs.begin(), outputs.end());
+	const std::vector<R> names = outputNameRefusals();
+	refusals.insert(refusals.end(), names.begin(), names.end());
+	return refusals;
+}
+
+
 void Project::checkOutputNames() const {
+	const std::vector<ParameterRefusal> refused = outputNameRefusals();
+	if (!refused.empty())
+		throw refused.front().m_reason;
+}
+
+
+std::vector<ParameterRefusal> Project::outputNameRefusals() const {
 	const char * const FUNC_ID = "[Project::checkParameters]";
+	std::vector<ParameterRefusal> refusals;
+	auto refuse = [&refusals, FUNC_ID](const std::string & name, const KOR::FormatString & text) {
+		refusals.emplace_back(ParameterRefusal::RK_OUTPUT_NAME, name, KOR::Exception(text, FUNC_ID));
+	};
 
 	// the files the assessments generated may carry the reserved names
 	std::set<std::string> generated;
@@ -384,19 +412,25 @@ void Project::checkOutputNames() const {
 		for (const OutputFile & f : entry.second)
 			generated.insert(f.m_name);
 
+	// one refusal per output: the first rule its name breaks
 	std::map<std::string, std::string> files;	// file name without extension -> output name
 	for (const OutputFile & f : m_outputs.m_outputDefinitions) {
 		const std::string reason = OutputFile::invalidNameReason(f.m_name);
-		if (!reason.empty())
-			throw KOR::Exception(KOR::FormatString("Invalid output name '%1': %2.").arg(f.m_name).arg(reason), FUNC_ID);
+		if (!reason.empty()) {
+			refuse(f.m_name, KOR::FormatString("Invalid output name '%1': %2.").arg(f.m_name).arg(reason));
+			continue;
+		}
 		const std::string stem = outputFileStem(f.m_name);
-		if (Assessment::isGeneratedFileName(stem) && generated.count(f.m_name) == 0)
-			throw KOR::Exception(KOR::FormatString("Output name '%1' is reserved for the outputs of assessments.")
-								 .arg(f.m_name), FUNC_ID);
+		if (Assessment::isGeneratedFileName(stem) && generated.count(f.m_name) == 0) {
+			refuse(f.m_name, KOR::FormatString("Output name '%1' is reserved for the outputs of assessments.").arg(f.m_name));
+			continue;
+		}
 		const auto it = files.find(stem);
-		if (it != files.end())
-			throw KOR::Exception(KOR::FormatString("Outputs '%1' and '%2' would write the same output file.")
-								 .arg(it->second).arg(f.m_name), FUNC_ID);
+		if (it != files.end()) {
+			refuse(f.m_name, KOR::FormatString("Outputs '%1' and '%2' would write the same output file.")
+							 .arg(it->second).arg(f.m_name));
+			continue;
+		}
 		files[stem] = f.m_name;
 	}
 
@@ -406,9 +440,10 @@ void Project::checkOutputNames() const {
 		if (g.m_name != Assessment::INTERNAL_GRID_YEARLY && g.m_name != Assessment::INTERNAL_GRID_HOURLY)
 			continue;
 		if (m_assessment.m_assessmentTypes.empty() || ++internalGrids[g.m_name] > 1)
-			throw KOR::Exception(KOR::FormatString("Output grid name '%1' is reserved for the internal output grids of assessments.")
-								 .arg(g.m_name), FUNC_ID);
+			refuse(g.m_name, KOR::FormatString("Output grid name '%1' is reserved for the internal output grids of "
+											   "assessments.").arg(g.m_name));
 	}
+	return refusals;
 }
 
 } // namespace HYGRION

@@ -120,6 +120,11 @@ public:
 		KOR::Exception ("[Project::checkParameters]") at the first invalid definition.
 	*/
 	void checkParameters() const;
+	/*! Everything checkParameters() refuses, each definition with the first check it fails, in
+		the order of checkParameters(): the simulation settings, materials, conditions, grid,
+		assignments, outputs and output names. Empty when checkParameters() passes.
+	*/
+	std::vector<ParameterRefusal> parameterRefusals() const;
 
 	/*! The editor's check: grid and assignments. Throws KOR::Exception
 		("[Project::GUISanityChecks]").
@@ -217,6 +222,10 @@ private:
 		names reserved for the outputs and grids of the assessments.
 	*/
 	void checkOutputNames() const;
+	/*! The outputs and grids whose names checkOutputNames() refuses, each with the first rule
+		its name breaks.
+	*/
+	std::vector<ParameterRefusal> outputNameRefusals() const;
 };
 
 } // namespace HYGRION

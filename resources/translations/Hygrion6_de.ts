@@ -1323,6 +1323,30 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
 <context>
     <name>HyrMaterialCheckTexts</name>
     <message>
+        <source>Simulation period</source>
+        <translation>Simulationszeitraum</translation>
+    </message>
+    <message>
+        <source>Model settings</source>
+        <translation>Modelleinstellungen</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definitionen</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materialien</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Change the setting or value that the message names.</source>
+        <translation>Ändern Sie die Einstellung oder den Wert, den die Meldung nennt.</translation>
+    </message>
+    <message>
         <source>The solver refuses the project and does not start; an FMU exported from it could not start either.</source>
         <translation>Der Löser lehnt das Projekt ab und startet nicht; eine daraus exportierte FMU könnte ebenfalls nicht starten.</translation>
     </message>
