@@ -23,9 +23,11 @@
 	The names of a geometry's materials are those of the language of the process's multi-language
 	texts (KOR::MultiLanguageString::m_language): the solver writes a material's name in one
 	language, so its name in another comes from a name of several languages in the geometry file,
-	or else from the material file that the project of the result names for it (its material
-	references in the order of the geometry's table); a name the project does not confirm (another
-	material number, another name, a project changed since) is shown as the geometry writes it.
+	or else from the material file that the project of the result names for it: the material of
+	the geometry's row among the project's used materials, else any of the project's materials of
+	that number and English name (where they agree on the name); a name the project does not
+	confirm (another material number, another name, a project changed since) is shown as the
+	geometry writes it.
 */
 class PlotwiseGeometryCache {
 public:
@@ -60,16 +62,24 @@ private:
 		unsigned int				m_id = 0;
 		KOR::MultiLanguageString	m_name;
 	};
-	/*! Reads the materials of the project (once); a project or a material file that does not
-		read gives none.
+	/*! The materials of the project: one per material reference in its order, and those that
+		material assignments use in the order of their first assignment, as the solver's
+		geometry table lists them.
 	*/
-	const std::vector<ProjectMaterial> & projectMaterials();
+	struct ProjectMaterials {
+		std::vector<ProjectMaterial>	m_all;
+		std::vector<ProjectMaterial>	m_used;
+	};
+	/*! Reads the materials of the project (once), its paths resolved as the solver resolves
+		them; a project that does not read gives none, a material file that does not read one
+		that confirms nothing.
+	*/
+	const ProjectMaterials & projectMaterials();
 
 	std::map<QString, Entry>		m_entries;
 	QString							m_projectFile;
 	bool							m_projectRead = false;
-	/*! One per material reference of the project, in its order. */
-	std::vector<ProjectMaterial>	m_projectMaterials;
+	ProjectMaterials				m_projectMaterials;
 };
 
 

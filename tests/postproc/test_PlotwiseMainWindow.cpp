@@ -1043,14 +1043,33 @@ private:
 
 // The hover of the colour map and the tracker of the profile name the materials in the language
 // of the windows: in German as the material files of the result's project do ("HAMSTAD BM5
-// Klebemörtel"), where the output files write the English names; without the project, and in
-// English, as the files write them.
+// Klebemörtel"), where the output files write the English names, also for a project as the
+// assistant writes it; without the project, and in English, as the files write them.
 TEST_F(PlotwiseMainWindowTest, TrackersNameTheMaterialsInTheLanguageOfTheWindows) {
 	const test::Run & corner = test::cornerRun();
 	ASSERT_TRUE(corner.m_error.empty()) << corner.m_error;
 	// the whole project (project file, materials, results), and its results alone
 	test::copyFolder(corner.m_folder, m_dir + "/project");
 	test::copyFolder(corner.m_results, m_dir + "/bare/masonry_corner_2D/results");
+	// the project as the assistant writes it: its materials in the material database, named
+	// through the placeholder its file defines, imported in another order than the layers use
+	// them, one more material it does not use
+	test::copyFolder(corner.m_results, m_dir + "/wizard/masonry_corner_2D/results");
+	std::string project = test::readFile(m_dir + "/project/masonry_corner_2D.h6p");
+	const std::string mortarReference = "\t\t<MaterialReference name=\"HAMSTAD BM5 glue mortar [1007]\" color=\"#ffa8a098\" "
+		"hatchCode=\"9\">${Project Directory}/materials/HAMSTAD_BM5_GlueMortar_1007.m6</MaterialReference>\n";
+	ASSERT_NE(project.find(mortarReference), std::string::npos);
+	project.erase(project.find(mortarReference), mortarReference.size());
+	const std::string materials = "<Materials>\n";
+	ASSERT_NE(project.find(materials), std::string::npos);
+	project.insert(project.find(materials) + materials.size(), mortarReference + "\t\t<MaterialReference name=\"HAMSTAD BM5 "
+		"Ziegel [1006]\">${Project Directory}/materials/HAMSTAD_BM5_Brick_1006.m6</MaterialReference>\n");
+	project = QString::fromStdString(project).replace("${Project Directory}/materials/", "${Material Database}/").toStdString();
+	const std::string root = "fileVersion=\"6.1\">\n";
+	ASSERT_NE(project.find(root), std::string::npos);
+	project.insert(project.find(root) + root.size(), "\t<DirectoryPlaceholders>\n\t\t<Placeholder name=\"Material Database\">"
+		HYGRION_MATERIALS_DIR "</Placeholder>\n\t</DirectoryPlaceholders>\n");
+	test::writeFile(m_dir + "/wizard/masonry_corner_2D.h6p", project);
 	const std::string results = "/masonry_corner_2D/results";
 	const test::FileData data = test::readData(m_dir + "/project" + results + "/Moisture content field.h6o");
 	RESFILE::GeoFile geo;
@@ -1068,6 +1087,7 @@ TEST_F(PlotwiseMainWindowTest, TrackersNameTheMaterialsInTheLanguageOfTheWindows
 	const Case cases[] = {
 		{ "de", "project", "HAMSTAD BM5 Klebemörtel" },
 		{ "de", "bare", "HAMSTAD BM5 glue mortar" },
+		{ "de", "wizard", "HAMSTAD BM5 Klebemörtel" },
 		{ "en", "project", "HAMSTAD BM5 glue mortar" },
 	};
 	for (const Case & c : cases) {
