@@ -573,6 +573,13 @@ QString PlotwiseOutputFile::shownQuantity() const {
 }
 
 
+QString PlotwiseOutputFile::shownChartName(const QString & name) const {
+	if (name == QString("%1 [%2]").arg(m_quantityKeyword, m_name))
+		return QString("%1 [%2]").arg(shownQuantity(), m_name);
+	return name;
+}
+
+
 QString PlotwiseOutputFile::shownUnit() const {
 	if (!m_integralPer.isEmpty())
 		return PlotwiseFormat::unitText(m_valueUnit + "/" + m_integralPer);

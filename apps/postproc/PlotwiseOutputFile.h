@@ -209,6 +209,12 @@ public:
 		as the windows show them ("Mould index | Surface temperature [°C]").
 	*/
 	QString shownQuantity() const;
+	/*! A chart name of the session as the windows show it: the name Hygrion6 gives the chart
+		of this file, quantity keyword and file name ("RelativeHumidity [rh.h6b]"), with the
+		quantity as the windows show it ("Relative Luftfeuchte [rh.h6b]"); any other name, which
+		the user may have given, as it stands.
+	*/
+	QString shownChartName(const QString & name) const;
 	/*! The unit of the values as the windows show it ("°C", "kg/m³"); the integral over a
 		plane 1D construction is one per m² of wall ("kg/m²"), over a plane 2D one per m of its
 		length ("kg/m"): the solver integrates over a depth (and height) of 1 m.

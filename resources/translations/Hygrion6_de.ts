@@ -18659,6 +18659,46 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <source>Plotwise shows the results of Hygrion simulations: values over time, profiles and colour maps of the output files in a result directory. It only reads them.</source>
         <translation>Plotwise zeigt die Ergebnisse von Hygrion-Simulationen: Werte über der Zeit, Profile und Farbkarten der Ausgabedateien eines Ergebnisverzeichnisses. Es liest sie nur.</translation>
     </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Values of elements</source>
+        <translation>Werte der Elemente</translation>
+    </message>
+    <message>
+        <source>Flux</source>
+        <translation>Fluss</translation>
+    </message>
+    <message>
+        <source>Values of sides between elements or at a boundary</source>
+        <translation>Werte der Seiten zwischen Elementen oder an einem Rand</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <source>Values of reference quantities</source>
+        <translation>Werte von Referenzgrößen</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Einzelwerte</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Integral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
 </context>
 <context>
     <name>PlotwiseOutputFile</name>

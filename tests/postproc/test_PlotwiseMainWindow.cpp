@@ -126,13 +126,17 @@ TEST_F(PlotwiseMainWindowTest, ShowsTheExampleRunAndSendsEachFileToItsChart) {
 	ASSERT_NE(rh, nullptr);
 	EXPECT_EQ(rh->text(W::ColumnQuantity).toStdString(), "Relative humidity");
 	EXPECT_EQ(rh->text(W::ColumnUnit).toStdString(), "%");
-	EXPECT_EQ(rh->text(W::ColumnType).toStdString(), "FIELD");
-	EXPECT_EQ(rh->text(W::ColumnSpace).toStdString(), "SINGLE");
-	EXPECT_EQ(rh->text(W::ColumnTime).toStdString(), "NONE");
+	// the header's types in words, the file's keywords in the tool tips
+	EXPECT_EQ(rh->text(W::ColumnType).toStdString(), "Field");
+	EXPECT_EQ(rh->toolTip(W::ColumnType).toStdString(), "Values of elements (FIELD)");
+	EXPECT_EQ(rh->text(W::ColumnSpace).toStdString(), "Single");
+	EXPECT_EQ(rh->toolTip(W::ColumnSpace).toStdString(), "Individual values of each selected element or side (SINGLE)");
+	EXPECT_EQ(rh->text(W::ColumnTime).toStdString(), "None");
+	EXPECT_EQ(rh->toolTip(W::ColumnTime).toStdString(), "Write values as calculated at output times (NONE)");
 	EXPECT_EQ(rh->text(W::ColumnValues).toStdString(), "47");
 	EXPECT_EQ(rh->text(W::ColumnKind).toStdString(), "Profile");
-	EXPECT_EQ(entry(list, "HeatGainInside.h6o")->text(W::ColumnTime).toStdString(), "INTEGRAL");
-	EXPECT_EQ(entry(list, "Moisture.h6o")->text(W::ColumnSpace).toStdString(), "INTEGRAL");
+	EXPECT_EQ(entry(list, "HeatGainInside.h6o")->text(W::ColumnTime).toStdString(), "Integral");
+	EXPECT_EQ(entry(list, "Moisture.h6o")->text(W::ColumnSpace).toStdString(), "Integral");
 
 	// nothing chosen: the time series is empty; a profile goes to the profile chart
 	EXPECT_EQ(w.timeSeriesView()->model()->seriesCount(), 0);
@@ -1416,6 +1420,27 @@ TEST_F(PlotwiseMainWindowTest, QuantitiesAndAxisTitlesSpeakGermanWhenTheProgramD
 			ASSERT_NE(item, nullptr) << q.first;
 			EXPECT_EQ(item->text(W::ColumnQuantity).toStdString(), q.second) << q.first;
 		}
+		// the header's types in German words, with the file's keywords in the tool tips
+		struct Types {
+			const char *	m_file;
+			int				m_column;
+			const char *	m_shown;
+			const char *	m_toolTip;
+		};
+		const Types types[] = {
+			{ "Temperature field.h6o", W::ColumnType, "Feld", "Werte der Elemente (FIELD)" },
+			{ "Temperature field.h6o", W::ColumnSpace, "Einzelwerte",
+			  "Einzelwerte jedes gewählten Elements bzw. jeder gewählten Seite (SINGLE)" },
+			{ "Temperature field.h6o", W::ColumnTime, "Keine", "Werte wie zu den Ausgabezeitpunkten berechnet schreiben (NONE)" },
+			{ "Moisture content integral.h6o", W::ColumnSpace, "Integral", "Volumen-/flächengewichtetes Integral (INTEGRAL)" },
+			{ "Temperature - inner corner.h6o", W::ColumnSpace, "Mittelwert", "Volumen-/flächengewichteter Mittelwert (MEAN)" },
+		};
+		for (const Types & t : types) {
+			const QTreeWidgetItem * item = entry(list, t.m_file);
+			ASSERT_NE(item, nullptr) << t.m_file;
+			EXPECT_EQ(item->text(t.m_column).toStdString(), t.m_shown) << t.m_file;
+			EXPECT_EQ(item->toolTip(t.m_column).toStdString(), t.m_toolTip) << t.m_file;
+		}
 
 		ASSERT_TRUE(w.selectFile(test::qs(results + "/Temperature field.h6o")));
 		w.colorMapView()->setTimeIndex(1);
@@ -1459,6 +1484,9 @@ TEST_F(PlotwiseMainWindowTest, QuantitiesAndAxisTitlesSpeakGermanWhenTheProgramD
 																			   "Temperature field.h6o", false)));
 		ASSERT_TRUE(w.openSession(test::qs(session)));
 		EXPECT_EQ(w.fileList()->topLevelItem(1)->child(0)->text(W::ColumnQuantity).toStdString(), "Temperatur");
+		// the chart's name as the session gives it, keyword and file, with the quantity in German
+		EXPECT_EQ(w.fileList()->topLevelItem(1)->child(0)->text(W::ColumnFile).toStdString(),
+				  "Temperatur [Temperature field.h6o]");
 		ASSERT_TRUE(w.showMapper(0));
 		EXPECT_EQ(title(map, ACM::AxisX), "Koordinate x [m]");
 		EXPECT_EQ(title(map, ACM::AxisYLeft), "Koordinate y [m]");
