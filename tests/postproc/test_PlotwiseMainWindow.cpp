@@ -183,8 +183,9 @@ TEST_F(PlotwiseMainWindowTest, ListsTheSessionsColourMapChartsAndShowsThem) {
 	EXPECT_EQ(column(list, 0, W::ColumnKind), (std::vector<std::string>{ "Profile", "Time series", "2D field",
 																		  "2D field" }));
 	EXPECT_EQ(list.topLevelItem(1)->text(W::ColumnFile).toStdString(), "Colour-map charts of the session");
+	// named as the session names them, the quantity as the list shows it
 	EXPECT_EQ(column(list, 1, W::ColumnFile), (std::vector<std::string>{ "Temperature [T_field.h6b]",
-																		  "RelativeHumidity [RH_field.h6b]" }));
+																		  "Relative humidity [RH_field.h6b]" }));
 	EXPECT_EQ(column(list, 1, W::ColumnNote), (std::vector<std::string>{ "", "" }));
 	// the quantities as the files name them (in the program's language), not the session's keywords
 	EXPECT_EQ(column(list, 1, W::ColumnQuantity), (std::vector<std::string>{ "Temperature", "Relative humidity" }));
