@@ -105,26 +105,33 @@ TypeTexts typeTexts(RESFILE::ResFile::type_t t) {
 	}
 }
 
+/*! The words of the space and of the time treatments, by their index (0 to 2). */
+const char * const SPACE_TYPE_WORDS[] = {
+	QT_TRANSLATE_NOOP("PlotwiseMainWindow", "Single"),
+	QT_TRANSLATE_NOOP("PlotwiseMainWindow", "Mean"),
+	QT_TRANSLATE_NOOP("PlotwiseMainWindow", "Integral")
+};
+const char * const TIME_TYPE_WORDS[] = {
+	QT_TRANSLATE_NOOP("PlotwiseMainWindow", "None"),
+	QT_TRANSLATE_NOOP("PlotwiseMainWindow", "Mean"),
+	QT_TRANSLATE_NOOP("PlotwiseMainWindow", "Integral")
+};
+
+/*! A space or time treatment 'index' ("?" beyond the three of the file format) with the words
+	'words', the description of the output definitions' 'category' and the file's 'keyword'.
+*/
+TypeTexts treatmentTexts(int index, const char * const (&words)[3], const char * category, const std::string & keyword) {
+	if (index < 0 || index > 2)
+		return { "?", QString() };
+	return typeTexts(words[index], outputTypeDescription(category, index), keyword);
+}
+
 TypeTexts spaceTypeTexts(RESFILE::ResFile::spaceType_t t) {
-	const std::string keyword = RESFILE::ResFile::spaceType2string(t);
-	const QString meaning = outputTypeDescription("OutputFile::space_type_t", static_cast<int>(t));
-	switch (t) {
-		case RESFILE::ResFile::SPACE_SINGLE :	return typeTexts(QT_TRANSLATE_NOOP("PlotwiseMainWindow", "Single"), meaning, keyword);
-		case RESFILE::ResFile::SPACE_MEAN :		return typeTexts(QT_TRANSLATE_NOOP("PlotwiseMainWindow", "Mean"), meaning, keyword);
-		case RESFILE::ResFile::SPACE_INTEGRAL :	return typeTexts(QT_TRANSLATE_NOOP("PlotwiseMainWindow", "Integral"), meaning, keyword);
-		default :								return { "?", QString() };
-	}
+	return treatmentTexts(static_cast<int>(t), SPACE_TYPE_WORDS, "OutputFile::space_type_t", RESFILE::ResFile::spaceType2string(t));
 }
 
 TypeTexts timeTypeTexts(RESFILE::ResFile::timeType_t t) {
-	const std::string keyword = RESFILE::ResFile::timeType2string(t);
-	const QString meaning = outputTypeDescription("OutputFile::time_type_t", static_cast<int>(t));
-	switch (t) {
-		case RESFILE::ResFile::TIME_NONE :		return typeTexts(QT_TRANSLATE_NOOP("PlotwiseMainWindow", "None"), meaning, keyword);
-		case RESFILE::ResFile::TIME_MEAN :		return typeTexts(QT_TRANSLATE_NOOP("PlotwiseMainWindow", "Mean"), meaning, keyword);
-		case RESFILE::ResFile::TIME_INTEGRAL :	return typeTexts(QT_TRANSLATE_NOOP("PlotwiseMainWindow", "Integral"), meaning, keyword);
-		default :								return { "?", QString() };
-	}
+	return treatmentTexts(static_cast<int>(t), TIME_TYPE_WORDS, "OutputFile::time_type_t", RESFILE::ResFile::timeType2string(t));
 }
 
 /*! Sets text and tool tip of the column. */
