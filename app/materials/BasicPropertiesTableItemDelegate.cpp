@@ -30,9 +30,6 @@ QWidget * BasicPropertiesTableItemDelegate::createEditor(QWidget * parent, const
 		return QItemDelegate::createEditor(parent, option, index);
 	QtVela::ValidatingLineEdit * edit = new QtVela::ValidatingLineEdit(parent);
 	edit->setup(0, 1e35, QString(), false, false);
-	// the cell is the frame: a frame of its own would cut the comma's tail (a German "0,5" would
-	// read "0.5")
-	edit->setFrame(false);
 	return edit;
 }
 

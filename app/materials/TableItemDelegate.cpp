@@ -17,9 +17,6 @@ QWidget * TableItemDelegate::createEditor(QWidget * parent, const QStyleOptionVi
 {
 	QtVela::ValidatingLineEdit * edit = new QtVela::ValidatingLineEdit(parent);
 	edit->setup(-1e35, 1e35, tr("Use only valid signs and decimal separator of the operating system."), false, false);
-	// the cell is the frame: a frame of its own would cut the comma's tail (a German "0,5" would
-	// read "0.5")
-	edit->setFrame(false);
 	return edit;
 }
 

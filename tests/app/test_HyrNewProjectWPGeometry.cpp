@@ -327,16 +327,7 @@ TEST_F(GeometryPage, ThicknessInTheProgramsNumberFormat) {
 	line->selectAll();
 	QTest::keyClicks(line, "0,25");
 	EXPECT_EQ(line->text().toStdString(), "0,25");
-	// the line edit's text line, centred in its height, within what the spin box and the
-	// viewport leave of it
-	const int lineHeight = line->fontMetrics().height();
-	const int top = (line->height() - lineHeight + 1) / 2;
-	QRect shown = line->rect();
-	for (const QWidget * w = line->parentWidget(); w != nullptr && w != &cells; w = w->parentWidget())
-		shown &= QRect(line->mapFrom(w, QPoint(0, 0)), w->size());
-	EXPECT_LE(shown.top(), top) << "editor " << line->height() << " px, shown from " << shown.top() << " to " << shown.bottom();
-	EXPECT_GE(shown.bottom(), top + lineHeight - 1)
-		<< "editor " << line->height() << " px, shown from " << shown.top() << " to " << shown.bottom();
+	EXPECT_EQ(test::cutTextLine(line, &cells), "");
 	cells.setCurrentCell(1, 1);
 	QApplication::processEvents();
 	EXPECT_EQ(page->layers()[0].m_thickness, 0.25);

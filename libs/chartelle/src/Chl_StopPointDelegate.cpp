@@ -40,8 +40,6 @@ QWidget * StopPointDelegate::createEditor(QWidget * parent, const QStyleOptionVi
 			QDoubleValidator * validator = new QDoubleValidator(edit);
 			validator->setNotation(QDoubleValidator::StandardNotation);
 			edit->setValidator(validator);
-			// the cell is the frame: a frame of its own would cut the comma's tail
-			edit->setFrame(false);
 			return edit;
 		}
 		case ColorColumn :
