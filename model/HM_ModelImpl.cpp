@@ -20,40 +20,6 @@
 
 namespace HYGRION_MODEL {
 
-namespace {
-
-/*! A project file names the built-in databases by the folders of the installation that saved
-	it. When such a folder no longer exists (the project comes from another machine, or the
-	program was installed elsewhere), the placeholder is pointed to the same database of this
-	installation, the folder "resources/<database>" beside the program's folder, as the editor
-	resolves it; the replacement is reported once. A stored folder that exists, and an
-	installation without that database, leave the entry as it is.
-*/
-void resolveMovedDatabases(std::map<std::string, KOR::Path> & placeholders, const KOR::Path & installDir) {
-	const char * const FUNC_ID = "[ModelImpl::init]";
-	if (!installDir.isValid())
-		return;
-	const std::pair<const char *, const char *> DATABASES[] = {
-		{ KOR::PLACEHOLDER_MATERIAL_DB_DIR, "DB_materials" },
-		{ KOR::PLACEHOLDER_CLIMATE_DB_DIR, "DB_climate" }
-	};
-	for (const std::pair<const char *, const char *> & database : DATABASES) {
-		const auto it = placeholders.find(database.first);
-		if (it == placeholders.end() || it->second.isDirectory())
-			continue;
-		const KOR::Path own = (installDir / "../resources" / database.second).absolutePath();
-		if (!own.isDirectory())
-			continue;
-		KOR::KOR_Message(KOR::FormatString("Folder '%1' of placeholder '%2' does not exist, using the database of this "
-										   "installation '%3' instead.").arg(it->second).arg(database.first).arg(own),
-						 KOR::MSG_WARNING, FUNC_ID, 1);
-		it->second = own;
-	}
-}
-
-} // namespace
-
-
 ModelImpl::SelfPointer ModelImpl::m_self;
 
 
@@ -154,7 +120,7 @@ void ModelImpl::readProject(const KOR::Path & installDir,
 	if (adjustProject)
 		adjustProject(m_project);
 	KOR::KOR_Message("Project read successfully.\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
-	resolveMovedDatabases(m_project.m_placeholders, installDir);
+	HYGRION::Project::resolveMovedDatabases(m_project.m_placeholders, installDir, FUNC_ID);
 	// what a restart file of this project is stored with, from the values as read
 	m_restartFingerprint = projectRestartFingerprint(m_project);
 	m_restartFingerprintComplete = false;

@@ -6,6 +6,7 @@
 
 #include <tinyxml.h>
 
+#include <KOR_Constants.h>
 #include <KOR_Exception.h>
 #include <KOR_FileUtils.h>
 #include <KOR_FormatString.h>
@@ -329,6 +330,30 @@ void Project::writeDirectoryPlaceholdersXML(TiXmlElement * parent) const {
 		KOR::appendSingleAttributeElement(e, "Placeholder", "name", name, it->second.str());
 	}
 	KOR::addSeparatorComment(parent);
+}
+
+
+void Project::resolveMovedDatabases(std::map<std::string, KOR::Path> & placeholders, const KOR::Path & installDir,
+									const char * functionId)
+{
+	if (!installDir.isValid())
+		return;
+	const std::pair<const char *, const char *> DATABASES[] = {
+		{ KOR::PLACEHOLDER_MATERIAL_DB_DIR, "DB_materials" },
+		{ KOR::PLACEHOLDER_CLIMATE_DB_DIR, "DB_climate" }
+	};
+	for (const std::pair<const char *, const char *> & database : DATABASES) {
+		const auto it = placeholders.find(database.first);
+		if (it == placeholders.end() || it->second.isDirectory())
+			continue;
+		const KOR::Path own = (installDir / "../resources" / database.second).absolutePath();
+		if (!own.isDirectory())
+			continue;
+		KOR::KOR_Message(KOR::FormatString("Folder '%1' of placeholder '%2' does not exist, using the database of this "
+										   "installation '%3' instead.").arg(it->second).arg(database.first).arg(own),
+						 KOR::MSG_WARNING, functionId, 1);
+		it->second = own;
+	}
 }
 
 

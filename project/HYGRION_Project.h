@@ -115,6 +115,18 @@ public:
 	*/
 	void retrieveUsedPlaceholders(std::set<std::string> & placeholders) const;
 
+	/*! A project file names the built-in databases by the folders of the installation that
+		saved it. When such a folder no longer exists (the project comes from another machine,
+		or the program was installed elsewhere), the placeholder of 'placeholders' is pointed to
+		the same database of this installation, the folder "resources/<database>" beside the
+		program's folder 'installDir', and the replacement is reported once as a warning with the
+		function id 'functionId'. A stored folder that exists, an installation without that
+		database and an invalid 'installDir' leave the entry as it is. The solver and the
+		post-processing resolve a project's files alike this way.
+	*/
+	static void resolveMovedDatabases(std::map<std::string, KOR::Path> & placeholders, const KOR::Path & installDir,
+									  const char * functionId);
+
 	/*! Checks the whole project: simulation parameters, materials, conditions, grid,
 		assignments, outputs, and the names of the output files and grids. Throws
 		KOR::Exception ("[Project::checkParameters]") at the first invalid definition.

@@ -2,6 +2,8 @@
 #define HyrProjectHandlerH
 
 #include <atomic>
+#include <map>
+#include <string>
 #include <memory>
 
 #include <QDateTime>
@@ -125,6 +127,15 @@ public:
 		without project and for a placeholder nobody provides.
 	*/
 	KOR::Path replacePathPlaceholders(const KOR::Path & path);
+	/*! The path as the user reads it: its placeholder resolved as replacePathPlaceholders()
+		resolves it (without project against the settings' directories alone), "." and ".."
+		steps removed; the stored text where the placeholder cannot be resolved.
+	*/
+	QString shownPath(const KOR::Path & path) const;
+	/*! The lines of a tool tip that names the file of 'path': the path as shownPath() gives it
+		and, for a path with placeholder, the path as the project stores it below.
+	*/
+	QString pathToolTip(const KOR::Path & path) const;
 
 	/*! The report sketch settings file of a project file: a final ".h6p" replaced by ".rps",
 		otherwise ".rps" appended.
@@ -177,6 +188,10 @@ signals:
 	void projectLoaded();
 
 private:
+	/*! The placeholders that resolve a path: those of 'project' (may be null), the settings'
+		directories (which take precedence) and the project file's directory.
+	*/
+	std::map<std::string, KOR::Path> pathPlaceholders(const HYGRION::Project * project) const;
 	/*! Runs the assistant with or without seed and takes over its project. */
 	bool runNewProjectWizard(QWidget * parent, const HyrWizardSeed * seed);
 	/*! One load attempt; false when the user asked to try again after a read failure. */

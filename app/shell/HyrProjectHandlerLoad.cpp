@@ -267,9 +267,10 @@ void HyrProjectHandler::updateLastReadTime() {
 }
 
 
-KOR::Path HyrProjectHandler::replacePathPlaceholders(const KOR::Path & path) {
-	const HYGRION::Project & p = project();
-	std::map<std::string, KOR::Path> placeholders = p.m_placeholders;
+std::map<std::string, KOR::Path> HyrProjectHandler::pathPlaceholders(const HYGRION::Project * project) const {
+	std::map<std::string, KOR::Path> placeholders;
+	if (project != nullptr)
+		placeholders = project->m_placeholders;
 	// the directories of the settings take precedence over the project's own
 	for (const auto & entry : HyrSettings::instance().m_directories) {
 		if (entry.first < 0 || entry.first >= HyrSettings::NUM_DT || entry.second.isEmpty())
@@ -278,7 +279,36 @@ KOR::Path HyrProjectHandler::replacePathPlaceholders(const KOR::Path & path) {
 	}
 	if (!m_projectFile.isEmpty())
 		placeholders[KOR::PLACEHOLDER_PROJECT_DIR] = KOR::Path(QFileInfo(m_projectFile).absolutePath().toStdString());
+	return placeholders;
+}
+
+
+QString HyrProjectHandler::shownPath(const KOR::Path & path) const {
+	const QString stored = QString::fromStdString(path.str());
+	if (!path.hasPlaceholder())
+		return stored;
+	try {
+		KOR::Path resolved = path.withReplacedPlaceholders(pathPlaceholders(m_project.get()));
+		resolved.removeRelativeParts();
+		return QString::fromStdString(resolved.str());
+	}
+	catch (KOR::Exception &) {
+		// a placeholder nobody provides: the user reads it as it is stored
+		return stored;
+	}
+}
+
+
+QString HyrProjectHandler::pathToolTip(const KOR::Path & path) const {
+	const QString shown = shownPath(path);
+	const QString stored = QString::fromStdString(path.str());
+	return shown == stored ? shown : shown + "\n" + stored;
+}
+
+
+KOR::Path HyrProjectHandler::replacePathPlaceholders(const KOR::Path & path) {
+	const HYGRION::Project & p = project();
 	if (path.hasPlaceholder())
-		return path.withReplacedPlaceholders(placeholders);
+		return path.withReplacedPlaceholders(pathPlaceholders(&p));
 	return path;
 }

@@ -126,13 +126,17 @@ TEST_F(PlotwiseMainWindowTest, ShowsTheExampleRunAndSendsEachFileToItsChart) {
 	ASSERT_NE(rh, nullptr);
 	EXPECT_EQ(rh->text(W::ColumnQuantity).toStdString(), "Relative humidity");
 	EXPECT_EQ(rh->text(W::ColumnUnit).toStdString(), "%");
-	EXPECT_EQ(rh->text(W::ColumnType).toStdString(), "FIELD");
-	EXPECT_EQ(rh->text(W::ColumnSpace).toStdString(), "SINGLE");
-	EXPECT_EQ(rh->text(W::ColumnTime).toStdString(), "NONE");
+	// the header's types in words, the file's keywords in the tool tips
+	EXPECT_EQ(rh->text(W::ColumnType).toStdString(), "Field");
+	EXPECT_EQ(rh->toolTip(W::ColumnType).toStdString(), "Values of elements (FIELD)");
+	EXPECT_EQ(rh->text(W::ColumnSpace).toStdString(), "Single");
+	EXPECT_EQ(rh->toolTip(W::ColumnSpace).toStdString(), "Individual values of each selected element or side (SINGLE)");
+	EXPECT_EQ(rh->text(W::ColumnTime).toStdString(), "None");
+	EXPECT_EQ(rh->toolTip(W::ColumnTime).toStdString(), "Write values as calculated at output times (NONE)");
 	EXPECT_EQ(rh->text(W::ColumnValues).toStdString(), "47");
 	EXPECT_EQ(rh->text(W::ColumnKind).toStdString(), "Profile");
-	EXPECT_EQ(entry(list, "HeatGainInside.h6o")->text(W::ColumnTime).toStdString(), "INTEGRAL");
-	EXPECT_EQ(entry(list, "Moisture.h6o")->text(W::ColumnSpace).toStdString(), "INTEGRAL");
+	EXPECT_EQ(entry(list, "HeatGainInside.h6o")->text(W::ColumnTime).toStdString(), "Integral");
+	EXPECT_EQ(entry(list, "Moisture.h6o")->text(W::ColumnSpace).toStdString(), "Integral");
 
 	// nothing chosen: the time series is empty; a profile goes to the profile chart
 	EXPECT_EQ(w.timeSeriesView()->model()->seriesCount(), 0);
@@ -179,8 +183,9 @@ TEST_F(PlotwiseMainWindowTest, ListsTheSessionsColourMapChartsAndShowsThem) {
 	EXPECT_EQ(column(list, 0, W::ColumnKind), (std::vector<std::string>{ "Profile", "Time series", "2D field",
 																		  "2D field" }));
 	EXPECT_EQ(list.topLevelItem(1)->text(W::ColumnFile).toStdString(), "Colour-map charts of the session");
+	// named as the session names them, the quantity as the list shows it
 	EXPECT_EQ(column(list, 1, W::ColumnFile), (std::vector<std::string>{ "Temperature [T_field.h6b]",
-																		  "RelativeHumidity [RH_field.h6b]" }));
+																		  "Relative humidity [RH_field.h6b]" }));
 	EXPECT_EQ(column(list, 1, W::ColumnNote), (std::vector<std::string>{ "", "" }));
 	// the quantities as the files name them (in the program's language), not the session's keywords
 	EXPECT_EQ(column(list, 1, W::ColumnQuantity), (std::vector<std::string>{ "Temperature", "Relative humidity" }));
@@ -1043,14 +1048,33 @@ private:
 
 // The hover of the colour map and the tracker of the profile name the materials in the language
 // of the windows: in German as the material files of the result's project do ("HAMSTAD BM5
-// Klebemörtel"), where the output files write the English names; without the project, and in
-// English, as the files write them.
+// Klebemörtel"), where the output files write the English names, also for a project as the
+// assistant writes it; without the project, and in English, as the files write them.
 TEST_F(PlotwiseMainWindowTest, TrackersNameTheMaterialsInTheLanguageOfTheWindows) {
 	const test::Run & corner = test::cornerRun();
 	ASSERT_TRUE(corner.m_error.empty()) << corner.m_error;
 	// the whole project (project file, materials, results), and its results alone
 	test::copyFolder(corner.m_folder, m_dir + "/project");
 	test::copyFolder(corner.m_results, m_dir + "/bare/masonry_corner_2D/results");
+	// the project as the assistant writes it: its materials in the material database, named
+	// through the placeholder its file defines, imported in another order than the layers use
+	// them, one more material it does not use
+	test::copyFolder(corner.m_results, m_dir + "/wizard/masonry_corner_2D/results");
+	std::string project = test::readFile(m_dir + "/project/masonry_corner_2D.h6p");
+	const std::string mortarReference = "\t\t<MaterialReference name=\"HAMSTAD BM5 glue mortar [1007]\" color=\"#ffa8a098\" "
+		"hatchCode=\"9\">${Project Directory}/materials/HAMSTAD_BM5_GlueMortar_1007.m6</MaterialReference>\n";
+	ASSERT_NE(project.find(mortarReference), std::string::npos);
+	project.erase(project.find(mortarReference), mortarReference.size());
+	const std::string materials = "<Materials>\n";
+	ASSERT_NE(project.find(materials), std::string::npos);
+	project.insert(project.find(materials) + materials.size(), mortarReference + "\t\t<MaterialReference name=\"HAMSTAD BM5 "
+		"Ziegel [1006]\">${Project Directory}/materials/HAMSTAD_BM5_Brick_1006.m6</MaterialReference>\n");
+	project = QString::fromStdString(project).replace("${Project Directory}/materials/", "${Material Database}/").toStdString();
+	const std::string root = "fileVersion=\"6.1\">\n";
+	ASSERT_NE(project.find(root), std::string::npos);
+	project.insert(project.find(root) + root.size(), "\t<DirectoryPlaceholders>\n\t\t<Placeholder name=\"Material Database\">"
+		HYGRION_MATERIALS_DIR "</Placeholder>\n\t</DirectoryPlaceholders>\n");
+	test::writeFile(m_dir + "/wizard/masonry_corner_2D.h6p", project);
 	const std::string results = "/masonry_corner_2D/results";
 	const test::FileData data = test::readData(m_dir + "/project" + results + "/Moisture content field.h6o");
 	RESFILE::GeoFile geo;
@@ -1068,6 +1092,7 @@ TEST_F(PlotwiseMainWindowTest, TrackersNameTheMaterialsInTheLanguageOfTheWindows
 	const Case cases[] = {
 		{ "de", "project", "HAMSTAD BM5 Klebemörtel" },
 		{ "de", "bare", "HAMSTAD BM5 glue mortar" },
+		{ "de", "wizard", "HAMSTAD BM5 Klebemörtel" },
 		{ "en", "project", "HAMSTAD BM5 glue mortar" },
 	};
 	for (const Case & c : cases) {
@@ -1396,6 +1421,27 @@ TEST_F(PlotwiseMainWindowTest, QuantitiesAndAxisTitlesSpeakGermanWhenTheProgramD
 			ASSERT_NE(item, nullptr) << q.first;
 			EXPECT_EQ(item->text(W::ColumnQuantity).toStdString(), q.second) << q.first;
 		}
+		// the header's types in German words, with the file's keywords in the tool tips
+		struct Types {
+			const char *	m_file;
+			int				m_column;
+			const char *	m_shown;
+			const char *	m_toolTip;
+		};
+		const Types types[] = {
+			{ "Temperature field.h6o", W::ColumnType, "Feld", "Werte der Elemente (FIELD)" },
+			{ "Temperature field.h6o", W::ColumnSpace, "Einzelwerte",
+			  "Einzelwerte jedes gewählten Elements bzw. jeder gewählten Seite (SINGLE)" },
+			{ "Temperature field.h6o", W::ColumnTime, "Keine", "Werte wie zu den Ausgabezeitpunkten berechnet schreiben (NONE)" },
+			{ "Moisture content integral.h6o", W::ColumnSpace, "Integral", "Volumen-/flächengewichtetes Integral (INTEGRAL)" },
+			{ "Temperature - inner corner.h6o", W::ColumnSpace, "Mittelwert", "Volumen-/flächengewichteter Mittelwert (MEAN)" },
+		};
+		for (const Types & t : types) {
+			const QTreeWidgetItem * item = entry(list, t.m_file);
+			ASSERT_NE(item, nullptr) << t.m_file;
+			EXPECT_EQ(item->text(t.m_column).toStdString(), t.m_shown) << t.m_file;
+			EXPECT_EQ(item->toolTip(t.m_column).toStdString(), t.m_toolTip) << t.m_file;
+		}
 
 		ASSERT_TRUE(w.selectFile(test::qs(results + "/Temperature field.h6o")));
 		w.colorMapView()->setTimeIndex(1);
@@ -1439,6 +1485,9 @@ TEST_F(PlotwiseMainWindowTest, QuantitiesAndAxisTitlesSpeakGermanWhenTheProgramD
 																			   "Temperature field.h6o", false)));
 		ASSERT_TRUE(w.openSession(test::qs(session)));
 		EXPECT_EQ(w.fileList()->topLevelItem(1)->child(0)->text(W::ColumnQuantity).toStdString(), "Temperatur");
+		// the chart's name as the session gives it, keyword and file, with the quantity in German
+		EXPECT_EQ(w.fileList()->topLevelItem(1)->child(0)->text(W::ColumnFile).toStdString(),
+				  "Temperatur [Temperature field.h6o]");
 		ASSERT_TRUE(w.showMapper(0));
 		EXPECT_EQ(title(map, ACM::AxisX), "Koordinate x [m]");
 		EXPECT_EQ(title(map, ACM::AxisYLeft), "Koordinate y [m]");
