@@ -7,6 +7,9 @@
 #include <istream>
 #include <limits>
 #include <system_error>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "KOR_Unit.h"
 
@@ -813,8 +816,42 @@ std::size_t first_invalid_utf8(std::string_view text) {
 	const std::size_t n = text.size();
 	std::size_t i = 0;
 	while (i < n) {
-		// text files are mostly ASCII: eight bytes at a time while none has its high bit set or is
-		// zero (a word with a zero byte has a high bit set in w - 0x01..01 where w itself has none)
+		// text files are mostly ASCII: sixty-four or sixteen bytes at a time, up to the first that
+		// has its high bit set or is zero; then eight at a time (a word with a zero byte has a high bit set in
+		// w - 0x01..01 where w itself has none)
+#if defined(__SSE2__)
+		// (the rest of a text of more than sixteen bytes is looked at at once, too, with the last
+		// sixteen bytes)
+		const auto flagged = [&](std::size_t at) {
+			const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.data() + at));
+			return _mm_or_si128(v, _mm_cmpeq_epi8(v, _mm_setzero_si128()));
+		};
+		const auto nonAscii = [&](std::size_t at) {
+			return static_cast<unsigned int>(_mm_movemask_epi8(flagged(at)));
+		};
+		while (n - i >= 64) {
+			const __m128i any = _mm_or_si128(_mm_or_si128(flagged(i), flagged(i + 16)),
+											 _mm_or_si128(flagged(i + 32), flagged(i + 48)));
+			if (_mm_movemask_epi8(any) != 0)
+				break;
+			i += 64;
+		}
+		while (n - i >= 16) {
+			const unsigned int mask = nonAscii(i);
+			if (mask != 0) {
+				i += static_cast<std::size_t>(__builtin_ctz(mask));
+				break;
+			}
+			i += 16;
+		}
+		if (i != n && n >= 16 && n - i < 16) {
+			// the bits of the bytes from i on
+			const unsigned int mask = nonAscii(n - 16) >> (i - (n - 16));
+			i = mask == 0 ? n : i + static_cast<std::size_t>(__builtin_ctz(mask));
+		}
+		if (i == n)
+			break;
+#endif
 		while (n - i >= 8) {
 			std::uint64_t w;
 			std::memcpy(&w, text.data() + i, sizeof(w));

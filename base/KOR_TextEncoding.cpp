@@ -5,7 +5,6 @@
 #include "KOR_Exception.h"
 #include "KOR_FormatString.h"
 #include "KOR_MessageHandler.h"
-#include "KOR_StringUtils.h"
 
 namespace KOR {
 
@@ -104,10 +103,8 @@ void TextLineDecoder::start(const std::string & fileName) {
 }
 
 
-bool TextLineDecoder::take(std::string & line, unsigned long long lineNumber) {
+bool TextLineDecoder::takeEightBit(std::string & line, unsigned long long lineNumber) {
 	const std::size_t invalid = first_invalid_utf8(line);
-	if (invalid == std::string_view::npos)
-		return true;
 	if (std::memchr(line.data() + invalid, '\0', line.size() - invalid) != nullptr) {
 		m_refusal = invalid_utf8_message(line, m_fileName, lineNumber);
 		return false;
@@ -119,9 +116,8 @@ bool TextLineDecoder::take(std::string & line, unsigned long long lineNumber) {
 }
 
 
-void TextLineDecoder::takeOrThrow(std::string & line, unsigned long long lineNumber, const char * functionId) {
-	if (!take(line, lineNumber))
-		throw Exception(m_refusal, functionId);
+void TextLineDecoder::throwRefusal(const char * functionId) const {
+	throw Exception(m_refusal, functionId);
 }
 
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "KOR_StringUtils.h"
+
 /*! \file KOR_TextEncoding.h
 	Text of files that are not UTF-8: the 8-bit encodings such text is taken in, and the
 	decoder through which the text readers take the lines they keep.
@@ -76,10 +78,15 @@ public:
 		first such line is noted. False when the line holds a zero byte: the line is left as
 		it is and refusal() says what is wrong.
 	*/
-	bool take(std::string & line, unsigned long long lineNumber);
+	bool take(std::string & line, unsigned long long lineNumber) {
+		return first_invalid_utf8(line) == std::string_view::npos || takeEightBit(line, lineNumber);
+	}
 
 	/*! take(), throwing KOR::Exception with refusal() and 'functionId' for a line it refuses. */
-	void takeOrThrow(std::string & line, unsigned long long lineNumber, const char * functionId);
+	void takeOrThrow(std::string & line, unsigned long long lineNumber, const char * functionId) {
+		if (!take(line, lineNumber))
+			throwRefusal(functionId);
+	}
 
 	/*! take() for every line of a text that holds many (lines ended by line feeds, the first
 		one being line 'firstLine'); the text is rebuilt only when a line needs decoding. False
@@ -106,6 +113,11 @@ public:
 	void warn(const std::string & source, const char * functionId) const;
 
 private:
+	/*! take() of a line that is not valid UTF-8. */
+	bool takeEightBit(std::string & line, unsigned long long lineNumber);
+	/*! Throws KOR::Exception with refusal(). */
+	[[noreturn]] void throwRefusal(const char * functionId) const;
+
 	std::string			m_fileName;
 	EightBitEncoding	m_encoding;
 	unsigned long long	m_firstEightBitLine = 0;

@@ -404,7 +404,8 @@ void Material::read(const KOR::Path & filename) {
 			lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(first));
 		}
 		readASCII(std::move(lines), preV6);
-		text.warn(materialFileText(filename), READ_FUNC_ID);
+		if (text.firstEightBitLine() != 0)
+			text.warn(materialFileText(filename), READ_FUNC_ID);
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, KOR::FormatString("Error reading material from file '%1'.").arg(m_filename),
@@ -522,8 +523,9 @@ void Material::readASCII(std::istream & in, bool preV6) {
 		if (preV6)
 			sections = currentSections(sections);
 		readSections(sections, preV6);
-		decoder.warn(m_filename.isValid() ? materialFileText(m_filename) : std::string("Material text"),
-					 READ_ASCII_FUNC_ID);
+		if (decoder.firstEightBitLine() != 0)
+			decoder.warn(m_filename.isValid() ? materialFileText(m_filename) : std::string("Material text"),
+						 READ_ASCII_FUNC_ID);
 	}
 	catch (KOR::Exception & ex) {
 		if (m_filename.isValid())

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <KOR_Exception.h>
+#include <KOR_StringUtils.h>
 #include <KOR_TextEncoding.h>
 
 #include "TestMessageCapture.h"
@@ -227,4 +228,45 @@ TEST(TextEncoding, LineDecoderTakesTheLinesOfAText) {
 	EXPECT_FALSE(decoder.takeLines(copy));
 	EXPECT_EQ(copy, refused);
 	EXPECT_EQ(decoder.refusal(), "Invalid UTF-8 byte sequence in line 2.");
+}
+
+
+// The first byte that is not valid UTF-8 (or is zero), at every place of a text of ASCII around
+// it, so that it lies inside, at the start and at the end of a block of sixteen or eight bytes that
+// the check looks at at once; and a valid sequence across the border of two such blocks.
+TEST(TextEncoding, FirstInvalidUtf8AtEveryPlace) {
+	const struct {
+		const char *	what;
+		std::string		bytes;
+		std::size_t		invalidAt;	// within the bytes; npos: valid
+	} cases[] = {
+		{ "two bytes", "\xC3\xBC", std::string::npos },
+		{ "three bytes", "\xE2\x82\xAC", std::string::npos },
+		{ "four bytes", "\xF0\x9F\x98\x80", std::string::npos },
+		{ "U+10FFFF", "\xF4\x8F\xBF\xBF", std::string::npos },
+		{ "ISO 8859-1", "Z\xFCrich", 1 },
+		{ "a zero byte", std::string("a\0b", 3), 1 },
+		{ "a lone continuation byte", "\x80", 0 },
+		{ "overlong two bytes", "\xC0\x80", 0 },
+		{ "overlong three bytes", "\xE0\x80\xAF", 0 },
+		{ "a surrogate", "\xED\xA0\x80", 0 },
+		{ "above U+10FFFF", "\xF4\x90\x80\x80", 0 },
+		{ "a sequence broken off", "\xE2\x82" "a", 0 },
+		{ "valid, then a byte of 8-bit text", "\xC3\xBC\xE4", 2 },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.what);
+		for (std::size_t before = 0; before <= 40; ++before) {
+			const std::string text = std::string(before, 'a') + c.bytes + std::string(40 - before, 'b');
+			EXPECT_EQ(KOR::first_invalid_utf8(text), c.invalidAt == std::string::npos ? c.invalidAt : before + c.invalidAt)
+				<< before << " bytes before";
+			// cut off at the end of the text, a sequence is not valid
+			const std::string cut = std::string(before, 'a') + c.bytes.substr(0, c.bytes.size() - 1);
+			if (c.bytes.size() > 1 && c.invalidAt == std::string::npos) {
+				EXPECT_EQ(KOR::first_invalid_utf8(cut), before) << before << " bytes before";
+			}
+		}
+	}
+	EXPECT_EQ(KOR::first_invalid_utf8(""), std::string::npos);
+	EXPECT_EQ(KOR::first_invalid_utf8(std::string(100, 'x')), std::string::npos);
 }
