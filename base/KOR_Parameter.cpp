@@ -378,6 +378,9 @@ void checkParameterUnit(const Parameter & para, const std::string & expectedUnit
 {
 	if (para.name.empty())
 		return;
+	// most values are given in the unit of their keyword: no look-up of its name then
+	if (para.IO_unit.m_id != 0 && para.IO_unit.name() == expectedUnit)
+		return;
 	const UnitData * expected = expectedUnit.empty() ? nullptr : UnitList::instance().retrieve(expectedUnit);
 	if (expected == nullptr || expected->m_id == 0)
 		return;		// a keyword without unit (or with a mere description of one)
