@@ -18,6 +18,7 @@
 
 #include "HM_Constants.h"
 #include "HM_Exceptions.h"
+#include "HM_LimiterContent.h"
 #include "HM_ModelImpl.h"
 #include "HM_ModuleHelpers.h"
 #include "HM_Quantities.h"
@@ -110,6 +111,7 @@ void ModuleBCFluxRain::resolveQuantityIndices() {
 	const ModelImpl & model = *ModelImpl::m_self;
 	m_liquidContentIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	QUANTITIES::State::LiquidContent));
+	m_limiterContent = LimiterContent::resolve();
 	m_liquidPressureIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	 QUANTITIES::State::LiquidPressure));
 	m_fluxRainIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::BCFLUX, QUANTITIES::BCFlux::FluxRain));
@@ -143,7 +145,7 @@ void ModuleBCFluxRain::updateFlux(unsigned int side) {
 	const MM::Material & material = *E.m_material;
 	const double * states = model.m_elementStateQuantities[s.m_boundaryElement].data();
 	const double thetaE = thetaEff(material);
-	const double thetaL = states[m_liquidContentIndex];
+	const double thetaL = m_limiterContent(states);
 
 	double gmax = 0;
 	if (!isWaterTight(material)) {

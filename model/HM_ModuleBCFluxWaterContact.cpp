@@ -20,6 +20,7 @@
 #include "HM_AnisotropicHelper.h"
 #include "HM_Constants.h"
 #include "HM_Exceptions.h"
+#include "HM_LimiterContent.h"
 #include "HM_ModelImpl.h"
 #include "HM_ModuleHelpers.h"
 #include "HM_Quantities.h"
@@ -83,10 +84,12 @@ void ModuleBCFluxWaterContact::resolveQuantityIndices() {
 		KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::TotalLiquidPressurePotential));
 	m_kirchhoffPotentialIndex = model.resolveQuantityIndex(
 		KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::KirchhoffPotentialLiquidFlux));
+	m_kirchhoffSlots[0] = m_kirchhoffSlots[1] = m_kirchhoffSlots[2] = m_kirchhoffPotentialIndex;
 	m_liquidPermeabilityIndex = model.resolveQuantityIndex(
 		KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::LiquidPermeability));
 	m_liquidContentIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	QUANTITIES::State::LiquidContent));
+	m_limiterContent = LimiterContent::resolve();
 	m_liquidPressureIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	 QUANTITIES::State::LiquidPressure));
 	m_withTemperature = hasHeatBalance();
@@ -135,34 +138,30 @@ void ModuleBCFluxWaterContact::updateFlux(unsigned int side) {
 		// the mean conductivity of the outer half of the element: the Kirchhoff potential
 		// difference between the wetted surface and the centre over their pressure difference
 		const double pe = states[m_liquidPressureIndex];
+		// without the limit the potentials of the saturation line where the pressures lie on it
+		// (SaturationLine), as in the element's states; in the anisotropic module the element's
+		// own along the side's direction
+		const bool onLine = !simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING);
+		const SaturationLine line = onLine ? model.saturationLine(material) : SaturationLine();
+		const HYGRION::Side::Orientation axis = s.m_orientation;
+		auto potential = [&](double p, double theta) {
+			if (onLine && p > line.m_pl)
+				return m_anisotropic ? line.psi(p, E, axis) : line.psi(p);
+			return SurfaceExchange::kirchhoffPotential(material, E, axis, m_anisotropic, theta);
+		};
 		double K;
-		if (!m_anisotropic && !simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING)) {
-			// without the limit the potentials of the saturation line where the pressures lie on it
-			// (SaturationLine), as in the element's states
-			const SaturationLine line = model.saturationLine(material);
-			const MM::MoistureTransport & transport = material.m_moistureTransport[MM::MD_U];
-			if (std::fabs(ps - pe) > 1e-6 * (std::fabs(ps) + std::fabs(pe)) + 1e-3) {
-				const double psiS = ps > line.m_pl ? line.psi(ps) : transport.Psi_Thetal(thetaS);
-				const double psiE = pe > line.m_pl ? line.psi(pe) : transport.Psi_Thetal(states[m_liquidContentIndex]);
-				K = std::max(0.0, (psiS - psiE) / (ps - pe));
-			}
-			else
-				K = transport.Kl_Thetal(thetaS);
-		}
-		else if (std::fabs(ps - pe) > 1e-6 * (std::fabs(ps) + std::fabs(pe)) + 1e-3) {
-			const double dPsi = SurfaceExchange::kirchhoffPotential(material, E, s.m_orientation, m_anisotropic, thetaS)
-								- SurfaceExchange::kirchhoffPotential(material, E, s.m_orientation, m_anisotropic,
-																	  states[m_liquidContentIndex]);
-			K = std::max(0.0, dPsi / (ps - pe));
+		if (std::fabs(ps - pe) > 1e-6 * (std::fabs(ps) + std::fabs(pe)) + 1e-3) {
+			const double psiE = m_anisotropic ? states[m_kirchhoffSlots[axis]] : potential(pe, states[m_liquidContentIndex]);
+			K = std::max(0.0, (potential(ps, thetaS) - psiE) / (ps - pe));
 		}
 		else
-			K = m_anisotropic ? anisotropicKlThetal(material, E, s.m_orientation, thetaS)
+			K = m_anisotropic ? anisotropicKlThetal(material, E, axis, thetaS)
 							  : material.m_moistureTransport[MM::MD_U].Kl_Thetal(thetaS);
 		g = 2 * K * (ps - states[m_totalLiquidPressureIndex]) / s.m_distance;
 	}
 
 	if (g > 0 && simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING)) {
-		const double thetaL = states[m_liquidContentIndex];
+		const double thetaL = m_limiterContent(states);
 		const double thetaE = thetaEff(material);
 		const double f = KOR::scale2(thetaE - thetaL, FLUX_LIMITER_LIQUID_CONTENT);
 		if (f < 1 && verbosityAdmits(4) && omp_get_thread_num() == 0)
