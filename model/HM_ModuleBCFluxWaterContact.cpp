@@ -145,8 +145,13 @@ void ModuleBCFluxWaterContact::updateFlux(unsigned int side) {
 		const SaturationLine line = onLine ? model.saturationLine(material) : SaturationLine();
 		const HYGRION::Side::Orientation axis = s.m_orientation;
 		auto potential = [&](double p, double theta) {
-			if (onLine && p > line.m_pl)
-				return m_anisotropic ? line.psi(p, E, axis) : line.psi(p);
+			if (onLine && p > line.m_pl) {
+				if (!m_anisotropic)
+					return line.psi(p);
+				double axes[3];
+				line.psi(p, E, axes);
+				return axes[axis];
+			}
 			return SurfaceExchange::kirchhoffPotential(material, E, axis, m_anisotropic, theta);
 		};
 		double K;

@@ -132,9 +132,11 @@ int ModuleBEHeatMoistureAnisotropic::updateStates(unsigned int element, const do
 	// its saturation line follow, as in the isotropic balance
 	updateDirectionalCoefficients(element, limited ? liquid / KOR::RHO_W : thetaL);
 
-	states[m_thermalConductivityIndex] = anisotropicLambdaThetal(material, e, HYGRION::Side::X, thetaL, T, 0);
-	states[m_thermalConductivityYIndex] = anisotropicLambdaThetal(material, e, HYGRION::Side::Y, thetaL, T, 0);
-	states[m_thermalConductivityZIndex] = anisotropicLambdaThetal(material, e, HYGRION::Side::Z, thetaL, T, 0);
+	double lambda[3];
+	anisotropicLambdaThetal(material, e, thetaL, T, 0, lambda);
+	states[m_thermalConductivityIndex] = lambda[0];
+	states[m_thermalConductivityYIndex] = lambda[1];
+	states[m_thermalConductivityZIndex] = lambda[2];
 	return 0;
 }
 

@@ -110,22 +110,25 @@ void ModuleBEMoistureAnisotropic::updateDirectionalCoefficients(unsigned int ele
 		const SaturationLine line = model.m_project.m_init.m_flag[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled()
 									? SaturationLine() : model.saturationLine(material);
 		const bool onLine = thetaL > line.m_thetaEff - 2 * SaturationLine::WIDTH && pl > line.m_pl;
+		double psi[3], kl[3];
+		if (onLine) {
+			line.psi(pl, e, psi);
+			line.kl(e, kl);
+		}
+		else {
+			anisotropicPsiThetal(material, e, thetaL, psi);
+			anisotropicKlThetal(material, e, thetaL, kl);
+		}
 		for (unsigned int a = 0; a < 3; ++a) {
-			const HYGRION::Side::Orientation axis = static_cast<HYGRION::Side::Orientation>(a);
-			if (onLine) {
-				states[psiSlots[a]] = line.psi(pl, e, axis);
-				states[klSlots[a]] = line.kl(e, axis);
-			}
-			else {
-				states[psiSlots[a]] = anisotropicPsiThetal(material, e, axis, thetaL);
-				states[klSlots[a]] = anisotropicKlThetal(material, e, axis, thetaL);
-			}
+			states[psiSlots[a]] = psi[a];
+			states[klSlots[a]] = kl[a];
 		}
 	}
+	double kv[3] = { INVALID_PHYSICAL_VALUE, INVALID_PHYSICAL_VALUE, INVALID_PHYSICAL_VALUE };
+	if (!isVaporTight(material))
+		anisotropicKvThetal(material, e, thetaL, rh, kv);
 	for (unsigned int a = 0; a < 3; ++a)
-		states[kvSlots[a]] = isVaporTight(material)
-							 ? INVALID_PHYSICAL_VALUE
-							 : anisotropicKvThetal(material, e, static_cast<HYGRION::Side::Orientation>(a), thetaL, rh);
+		states[kvSlots[a]] = kv[a];
 }
 
 

@@ -64,19 +64,16 @@ void SaturationLine::potential(double thetaL, double pl, double pTotal, bool buo
 }
 
 
-double SaturationLine::psi(double p, const HYGRION::Element & element, HYGRION::Side::Orientation axis) const {
-	double directions[3], axes[3];
+void SaturationLine::psi(double p, const HYGRION::Element & element, double (&axes)[3]) const {
+	double directions[3];
 	for (unsigned int d = 0; d < 3; ++d)
 		directions[d] = m_psiDirections[d] + m_klDirections[d] * (p - m_pl);
 	kornum_dense_vec_mult3(element.m_directionMatrix, directions, axes);
-	return axes[axis];
 }
 
 
-double SaturationLine::kl(const HYGRION::Element & element, HYGRION::Side::Orientation axis) const {
-	double axes[3];
+void SaturationLine::kl(const HYGRION::Element & element, double (&axes)[3]) const {
 	kornum_dense_vec_mult3(element.m_directionMatrix, m_klDirections, axes);
-	return axes[axis];
 }
 
 } // namespace HYGRION_MODEL

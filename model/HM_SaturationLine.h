@@ -3,8 +3,6 @@
 
 #include <limits>
 
-#include <HYGRION_Side.h>
-
 namespace HYGRION {
 class Element;
 }
@@ -60,11 +58,11 @@ struct SaturationLine {
 	/*! The potential at the liquid pressure p (Pa) on the line (p above m_pl). */
 	double psi(double p) const { return m_psi + m_kl * (p - m_pl); }
 
-	/*! Along the grid axis 'axis' of the element: the potential at the liquid pressure p on the
+	/*! Along the grid axes x, y, z of the element: the potential at the liquid pressure p on the
 		line (p above m_pl), and the line's conductivity.
 	*/
-	double psi(double p, const HYGRION::Element & element, HYGRION::Side::Orientation axis) const;
-	double kl(const HYGRION::Element & element, HYGRION::Side::Orientation axis) const;
+	void psi(double p, const HYGRION::Element & element, double (&axes)[3]) const;
+	void kl(const HYGRION::Element & element, double (&axes)[3]) const;
 
 	/*! THETA_EFF of the material (infinite: no line). */
 	double	m_thetaEff = std::numeric_limits<double>::infinity();
