@@ -20,7 +20,6 @@
 #include "HM_AnisotropicHelper.h"
 #include "HM_Constants.h"
 #include "HM_Exceptions.h"
-#include "HM_LimiterContent.h"
 #include "HM_ModelImpl.h"
 #include "HM_ModuleHelpers.h"
 #include "HM_Quantities.h"
@@ -84,12 +83,11 @@ void ModuleBCFluxWaterContact::resolveQuantityIndices() {
 		KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::TotalLiquidPressurePotential));
 	m_kirchhoffPotentialIndex = model.resolveQuantityIndex(
 		KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::KirchhoffPotentialLiquidFlux));
-	m_kirchhoffSlots[0] = m_kirchhoffSlots[1] = m_kirchhoffSlots[2] = m_kirchhoffPotentialIndex;
 	m_liquidPermeabilityIndex = model.resolveQuantityIndex(
 		KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::LiquidPermeability));
 	m_liquidContentIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	QUANTITIES::State::LiquidContent));
-	m_limiterContent = LimiterContent::resolve();
+	m_storageContent = StorageContent::resolve();
 	m_liquidPressureIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	 QUANTITIES::State::LiquidPressure));
 	m_withTemperature = hasHeatBalance();
@@ -139,8 +137,9 @@ void ModuleBCFluxWaterContact::updateFlux(unsigned int side) {
 		// difference between the wetted surface and the centre over their pressure difference
 		const double pe = states[m_liquidPressureIndex];
 		// without the limit the potentials of the saturation line where the pressures lie on it
-		// (SaturationLine), as in the element's states; in the anisotropic module the element's
-		// own along the side's direction
+		// (SaturationLine), as in the element's states; the element's at the content its
+		// pressure belongs to (StorageContent); along the side's direction in the anisotropic
+		// module
 		const bool onLine = !simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING);
 		const SaturationLine line = onLine ? model.saturationLine(material) : SaturationLine();
 		const HYGRION::Side::Orientation axis = s.m_orientation;
@@ -155,10 +154,8 @@ void ModuleBCFluxWaterContact::updateFlux(unsigned int side) {
 			return SurfaceExchange::kirchhoffPotential(material, E, axis, m_anisotropic, theta);
 		};
 		double K;
-		if (std::fabs(ps - pe) > 1e-6 * (std::fabs(ps) + std::fabs(pe)) + 1e-3) {
-			const double psiE = m_anisotropic ? states[m_kirchhoffSlots[axis]] : potential(pe, states[m_liquidContentIndex]);
-			K = std::max(0.0, (potential(ps, thetaS) - psiE) / (ps - pe));
-		}
+		if (std::fabs(ps - pe) > 1e-6 * (std::fabs(ps) + std::fabs(pe)) + 1e-3)
+			K = std::max(0.0, (potential(ps, thetaS) - potential(pe, m_storageContent(states))) / (ps - pe));
 		else
 			K = m_anisotropic ? anisotropicKlThetal(material, E, axis, thetaS)
 							  : material.m_moistureTransport[MM::MD_U].Kl_Thetal(thetaS);
@@ -166,7 +163,7 @@ void ModuleBCFluxWaterContact::updateFlux(unsigned int side) {
 	}
 
 	if (g > 0 && simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING)) {
-		const double thetaL = m_limiterContent(states);
+		const double thetaL = m_storageContent(states);
 		const double thetaE = thetaEff(material);
 		const double f = KOR::scale2(thetaE - thetaL, FLUX_LIMITER_LIQUID_CONTENT);
 		if (f < 1 && verbosityAdmits(4) && omp_get_thread_num() == 0)

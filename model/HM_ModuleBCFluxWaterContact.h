@@ -2,7 +2,7 @@
 #define HM_ModuleBCFluxWaterContactH
 
 #include "HM_AbstractModuleBCFlux.h"
-#include "HM_LimiterContent.h"
+#include "HM_StorageContent.h"
 
 namespace HYGRION_MODEL {
 
@@ -39,17 +39,15 @@ public:
 	unsigned int	m_kirchhoffPotentialIndex = 0;
 	unsigned int	m_liquidPermeabilityIndex = 0;
 	unsigned int	m_liquidContentIndex = 0;
-	/*! The content that the overfilling limit compares with THETA_EFF. */
-	LimiterContent	m_limiterContent;
+	/*! The content of the element's storage: the overfilling limit compares it with THETA_EFF,
+		the element's potential is taken at it.
+	*/
+	StorageContent	m_storageContent;
 	unsigned int	m_liquidPressureIndex = 0;
 	unsigned int	m_temperatureIndex = 0;
 	unsigned int	m_fluxIndex = 0;
 
 protected:
-	/*! The element's Kirchhoff potential along x, y, z: "KirchhoffPotentialLiquidFlux" (and in the
-		anisotropic module its "_Y" and "_Z" states).
-	*/
-	unsigned int	m_kirchhoffSlots[3] = { 0, 0, 0 };
 
 	/*! For the anisotropic module: the conductivity of the side's direction. */
 	explicit ModuleBCFluxWaterContact(bool anisotropic) : m_anisotropic(anisotropic) {}

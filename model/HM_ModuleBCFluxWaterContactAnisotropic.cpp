@@ -12,8 +12,6 @@ void ModuleBCFluxWaterContactAnisotropic::resolveQuantityIndices() {
 		KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::KirchhoffPotentialLiquidFlux_Y));
 	m_kirchhoffPotentialZIndex = model.resolveQuantityIndex(
 		KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::KirchhoffPotentialLiquidFlux_Z));
-	m_kirchhoffSlots[1] = m_kirchhoffPotentialYIndex;
-	m_kirchhoffSlots[2] = m_kirchhoffPotentialZIndex;
 	m_liquidPermeabilityYIndex = model.resolveQuantityIndex(
 		KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::LiquidPermeability_Y));
 	m_liquidPermeabilityZIndex = model.resolveQuantityIndex(

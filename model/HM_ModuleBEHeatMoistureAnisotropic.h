@@ -15,7 +15,7 @@ namespace HYGRION_MODEL {
 class ModuleBEHeatMoistureAnisotropic : public ModuleBEMoistureAnisotropic {
 public:
 	/*! Its liquid content leaves out the vapour, while its limit clips the whole moisture. */
-	ModuleBEHeatMoistureAnisotropic() { m_limitOnMoisture = true; }
+	ModuleBEHeatMoistureAnisotropic() { m_storageOfMoisture = true; }
 	const char * identifier() const override { return "BEHeatMoistureAnisotropic"; }
 	const char * description() const override { return "Energy and Moisture Balance Equations (KOR)"; }
 	/*! That of the moisture module, then a warning when "UseIce" or "UseBouyancyLiquid" is set. */

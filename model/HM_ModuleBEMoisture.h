@@ -79,11 +79,11 @@ public:
 	*/
 	static double computeInitialMoistureMassDensity(const HYGRION::Element & element, double T);
 
-	/*! Whether the flux and source modules limit the inflow by the content of the element's
-		moisture rather than its liquid content (LimiterContent): set by the balances whose
-		liquid content leaves out the vapour.
+	/*! Whether the storage of an element follows the content of its moisture rather than its
+		liquid content (StorageContent): set by the balances whose liquid content leaves out the
+		vapour.
 	*/
-	bool			m_limitOnMoisture = false;
+	bool			m_storageOfMoisture = false;
 
 	unsigned int	m_relativeHumidityIndex = 0;
 	unsigned int	m_moistureMassDensityIndex = 0;

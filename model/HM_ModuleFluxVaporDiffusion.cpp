@@ -19,7 +19,6 @@
 #include <MM_Material.h>
 
 #include "HM_Constants.h"
-#include "HM_LimiterContent.h"
 #include "HM_ModelImpl.h"
 #include "HM_ModuleHelpers.h"
 #include "HM_Quantities.h"
@@ -72,7 +71,7 @@ void ModuleFluxVaporDiffusion::resolveCommonQuantities() {
 																	   QUANTITIES::State::RelativeHumidity));
 	m_liquidContentIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	QUANTITIES::State::LiquidContent));
-	m_limiterContent = LimiterContent::resolve();
+	m_storageContent = StorageContent::resolve();
 	m_vaporPermeabilityIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																		QUANTITIES::State::VaporPermeability));
 	m_permeabilitySlots[0] = m_permeabilitySlots[1] = m_permeabilitySlots[2] = m_vaporPermeabilityIndex;
@@ -151,7 +150,7 @@ void ModuleFluxVaporDiffusion::updateFluxes(const unsigned int * sides, unsigned
 
 		if (preventOverfilling) {
 			const HYGRION::Element & target = g > 0 ? R : L;
-			const double thetaL = m_limiterContent(g > 0 ? statesR : statesL);
+			const double thetaL = m_storageContent(g > 0 ? statesR : statesL);
 			const double thetaE = thetaEff(*target.m_material);
 			const double f = KOR::scale2(thetaE - thetaL, FLUX_LIMITER_LIQUID_CONTENT);
 			if (f < 1 && verbosityAdmits(4) && omp_get_thread_num() == 0)

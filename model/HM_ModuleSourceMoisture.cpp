@@ -8,7 +8,6 @@
 #include <KOR_math.h>
 
 #include "HM_Exceptions.h"
-#include "HM_LimiterContent.h"
 #include "HM_ModelImpl.h"
 #include "HM_ModuleHelpers.h"
 #include "HM_Quantities.h"
@@ -27,7 +26,7 @@ void ModuleSourceMoisture::resolveQuantityIndices() {
 																  QUANTITIES::State::Temperature));
 	m_liquidContentIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	QUANTITIES::State::LiquidContent));
-	m_limiterContent = LimiterContent::resolve();
+	m_storageContent = StorageContent::resolve();
 	m_sourceIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::SOURCE, QUANTITIES::Source::MoistureLoad));
 	m_enthalpySourceIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::SOURCE,
 																	 QUANTITIES::Source::MoistureLoadEnthalpy));
@@ -82,7 +81,7 @@ void ModuleSourceMoisture::updateSources(unsigned int element) {
 	}
 
 	const double * states = model.m_elementStateQuantities[element].data();
-	const double thetaL = m_limiterContent(states);
+	const double thetaL = m_storageContent(states);
 	if (g < 0 && thetaL < thetaMin + LIMIT_RAMP)
 		g *= KOR::scale2(thetaL - thetaMin, LIMIT_RAMP);
 	if (g > 0 && thetaL > thetaMax - LIMIT_RAMP)

@@ -2,7 +2,7 @@
 #define HM_ModuleSourceMoistureH
 
 #include "HM_AbstractModuleSource.h"
-#include "HM_LimiterContent.h"
+#include "HM_StorageContent.h"
 
 namespace HYGRION_MODEL {
 
@@ -29,8 +29,8 @@ public:
 
 	unsigned int	m_temperatureIndex = 0;
 	unsigned int	m_liquidContentIndex = 0;
-	/*! The content that the overfilling limit compares with THETA_EFF. */
-	LimiterContent	m_limiterContent;
+	/*! The content that the overfilling limit compares with THETA_EFF (that of the storage). */
+	StorageContent	m_storageContent;
 	unsigned int	m_sourceIndex = 0;
 	unsigned int	m_enthalpySourceIndex = 0;
 };

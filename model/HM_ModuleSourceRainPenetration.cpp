@@ -11,7 +11,6 @@
 
 #include "HM_AbstractModuleBCFlux.h"
 #include "HM_Exceptions.h"
-#include "HM_LimiterContent.h"
 #include "HM_ModelImpl.h"
 #include "HM_ModuleHelpers.h"
 #include "HM_Quantities.h"
@@ -124,7 +123,7 @@ void ModuleSourceRainPenetration::resolveQuantityIndices() {
 	m_temperatureIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::Temperature));
 	m_liquidContentIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	QUANTITIES::State::LiquidContent));
-	m_limiterContent = LimiterContent::resolve();
+	m_storageContent = StorageContent::resolve();
 	m_moistureLoadIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::SOURCE,
 																   QUANTITIES::Source::MoistureLoadRainPenetration));
 	m_moistureLoadEnthalpyIndex = model.resolveQuantityIndex(
@@ -168,7 +167,7 @@ void ModuleSourceRainPenetration::updateSources(unsigned int element) {
 	double m = fc->m_para[FC::P_RAIN_FRACTION].value * gn / fc->m_thickness;
 	if (!(m > 0))
 		return;
-	const double thetaL = m_limiterContent(model.m_elementStateQuantities[element].data());
+	const double thetaL = m_storageContent(model.m_elementStateQuantities[element].data());
 	const double thetaE = helpers::thetaEff(*e.m_material);
 	if (thetaL > thetaE - SATURATION_RAMP) {
 		if (thetaL >= thetaE)

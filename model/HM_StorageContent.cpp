@@ -1,4 +1,4 @@
-#include "HM_LimiterContent.h"
+#include "HM_StorageContent.h"
 
 #include <KOR_Constants.h>
 
@@ -8,11 +8,11 @@
 
 namespace HYGRION_MODEL {
 
-LimiterContent LimiterContent::resolve() {
+StorageContent StorageContent::resolve() {
 	const ModelImpl & model = *ModelImpl::m_self;
 	const ModuleBEMoisture * be = dynamic_cast<const ModuleBEMoisture *>(model.m_moduleBE.get());
-	LimiterContent content;
-	if (be != nullptr && be->m_limitOnMoisture) {
+	StorageContent content;
+	if (be != nullptr && be->m_storageOfMoisture) {
 		content.m_index = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																   QUANTITIES::State::MoistureMassDensity));
 		content.m_divisor = KOR::RHO_W;
