@@ -832,10 +832,6 @@ public:
 		through its flat storage (near saturation).
 	*/
 	bool renewNewtonMatrixEveryStep() const override;
-	/*! STEPRA::ModelInterface: the moisture unknowns that the last error weights resolved through
-		their flat storage; null when none was.
-	*/
-	const unsigned char * finelyResolvedUnknowns() const override;
 	/*! The storage tables of the error weights (set-up, after the grid). */
 	void setupErrorWeights();
 
@@ -853,8 +849,6 @@ public:
 	bool							m_storageWeights = false;
 	/*! The last error weights resolved some element's moisture through its storage. */
 	bool							m_nearSaturation = false;
-	/*! Per unknown: resolved so by the last error weights (finelyResolvedUnknowns()). */
-	std::vector<unsigned char>		m_finelyResolved;
 	/*! The moisture equation among an element's unknowns. */
 	unsigned int					m_moistureEquation = 0;
 

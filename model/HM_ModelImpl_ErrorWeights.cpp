@@ -10,10 +10,7 @@
 // storage is not flat (everywhere below the top of the storage table in the materials of the
 // databases) the weights are those the integrator computes itself, 1/(RelTol |y| + AbsTol), bit
 // for bit. While an element is resolved so, the integrator renews its Newton matrix at every
-// step: a matrix of a state a tolerance away is stale there within one step; and the sparse
-// difference quotients perturb its moisture by sqrt(DBL_EPSILON) of it instead of 1e-7: that
-// increment, 8.7e-5 kg/m3 in saturated calcium silicate, reaches from suctions of thousands of
-// pascals across saturation, and the Newton iteration of a 2D column failed in two steps of three.
+// step: a matrix of a state a tolerance away is stale there within one step.
 
 #include "HM_ModelImpl.h"
 
@@ -52,7 +49,6 @@ inline double flatContent(double slope) {
 
 void ModelImpl::setupErrorWeights() {
 	m_storageFlatness.clear();
-	m_finelyResolved.clear();
 	m_storageWeights = false;
 	m_nearSaturation = false;
 	m_errorWeightTolerances = nullptr;
@@ -66,7 +62,6 @@ void ModelImpl::setupErrorWeights() {
 
 	// per element the storage table as (Theta_l, |dTheta_l/dpC|) of its intervals, wettest last
 	m_storageFlatness.assign(m_nElements, StorageFlatness());
-	m_finelyResolved.assign(m_n, 0);
 	for (unsigned int e = 0; e < m_nElements; ++e) {
 		const MM::Material * material = m_elements[e].m_material;
 		if (material == nullptr || material->m_moistureStorage.m_storageType != MM::MoistureStorage::ST_THETAL_PC)
@@ -121,7 +116,6 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::calculateErrorWeights(const
 		const unsigned int i = e * m_nEquations + m_moistureEquation;
 		const double w = std::fabs(y[i]);
 		const double theta = w / KOR::RHO_W;
-		m_finelyResolved[i] = 0;
 		if (!(theta > f.m_flatFrom))
 			continue;
 		// the interval of the table that holds Theta_l; above the table its wettest interval
@@ -132,7 +126,6 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::calculateErrorWeights(const
 		const double resolved = KOR::RHO_W * flatContent(slope);
 		if (resolved < w) {
 			weights[i] = 1.0 / (relTol * resolved + (perUnknown ? absTol[i] : tolerances->m_absTol));
-			m_finelyResolved[i] = 1;
 			nearSaturation = true;
 		}
 	}
@@ -143,11 +136,6 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::calculateErrorWeights(const
 
 bool ModelImpl::renewNewtonMatrixEveryStep() const {
 	return m_nearSaturation;
-}
-
-
-const unsigned char * ModelImpl::finelyResolvedUnknowns() const {
-	return m_nearSaturation ? m_finelyResolved.data() : nullptr;
 }
 
 } // namespace HYGRION_MODEL

@@ -10,13 +10,6 @@
 
 namespace STEPRA {
 
-namespace {
-
-/*! The relative increment of finely resolved unknowns: sqrt(DBL_EPSILON). */
-const double FINE_REL_TOLERANCE_DQ = 1.4901161193847656e-08;
-
-} // namespace
-
 void JacobianSparse::buildColoring(unsigned int n, const unsigned int * rowStart, const unsigned int * rowCols,
 								   const unsigned int * colStart, const unsigned int * colRows, const char * functionId,
 								   bool report)
@@ -66,11 +59,9 @@ void JacobianSparse::evaluateGroup(const double * y, const double * ydot, const 
 {
 	double * yMod = m_yMod.data();
 	double * incr = m_incr.data();
-	const unsigned char * fine = m_model->finelyResolvedUnknowns();
 	for (unsigned int q = 0; q < count; ++q) {
 		const unsigned int j = cols[q];
-		incr[j] = std::fabs(y[j])*(fine != nullptr && fine[j] != 0 ? FINE_REL_TOLERANCE_DQ : m_relToleranceDQ)
-				  + m_absToleranceDQ;
+		incr[j] = std::fabs(y[j])*m_relToleranceDQ + m_absToleranceDQ;
 		yMod[j] += incr[j];
 	}
 	{

@@ -14,9 +14,7 @@ namespace STEPRA {
 /*! Base of the sparse difference-quotient Jacobians (compressed-row and element-index storage).
 
 	The Jacobian J = df/dy of the model's time derivatives is computed by forward differences:
-	column j is perturbed by h_j = |y_j|*m_relToleranceDQ + m_absToleranceDQ (by
-	|y_j|*sqrt(DBL_EPSILON) + m_absToleranceDQ where the model resolves y_j more finely than the
-	integrator's tolerances, ModelInterface::finelyResolvedUnknowns()), and columns that
+	column j is perturbed by h_j = |y_j|*m_relToleranceDQ + m_absToleranceDQ, and columns that
 	share no row are perturbed together (one model evaluation per group). Only entries of the
 	pattern are written; an entry that the pattern lacks is never written.
 

@@ -98,11 +98,6 @@ bool ModelInterface::renewNewtonMatrixEveryStep() const {
 }
 
 
-const unsigned char * ModelInterface::finelyResolvedUnknowns() const {
-	return nullptr;
-}
-
-
 double ModelInterface::nextInputSwitch(double /*t*/) const {
 	return std::numeric_limits<double>::infinity();
 }

@@ -90,13 +90,6 @@ public:
 		default.
 	*/
 	virtual bool renewNewtonMatrixEveryStep() const;
-	/*! The unknowns that the last error weights resolved more finely than the integrator's
-		tolerances (one flag per unknown, non-zero for such an unknown), or null when there are
-		none: difference quotients then perturb those by sqrt(DBL_EPSILON) |y| (as CVODE's own band
-		quotients do) rather than by their usual increment, which there reaches across the
-		structure that the finer resolution follows. Null by default.
-	*/
-	virtual const unsigned char * finelyResolvedUnknowns() const;
 	/*! Bytes of model data in restart blocks, a multiple of 8; 0 by default. */
 	virtual std::size_t serializationSize() const;
 	/*! Writes the model's restart data at dataPtr; the default does nothing. */

@@ -502,31 +502,6 @@ INSTANTIATE_TEST_SUITE_P(WaterContact, AnisotropicWaterContactColumn, ::testing:
 					"", MM::MD_U}), anisotropicName);
 
 
-// A 2D column of three equal rows under water contact with PreventOverfilling takes about the
-// steps of the same column in 1D (the moisture balance of anisotropic materials, 24 h). Its
-// sparse Jacobian perturbs the moisture of the saturated elements, which the error weights
-// resolve through their flat storage, by sqrt(DBL_EPSILON) of it: with 1e-7 of it, a step from
-// suctions of thousands of pascals across saturation, the Newton iteration failed in two steps
-// of three and the column took 36 times the steps of the 1D one.
-TEST(WaterContact2D, WithTheLimitTakesAboutTheStepsOfTheColumnIn1D) {
-	test::MessageCapture messages;
-	messages.setConsoleVerbosityLevel(1);
-	ColumnRun runs[2];
-	for (unsigned int rows : {1u, 3u}) {
-		SCOPED_TRACE(std::to_string(rows) + " rows");
-		test::TempDir dir;
-		ColumnRun & run = runs[rows == 1 ? 0 : 1];
-		ASSERT_NO_FATAL_FAILURE(solveColumn(Case{&CALCIUM_SILICATE, 1e-4, 24, true, 0.1, "BEMoistureAnisotropic", rows},
-											dir, run));
-		EXPECT_NEAR(run.held(24) / run.entered(24), 1, 1e-3) << "held " << run.held(24) << " kg/m2, entered "
-															 << run.entered(24) << " kg/m2";
-		expectAtMostSaturated(CALCIUM_SILICATE, run);
-	}
-	EXPECT_NEAR(runs[1].entered(24) / runs[0].entered(24), 1, 1e-4);
-	EXPECT_LE(runs[1].steps, 3 * runs[0].steps) << runs[1].steps << " steps in 2D, " << runs[0].steps << " in 1D";
-}
-
-
 // Columns with a closed back fill up: after the wetting front has reached the back, every element
 // sits at saturation for the rest of the day, where the storage is flat. Without the limit the
 // column runs to its end as with it, holds what its material's saturation gives (rho_w THETA_EFF

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -326,44 +325,6 @@ TEST(JacobianSparse, Increments) {
 	ASSERT_EQ(model.m_states.size(), 1u);
 	EXPECT_EQ(model.m_states[0][0], 1e-8);
 	EXPECT_EQ(model.m_states[0][1], -3.0 + (3.0*1e-7 + 1e-8));
-}
-
-
-// An unknown that the model resolves more finely than the tolerances is perturbed by
-// |y_j|*sqrt(DBL_EPSILON) + 1e-8 in the sparse quotients, the others as before; a model that
-// resolves none so (null) gives the usual increments.
-TEST(JacobianSparse, IncrementsOfFinelyResolvedUnknowns) {
-	class FineModel : public test::LinearModel {
-	public:
-		FineModel() : test::LinearModel(2) {}
-		CalculationResult setY(const double * y) override {
-			m_states.emplace_back(y, y + 2);
-			return test::LinearModel::setY(y);
-		}
-		const unsigned char * finelyResolvedUnknowns() const override { return m_fine ? m_flags : nullptr; }
-		std::vector<std::vector<double> > m_states;
-		unsigned char m_flags[2] = { 0, 1 };
-		bool m_fine = true;
-	};
-	test::MessageCapture messages;
-	FineModel model;
-	model.a(0, 0) = model.a(1, 1) = -1;
-	const std::vector<double> y = {2.0, -3.0};
-	const std::vector<double> ydot = {-2.0, 3.0};
-	const std::vector<unsigned int> diagonal = {0, 1};
-	STEPRA::JacobianSparseEID eid(2, 1, diagonal.data(), true);
-	eid.setColoringType(STEPRA::JacobianSparseEID::GraphColoring);
-	eid.init(&model);
-	for (bool fine : {true, false}) {
-		SCOPED_TRACE(fine ? "unknown 1 resolved finely" : "none resolved finely");
-		model.m_fine = fine;
-		model.m_states.clear();
-		eid.setup(0, y.data(), ydot.data(), nullptr, 0);
-		ASSERT_EQ(model.m_states.size(), 1u);
-		EXPECT_EQ(model.m_states[0][0], 2.0 + (2.0*1e-7 + 1e-8));
-		EXPECT_EQ(model.m_states[0][1], -3.0 + (3.0*(fine ? std::sqrt(DBL_EPSILON) : 1e-7) + 1e-8));
-		EXPECT_NEAR(eid.jacobian()->value(1, 1), -1, 1e-6);
-	}
 }
 
 
