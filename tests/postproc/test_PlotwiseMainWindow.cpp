@@ -19,9 +19,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -31,11 +33,13 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSlider>
 #include <QTest>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTranslator>
@@ -44,6 +48,7 @@
 #include <KOR_ArgParser.h>
 #include <KOR_MultiLanguageString.h>
 
+#include <QtVela_HelpPage.h>
 #include <QtVela_LanguageHandler.h>
 
 #include <qwt_dyngrid_layout.h>
@@ -103,6 +108,29 @@ std::string copyOfExample(const std::string & folder) {
 	test::copyFolder(run.m_results, folder + "/wall/results");
 	test::writeFile(folder + "/walls.t4", test::sessionText("wall"));
 	return folder + "/walls.t4";
+}
+
+/*! The visible message boxes over the window. */
+QList<QMessageBox *> visibleBoxes(const QWidget & window) {
+	QList<QMessageBox *> shown;
+	for (QMessageBox * box : window.findChildren<QMessageBox *>())
+		if (box->isVisible())
+			shown << box;
+	return shown;
+}
+
+/*! Closes the boxes over the window (they delete themselves). */
+void closeBoxes(const QWidget & window) {
+	for (QMessageBox * box : visibleBoxes(window))
+		box->close();
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+/*! A click on 'widget' at 'pos' as the window system delivers it: through the window, where a
+	modal box would hold it up.
+*/
+void clickThroughWindow(QWidget & window, const QWidget * widget, const QPoint & pos) {
+	QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, widget->mapTo(&window, pos));
 }
 
 class PlotwiseMainWindowTest : public test::TempDirTest {
@@ -1519,23 +1547,89 @@ TEST_F(PlotwiseMainWindowTest, HelpOpensTheLocalHelpPage) {
 	EXPECT_EQ(PlotwiseApplication::helpPagePath("de"), QFileInfo(page).absolutePath() + "/PlotwiseApp_de.html");
 	EXPECT_TRUE(QFileInfo::exists(PlotwiseApplication::helpPagePath("de")));
 
-	// without the pages: a message names the page, nothing is opened
+	// without the pages: a box names the page, nothing is opened; the box leaves the window working
+	// (a modal one would fail the test when closed after a second)
 	QFile::remove(helpDir);
-	std::vector<std::string> boxes;
-	QTimer poll;
-	poll.setInterval(10);
-	QObject::connect(&poll, &QTimer::timeout, [&]() {
-		if (QMessageBox * box = qobject_cast<QMessageBox *>(test::visibleModalWidget())) {
-			boxes.push_back(box->text().toStdString());
-			box->done(QMessageBox::Ok);
-		}
-	});
-	poll.start();
+	test::ModalGuard guard(1);
 	EXPECT_FALSE(w.openHelp());
-	poll.stop();
-	ASSERT_EQ(boxes.size(), 1u);
-	EXPECT_NE(boxes[0].find("PlotwiseApp_en.html' is not installed."), std::string::npos) << boxes[0];
+	const QList<QMessageBox *> boxes = visibleBoxes(w);
+	ASSERT_EQ(boxes.size(), 1);
+	EXPECT_NE(boxes[0]->text().toStdString().find("PlotwiseApp_en.html' is not installed."), std::string::npos)
+		<< boxes[0]->text().toStdString();
+	EXPECT_EQ(boxes[0]->windowModality(), Qt::NonModal);
+	EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 	EXPECT_EQ(urls.m_urls.size(), 1u);
+	closeBoxes(w);
+}
+
+
+// F1 with a browser program that fails (the desktop's opener without a program for local pages
+// ends with 3): the box names the local page once the program has ended, and while it is open
+// the window takes clicks. The about box only informs as well and leaves the window working.
+TEST_F(PlotwiseMainWindowTest, HelpWithAFailingBrowserProgramGivesTheBox) {
+	const QString helpDir = QCoreApplication::applicationDirPath() + "/help";
+	QFile::remove(helpDir);
+	ASSERT_TRUE(QFile::link(HYGRION_BUILD_HELP_DIR, helpDir));
+	QtVela::setLocalPageOpener(HYGRION_TEST_DATA_DIR "/qtvela/failing-opener/xdg-open");
+	test::ModalGuard guard(1);
+	W w;
+	w.show();
+	w.activateWindow();
+	ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+	QTest::keyClick(&w, Qt::Key_F1);
+	ASSERT_TRUE(QTest::qWaitFor([&w]() { return visibleBoxes(w).size() == 1; }, 10000));
+	QMessageBox * box = visibleBoxes(w).front();
+	const QString page = QFileInfo(PlotwiseApplication::helpPagePath("en")).absoluteFilePath();
+	EXPECT_EQ(box->text(), "No program could be started to show the help page '" + page + "'.");
+	EXPECT_TRUE(page.endsWith("/help/PlotwiseApp/PlotwiseApp_en.html")) << page.toStdString();
+	EXPECT_EQ(box->windowModality(), Qt::NonModal);
+	EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+	// a click on the window's tab bar, delivered through the window as the window system does
+	QTabWidget * tabs = w.findChild<QTabWidget *>();
+	ASSERT_NE(tabs, nullptr);
+	ASSERT_EQ(tabs->currentIndex(), 0);
+	clickThroughWindow(w, tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+	EXPECT_EQ(tabs->currentIndex(), 1);
+	EXPECT_TRUE(box->isVisible());
+	closeBoxes(w);
+
+	const QList<QAction *> actions = w.menuBar()->actions().back()->menu()->actions();
+	ASSERT_EQ(actions.size(), 2);
+	actions.back()->trigger();
+	ASSERT_EQ(visibleBoxes(w).size(), 1);
+	EXPECT_EQ(visibleBoxes(w).front()->windowTitle(), "About Plotwise");
+	EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+	clickThroughWindow(w, tabs->tabBar(), tabs->tabBar()->tabRect(2).center());
+	EXPECT_EQ(tabs->currentIndex(), 2);
+	closeBoxes(w);
+	QtVela::setLocalPageOpener(QString());
+	QFile::remove(helpDir);
+}
+
+
+// Every dialog of the program within its screen: a box grown beyond the screen (as a long text
+// makes it) comes back inside it, so does a dialog of the program's own that opens too large.
+TEST_F(PlotwiseMainWindowTest, DialogsStayWithinTheScreen) {
+	ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+	const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+	test::ModalGuard guard(1);
+	W w;
+	w.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+	const QList<QAction *> actions = w.menuBar()->actions().back()->menu()->actions();
+	actions.back()->trigger();
+	ASSERT_EQ(visibleBoxes(w).size(), 1);
+	QMessageBox * box = visibleBoxes(w).front();
+	box->resize(available.width() + 400, available.height() + 300);
+	QTest::qWait(50);
+	EXPECT_TRUE(available.contains(box->frameGeometry()));
+	closeBoxes(w);
+
+	QDialog dialog(&w);
+	dialog.resize(available.width() + 400, available.height() + 300);
+	dialog.show();
+	QTest::qWait(50);
+	EXPECT_TRUE(available.contains(dialog.frameGeometry()));
 }
 
 
