@@ -1527,8 +1527,11 @@ TEST_F(PlotwiseMainWindowTest, QuantitiesAndAxisTitlesSpeakGermanWhenTheProgramD
 }
 
 
-// Help > Plotwise help (F1) opens the local page in the language of the texts; a page that is
-// not installed is named in a message.
+// Help > Plotwise help (F1) opens the local page in the language of the texts. With a browser
+// program that fails (the desktop's opener without a program for local pages ends with 3), the
+// box names the local page once the program has ended; a page that is not installed is named in
+// a box. While a box is open the window takes clicks (one test: the pages are linked beside the
+// test program, where the program looks for them).
 TEST_F(PlotwiseMainWindowTest, HelpOpensTheLocalHelpPage) {
 	test::UrlRecorder urls;
 	// the help folder of the build, where an installed program has it beside its folder
@@ -1547,41 +1550,18 @@ TEST_F(PlotwiseMainWindowTest, HelpOpensTheLocalHelpPage) {
 	EXPECT_EQ(PlotwiseApplication::helpPagePath("de"), QFileInfo(page).absolutePath() + "/PlotwiseApp_de.html");
 	EXPECT_TRUE(QFileInfo::exists(PlotwiseApplication::helpPagePath("de")));
 
-	// without the pages: a box names the page, nothing is opened; the box leaves the window working
-	// (a modal one would fail the test when closed after a second)
-	QFile::remove(helpDir);
+	// F1 with a failing browser program; a modal box would fail the test when closed after a second
 	test::ModalGuard guard(1);
-	EXPECT_FALSE(w.openHelp());
-	const QList<QMessageBox *> boxes = visibleBoxes(w);
-	ASSERT_EQ(boxes.size(), 1);
-	EXPECT_NE(boxes[0]->text().toStdString().find("PlotwiseApp_en.html' is not installed."), std::string::npos)
-		<< boxes[0]->text().toStdString();
-	EXPECT_EQ(boxes[0]->windowModality(), Qt::NonModal);
-	EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-	EXPECT_EQ(urls.m_urls.size(), 1u);
-	closeBoxes(w);
-}
-
-
-// F1 with a browser program that fails (the desktop's opener without a program for local pages
-// ends with 3): the box names the local page once the program has ended, and while it is open
-// the window takes clicks. The about box only informs as well and leaves the window working.
-TEST_F(PlotwiseMainWindowTest, HelpWithAFailingBrowserProgramGivesTheBox) {
-	const QString helpDir = QCoreApplication::applicationDirPath() + "/help";
-	QFile::remove(helpDir);
-	ASSERT_TRUE(QFile::link(HYGRION_BUILD_HELP_DIR, helpDir));
 	QtVela::setLocalPageOpener(HYGRION_TEST_DATA_DIR "/qtvela/failing-opener/xdg-open");
-	test::ModalGuard guard(1);
-	W w;
 	w.show();
 	w.activateWindow();
 	ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
 	QTest::keyClick(&w, Qt::Key_F1);
-	ASSERT_TRUE(QTest::qWaitFor([&w]() { return visibleBoxes(w).size() == 1; }, 10000));
+	const bool failed = QTest::qWaitFor([&w]() { return visibleBoxes(w).size() == 1; }, 10000);
+	QtVela::setLocalPageOpener(QString());
+	ASSERT_TRUE(failed);
 	QMessageBox * box = visibleBoxes(w).front();
-	const QString page = QFileInfo(PlotwiseApplication::helpPagePath("en")).absoluteFilePath();
 	EXPECT_EQ(box->text(), "No program could be started to show the help page '" + page + "'.");
-	EXPECT_TRUE(page.endsWith("/help/PlotwiseApp/PlotwiseApp_en.html")) << page.toStdString();
 	EXPECT_EQ(box->windowModality(), Qt::NonModal);
 	EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 	// a click on the window's tab bar, delivered through the window as the window system does
@@ -1592,18 +1572,41 @@ TEST_F(PlotwiseMainWindowTest, HelpWithAFailingBrowserProgramGivesTheBox) {
 	EXPECT_EQ(tabs->currentIndex(), 1);
 	EXPECT_TRUE(box->isVisible());
 	closeBoxes(w);
+	EXPECT_EQ(urls.m_urls.size(), 1u);
 
+	// without the pages: a box names the page, nothing is opened
+	QFile::remove(helpDir);
+	EXPECT_FALSE(w.openHelp());
+	const QList<QMessageBox *> boxes = visibleBoxes(w);
+	ASSERT_EQ(boxes.size(), 1);
+	EXPECT_NE(boxes[0]->text().toStdString().find("PlotwiseApp_en.html' is not installed."), std::string::npos)
+		<< boxes[0]->text().toStdString();
+	EXPECT_EQ(boxes[0]->windowModality(), Qt::NonModal);
+	EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+	clickThroughWindow(w, tabs->tabBar(), tabs->tabBar()->tabRect(2).center());
+	EXPECT_EQ(tabs->currentIndex(), 2);
+	EXPECT_EQ(urls.m_urls.size(), 1u);
+	closeBoxes(w);
+}
+
+
+// The about box only informs: the window behind it keeps working.
+TEST_F(PlotwiseMainWindowTest, TheAboutBoxLeavesTheWindowWorking) {
+	test::ModalGuard guard(1);
+	W w;
+	w.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
 	const QList<QAction *> actions = w.menuBar()->actions().back()->menu()->actions();
 	ASSERT_EQ(actions.size(), 2);
 	actions.back()->trigger();
 	ASSERT_EQ(visibleBoxes(w).size(), 1);
 	EXPECT_EQ(visibleBoxes(w).front()->windowTitle(), "About Plotwise");
 	EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+	QTabWidget * tabs = w.findChild<QTabWidget *>();
+	ASSERT_NE(tabs, nullptr);
 	clickThroughWindow(w, tabs->tabBar(), tabs->tabBar()->tabRect(2).center());
 	EXPECT_EQ(tabs->currentIndex(), 2);
 	closeBoxes(w);
-	QtVela::setLocalPageOpener(QString());
-	QFile::remove(helpDir);
 }
 
 
