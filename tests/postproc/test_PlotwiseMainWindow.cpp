@@ -20,9 +20,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeySequence>
@@ -33,6 +35,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QSlider>
@@ -1054,6 +1057,63 @@ TEST_F(PlotwiseMainWindowTest, ProfileTrackerShowsTheCellUnderTheMouseAtAJoint) 
 		const std::pair<std::string, std::vector<std::string> > outside = trackerBox(chart, beside, y);
 		EXPECT_TRUE(outside.second.empty());
 		EXPECT_EQ(outside.first.find("Element"), std::string::npos) << outside.first;
+	}
+}
+
+
+// A narrow chart whose tracker box, naming the element and its material, is wider than the
+// canvas: at the last cells and the first ones the box stays inside the canvas, every word of
+// its title shown on lines of their own.
+TEST_F(PlotwiseMainWindowTest, ProfileTrackerBoxStaysInsideANarrowChart) {
+	const test::DefaultLocale locale(QLocale::c());
+	const test::Run & corner = test::cornerRun();
+	ASSERT_TRUE(corner.m_error.empty()) << corner.m_error;
+	test::copyFolder(corner.m_results, m_dir + "/corner/results");
+	// materials with long names, as a database gives them
+	const QStringList geometries = QDir(test::qs(m_dir + "/corner/results")).entryList({ "*.g6a" });
+	ASSERT_EQ(geometries.size(), 1);
+	const std::string geometry = m_dir + "/corner/results/" + geometries.front().toStdString();
+	std::istringstream lines(test::readFile(geometry));
+	std::string renamed;
+	bool materials = false;
+	for (std::string line; std::getline(lines, line);) {
+		if (materials && line.find_first_not_of(" \t") != std::string::npos)
+			line += " with a long description of its make-up and origin";
+		else
+			materials = line.rfind("TABLE  MATERIALS", 0) == 0;
+		renamed += line + "\n";
+	}
+	ASSERT_NE(renamed.find("of its make-up and origin"), std::string::npos);
+	std::filesystem::remove(geometry);
+	test::writeFile(geometry, renamed);
+	W w;
+	w.show();
+	ASSERT_TRUE(w.openDirectory(test::qs(m_dir + "/corner")));
+	ASSERT_TRUE(w.selectFile(test::qs(m_dir + "/corner/results/Moisture content field.h6o")));
+	w.setChartTab(W::ProfileTab);
+	PlotwiseProfileView & profile = *w.profileView();
+	profile.setLine(PlotwiseProfileView::AlongRow, 0);
+	profile.setExtremesVisible(true);
+	w.resize(w.minimumSizeHint().width(), 800);
+	QApplication::processEvents();
+	CHL::Chart & chart = *profile.chart();
+	chart.replot();
+	const QRect canvas = chart.canvas()->contentsRect();
+	const std::vector<double> & x = profile.coordinates();
+	ASSERT_GT(x.size(), 2u);
+	const auto words = [](const QString & text) { return text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts); };
+	for (const double at : { x[x.size() - 1], x[x.size() - 2], x[0] }) {
+		SCOPED_TRACE(at);
+		const std::pair<std::string, std::vector<std::string> > box = trackerBox(chart, at, profile.values()[0]);
+		const QString title = QString::fromStdString(box.first);
+		ASSERT_TRUE(title.startsWith("Element ")) << box.first;
+		const QRect shown = chart.curveTracker()->boxRect();
+		EXPECT_GT(QFontMetricsF(chart.curveTracker()->titleFont()).horizontalAdvance(title.section('\n', 1)),
+				  canvas.width()) << "the title fits the canvas: the chart is not narrow enough";
+		EXPECT_TRUE(canvas.contains(shown)) << shown.x() << " " << shown.y() << " " << shown.width() << " x "
+											<< shown.height() << " in " << canvas.width() << " x " << canvas.height();
+		EXPECT_EQ(words(chart.curveTracker()->shownTitle().text()), words(title));
+		EXPECT_EQ(box.second.size(), 3u);
 	}
 }
 
