@@ -1,6 +1,8 @@
 #include "KOR_TextEncoding.h"
 
 #include <cstring>
+#include <mutex>
+#include <set>
 
 #include "KOR_Exception.h"
 #include "KOR_FormatString.h"
@@ -154,10 +156,49 @@ std::string TextLineDecoder::warning(const std::string & source) const {
 }
 
 
+namespace {
+
+/*! The warnings said while warn() says each once. */
+struct SaidWarnings {
+	std::mutex				m_mutex;
+	bool					m_once = false;
+	std::set<std::string>	m_said;
+};
+
+SaidWarnings & saidWarnings() {
+	static SaidWarnings said;
+	return said;
+}
+
+} // namespace
+
+
 void TextLineDecoder::warn(const std::string & source, const char * functionId) const {
 	const std::string text = warning(source);
-	if (!text.empty())
-		KOR_Message(text, MSG_WARNING, functionId, 1);
+	if (text.empty())
+		return;
+	{
+		SaidWarnings & said = saidWarnings();
+		const std::lock_guard<std::mutex> lock(said.m_mutex);
+		if (said.m_once && !said.m_said.insert(text).second)
+			return;
+	}
+	KOR_Message(text, MSG_WARNING, functionId, 1);
+}
+
+
+void TextLineDecoder::setWarnOnce(bool once) {
+	SaidWarnings & said = saidWarnings();
+	const std::lock_guard<std::mutex> lock(said.m_mutex);
+	said.m_once = once;
+	said.m_said.clear();
+}
+
+
+void TextLineDecoder::forgetWarnings() {
+	SaidWarnings & said = saidWarnings();
+	const std::lock_guard<std::mutex> lock(said.m_mutex);
+	said.m_said.clear();
 }
 
 } // namespace KOR

@@ -109,8 +109,21 @@ public:
 	*/
 	std::string warning(const std::string & source) const;
 
-	/*! Writes warning() as a warning message (verbosity level 1) when it is not empty. */
+	/*! Writes warning() as a warning message (verbosity level 1) when it is not empty, and, while
+		setWarnOnce() is on, when it was not said before since the last forgetWarnings().
+	*/
 	void warn(const std::string & source, const char * functionId) const;
+
+	/*! With 'once', warn() says each warning once until forgetWarnings(): for a program that
+		reads the same files again and again (several views and a check each read them, again
+		after each edit), whose user is told of each file once. Off by default: every read that
+		takes 8-bit lines warns. For all decoders of the process; thread-safe.
+	*/
+	static void setWarnOnce(bool once);
+	/*! Forgets the warnings said: the next read of each file warns again (as when the program
+		loads a project). Thread-safe.
+	*/
+	static void forgetWarnings();
 
 private:
 	/*! take() of a line that is not valid UTF-8. */

@@ -23,6 +23,7 @@
 
 #include <MM_KeywordList.h>
 
+#include <QtVela_ItemViewEdit.h>
 #include <QtVela_LanguageStringEditWidget1.h>
 #include <QtVela_MaterialCategory.h>
 #include <QtVela_Style.h>
@@ -352,6 +353,9 @@ HyrMaterialEditWidget::HyrMaterialEditWidget(QWidget * parent) :
 
 
 HyrMaterialEditWidget::~HyrMaterialEditWidget() {
+	// an edit still open in the parameter table or a function table ends unwritten: the commit
+	// as its window goes would reach the working copy after it was destroyed
+	QtVela::discardOpenEdit(this);
 	delete m_ui;
 }
 

@@ -134,6 +134,20 @@ HyrMaterialListWidget::HyrMaterialListWidget(QWidget * parent, HyrConstructionGr
 	// the form gives the assignment table a minimum height only: the dock stays as narrow as its
 	// neighbours, so that the window with every dock still fits a screen 1280 pixels wide
 	m_ui->assignmentsWidget->setAssignmentType(Assignment::ST_MATERIAL);
+	// the assignments name their materials as the list above does
+	m_ui->assignmentsWidget->setNameCell([this](const std::string & idName, QString & text, QString & toolTip) {
+		text = QString::fromUtf8(idName.c_str());
+		const HyrProjectHandler & handler = HyrProjectHandler::instance();
+		if (!handler.isValid())
+			return;
+		for (const MaterialReference & ref : handler.project().m_materials.m_materialReferences) {
+			if (ref.m_displayName == idName) {
+				text = m_names.shownName(ref);
+				toolTip = referenceToolTip(ref, text);
+				return;
+			}
+		}
+	});
 
 	// the toggle sits at the right end of the tool bar
 	QWidget * spacer = new QWidget(m_ui->toolBar);

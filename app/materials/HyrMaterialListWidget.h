@@ -29,7 +29,7 @@ class HyrMaterialReferenceEditDialog;
 	references, assigns the current material to the cells selected in the construction view,
 	replaces one material by another in all assignments, exports the materials' base parameters
 	to the clipboard and simplifies the assignments; the assignment table below the list can be
-	shown or hidden.
+	shown or hidden, and names the materials as the list does (name and tool tip).
 
 	Unused materials are shown in grey italics; the statuses of the last project check
 	(setMaterialStatuses()) add struck-out names, icons and tool-tip messages for deprecated and

@@ -36,7 +36,10 @@ namespace HYGRION {
 class HyrProjectHandler : public QObject {
 	Q_OBJECT
 public:
-	/*! No project; registers itself as the instance. */
+	/*! No project; registers itself as the instance. While it lives, a file whose text lines are
+		read as 8-bit text is named once per project (KOR::TextLineDecoder::setWarnOnce()): the
+		views and the project check read the same files again and again.
+	*/
 	HyrProjectHandler();
 	/*! Deletes the held project and clears the instance. */
 	~HyrProjectHandler() override;
@@ -78,7 +81,8 @@ public:
 	bool hasChangesOutsideUndoStack() const { return m_changesOutsideUndoStack; }
 
 	/*! Creates an empty project (none may be held), clears the file name and the modified flag;
-		emits nothing.
+		the files read from now on name their 8-bit text again (KOR::TextLineDecoder::
+		forgetWarnings()). Emits nothing.
 	*/
 	void createProject();
 	/*! Deletes the held project (one must be held) and clears the file name; emits nothing and

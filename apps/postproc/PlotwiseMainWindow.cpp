@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCryptographicHash>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -35,6 +34,8 @@
 #include <Chl_Chart.h>
 #include <Chl_ExportDialog.h>
 
+#include <QtVela_HelpPage.h>
+#include <QtVela_InformationBox.h>
 #include <QtVela_SettingsNumbers.h>
 #include <QtVela_WindowGeometry.h>
 
@@ -271,6 +272,9 @@ PlotwiseMainWindow::PlotwiseMainWindow(QWidget * parent) :
 	}
 	// the frame of a window manager is known only once the window is shown
 	QtVela::keepInScreenWhileShown(this);
+	// every dialog of the program (file dialogs, the chart export, messages) within the screen
+	// it opens on, its buttons on the screen
+	QtVela::keepDialogsInScreen(this);
 }
 
 
@@ -1044,17 +1048,12 @@ void PlotwiseMainWindow::onOpenDirectory() {
 bool PlotwiseMainWindow::openHelp() {
 	const QString page = PlotwiseApplication::helpPagePath(PlotwiseApplication::installedLanguage());
 	if (!QFileInfo(page).isFile()) {
-		QMessageBox::information(this, tr("Plotwise help"),
-								 tr("The help page '%1' is not installed.").arg(QDir::toNativeSeparators(page)));
+		QtVela::showInformationBox(this, tr("Plotwise help"),
+								   tr("The help page '%1' is not installed.").arg(QDir::toNativeSeparators(page)));
 		return false;
 	}
-	if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
-		QMessageBox::information(this, tr("Plotwise help"),
-								 tr("No program could be started to show the help page '%1'.")
-								 .arg(QDir::toNativeSeparators(page)));
-		return false;
-	}
-	return true;
+	// the desktop's opener is started and watched, as for every help page of the suite
+	return QtVela::openHelpPage(this, QUrl::fromLocalFile(page));
 }
 
 
@@ -1064,9 +1063,10 @@ void PlotwiseMainWindow::onHelp() {
 
 
 void PlotwiseMainWindow::onAbout() {
-	QMessageBox::about(this, tr("About Plotwise"),
-					   tr("Plotwise shows the results of Hygrion simulations: values over time, profiles and "
-						  "colour maps of the output files in a result directory. It only reads them."));
+	// it only informs: the window behind it keeps working
+	QtVela::showInformationBox(this, tr("About Plotwise"),
+							   tr("Plotwise shows the results of Hygrion simulations: values over time, profiles and "
+								  "colour maps of the output files in a result directory. It only reads them."));
 }
 
 

@@ -143,6 +143,27 @@ TEST_F(GermanWords, MaterialsDockOfAnOpenedExample) {
 		EXPECT_EQ(item->toolTip().section("\n\n", 0, 0), QString::fromUtf8(row.m_shown) + "\n" + idLine
 				  + QString::fromStdString(folder) + "/materials/" + row.m_file + "\n" + stored);
 	}
+
+	// the assignment table below the list names each assignment's material as the list does,
+	// with the list's tool tip (less the notes of a project check)
+	const QTableWidget * assignments = m_window->findChild<QDockWidget *>("MaterialsDockWidget")
+		->findChild<QTableWidget *>("tableWidgetAssignments");
+	ASSERT_NE(assignments, nullptr);
+	ASSERT_GT(assignments->rowCount(), 0);
+	const int nameColumn = assignments->columnCount() - 1;
+	std::set<std::string> named;
+	for (int r = 0; r < assignments->rowCount(); ++r) {
+		const QTableWidgetItem * item = assignments->item(r, nameColumn);
+		ASSERT_NE(item, nullptr);
+		named.insert(item->text().toStdString());
+		const QList<QTableWidgetItem *> inList = table->findItems(item->text(), Qt::MatchExactly);
+		ASSERT_EQ(inList.size(), 1) << item->text().toStdString();
+		EXPECT_EQ(item->toolTip(), inList.front()->toolTip().section("\n\n", 0, 0)) << item->text().toStdString();
+	}
+	std::set<std::string> shown;
+	for (const Row & row : rows)
+		shown.insert(row.m_shown);
+	EXPECT_EQ(named, shown);
 }
 
 

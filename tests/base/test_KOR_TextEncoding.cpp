@@ -206,6 +206,43 @@ TEST(TextEncoding, LineDecoderWarnsOnceNamingTheFirstLine) {
 }
 
 
+// Said once: while a program asks for it, a warning said is not said again until the program
+// forgets the warnings (a new project); another file's, or another line's, is said. Off, every
+// read warns.
+TEST(TextEncoding, WarningsSaidOnceUntilForgotten) {
+	const auto warned = [](const std::string & file, const std::vector<std::string> & fileLines) {
+		TextLineDecoder decoder(file, KOR::EBE_WINDOWS_1252);
+		std::vector<std::string> lines = fileLines;
+		for (std::size_t i = 0; i < lines.size(); ++i)
+			decoder.take(lines[i], i + 1);
+		test::MessageCapture messages;
+		decoder.warn("Climate data file '" + file + "'", "[test]");
+		return messages.count(KOR::MSG_WARNING);
+	};
+	const std::vector<std::string> latin1 = { "LOCATION,Z\xFCrich" };
+	const std::vector<std::string> secondLine = { "LOCATION", "COMMENT,M\xFCnchen" };
+	EXPECT_EQ(warned("/data/Zuerich.epw", latin1), 1u);
+	EXPECT_EQ(warned("/data/Zuerich.epw", latin1), 1u);
+
+	TextLineDecoder::setWarnOnce(true);
+	EXPECT_EQ(warned("/data/Zuerich.epw", latin1), 1u);
+	EXPECT_EQ(warned("/data/Zuerich.epw", latin1), 0u);
+	EXPECT_EQ(warned("/data/Muenchen.epw", latin1), 1u);
+	// the file changed: its first 8-bit line is another one
+	EXPECT_EQ(warned("/data/Zuerich.epw", secondLine), 1u);
+	EXPECT_EQ(warned("/data/Zuerich.epw", latin1), 0u);
+	// a file in UTF-8 says nothing at all
+	EXPECT_EQ(warned("/data/Utf8.epw", { "LOCATION,Z\xC3\xBCrich" }), 0u);
+	TextLineDecoder::forgetWarnings();
+	EXPECT_EQ(warned("/data/Zuerich.epw", latin1), 1u);
+	EXPECT_EQ(warned("/data/Zuerich.epw", latin1), 0u);
+
+	TextLineDecoder::setWarnOnce(false);
+	EXPECT_EQ(warned("/data/Zuerich.epw", latin1), 1u);
+	EXPECT_EQ(warned("/data/Zuerich.epw", latin1), 1u);
+}
+
+
 // A text of many lines is decoded per line, lines counted from the given first one; a text in
 // UTF-8 is left alone, and a refused one unchanged.
 TEST(TextEncoding, LineDecoderTakesTheLinesOfAText) {
