@@ -32,12 +32,16 @@
 #include <QtVela_FileDialogLocale.h>
 #include <QtVela_LanguageHandler.h>
 
+#include <KOR_Path.h>
+#include <MM_Material.h>
+
 #include "AppTestSupport.h"
 #include "GermanTexts.h"
 #include "HyrClimateTreeSelector.h"
 #include "HyrMainWindow.h"
 #include "HyrMaterialDBTableModel.h"
 #include "HyrMaterialDBWidget.h"
+#include "HyrMaterialNames.h"
 #include "HyrProjectHandler.h"
 #include "HyrSettings.h"
 #include "MainWindowTestSupport.h"
@@ -164,6 +168,35 @@ TEST_F(GermanWords, MaterialsDockOfAnOpenedExample) {
 	for (const Row & row : rows)
 		shown.insert(row.m_shown);
 	EXPECT_EQ(named, shown);
+}
+
+
+// Every shipped example whose project names a material as the database and the assistant do,
+// "<name> [<number>]", names it as its file does, so that it reads in the program's language:
+// a shortened name ("Softwood 500 kg/m3 [1102]") is taken for one the user chose and stays English.
+TEST(GermanWordsOfTheExamples, MaterialNamesInTheAssistantsFormAreTheFilesNames) {
+	const QRegularExpression reference(R"(<MaterialReference name="([^"]*) \[(\d+)\]"[^>]*>\$\{Project Directory\}/([^<]*)<)");
+	int checked = 0;
+	for (const std::filesystem::directory_entry & entry :
+		 std::filesystem::recursive_directory_iterator(HYGRION_BUILD_EXAMPLES_DIR)) {
+		if (entry.path().extension() != ".h6p")
+			continue;
+		const QString text = QString::fromStdString(test::readFile(entry.path().string()));
+		QRegularExpressionMatchIterator it = reference.globalMatch(text);
+		while (it.hasNext()) {
+			const QRegularExpressionMatch m = it.next();
+			const std::string file = entry.path().parent_path().string() + "/" + m.captured(3).toStdString();
+			SCOPED_TRACE(entry.path().string() + ": " + m.captured(1).toStdString());
+			MM::Material material;
+			ASSERT_NO_THROW(material.read(KOR::Path(file)));
+			EXPECT_EQ(material.m_id, m.captured(2).toUInt());
+			const std::string idName = m.captured(1).toStdString() + " [" + m.captured(2).toStdString() + "]";
+			EXPECT_EQ(HyrMaterialNames::shownName(idName, material.m_identification.m_name, material.m_id, "de"),
+					  QString::fromStdString(material.m_identification.m_name.string("de", "en") + " [" + m.captured(2).toStdString() + "]"));
+			++checked;
+		}
+	}
+	EXPECT_GE(checked, 6);
 }
 
 
