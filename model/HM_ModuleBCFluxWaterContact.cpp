@@ -62,12 +62,13 @@ void ModuleBCFluxWaterContact::prepareCalculations(unsigned int side) {
 void ModuleBCFluxWaterContact::checkParameters() const {
 	if (simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING))
 		return;
-	// above saturation the storage goes on along the saturation line, and without the limit
-	// nothing keeps a boundary element from taking water that stands on it with a pressure
-	KOR::KOR_Message("PreventOverfilling is off while water is in contact with a surface: elements can then hold "
-					 "more water than THETA_EFF where the water's pressure is above 0 Pa (a positive pressure "
-					 "head), as the storage goes on above saturation with the slope of its last 1e-5 m3/m3. "
-					 "Switch PreventOverfilling on to keep every element at or below THETA_EFF.",
+	// above saturation the storage goes on along the saturation line to the pore volume, and
+	// without the limit water that stands on a surface with a pressure fills the pores so far
+	KOR::KOR_Message("PreventOverfilling is off while water is in contact with a surface: under a positive "
+					 "pressure head elements can then hold more water than THETA_EFF, up to their pore volume "
+					 "THETA_POR (no more), as the storage goes on above saturation with the slope of its last "
+					 "1e-5 m3/m3; a head presses no more into the construction than fills the pores. Switch "
+					 "PreventOverfilling on to keep every element at or below THETA_EFF.",
 					 KOR::MSG_WARNING, "[ModuleBCFluxWaterContact::checkParameters]", 1);
 }
 
@@ -130,24 +131,29 @@ void ModuleBCFluxWaterContact::updateFlux(unsigned int side) {
 		}
 		else
 			return;
+		// without the limit the saturation line goes on above saturation: the water presses no
+		// element beyond its pore volume, whatever its head
+		const bool withLine = !m_anisotropic && !simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING);
+		if (withLine)
+			ps = std::min(ps, model.saturationLine(material).m_poreVolumePressure);
 		const double T = m_withTemperature ? states[m_temperatureIndex] : isothermalTRef();
 		const double thetaS = material.m_moistureStorage.Thetal_pl(ps, T);
 		// the mean conductivity of the outer half of the element: the Kirchhoff potential
 		// difference between the wetted surface and the centre over their pressure difference
 		const double pe = states[m_liquidPressureIndex];
 		double K;
-		if (!m_anisotropic && !simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING)) {
+		if (withLine) {
 			// without the limit the potentials of the saturation line where the pressures lie on it
 			// (SaturationLine), as in the element's states
 			const SaturationLine line = model.saturationLine(material);
 			const MM::MoistureTransport & transport = material.m_moistureTransport[MM::MD_U];
 			if (std::fabs(ps - pe) > 1e-6 * (std::fabs(ps) + std::fabs(pe)) + 1e-3) {
-				const double psiS = ps > line.m_pl ? line.psi(ps) : transport.Psi_Thetal(thetaS);
-				const double psiE = pe > line.m_pl ? line.psi(pe) : transport.Psi_Thetal(states[m_liquidContentIndex]);
+				const double psiS = line.psiAt(ps, thetaS, transport);
+				const double psiE = line.psiAt(pe, states[m_liquidContentIndex], transport);
 				K = std::max(0.0, (psiS - psiE) / (ps - pe));
 			}
 			else
-				K = transport.Kl_Thetal(thetaS);
+				K = ps > line.m_pl ? line.m_kl : transport.Kl_Thetal(thetaS);
 		}
 		else if (std::fabs(ps - pe) > 1e-6 * (std::fabs(ps) + std::fabs(pe)) + 1e-3) {
 			const double dPsi = SurfaceExchange::kirchhoffPotential(material, E, s.m_orientation, m_anisotropic, thetaS)

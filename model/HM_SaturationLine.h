@@ -5,6 +5,7 @@
 
 namespace MM {
 class Material;
+class MoistureTransport;
 }
 
 namespace HYGRION_MODEL {
@@ -14,6 +15,10 @@ namespace HYGRION_MODEL {
 	function's pressure at THETA_EFF - WIDTH (at 20 C), and the Kirchhoff potential follows it
 	linearly from m_psi there to the material's own at THETA_EFF, with the mean conductivity
 	m_kl between (0 for a water-tight material, as m_psi).
+
+	Above THETA_EFF the line goes on to the pore volume THETA_POR (where that is larger; a
+	line of the same slope); m_poreVolumePressure is its pressure there, the most that water in
+	contact with a surface presses into an element, so that no element fills beyond its pores.
 
 	Near saturation the storage functions are flat: the water content changes in its eighth
 	digit while the suction falls by thousands of pascals to the pascal at which the tables end,
@@ -48,12 +53,20 @@ struct SaturationLine {
 
 	/*! The potential at the liquid pressure p (Pa) on the line (p above m_pl). */
 	double psi(double p) const { return m_psi + m_kl * (p - m_pl); }
+	/*! The potential at the liquid pressure p (Pa) where the water content is thetaL: the
+		line's where p lies on it, else the material's own, transport.Psi_Thetal(thetaL).
+	*/
+	double psiAt(double p, double thetaL, const MM::MoistureTransport & transport) const;
 
 	/*! THETA_EFF of the material (infinite: no line). */
 	double	m_thetaEff = std::numeric_limits<double>::infinity();
 	double	m_pl = 0;
 	double	m_psi = 0;
 	double	m_kl = 0;
+	/*! The pressure (Pa) on the line at THETA_POR: 0 where THETA_POR is not above THETA_EFF
+		(or not given), infinite without a line.
+	*/
+	double	m_poreVolumePressure = std::numeric_limits<double>::infinity();
 };
 
 } // namespace HYGRION_MODEL
