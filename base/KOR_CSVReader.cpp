@@ -18,7 +18,7 @@ void CSVReader::read(const Path & filename, bool headerOnly, bool extractUnits, 
 		std::ifstream in;
 		if (!open_ifstream(in, filename, std::ios_base::in))
 			throw Exception("File doesn't exist or cannot open/access file.", FUNC_ID);
-		parse(in, headerOnly, extractUnits, allowMissingValues);
+		parseTable(in, filename.str(), headerOnly, extractUnits, allowMissingValues);
 	}
 	catch (Exception & ex) {
 		throw Exception(ex, FormatString("Error reading file '%1'.").arg(filename), FUNC_ID);
@@ -27,7 +27,15 @@ void CSVReader::read(const Path & filename, bool headerOnly, bool extractUnits, 
 
 
 void CSVReader::parse(std::istream & in, bool headerOnly, bool extractUnits, bool allowMissingValues) {
+	parseTable(in, std::string(), headerOnly, extractUnits, allowMissingValues);
+}
+
+
+void CSVReader::parseTable(std::istream & in, const std::string & fileName, bool headerOnly, bool extractUnits,
+						   bool allowMissingValues)
+{
 	const char * const FUNC_ID = "[CSVReader::parse]";
+	m_text.start(fileName);
 	const std::string separator(1, m_separationCharacter);
 	int flags = SplitQuoted;
 	if (allowMissingValues)
@@ -36,6 +44,7 @@ void CSVReader::parse(std::istream & in, bool headerOnly, bool extractUnits, boo
 	std::string line;
 	skip_utf8_bom(in);
 	std::getline(in, line);
+	m_text.takeOrThrow(line, 1, FUNC_ID);
 	// the carriage return of a CR LF line end is no part of the last caption
 	if (!line.empty() && line[line.size() - 1] == '\r')
 		line.erase(line.size() - 1);

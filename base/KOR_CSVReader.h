@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "KOR_Path.h"
+#include "KOR_TextEncoding.h"
 
 namespace KOR {
 
@@ -33,6 +34,8 @@ public:
 	/*! Reads the table from the stream.
 		headerOnly: read only the header line (m_values stays empty, m_nRows 0).
 		A UTF-8 byte-order mark in front of the header is skipped.
+		The header line is text: when it is not UTF-8 it is taken as 8-bit text (m_text); a
+		header line with a zero byte (a file in UTF-16) is refused with m_text.refusal().
 		extractUnits: split the unit off every caption into m_units (else m_units stays empty).
 		allowMissingValues: keep empty cells; a cell that is not a number becomes NaN. Without
 		it, empty cells are dropped (giving a wrong column count) and an unreadable cell is an error.
@@ -61,6 +64,11 @@ public:
 
 	/*! Column separator. */
 	char								m_separationCharacter = '\t';
+	/*! The text of the header line: Windows-1252 where it is not UTF-8, as spreadsheet
+		programs write (callers may choose another encoding); after reading, whether a line
+		was taken as 8-bit text (its warning()) or what was refused.
+	*/
+	TextLineDecoder						m_text;
 	/*! One caption per column of the header line. */
 	std::vector<std::string>			m_captions;
 	/*! The unit text of each caption (empty where there is none); only filled when units are
@@ -77,6 +85,11 @@ public:
 	unsigned int						m_nColumns = 0;
 	/*! Number of rows after data were read; 0 after reading the header only. */
 	unsigned int						m_nRows = 0;
+
+private:
+	/*! parse() of the text of the file 'fileName' (for messages; empty for none). */
+	void parseTable(std::istream & in, const std::string & fileName, bool headerOnly, bool extractUnits,
+					bool allowMissingValues);
 };
 
 } // namespace KOR

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -30,6 +31,51 @@ long pidInFile(int fd) {
 }
 
 
+/*! What follows the first line of the file of 'fd' (at most FileLock::NOTE_BYTES), without the
+	line feed that ends it; empty when there is nothing.
+*/
+std::string noteInFile(int fd) {
+	std::string text(FileLock::NOTE_BYTES + 32, '\0');
+	const ssize_t n = ::pread(fd, &text[0], text.size(), 0);
+	text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+	const std::size_t lineEnd = text.find('\n');
+	if (lineEnd == std::string::npos)
+		return std::string();
+	std::string note = text.substr(lineEnd + 1, FileLock::NOTE_BYTES);
+	if (!note.empty() && note.back() == '\n')
+		note.pop_back();
+	return note;
+}
+
+
+/*! True unless the descriptors of this process can be listed and none but 'fd' is open on the
+	file of 'fd'.
+*/
+bool openElsewhereInThisProcess(int fd) {
+	struct stat own;
+	if (::fstat(fd, &own) != 0)
+		return true;
+	DIR * dir = ::opendir("/proc/self/fd");
+	if (dir == nullptr)
+		return true;
+	const int listing = ::dirfd(dir);
+	bool found = false;
+	while (const struct dirent * entry = ::readdir(dir)) {
+		char * end = nullptr;
+		const long other = std::strtol(entry->d_name, &end, 10);
+		if (end == entry->d_name || *end != '\0' || other == fd || other == listing)
+			continue;
+		struct stat info;
+		if (::fstat(static_cast<int>(other), &info) == 0 && info.st_dev == own.st_dev && info.st_ino == own.st_ino) {
+			found = true;
+			break;
+		}
+	}
+	::closedir(dir);
+	return found;
+}
+
+
 /*! True when 'path' names the file open as 'fd' (not a file put in its place). */
 bool namesFile(const std::string & path, int fd) {
 	struct stat open;
@@ -47,8 +93,16 @@ FileLock::~FileLock() {
 
 
 FileLock::Result FileLock::acquire(const Path & path, bool create, long & holder, std::string & reason) {
+	Holder h;
+	const Result result = acquire(path, create, h, reason);
+	holder = h.m_pid;
+	return result;
+}
+
+
+FileLock::Result FileLock::acquire(const Path & path, bool create, Holder & holder, std::string & reason) {
 	release();
-	holder = 0;
+	holder = Holder();
 	reason.clear();
 	const std::string name = path.osStr();
 	// a holder that releases between our open and our lock removes the file: it is opened anew
@@ -80,7 +134,9 @@ FileLock::Result FileLock::acquire(const Path & path, bool create, long & holder
 		if (locked != 0) {
 			const int err = errno;
 			if (err == EWOULDBLOCK) {
-				holder = pidInFile(fd);
+				holder.m_pid = pidInFile(fd);
+				holder.m_note = noteInFile(fd);
+				holder.m_thisProcess = holder.m_pid == static_cast<long>(::getpid()) && openElsewhereInThisProcess(fd);
 				::close(fd);
 				return LR_HELD;
 			}
@@ -93,9 +149,10 @@ FileLock::Result FileLock::acquire(const Path & path, bool create, long & holder
 			continue;
 		}
 		// the holder's pid; a file that cannot take it (a full disk) is locked all the same
-		const std::string pid = std::to_string(static_cast<long>(::getpid())) + "\n";
-		if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
-			// nothing more to do: the pid only informs a refused caller
+		const std::string record = std::to_string(static_cast<long>(::getpid())) + "\n"
+								   + (m_note.empty() ? std::string() : m_note + "\n");
+		if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, record.data(), record.size(), 0) < 0) {
+			// nothing more to do: the record only informs a refused caller
 		}
 		m_fd = fd;
 		m_path = path;

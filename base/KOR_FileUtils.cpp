@@ -1,6 +1,5 @@
 #include "KOR_FileUtils.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -344,65 +343,6 @@ bool skip_utf8_bom(std::istream & in) {
 		for (std::streamsize i = in.gcount(); i > 0; --i)
 			in.unget();
 	return false;
-}
-
-
-namespace {
-
-/*! The number of line feeds in 'text' (memchr finds them several bytes at a time). */
-unsigned long long lineFeeds(std::string_view text) {
-	unsigned long long count = 0;
-	const char * p = text.data();
-	const char * const end = p + text.size();
-	while (p != end && (p = static_cast<const char *>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) != nullptr) {
-		++count;
-		++p;
-	}
-	return count;
-}
-
-} // namespace
-
-
-std::string utf8_problem_of_file(const Path & path, std::size_t maxBytes) {
-	// a pipe or a device would block or never end
-	struct stat status;
-	if (::stat(path.str().c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-		return std::string();
-	std::ifstream in;
-	if (!open_ifstream(in, path, std::ios_base::in | std::ios_base::binary))
-		return std::string();
-	// pieces of 64 KiB, smaller for a small file (a material file holds a few KiB)
-	const std::size_t PIECE = std::min<std::size_t>(1 << 16, static_cast<std::size_t>(status.st_size) + 1);
-	std::vector<char> piece(PIECE);
-	// the bytes of the current piece behind those of a sequence cut off by the last one
-	std::string block;
-	unsigned long long line = 1;
-	bool first = true;
-	std::size_t left = maxBytes;
-	for (;;) {
-		in.read(piece.data(), static_cast<std::streamsize>(std::min(PIECE, left)));
-		const std::size_t count = static_cast<std::size_t>(in.gcount());
-		left -= count;
-		block.append(piece.data(), count);
-		std::size_t start = 0;
-		if (first && block.size() >= 3 && block.compare(0, 3, UTF8_BOM) == 0)
-			start = 3;
-		if (first && (block.size() >= 3 || count == 0))
-			first = false;
-		const std::string_view text = std::string_view(block).substr(start);
-		const std::size_t bad = first_invalid_utf8(text);
-		const bool atEnd = count == 0;
-		if (bad != std::string_view::npos && (atEnd || text.size() - bad >= 4))
-			return utf8_problem(text, path.str(), line);
-		// (a sequence cut off by the limit is no fault)
-		if (atEnd || left == 0)
-			return std::string();
-		// a sequence that may go on in the next piece is looked at again with it
-		const std::size_t checked = bad == std::string_view::npos ? text.size() : bad;
-		line += lineFeeds(text.substr(0, checked));
-		block.erase(0, start + checked);
-	}
 }
 
 

@@ -47,18 +47,6 @@ bool starts_with_utf8_bom(const std::string & text);
 */
 bool skip_utf8_bom(std::istream & in);
 
-/*! Empty when the file holds valid UTF-8 text (a UTF-8 byte-order mark aside), and when it is
-	no regular file or cannot be read (the reader then says so in its own words); otherwise
-	what is wrong, naming the file and the line of the first invalid byte, or the encoding of
-	a file in UTF-16 (invalid_utf8_message(), KOR_StringUtils.h): "Invalid UTF-8 byte sequence
-	in file '<path>', line 6: the file must be saved as UTF-8." The text readers call it before
-	they read, so that text in another encoding never turns into garbled names or into the
-	first line of a format error. Reads the file in pieces: memory stays small for any size.
-	With 'maxBytes' only the file's first bytes are looked at (a reader of a file's head alone);
-	a sequence cut off there is no fault.
-*/
-std::string utf8_problem_of_file(const Path & path, std::size_t maxBytes = std::string::npos);
-
 /*! A new output file stream opened as open_ofstream() does; owned by the caller.
 	Never null: a stream that could not be opened is returned with its fail bit set.
 */

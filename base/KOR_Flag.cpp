@@ -6,6 +6,7 @@
 
 #include "KOR_Exception.h"
 #include "KOR_FormatString.h"
+#include "KOR_MessageText.h"
 #include "KOR_StringUtils.h"
 
 namespace KOR {
@@ -18,7 +19,7 @@ void Flag::set(const std::string & name, const std::string & valueText) {
 	else if (lowered == "0" || lowered == "no" || lowered == "false")
 		m_state = false;
 	else
-		throw Exception(FormatString("Invalid value '%2' for flag '%1'!").arg(name).arg(valueText), "[Flag::set]");
+		throw Exception(FormatString("Invalid value '%2' for flag '%1'!").arg(name).arg(message_text(valueText)), "[Flag::set]");
 }
 
 

@@ -8,6 +8,7 @@
 #include "KOR_ClassicLocale.h"
 #include "KOR_FileUtils.h"
 #include "KOR_FormatString.h"
+#include "KOR_MessageText.h"
 #include "KOR_NotificationHandler.h"
 #include "KOR_NumberText.h"
 #include "KOR_Path.h"
@@ -238,10 +239,10 @@ bool read_vector(const std::string & text, std::vector<double> & values, std::st
 	if (!invalid) {
 		if (values.size() >= 2)
 			return true;
-		msg = FormatString("Couldn't read a vector from string '%1'.").arg(text);
+		msg = FormatString("Couldn't read a vector from string '%1'.").arg(message_text(text));
 	}
 	else {
-		msg = FormatString("Couldn't read a vector from string '%1': string contains invalid data.").arg(text);
+		msg = FormatString("Couldn't read a vector from string '%1': string contains invalid data.").arg(message_text(text));
 	}
 	if (errmsg != nullptr)
 		*errmsg = msg.str();

@@ -10,6 +10,7 @@
 #include <fast_float/fast_float.h>
 
 #include "KOR_Exception.h"
+#include "KOR_MessageText.h"
 
 namespace KOR {
 
@@ -179,7 +180,7 @@ std::string numberTextMessage(NumberTextStatus status, std::string_view text, co
 							  const std::string & place, bool whole, const std::string & wholeRange)
 {
 	std::string msg = "Cannot read '";
-	msg.append(text.data(), text.size());
+	msg += message_text(std::string(text));
 	msg += whole ? "' as a whole number in " : "' as a number in ";
 	msg += subject;
 	if (!place.empty())

@@ -14,6 +14,7 @@
 #include "KOR_Exception.h"
 #include "KOR_FormatString.h"
 #include "KOR_InputOutput.h"
+#include "KOR_MessageText.h"
 #include "KOR_NumberText.h"
 #include "KOR_UnitList.h"
 
@@ -114,10 +115,10 @@ bool Parameter::set(const std::string & name_, const std::string & text, std::st
 		problem = numberTextMessage(status, numberText, "parameter '" + name_ + "'");
 	else if (status == NT_Ok && unitText.empty())
 		// the number is fine: what is missing is the unit
-		problem = FormatString("The value '%1' of parameter '%2' has no unit.").arg(std::string(numberText))
+		problem = FormatString("The value '%1' of parameter '%2' has no unit.").arg(message_text(std::string(numberText)))
 				  .arg(name_).str();
 	else if (status != NT_Ok || unitText.find_first_of(" \t\r\n") != std::string_view::npos)
-		problem = FormatString("Error reading parameter from string '%1'.").arg(text).str();
+		problem = FormatString("Error reading parameter from string '%1'.").arg(message_text(text)).str();
 	if (problem.empty())
 		return set(name_, number, Unit(std::string(unitText)), errText);
 	if (errText != nullptr)
@@ -376,6 +377,9 @@ void checkParameterUnit(const Parameter & para, const std::string & expectedUnit
 						const std::string & owner, const std::string & place)
 {
 	if (para.name.empty())
+		return;
+	// most values are given in the unit of their keyword: no look-up of its name then
+	if (para.IO_unit.m_id != 0 && para.IO_unit.name() == expectedUnit)
 		return;
 	const UnitData * expected = expectedUnit.empty() ? nullptr : UnitList::instance().retrieve(expectedUnit);
 	if (expected == nullptr || expected->m_id == 0)

@@ -7,7 +7,11 @@
 #include <istream>
 #include <limits>
 #include <system_error>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
+#include "KOR_MessageText.h"
 #include "KOR_Unit.h"
 
 namespace KOR {
@@ -520,7 +524,7 @@ bool string2val<bool>(const std::string & text) {
 		return true;
 	if (text == "false" || text == "0")
 		return false;
-	throw Exception(FormatString("Could not convert '%1' into bool.").arg(text), "[KOR::string2val<bool>]");
+	throw Exception(FormatString("Could not convert '%1' into bool.").arg(message_text(text)), "[KOR::string2val<bool>]");
 }
 
 
@@ -528,7 +532,7 @@ template <>
 double string2val<double>(const std::string & text) {
 	double val = 0;
 	if (readNumber(text, val, NF_Take) != NT_Ok)
-		throw Exception(FormatString("Could not convert '%1' into value.").arg(text), "[KOR::string2val<double>]");
+		throw Exception(FormatString("Could not convert '%1' into value.").arg(message_text(text)), "[KOR::string2val<double>]");
 	return val;
 }
 
@@ -563,7 +567,7 @@ void string2valueVector(const std::string & text, std::vector<double> & values) 
 			const char * const form = status == NT_OutOfRange
 				? "'%1' at character pos #%2 lies beyond the range of double values."
 				: "'%1' at character pos #%2 is not a valid number.";
-			throw Exception(FormatString(form).arg(std::string(token))
+			throw Exception(FormatString(form).arg(message_text(std::string(token)))
 								.arg(static_cast<unsigned long long>(token.data() - text.data())),
 							"[KOR::string2valueVector]");
 		}
@@ -813,8 +817,42 @@ std::size_t first_invalid_utf8(std::string_view text) {
 	const std::size_t n = text.size();
 	std::size_t i = 0;
 	while (i < n) {
-		// text files are mostly ASCII: eight bytes at a time while none has its high bit set or is
-		// zero (a word with a zero byte has a high bit set in w - 0x01..01 where w itself has none)
+		// text files are mostly ASCII: sixty-four or sixteen bytes at a time, up to the first that
+		// has its high bit set or is zero; then eight at a time (a word with a zero byte has a high bit set in
+		// w - 0x01..01 where w itself has none)
+#if defined(__SSE2__)
+		// (the rest of a text of more than sixteen bytes is looked at at once, too, with the last
+		// sixteen bytes)
+		const auto flagged = [&](std::size_t at) {
+			const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.data() + at));
+			return _mm_or_si128(v, _mm_cmpeq_epi8(v, _mm_setzero_si128()));
+		};
+		const auto nonAscii = [&](std::size_t at) {
+			return static_cast<unsigned int>(_mm_movemask_epi8(flagged(at)));
+		};
+		while (n - i >= 64) {
+			const __m128i any = _mm_or_si128(_mm_or_si128(flagged(i), flagged(i + 16)),
+											 _mm_or_si128(flagged(i + 32), flagged(i + 48)));
+			if (_mm_movemask_epi8(any) != 0)
+				break;
+			i += 64;
+		}
+		while (n - i >= 16) {
+			const unsigned int mask = nonAscii(i);
+			if (mask != 0) {
+				i += static_cast<std::size_t>(__builtin_ctz(mask));
+				break;
+			}
+			i += 16;
+		}
+		if (i != n && n >= 16 && n - i < 16) {
+			// the bits of the bytes from i on
+			const unsigned int mask = nonAscii(n - 16) >> (i - (n - 16));
+			i = mask == 0 ? n : i + static_cast<std::size_t>(__builtin_ctz(mask));
+		}
+		if (i == n)
+			break;
+#endif
 		while (n - i >= 8) {
 			std::uint64_t w;
 			std::memcpy(&w, text.data() + i, sizeof(w));
@@ -880,11 +918,19 @@ std::string invalid_utf8_message(std::string_view text, const std::string & file
 			return "Invalid UTF-8 byte sequence.";
 		return FormatString("Invalid UTF-8 byte sequence in line %1.").arg(line).str();
 	}
-	// every character of UTF-16 text that a file of ours would hold has a zero byte beside it: a
-	// byte-order mark, or zeros at every other place of the first bytes
-	const auto zero = [&](std::size_t i) { return i >= text.size() || text[i] == '\0'; };
+	// every character of UTF-16 text that a file of ours would hold has a zero byte beside it,
+	// of UTF-32 text three: a byte-order mark, or zeros at every other place of the first bytes
+	// (at three of each four)
+	const auto zero = [&](std::size_t i) { return i < text.size() && text[i] == '\0'; };
+	const bool utf32 = text.size() >= 4 && (text.compare(0, 4, std::string_view("\xFF\xFE\0\0", 4)) == 0
+											|| text.compare(0, 4, std::string_view("\0\0\xFE\xFF", 4)) == 0
+											|| (!zero(0) && zero(1) && zero(2) && zero(3))
+											|| (zero(0) && zero(1) && zero(2) && !zero(3)));
+	if (utf32)
+		return FormatString("Invalid UTF-8 byte sequence in file '%1': the file holds UTF-32 text, it must be saved as "
+							"UTF-8.").arg(fileName).str();
 	const bool utf16 = text.size() >= 2 && (text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0
-											|| (text[0] == '\0' && zero(2)) || (text[1] == '\0' && zero(3)));
+											|| (zero(0) && zero(2)) || (zero(1) && zero(3)));
 	if (utf16)
 		return FormatString("Invalid UTF-8 byte sequence in file '%1': the file holds UTF-16 text, it must be saved as "
 							"UTF-8.").arg(fileName).str();
@@ -892,18 +938,6 @@ std::string invalid_utf8_message(std::string_view text, const std::string & file
 		return FormatString("Invalid UTF-8 byte sequence in file '%1'.").arg(fileName).str();
 	return FormatString("Invalid UTF-8 byte sequence in file '%1', line %2: the file must be saved as UTF-8.")
 		   .arg(fileName).arg(line).str();
-}
-
-
-std::string utf8_problem(std::string_view text, const std::string & fileName, unsigned long long firstLine) {
-	const std::size_t invalid = first_invalid_utf8(text);
-	if (invalid == std::string_view::npos)
-		return std::string();
-	const std::size_t lineFeed = invalid == 0 ? std::string_view::npos : text.rfind('\n', invalid - 1);
-	const std::size_t lineStart = lineFeed == std::string_view::npos ? 0 : lineFeed + 1;
-	const unsigned long long line = firstLine + static_cast<unsigned long long>(
-		std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(lineStart), '\n'));
-	return invalid_utf8_message(text.substr(lineStart), fileName, line);
 }
 
 

@@ -5,6 +5,7 @@
 
 #include "KOR_Exception.h"
 #include "KOR_FormatString.h"
+#include "KOR_MessageText.h"
 #include "KOR_UnitList.h"
 
 namespace KOR {
@@ -14,7 +15,7 @@ namespace {
 unsigned int idOfName(const std::string & name, const char * FUNC_ID) {
 	const UnitData * u = UnitList::instance().retrieve(name);
 	if (u == nullptr)
-		throw Exception(FormatString("Unit '%1' not found.").arg(name), FUNC_ID);
+		throw Exception(FormatString("Unit '%1' not found.").arg(message_text(name)), FUNC_ID);
 	return u->m_id;
 }
 

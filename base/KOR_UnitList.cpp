@@ -11,6 +11,7 @@
 #include "KOR_Exception.h"
 #include "KOR_FileUtils.h"
 #include "KOR_FormatString.h"
+#include "KOR_MessageText.h"
 #include "KOR_Path.h"
 #include "KOR_math.h"
 
@@ -538,14 +539,14 @@ std::string UnitList::replaceUnitWithIntegralUnit(const std::string & text) {
 	const std::size_t open = text.find('[');
 	const std::size_t close = text.find(']');
 	if (open == std::string::npos || close == std::string::npos || close < open)
-		throw Exception(FormatString("Malformed string '%1', expected [<unit>] within string.").arg(text), FUNC_ID);
+		throw Exception(FormatString("Malformed string '%1', expected [<unit>] within string.").arg(message_text(text)), FUNC_ID);
 	const std::string unitName = text.substr(open + 1, close - open - 1);
 	Unit integralUnit;
 	try {
 		integralUnit = integralQuantity(Unit(unitName), false, true);
 	}
 	catch (Exception & ex) {
-		throw Exception(ex, FormatString("Unknown/invalid unit in string '%1', cannot determine time integral unit.").arg(text),
+		throw Exception(ex, FormatString("Unknown/invalid unit in string '%1', cannot determine time integral unit.").arg(message_text(text)),
 						FUNC_ID);
 	}
 	return text.substr(0, open + 1) + integralUnit.name() + text.substr(close);

@@ -13,6 +13,7 @@
 #include "KOR_FormatString.h"
 #include "KOR_InputOutput.h"
 #include "KOR_MessageHandler.h"
+#include "KOR_MessageText.h"
 #include "KOR_NumberText.h"
 #include "KOR_StringUtils.h"
 #include "KOR_UnitList.h"
@@ -186,7 +187,7 @@ void UnitVector::read(std::string_view text, std::string_view unitText, bool wit
 		unit = Unit(token);
 	}
 	catch (std::exception &) {
-		throw Exception(FormatString("Invalid vector unit '%1'!").arg(token), FUNC_ID);
+		throw Exception(FormatString("Invalid vector unit '%1'!").arg(message_text(token)), FUNC_ID);
 	}
 	m_unit = unit;
 	convert(Unit(unit.base_id()));

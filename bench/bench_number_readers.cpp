@@ -1,8 +1,10 @@
 // Time of the readers that take millions of numbers: the rows of a text output file (2,000 time
-// points of 1,000 values, every row parsed), an EPW year and a CCD year. The files are generated
-// in a temporary folder; each reader runs several times and the best wall time is printed, with
-// the numbers read per second. Run it under "valgrind --tool=callgrind" for instruction counts
-// (the argument "once" reads every file one time).
+// points of 1,000 values, every row parsed), an EPW year and a CCD year; and of the material
+// reader on the files of the material database (resources/DB_materials). The climate and output
+// files are generated in a temporary folder; each reader runs several times and the best wall
+// time is printed, with the numbers read per second. Run it under "valgrind --tool=callgrind" for
+// instruction counts, or under "strace -f -e trace=openat" for the files each reader opens (the
+// argument "once" reads every file one time).
 //
 // Usage: bench_number_readers [once]
 
@@ -22,6 +24,7 @@
 #include <KOR_MessageHandlerRegistry.h>
 #include <KOR_Path.h>
 #include <KOR_Unit.h>
+#include <MM_Material.h>
 #include <MTEO_ClimateDataLoader.h>
 #include <RESFILE_ResFile.h>
 
@@ -135,10 +138,27 @@ int main(int argc, char * argv[]) {
 				sum += r.m_data[MTEO::ClimateDataLoader::Temperature].back();
 			}
 		});
+		std::vector<std::string> materials;
+		for (const auto & entry : std::filesystem::directory_iterator(HYGRION_MATERIAL_DB_DIR))
+			if (entry.path().extension() == ".m6")
+				materials.push_back(entry.path().string());
+		std::sort(materials.begin(), materials.end());
+		const double materialRepeats = 10;
+		const double materialTime = bestTime(repeats, [&] {
+			for (unsigned int k = 0; k < materialRepeats; ++k) {
+				for (const std::string & file : materials) {
+					MM::Material m;
+					m.read(KOR::Path(file));
+					sum += static_cast<double>(m.m_id);
+				}
+			}
+		});
 		std::printf("output file rows: %u x %u values in %.3f s (%.1f million numbers/s)\n", ROWS, VALUES, rows,
 					ROWS * VALUES / rows * 1e-6);
 		std::printf("CCD year (8760 lines): %.2f ms per file\n", 1e3 * ccdTime / climateRepeats);
 		std::printf("EPW year (8760 lines): %.2f ms per file\n", 1e3 * epwTime / climateRepeats);
+		std::printf("material database (%u files): %.2f ms for all\n", static_cast<unsigned int>(materials.size()),
+					1e3 * materialTime / materialRepeats);
 		std::printf("(checksum %g)\n", sum);
 		std::filesystem::remove_all(dir);
 	}

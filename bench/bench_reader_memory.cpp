@@ -1,7 +1,8 @@
 // Peak memory of the readers of large text files with one line of 200 MB: project files whose
 // description, list of grid widths or value of a parameter is that line, material files with a
-// comment line or a name of that length, CCD climate files with a comment line or a data line
-// whose comment is that long, and EPW files with a COMMENTS 1 line or a data line whose field of
+// comment line or a name of that length, CCD climate files with a comment line (the first of
+// the file, or one behind others; one also in ISO 8859-15, which is read into UTF-8) or a data
+// line whose comment is that long, and EPW files with a COMMENTS 1 line or a data line whose field of
 // data sources (which the reader skips) is that long.
 //
 // Each file is written, then read in a child process of its own: the child resets its peak
@@ -147,14 +148,16 @@ void writeMaterial(const std::string & fileName, std::size_t bytes, bool longNam
 		   "  LAMBDA                   = 0.6 W/mK\n";
 }
 
-/*! A CCD file of a year of temperatures behind a comment line that is the long line, or with
-	the comment of its first data line as the long line.
+/*! A CCD file of a year of temperatures behind a comment line that is the long line (of
+	'word' again and again), or with the comment of its first data line as the long line.
 */
-void writeCCD(const std::string & fileName, std::size_t bytes, bool longDataLine) {
+void writeCCD(const std::string & fileName, std::size_t bytes, bool longDataLine,
+			  const std::string & word = "measured ")
+{
 	std::ofstream out(fileName, std::ios_base::binary);
 	if (!longDataLine) {
 		out << "# ";
-		writeLongText(out, bytes, "measured ");
+		writeLongText(out, bytes, word);
 		out << "\n";
 	}
 	out << "Temperature C\n";
@@ -401,6 +404,8 @@ bool measureProgram(const std::string & solver, const std::string & examples, co
 		  replace("  NAME                     = en: ", "\n", "brick ") },
 		{ "CCD climate, long comment", "climate/IndoorTemperature.ccd",
 		  insertBefore("Temperature C", "measured ", "# ", "\n") },
+		{ "CCD climate, long first line", "climate/IndoorTemperature.ccd",
+		  insertBefore("# Synthetic", "measured ", "# ", "\n") },
 		{ "CCD climate, long data line", "climate/IndoorTemperature.ccd",
 		  insertBefore("\n0 02:00:00", "measured ", " # ", "") },
 		{ "EPW climate, long comment", "climate/Location.epw",
@@ -478,6 +483,8 @@ int main(int argc, char * argv[]) {
 		  [bytes](const std::string & f) { writeMaterial(f, bytes, true); }, readMaterial },
 		{ "CCD climate, long comment", folder + "/temperature.ccd",
 		  [bytes](const std::string & f) { writeCCD(f, bytes, false); }, readCCD },
+		{ "CCD climate, 8-bit comment", folder + "/temperature_latin9.ccd",
+		  [bytes](const std::string & f) { writeCCD(f, bytes, false, "gemessen am M\xF6rtel "); }, readCCD },
 		{ "CCD climate, long data line", folder + "/temperature_line.ccd",
 		  [bytes](const std::string & f) { writeCCD(f, bytes, true); }, readCCD },
 		{ "EPW climate, long comment", folder + "/climate.epw",

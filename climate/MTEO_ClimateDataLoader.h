@@ -61,7 +61,7 @@ public:
 		RF_INVALID_FORMAT		= 4,	///< a line cannot be parsed
 		RF_IMPOSSIBLE_VALUE		= 5,	///< a value lies outside the physically possible range
 		RF_UNFIT_UNIT			= 6,	///< the unit of the values cannot be converted to the quantity's
-		RF_NOT_UTF8				= 7		///< the text is no UTF-8 (UTF-16, or another encoding)
+		RF_NOT_UTF8				= 7		///< the text is no 8-bit text (UTF-16, UTF-32: a zero byte in a text line)
 	};
 
 	/*! Bits of m_checkBits. */
@@ -170,8 +170,10 @@ public:
 		<why>" (unitMismatch(), the line of the unit). The values must be physically possible
 		for the quantity under CLIMATE_FILE_POLICY: otherwise RF_IMPOSSIBLE_VALUE with 'errmsg'
 		"line <n>, column <c>: <why>"; relative humidities rounded to 100 % are warned about
-		once. A line that is not UTF-8 gives RF_NOT_UTF8 with 'errmsg' the message naming file
-		and line, or the encoding of a UTF-16 file (KOR::invalid_utf8_message()).
+		once. The comment and quantity lines are text: one that is not UTF-8 is taken as ISO
+		8859-15 (KOR::TextLineDecoder), with one warning naming the file and its first such line;
+		one with a zero byte gives RF_NOT_UTF8 with 'errmsg' the message naming file and line, or
+		the encoding of a file in UTF-16 or UTF-32 (KOR::invalid_utf8_message()).
 	*/
 	static ReadFunctionReturnValues readCCDFile(const KOR::Path & path, std::vector<double> & timePoints,
 												std::vector<double> & values, std::string & comment,
@@ -229,7 +231,8 @@ public:
 		messages); time points and values are then unchanged. The unit and the values are
 		checked as by readCCDFile() (without 'checkedAs': for the quantity of the column's
 		caption; the place of the unit is the caption's line and column); the column of
-		RF_IMPOSSIBLE_VALUE counts from 1. A table that is not UTF-8 gives RF_NOT_UTF8.
+		RF_IMPOSSIBLE_VALUE counts from 1. A caption line that is not UTF-8 is taken as
+		Windows-1252, with one warning; one with a zero byte (a table in UTF-16) gives RF_NOT_UTF8.
 	*/
 	static ReadFunctionReturnValues readCSVFile(const KOR::Path & path, std::vector<double> & timePoints,
 												std::vector<double> & values, std::string & quantityName,
@@ -271,6 +274,9 @@ public:
 		(BBSR test reference year). Throws KOR::Exception whose stack ends with "Error reading
 		climate data file." ("[ClimateDataLoader::readClimateData]"), for any other extension
 		after "Unknown/unsupported climate data file format.".
+		The head lines of the text formats (EPW, WAC, BBSR) are text: a line that is not UTF-8
+		is taken as Windows-1252 (KOR::TextLineDecoder), with one warning naming the file and the
+		first such line; a head line with a zero byte (a file in UTF-16 or UTF-32) is refused.
 	*/
 	void readClimateData(const KOR::Path & path, bool headerOnly);
 

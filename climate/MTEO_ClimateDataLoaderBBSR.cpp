@@ -12,6 +12,7 @@
 #include <KOR_FileUtils.h>
 #include <KOR_FormatString.h>
 #include <KOR_StringUtils.h>
+#include <KOR_TextEncoding.h>
 #include <KOR_geographic.h>
 
 #include "MTEO_ClimateFileUtils.h"
@@ -51,15 +52,16 @@ void ClimateDataLoader::readClimateDataBBSRDat(const KOR::Path & path, bool head
 	// read into a copy, so that a failure leaves the record as it was
 	ClimateDataLoader r(*this);
 	try {
-		// (of the head alone: the station lists read the heads of many files)
-		const std::string notUTF8 = KOR::utf8_problem_of_file(path, headerOnly ? HEAD_BYTES : std::string::npos);
-		if (!notUTF8.empty())
-			throw KOR::Exception(notUTF8, FUNC_ID);
+		// the head in UTF-8, or else in the 8-bit text the weather services write (umlauts of
+		// ISO 8859-1 in its descriptions); the data lines hold numbers
+		KOR::TextLineDecoder text(path.str(), KOR::EBE_WINDOWS_1252);
 		std::string lines[4];
-		for (std::string & line : lines)
+		unsigned long long lineNumber = 0;
+		for (std::string & line : lines) {
 			if (!std::getline(in, line))
 				throw KOR::Exception("Missing header lines.\n", FUNC_ID);
-		unsigned long long lineNumber = 4;
+			text.takeOrThrow(line, ++lineNumber, FUNC_ID);
+		}
 		const double easting = valueFromParaString(lines[1]);
 		const double northing = valueFromParaString(lines[2]);
 		r.m_elevation = valueFromParaString(lines[3]);
@@ -74,11 +76,12 @@ void ClimateDataLoader::readClimateDataBBSRDat(const KOR::Path & path, bool head
 		for (;;) {
 			if (!std::getline(in, line))
 				throw KOR::Exception("Error reading last header line with ***.", FUNC_ID);
-			++lineNumber;
+			text.takeOrThrow(line, ++lineNumber, FUNC_ID);
 			if (line.find("***") != std::string::npos)
 				break;
 		}
 		if (headerOnly) {
+			text.warn(climateFileText(path.str()), FUNC_ID);
 			*this = std::move(r);
 			return;
 		}
@@ -119,6 +122,7 @@ void ClimateDataLoader::readClimateDataBBSRDat(const KOR::Path & path, bool head
 
 		r.convertDirectHorizontalToNormalRadiation();
 		r.updateCheckBits();
+		text.warn(climateFileText(path.str()), FUNC_ID);
 		possible.warn(climateFileText(path.str()), FUNC_ID);
 	}
 	catch (KOR::Exception & ex) {

@@ -18,6 +18,7 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_NumberText.h>
 #include <KOR_StringUtils.h>
+#include <KOR_TextEncoding.h>
 
 namespace MTEO {
 
@@ -108,31 +109,39 @@ ClimateDataLoader::ReadFunctionReturnValues ClimateDataLoader::readCCDFile(const
 		return RF_CANNOT_OPEN_FILE;
 	KOR::skip_utf8_bom(in);
 	KOR::KOR_Message(KOR::FormatString("%1\n").arg(path), KOR::MSG_PROGRESS, FUNC_ID, 2);
-	// text in another encoding is named as such, not quoted as a bad header
-	const std::string notUTF8 = KOR::utf8_problem_of_file(path);
-	if (!notUTF8.empty()) {
-		errmsg = notUTF8;
-		return RF_NOT_UTF8;
-	}
 
 	comment.clear();
 	unsigned int lineNumber = 0;
 	std::string line;
 	std::string unitWritten;
 	unsigned int unitLine = 0;
+	// the comments and the quantity line in UTF-8, or else in the 8-bit text of older files
+	// of the suite; the data lines hold numbers (and comments that are skipped)
+	KOR::TextLineDecoder text(path.str(), KOR::EBE_ISO_8859_15);
 
 	// header: comment and blank lines up to the quantity line
 	while (std::getline(in, line)) {
 		++lineNumber;
+		if (!text.take(line, lineNumber)) {
+			errmsg = text.refusal();
+			return RF_NOT_UTF8;
+		}
 		if (line.find_first_not_of(BLANKS) == std::string::npos)
 			continue;
 		if (line[0] == '#') {
 			const std::size_t start = line.find_first_not_of(BLANKS, 1);
-			if (start != std::string::npos) {
+			if (start == std::string::npos)
+				continue;
+			if (comment.empty()) {
+				// the first comment line is taken over, not copied: a long one is held once
+				line.erase(0, start);
+				comment.swap(line);
+			}
+			else {
 				comment.reserve(comment.size() + (line.size() - start) + 1);
 				comment.append(line, start, std::string::npos);
-				comment += '\n';
 			}
+			comment += '\n';
 			continue;
 		}
 		std::istringstream words(line);
@@ -201,6 +210,7 @@ ClimateDataLoader::ReadFunctionReturnValues ClimateDataLoader::readCCDFile(const
 		timePoints.push_back(t);
 		values.push_back(v);
 	}
+	text.warn(climateFileText(path.str()), FUNC_ID);
 	const std::string warning = possible.roundingWarning(climateFileText(path.str()));
 	if (!warning.empty())
 		KOR::KOR_Message(warning, KOR::MSG_WARNING, FUNC_ID, 1);

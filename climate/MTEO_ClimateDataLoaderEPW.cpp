@@ -25,6 +25,7 @@
 #include <KOR_MultiSpline.h>
 #include <KOR_NumberText.h>
 #include <KOR_StringUtils.h>
+#include <KOR_TextEncoding.h>
 #include <KOR_Time.h>
 #include <KOR_math.h>
 
@@ -110,14 +111,14 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 	// read into a copy, so that a failure leaves the record as it was
 	ClimateDataLoader r(*this);
 	try {
-		// (of the head alone: the station lists read the heads of many files)
-		const std::string notUTF8 = KOR::utf8_problem_of_file(path, headerOnly ? HEAD_BYTES : std::string::npos);
-		if (!notUTF8.empty())
-			throw KOR::Exception(notUTF8, FUNC_ID);
+		// the texts of the head (location, source, comments) in UTF-8, or else as other programs
+		// write them; the data lines hold numbers and the flags of their sources, which are skipped
+		KOR::TextLineDecoder text(path.str(), KOR::EBE_WINDOWS_1252);
 		std::string line;
 		std::vector<std::string> fields;
 		if (!std::getline(in, line))
 			throw KOR::Exception("Error reading line 1.", FUNC_ID);
+		text.takeOrThrow(line, 1, FUNC_ID);
 		splitEPWLine(std::move(line), fields);
 		if (fields.size() < 10)
 			throw KOR::Exception("Error reading line 1, bad format.", FUNC_ID);
@@ -133,11 +134,15 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 		// lines 2 to 5 hold nothing the record keeps; then COMMENTS 1, and COMMENTS 2 with DATA
 		// PERIODS or DATA PERIODS alone. 'lineNumber' is the line last read, for the messages.
 		unsigned int lineNumber = 1;
-		for (int i = 2; i <= 5; ++i, ++lineNumber)
-			std::getline(in, line);
+		for (int i = 2; i <= 5; ++i) {
+			++lineNumber;
+			if (std::getline(in, line))
+				text.takeOrThrow(line, lineNumber, FUNC_ID);
+		}
 		line.clear();
 		++lineNumber;
 		std::getline(in, line);	// COMMENTS 1
+		text.takeOrThrow(line, lineNumber, FUNC_ID);
 		splitEPWLine(std::move(line), fields);
 		if (fields.size() == 2) {
 			KOR::trim(fields[1], " \t\r");
@@ -146,6 +151,7 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 		line.clear();
 		++lineNumber;
 		std::getline(in, line);	// COMMENTS 2, or DATA PERIODS when there is no second comment line
+		text.takeOrThrow(line, lineNumber, FUNC_ID);
 		splitEPWLine(std::move(line), fields);
 		if (fields.size() == 2) {
 			KOR::trim(fields[1], " \t\r");
@@ -156,10 +162,12 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 		}
 		if (!fields.empty() && fields[0].find("COMMENTS") != std::string::npos) {
 			++lineNumber;
-			std::getline(in, line);	// DATA PERIODS
+			if (std::getline(in, line))	// DATA PERIODS
+				text.takeOrThrow(line, lineNumber, FUNC_ID);
 		}
 
 		if (headerOnly) {
+			text.warn(climateFileText(path.str()), FUNC_ID);
 			*this = std::move(r);
 			return;
 		}
@@ -217,6 +225,7 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 		}
 		r.m_timePoints.clear();
 		r.updateCheckBits();
+		text.warn(climateFileText(path.str()), FUNC_ID);
 		possible.warn(climateFileText(path.str()), FUNC_ID);
 	}
 	catch (KOR::Exception & ex) {

@@ -78,15 +78,19 @@ ClimateDataLoader::ReadFunctionReturnValues ClimateDataLoader::readCSVFile(const
 		KOR::extract_number_suffix(path, filePath, column);
 		if (!filePath.isFile())
 			return RF_CANNOT_OPEN_FILE;
-		const std::string notUTF8 = KOR::utf8_problem_of_file(filePath);
-		if (!notUTF8.empty()) {
-			errmsg = notUTF8;
-			return RF_NOT_UTF8;
-		}
 
 		KOR::CSVReader reader;
 		reader.m_separationCharacter = '\t';
-		reader.read(filePath, false, true);
+		try {
+			reader.read(filePath, false, true);
+		}
+		catch (KOR::Exception &) {
+			// a file in UTF-16 is named as such, not as a table of wrong format
+			if (reader.m_text.refusal().empty())
+				throw;
+			errmsg = reader.m_text.refusal();
+			return RF_NOT_UTF8;
+		}
 
 		if (reader.m_nColumns < 2 || column < 0 || static_cast<unsigned int>(column) >= reader.m_nColumns) {
 			errmsg.clear();
@@ -129,6 +133,7 @@ ClimateDataLoader::ReadFunctionReturnValues ClimateDataLoader::readCSVFile(const
 		time.convert(KOR::Unit("s"));
 		timePoints.swap(time.m_data);
 		values.swap(columnValues);
+		reader.m_text.warn(climateFileText(filePath.str()), FUNC_ID);
 		const std::string warning = possible.roundingWarning(climateFileText(filePath.str()));
 		if (!warning.empty())
 			KOR::KOR_Message(warning, KOR::MSG_WARNING, FUNC_ID, 1);

@@ -16,6 +16,7 @@
 #include <KOR_FileUtils.h>
 #include <KOR_FormatString.h>
 #include <KOR_StringUtils.h>
+#include <KOR_TextEncoding.h>
 #include <KOR_Time.h>
 
 #include "MTEO_ClimateFileUtils.h"
@@ -92,13 +93,13 @@ void ClimateDataLoader::readClimateDataWAC(const KOR::Path & path, bool headerOn
 	ClimateDataLoader r(*this);
 	r.m_cloudIndex.clear();
 	try {
-		// (of the head alone: the station lists read the heads of many files)
-		const std::string notUTF8 = KOR::utf8_problem_of_file(path, headerOnly ? HEAD_BYTES : std::string::npos);
-		if (!notUTF8.empty())
-			throw KOR::Exception(notUTF8, FUNC_ID);
+		// the texts of the head (name, comment, descriptions, captions) in UTF-8, or else as other
+		// programs write them; the data lines hold numbers and time stamps
+		KOR::TextLineDecoder text(path.str(), KOR::EBE_WINDOWS_1252);
 		std::string line;
 		if (!std::getline(in, line))
 			throw KOR::Exception("Error reading line 1.", FUNC_ID);
+		text.takeOrThrow(line, 1, FUNC_ID);
 		if (line.find("WAC") == std::string::npos)
 			throw KOR::Exception("Invalid file format, expected WAC in line 1.", FUNC_ID);
 
@@ -106,10 +107,13 @@ void ClimateDataLoader::readClimateDataWAC(const KOR::Path & path, bool headerOn
 		try {
 			if (!std::getline(in, line))
 				throw KOR::Exception();
+			text.takeOrThrow(line, 2, FUNC_ID);
 			// the count, then its description in the next field
 			headerEnd = KOR::string2val<unsigned int>(headerValue(line));
 		}
 		catch (KOR::Exception &) {
+			if (!text.refusal().empty())
+				throw;
 			throw KOR::Exception("Error reading number of header lines from line 2.", FUNC_ID);
 		}
 
@@ -119,6 +123,7 @@ void ClimateDataLoader::readClimateDataWAC(const KOR::Path & path, bool headerOn
 			if (!std::getline(in, line))
 				throw KOR::Exception(KOR::FormatString("Expected header lines (offset) %1, but got an error reading "
 					"line #%2.").arg(headerEnd).arg(static_cast<unsigned long long>(i + 1)), FUNC_ID);
+			text.takeOrThrow(line, i + 1, FUNC_ID);
 			if (i - 2 < 9)
 				headerLines[i - 2].swap(line);
 		}
@@ -139,6 +144,7 @@ void ClimateDataLoader::readClimateDataWAC(const KOR::Path & path, bool headerOn
 
 		if (!std::getline(in, line))
 			throw KOR::Exception("Error reading last header line with table captions.", FUNC_ID);
+		text.takeOrThrow(line, static_cast<unsigned long long>(headerEnd) + 2, FUNC_ID);
 		std::vector<std::string> captions;
 		KOR::explode(line, captions, "\t", KOR::SplitTrim);
 		int columns[NUM_WC];
@@ -176,6 +182,7 @@ void ClimateDataLoader::readClimateDataWAC(const KOR::Path & path, bool headerOn
 		}
 
 		if (headerOnly) {
+			text.warn(climateFileText(path.str()), FUNC_ID);
 			*this = std::move(r);
 			return;
 		}
@@ -282,6 +289,7 @@ void ClimateDataLoader::readClimateDataWAC(const KOR::Path & path, bool headerOn
 
 		r.convertDirectHorizontalToNormalRadiation();
 		r.updateCheckBits();
+		text.warn(climateFileText(path.str()), FUNC_ID);
 		possible.warn(climateFileText(path.str()), FUNC_ID);
 	}
 	catch (KOR::Exception & ex) {

@@ -14,11 +14,6 @@ namespace MTEO {
 
 class ClimateDataLoader;
 
-/*! The bytes at the start of a weather file that a read of its head alone checks for their
-	encoding (KOR::utf8_problem_of_file()): more than the head of any such file.
-*/
-const std::size_t HEAD_BYTES = 65536;
-
 /*! True when the value counts as missing: its truncation to an integer is DATA_NOT_VALID. */
 bool isMissingClimateValue(double value);
 

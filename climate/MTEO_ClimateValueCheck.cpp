@@ -9,6 +9,7 @@
 
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
+#include <KOR_MessageText.h>
 #include <KOR_NumberText.h>
 #include <KOR_UnitList.h>
 
@@ -264,7 +265,7 @@ std::string ClimateValueCheck::refusal(double value) const {
 std::string unitMismatch(const std::string & quantity, const std::string & unitName, const KOR::Unit & quantityUnit) {
 	if (quantityUnit.id() == 0 || convertible(unitOfName(unitName), quantityUnit))
 		return std::string();
-	return KOR::FormatString("the unit '%1' cannot be converted to '%2', the unit of %3").arg(unitName)
+	return KOR::FormatString("the unit '%1' cannot be converted to '%2', the unit of %3").arg(KOR::message_text(unitName))
 		   .arg(quantityUnit.name()).arg(quantity).str();
 }
 

@@ -18,6 +18,7 @@
 #include <KOR_MessageText.h>
 #include <KOR_NumberText.h>
 #include <KOR_StringUtils.h>
+#include <KOR_TextEncoding.h>
 #include <KOR_Unit.h>
 #include <KOR_math.h>
 
@@ -62,6 +63,11 @@ const char * const READ_OLD_FUNC_ID = "[Material::readOld]";
 const char * const READ_ASCII_FUNC_ID = "[Material::readASCII]";
 const char * const WRITE_FUNC_ID = "[Material::write]";
 const char * const PARAMETER_LINE_FUNC_ID = "[Material::readASCIIParameterFromLine]";
+
+/*! The file as the reader's messages name it: "Material file '<path>'". */
+std::string materialFileText(const KOR::Path & file) {
+	return KOR::FormatString("Material file '%1'").arg(file).str();
+}
 
 /*! The sections of the current format, in the order of "Material::Sections". */
 enum Section {
@@ -369,10 +375,6 @@ void Material::read(const KOR::Path & filename) {
 			m_minorFileVersion = 6;
 			preV6 = true;
 		}
-		// names, comments and keywords in another encoding would be taken garbled
-		const std::string notUTF8 = KOR::utf8_problem_of_file(filename);
-		if (!notUTF8.empty())
-			throw KOR::Exception(notUTF8, READ_FUNC_ID);
 
 		try {
 			reader.readFirst(0, textStart, nullptr);
@@ -381,6 +383,11 @@ void Material::read(const KOR::Path & filename) {
 			throw KOR::Exception(ex, "Error opening material file (again) in ASCII mode.", READ_FUNC_ID);
 		}
 		std::vector<std::string> & lines = reader.m_lines;
+		// names, comments and keywords in UTF-8, or else in the 8-bit text of older files of the
+		// suite; the first line read is the rest of the head's line, or the file's first line
+		KOR::TextLineDecoder text(filename.str(), KOR::EBE_ISO_8859_15);
+		for (std::size_t i = 0; i < lines.size(); ++i)
+			text.takeOrThrow(lines[i], i + 1, READ_FUNC_ID);
 
 		if (preV6) {
 			// leading empty lines and ";" comments; then an enclosing "[MATERIAL]" head is dropped
@@ -397,6 +404,8 @@ void Material::read(const KOR::Path & filename) {
 			lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(first));
 		}
 		readASCII(std::move(lines), preV6);
+		if (text.firstEightBitLine() != 0)
+			text.warn(materialFileText(filename), READ_FUNC_ID);
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, KOR::FormatString("Error reading material from file '%1'.").arg(m_filename),
@@ -501,18 +510,22 @@ void Material::readASCII(std::istream & in, bool preV6) {
 		// too, so that no value holds one and what is written reads again from a file
 		std::ostringstream whole;
 		whole << in.rdbuf();
-		std::string content = whole.str();
+		std::string content = withLineFeeds(whole.str());
 		whole.str(std::string());
-		const std::string notUTF8 = KOR::utf8_problem(content, std::string());
-		if (!notUTF8.empty())
-			throw KOR::Exception(notUTF8, READ_ASCII_FUNC_ID);
-		std::istringstream text(withLineFeeds(content));
+		// UTF-8, or else the 8-bit text of older files of the suite, as read() takes it
+		KOR::TextLineDecoder decoder(m_filename.isValid() ? m_filename.str() : std::string(), KOR::EBE_ISO_8859_15);
+		if (!decoder.takeLines(content))
+			throw KOR::Exception(decoder.refusal(), READ_ASCII_FUNC_ID);
+		std::istringstream text(content);
 		std::string().swap(content);
 		std::vector<std::string> sections;
 		KOR::explode_sections(text, sectionTitles(preV6), sections, ";#");
 		if (preV6)
 			sections = currentSections(sections);
 		readSections(sections, preV6);
+		if (decoder.firstEightBitLine() != 0)
+			decoder.warn(m_filename.isValid() ? materialFileText(m_filename) : std::string("Material text"),
+						 READ_ASCII_FUNC_ID);
 	}
 	catch (KOR::Exception & ex) {
 		if (m_filename.isValid())

@@ -35,13 +35,13 @@ inline void directionValues(const MM::Material & material, const Function & f, d
 		case MM::MD_U :
 		case MM::MD_NONE :
 			v[0] = f(MM::MD_U);
-			v[1] = f(MM::MD_U);
-			v[2] = f(MM::MD_U);
+			v[1] = v[0];
+			v[2] = v[0];
 			return;
 		case MM::MD_V :
 			v[0] = f(MM::MD_U);
 			v[1] = f(MM::MD_V);
-			v[2] = f(MM::MD_U);
+			v[2] = v[0];
 			return;
 		case MM::MD_W :
 			v[0] = f(MM::MD_U);
@@ -60,6 +60,16 @@ inline double anisotropicValue(const MM::Material & material, const HYGRION::Ele
 	double v[3];
 	directionValues(material, f, v);
 	return alongOrientation(element, orientation, v);
+}
+
+/*! The values along the three grid axes x, y, z. */
+template <typename Function>
+inline void anisotropicValues(const MM::Material & material, const HYGRION::Element & element, const Function & f,
+							  double (&axes)[3])
+{
+	double v[3];
+	directionValues(material, f, v);
+	kornum_dense_vec_mult3(element.m_directionMatrix, v, axes);
 }
 
 /*! The parameter in its own input/output unit; 0 when it is not set. */
@@ -112,6 +122,51 @@ double anisotropicLambdaThetal(const MM::Material & material, const HYGRION::Ele
 	return anisotropicValue(material, element, orientation, [&](unsigned int d) {
 		return material.m_thermalTransport[d].lambda(thetaL, T, thetaIce);
 	});
+}
+
+
+void anisotropicPsiThetal(const MM::Material & material, const HYGRION::Element & element, double thetaL,
+						  double (&axes)[3])
+{
+	anisotropicValues(material, element, [&](unsigned int d) {
+		return material.m_moistureTransport[d].Psi_Thetal(thetaL);
+	}, axes);
+}
+
+
+void anisotropicKlThetal(const MM::Material & material, const HYGRION::Element & element, double thetaL,
+						 double (&axes)[3])
+{
+	anisotropicValues(material, element, [&](unsigned int d) {
+		return material.m_moistureTransport[d].Kl_Thetal(thetaL);
+	}, axes);
+}
+
+
+void anisotropicKvThetal(const MM::Material & material, const HYGRION::Element & element, double thetaL, double rh,
+						 double (&axes)[3])
+{
+	anisotropicValues(material, element, [&](unsigned int d) {
+		return material.m_moistureTransport[d].Kv_Thetal(thetaL, rh);
+	}, axes);
+}
+
+
+void anisotropicKgThetal(const MM::Material & material, const HYGRION::Element & element, double thetaL,
+						 double (&axes)[3])
+{
+	anisotropicValues(material, element, [&](unsigned int d) {
+		return material.m_airTransport[d].Kg_Thetal(thetaL);
+	}, axes);
+}
+
+
+void anisotropicLambdaThetal(const MM::Material & material, const HYGRION::Element & element, double thetaL,
+							 double T, double thetaIce, double (&axes)[3])
+{
+	anisotropicValues(material, element, [&](unsigned int d) {
+		return material.m_thermalTransport[d].lambda(thetaL, T, thetaIce);
+	}, axes);
 }
 
 

@@ -23,8 +23,8 @@ namespace MM {
 	helper returns the value along the side orientation asked for (0 x, 1 y, 2 z).
 
 	The helpers run for every element or side in every model evaluation: each evaluates the
-	material function three times and multiplies once with the 3 x 3 matrix; nothing is
-	allocated or kept, so every thread of the evaluation may call them. They throw nothing of
+	material function once per direction with data and multiplies once with the 3 x 3 matrix;
+	nothing is allocated or kept, so every thread of the evaluation may call them. They throw nothing of
 	their own; an error of a material function passes.
 */
 
@@ -49,6 +49,20 @@ double anisotropicKgThetal(const MM::Material & material, const HYGRION::Element
 /*! Thermal conductivity (W/mK) at thetaL, the temperature T (K) and the ice content thetaIce (m3/m3). */
 double anisotropicLambdaThetal(const MM::Material & material, const HYGRION::Element & element,
 							   HYGRION::Side::Orientation orientation, double thetaL, double T, double thetaIce);
+
+/*! The functions above along all three grid axes at once (x, y, z in 'axes'): each material
+	function evaluated once per material direction, the values those of the single axes.
+*/
+void anisotropicPsiThetal(const MM::Material & material, const HYGRION::Element & element, double thetaL,
+						  double (&axes)[3]);
+void anisotropicKlThetal(const MM::Material & material, const HYGRION::Element & element, double thetaL,
+						 double (&axes)[3]);
+void anisotropicKvThetal(const MM::Material & material, const HYGRION::Element & element, double thetaL, double rh,
+						 double (&axes)[3]);
+void anisotropicKgThetal(const MM::Material & material, const HYGRION::Element & element, double thetaL,
+						 double (&axes)[3]);
+void anisotropicLambdaThetal(const MM::Material & material, const HYGRION::Element & element, double thetaL,
+							 double T, double thetaIce, double (&axes)[3]);
 
 /*! Thermal expansion coefficient along the orientation: the parameters ALPHA, ALPHA_V and
 	ALPHA_W in their own input/output units (0 for a parameter that is not set), combined as

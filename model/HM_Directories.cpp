@@ -1,18 +1,48 @@
 #include "HM_Directories.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+
 #include <KOR_Exception.h>
+#include <KOR_FormatString.h>
 
 namespace HYGRION_MODEL {
 
 namespace {
 
-/*! Creates the directory with all missing parents unless it is a directory already. */
+/*! Creates the directory with all missing parents (0755) unless it is a directory already; see
+	Directories::create() for the failure.
+*/
 void makeDirectory(const KOR::Path & dir, const std::string & shownName) {
-	if (dir.isDirectory())
-		return;
-	if (!KOR::Path::makePath(dir) || !dir.isDirectory())
-		throw KOR::Exception("Cannot create directory '" + shownName + "'. Perhaps missing priviliges?",
-							 "[Directories::create]");
+	const char * const FUNC_ID = "[Directories::create]";
+	std::string text = dir.osStr();
+	if (text.empty() || text.back() != '/')
+		text += '/';
+	// every path up to a separator, from the outermost on: the first one that is no directory
+	// and cannot be made one is named with the system's reason
+	for (std::size_t pos = text.find('/', 1); pos != std::string::npos; pos = text.find('/', pos + 1)) {
+		const std::string prefix = text.substr(0, pos);
+		if (prefix.empty() || prefix.back() == '/')
+			continue;
+		struct stat info;
+		int err = 0;
+		if (::stat(prefix.c_str(), &info) == 0)
+			err = S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+		else if (::mkdir(prefix.c_str(), 0755) != 0) {
+			err = errno;
+			// made meanwhile by another run
+			if (err == EEXIST)
+				err = ::stat(prefix.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+		}
+		if (err != 0) {
+			const std::string reason = std::strerror(err);
+			throw ResultFolderUnusable(KOR::Exception(KOR::Exception(KOR::FormatString("Cannot create directory '%1': "
+				"%2").arg(prefix).arg(reason), FUNC_ID), "Cannot create directory '" + shownName + "'. Perhaps missing "
+				"priviliges?", FUNC_ID), prefix, reason, false);
+		}
+	}
 }
 
 } // namespace

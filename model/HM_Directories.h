@@ -3,9 +3,28 @@
 
 #include <string>
 
+#include <KOR_Exception.h>
 #include <KOR_Path.h>
 
 namespace HYGRION_MODEL {
+
+/*! The result folder of a run cannot be used: a directory of it cannot be created
+	(Directories::create()), or its lock file cannot be (Model::setupDirectories(), m_lockFile).
+	m_path names what the system refused to create (the result folder, one of its parents, "log",
+	"var" or "results", or the lock file), m_reason gives the system's reason ("Read-only file
+	system"). The message stack is that of the program (HygrionSolver's); a caller that names the
+	result folder in its own terms (the FMI library's parameter) takes the two members.
+*/
+class ResultFolderUnusable : public KOR::Exception {
+public:
+	ResultFolderUnusable(const KOR::Exception & e, const std::string & path, const std::string & reason,
+						 bool lockFile) :
+		KOR::Exception(e), m_path(path), m_reason(reason), m_lockFile(lockFile) {}
+
+	std::string	m_path;
+	std::string	m_reason;
+	bool		m_lockFile;
+};
 
 /*! The directory set of a solver run: the project directory, the output root and the "log",
 	"var" and "results" directories below it.
@@ -17,9 +36,12 @@ struct Directories {
 		second character is ":" (an absolute path, used as it is).
 
 		The four output paths are assigned only once all four directories exist; until then
-		they are empty (also after a failure). Throws KOR::Exception ("[Directories::create]")
-		"Cannot create directory '<path>'. Perhaps missing priviliges?" when a directory cannot
-		be created; directories created before the failure remain.
+		they are empty (also after a failure). Throws ResultFolderUnusable ("[Directories::create]")
+		when a directory cannot be created: first "Cannot create directory '<directory>':
+		<reason>" with the first directory that the system refused to create (the folder itself
+		or one of its parents) and its reason, then "Cannot create directory '<path>'. Perhaps
+		missing priviliges?" with the folder that was to be made. Directories created before the
+		failure remain.
 	*/
 	void create(const std::string & projectDir, const std::string & outputDir);
 

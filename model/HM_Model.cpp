@@ -27,6 +27,11 @@ namespace HYGRION_MODEL {
 
 const char * const Model::RESULT_FOLDER_LOCK = "run.lock";
 
+
+bool Model::isHeldRowsFile(const std::string & fileName) {
+	return !ModelImpl::outputFileOfHeldRows(fileName).empty();
+}
+
 namespace {
 
 /*! The files a run that was killed leaves in its result folder and no run needs: the
@@ -54,35 +59,58 @@ void removeLeftovers(const Directories & dirs) {
 }
 
 
+/*! Warns of every file in the results directory of 'dirs' that holds rows a continued run
+	could not put back (ModelImpl::heldRowsFileOf()): no run removes them.
+*/
+void warnOfHeldRows(const Directories & dirs) {
+	std::vector<std::string> names;
+	std::error_code ec;
+	for (std::filesystem::directory_iterator it(dirs.m_resultsDir.osStr(), ec), end; !ec && it != end; it.increment(ec)) {
+		const std::string name = it->path().filename().string();
+		std::error_code typeError;
+		if (!ModelImpl::outputFileOfHeldRows(name).empty() && it->is_regular_file(typeError))
+			names.push_back(name);
+	}
+	std::sort(names.begin(), names.end());
+	for (const std::string & name : names)
+		KOR::KOR_Message(KOR::FormatString("File '%1' holds rows of output file '%2' that a continued run could not put "
+			"back: its rows after the restart time of that run, as they were before it. No run removes it; remove it "
+			"once you no longer need them.").arg(dirs.m_resultsDir / name)
+			.arg(dirs.m_resultsDir / ModelImpl::outputFileOfHeldRows(name)), KOR::MSG_WARNING, "[Model::init]", 1);
+}
+
+
 /*! Takes the lock of the result folder of 'dirs' (Model::setupDirectories()); null when the
 	file system offers no locks (with a warning). Throws KOR::Exception when another run holds
 	it or the lock file cannot be made.
 */
-std::shared_ptr<KOR::FileLock> lockResultFolder(const Directories & dirs) {
+std::shared_ptr<KOR::FileLock> lockResultFolder(const Directories & dirs, const std::string & note) {
 	const char * const FUNC_ID = "[Model::setupDirectories]";
 	const KOR::Path lockFile = dirs.m_varDir / Model::RESULT_FOLDER_LOCK;
 	std::shared_ptr<KOR::FileLock> lock(new KOR::FileLock);
-	long holder = 0;
+	lock->setNote(note);
+	KOR::FileLock::Holder holder;
 	std::string reason;
 	switch (lock->acquire(lockFile, true, holder, reason)) {
 		case KOR::FileLock::LR_TAKEN:
 			removeLeftovers(dirs);
 			return lock;
 		case KOR::FileLock::LR_HELD:
-			if (holder > 0)
+			if (holder.m_pid > 0)
 				throw ResultFolderInUse(KOR::Exception(), KOR::FormatString("The result folder '%1' is in use by another "
 					"run (process %2): wait until it has ended, or choose another result folder.").arg(dirs.m_rootDir)
-					.arg(holder), FUNC_ID, holder);
+					.arg(holder.m_pid), FUNC_ID, holder);
 			throw ResultFolderInUse(KOR::Exception(), KOR::FormatString("The result folder '%1' is in use by another run: "
-				"wait until it has ended, or choose another result folder.").arg(dirs.m_rootDir), FUNC_ID, 0);
+				"wait until it has ended, or choose another result folder.").arg(dirs.m_rootDir), FUNC_ID, holder);
 		case KOR::FileLock::LR_UNSUPPORTED:
 			KOR::KOR_Message(KOR::FormatString("The result folder '%1' cannot be locked (%2): a second run into it is "
 				"not prevented.").arg(dirs.m_rootDir).arg(reason), KOR::MSG_WARNING, FUNC_ID, 1);
 			return std::shared_ptr<KOR::FileLock>();
 		default:
-			throw KOR::Exception(KOR::FormatString("Cannot lock the result folder '%1': the lock file '%2' cannot be "
-				"created (%3). A run writes its restart data there: make the folder writable, or choose another result "
-				"folder.").arg(dirs.m_rootDir).arg(lockFile).arg(reason), FUNC_ID);
+			throw ResultFolderUnusable(KOR::Exception(KOR::FormatString("Cannot lock the result folder '%1': the lock "
+				"file '%2' cannot be created (%3). A run writes its restart data there: make the folder writable, or "
+				"choose another result folder.").arg(dirs.m_rootDir).arg(lockFile).arg(reason), FUNC_ID),
+				lockFile.str(), reason, true);
 	}
 }
 
@@ -148,11 +176,15 @@ void Model::setupDirectories(const HYGRION::ArgParser & args, const KOR::Path & 
 		// file only reads
 		m_impl->m_resultFolderLock.reset();
 		if (!args.flagEnabled(KOR::SolverArgsParser::OPT_RESTART_INFO))
-			m_impl->m_resultFolderLock = lockResultFolder(m_impl->m_dirs);
+			m_impl->m_resultFolderLock = lockResultFolder(m_impl->m_dirs, m_impl->m_resultFolderNote);
 	}
 	catch (ResultFolderInUse & ex) {
 		throw ResultFolderInUse(ex, KOR::FormatString("Initialization of Hygrion Model for project '%1' failed.")
 								.arg(projectFile), FUNC_ID, ex.m_holder);
+	}
+	catch (ResultFolderUnusable & ex) {
+		throw ResultFolderUnusable(KOR::Exception(ex, KOR::FormatString("Initialization of Hygrion Model for project "
+			"'%1' failed.").arg(projectFile), FUNC_ID), ex.m_path, ex.m_reason, ex.m_lockFile);
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, KOR::FormatString("Initialization of Hygrion Model for project '%1' failed.")
@@ -162,6 +194,11 @@ void Model::setupDirectories(const HYGRION::ArgParser & args, const KOR::Path & 
 		throw KOR::Exception(KOR::FormatString("Initialization of Hygrion Model for project '%1' failed with error "
 											   "message:\n%2").arg(projectFile).arg(ex.what()), FUNC_ID);
 	}
+}
+
+
+void Model::setResultFolderNote(const std::string & note) {
+	m_impl->m_resultFolderNote = note;
 }
 
 
@@ -181,6 +218,8 @@ STEPRA::RestartFingerprint Model::restartFingerprint(const KOR::Path & projectFi
 
 
 void Model::init(const HYGRION::ArgParser & args, const std::function<void(HYGRION::Project &)> & adjustProject) {
+	// rows the program could not put back stay where they are until the user removes them
+	warnOfHeldRows(m_impl->m_dirs);
 	m_impl->init(args, adjustProject);
 
 	KOR::KOR_Message("Initialization Model Interface\n", KOR::MSG_PROGRESS, "[Model::init]", 1);
@@ -291,6 +330,13 @@ std::vector<std::pair<std::string, std::string> > Model::refusedOutputLocations(
 																					const KOR::Path * quantityFile)
 {
 	return ModelImpl::refusedOutputLocations(project, quantityFile);
+}
+
+
+std::vector<HYGRION::ParameterRefusal> Model::setupRefusals(const HYGRION::Project & project,
+	const std::function<KOR::Path(const KOR::Path &)> & materialFile)
+{
+	return ModelImpl::setupRefusals(project, materialFile);
 }
 
 

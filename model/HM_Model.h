@@ -30,11 +30,14 @@ class ModelImpl;
 */
 class ResultFolderInUse : public KOR::Exception {
 public:
-	ResultFolderInUse(const KOR::Exception & e, const KOR::FormatString & what, const std::string & where, long holder) :
+	ResultFolderInUse(const KOR::Exception & e, const KOR::FormatString & what, const std::string & where,
+					  const KOR::FileLock::Holder & holder) :
 		KOR::Exception(e, what, where), m_holder(holder) {}
 
-	/*! The process id that the holder wrote into the lock file; 0 when it has written none yet. */
-	long	m_holder;
+	/*! The holder of the lock: the process id it wrote into the lock file (0 when it has written
+		none yet), its note (Model::setResultFolderNote()), whether it is this process.
+	*/
+	KOR::FileLock::Holder	m_holder;
 };
 
 /*! The simulation model as the solver programs see it; everything else stays behind it.
@@ -93,16 +96,24 @@ public:
 		anything. A killed run's lock never stays: the kernel releases it. Once the lock is held,
 		what a run that was killed left behind is removed: the temporary files of its
 		all-or-nothing writes (in "var", "log" and "results") and the rows it kept aside in
-		"var" (".kept"). Listing the restart file ("restart-info") only reads: it takes no lock.
+		"var" (".kept"). Rows that a continued run could not put back lie beside their output
+		file and stay (init() warns of them). Listing the restart file ("restart-info") only
+		reads: it takes no lock.
 
 		Throws KOR::Exception ("[Model::setupDirectories]"): the cause, then "Initialization of
 		Hygrion Model for project '<project file>' failed.". Nothing is created for a missing
-		project file. When only the lock is refused, the directory set is complete (dirs()), and
-		the exception is a ResultFolderInUse when another run holds it. A model whose
-		setupDirectories() failed may be given another try.
+		project file. A directory of the result folder that cannot be created, or a lock file
+		that cannot, gives a ResultFolderUnusable. When only the lock is refused, the directory
+		set is complete (dirs()), and the exception is a ResultFolderInUse when another run holds
+		it. A model whose setupDirectories() failed may be given another try.
 	*/
 	void setupDirectories(const HYGRION::ArgParser & args, const KOR::Path & executablePath,
 						  const KOR::Path & projectFile);
+	/*! What setupDirectories() writes into the lock file of the result folder after the process
+		id, for a run that is refused the folder (ResultFolderInUse::m_holder): a description of
+		this run, such as the FMI library's instance; none by default.
+	*/
+	void setResultFolderNote(const std::string & note);
 	/*! The directory set of the run; valid after setupDirectories(). */
 	const Directories & dirs() const;
 	/*! The lock of the result folder that setupDirectories() took; null when none is held. A
@@ -111,8 +122,14 @@ public:
 	std::shared_ptr<KOR::FileLock> resultFolderLock() const;
 	/*! The name of the lock file of a result folder, in its "var" directory. */
 	static const char * const RESULT_FOLDER_LOCK;
+	/*! True when 'fileName' (a name without folder, in a result folder's "results") names a file
+		of rows that a continued run could not put back: no program removes these.
+	*/
+	static bool isHeldRowsFile(const std::string & fileName);
 
-	/*! Initialises the model: project, quantities and the complete set-up, then the linear
+	/*! Initialises the model: first a warning for each file of rows that a continued run could
+		not put back (ModelImpl::heldRowsFileOf()), which stay until the user removes them; then
+		project, quantities and the complete set-up, then the linear
 		equation solver and the integrator (with the thread count of the command line), and
 		last the result files: created for a new run, continued from the restart file with
 		"restart" (ModelImpl::openOutputFiles()); none is touched with "test-init". Errors of
@@ -186,6 +203,21 @@ public:
 	*/
 	static std::vector<std::pair<std::string, std::string> > refusedOutputLocations(const HYGRION::Project & project,
 																					const KOR::Path * quantityFile);
+	/*! What the solver's set-up refuses in 'project' for reasons in the project (and its
+		material files) alone, in the order in which the set-up meets them: the solver settings
+		and the length of the simulation period as without command-line options, the salt model,
+		the balance-equation module, the preparation of the definitions (cleaning, External
+		interfaces, assessments), then every refusal of the project data's own checks
+		(HYGRION::Project::parameterRefusals() of the project as the set-up prepares it), the
+		preparation of the contact conditions, the initial conditions, the materials (only when
+		'materialFile' is given: it turns a reference's file name into the file to read), the
+		units of the outputs' values and the output times of the grids. A failure of the salt model, the balance-equation module or the
+		preparation ends the list, as the set-up builds on them. Empty for a project the set-up
+		accepts so far; what depends on the climate data, the grid of elements or the command
+		line is not tried. Writes no message and touches no file but the material files read.
+	*/
+	static std::vector<HYGRION::ParameterRefusal> setupRefusals(const HYGRION::Project & project,
+		const std::function<KOR::Path(const KOR::Path &)> & materialFile = std::function<KOR::Path(const KOR::Path &)>());
 	/*! Prints the compiler version and the version lines of the model and its libraries. */
 	static void printVersionStrings();
 

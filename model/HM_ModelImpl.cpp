@@ -20,40 +20,6 @@
 
 namespace HYGRION_MODEL {
 
-namespace {
-
-/*! A project file names the built-in databases by the folders of the installation that saved
-	it. When such a folder no longer exists (the project comes from another machine, or the
-	program was installed elsewhere), the placeholder is pointed to the same database of this
-	installation, the folder "resources/<database>" beside the program's folder, as the editor
-	resolves it; the replacement is reported once. A stored folder that exists, and an
-	installation without that database, leave the entry as it is.
-*/
-void resolveMovedDatabases(std::map<std::string, KOR::Path> & placeholders, const KOR::Path & installDir) {
-	const char * const FUNC_ID = "[ModelImpl::init]";
-	if (!installDir.isValid())
-		return;
-	const std::pair<const char *, const char *> DATABASES[] = {
-		{ KOR::PLACEHOLDER_MATERIAL_DB_DIR, "DB_materials" },
-		{ KOR::PLACEHOLDER_CLIMATE_DB_DIR, "DB_climate" }
-	};
-	for (const std::pair<const char *, const char *> & database : DATABASES) {
-		const auto it = placeholders.find(database.first);
-		if (it == placeholders.end() || it->second.isDirectory())
-			continue;
-		const KOR::Path own = (installDir / "../resources" / database.second).absolutePath();
-		if (!own.isDirectory())
-			continue;
-		KOR::KOR_Message(KOR::FormatString("Folder '%1' of placeholder '%2' does not exist, using the database of this "
-										   "installation '%3' instead.").arg(it->second).arg(database.first).arg(own),
-						 KOR::MSG_WARNING, FUNC_ID, 1);
-		it->second = own;
-	}
-}
-
-} // namespace
-
-
 ModelImpl::SelfPointer ModelImpl::m_self;
 
 
@@ -154,7 +120,7 @@ void ModelImpl::readProject(const KOR::Path & installDir,
 	if (adjustProject)
 		adjustProject(m_project);
 	KOR::KOR_Message("Project read successfully.\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
-	resolveMovedDatabases(m_project.m_placeholders, installDir);
+	HYGRION::Project::resolveMovedDatabases(m_project.m_placeholders, installDir, FUNC_ID);
 	// what a restart file of this project is stored with, from the values as read
 	m_restartFingerprint = projectRestartFingerprint(m_project);
 	m_restartFingerprintComplete = false;
@@ -185,18 +151,20 @@ STEPRA::RestartFingerprint ModelImpl::restartFingerprintOf(const KOR::Path & pro
 	// set-up's cleaning drops the others), each found by the same lookup
 	const HYGRION::Project & project = model->m_project;
 	const std::vector<HYGRION::MaterialReference> & references = project.m_materials.m_materialReferences;
-	std::vector<std::uint64_t> materialHashes(references.size(), 0);
+	std::vector<MaterialKey> materialKeys(references.size());
 	std::vector<char> read(references.size(), 0);
 	for (const HYGRION::Assignment & a : project.m_assignments.m_assignmentList) {
 		const int i = a.m_type == HYGRION::Assignment::ST_MATERIAL ? project.m_materials.indexOf(a.m_referenceName) : -1;
 		if (i < 0 || read[static_cast<std::size_t>(i)])
 			continue;
 		MM::Material material;
-		material.readXML(references[static_cast<std::size_t>(i)].m_filename.withReplacedPlaceholders(project.m_placeholders));
-		materialHashes[static_cast<std::size_t>(i)] = materialFingerprint(material);
+		const KOR::Path path = references[static_cast<std::size_t>(i)].m_filename.withReplacedPlaceholders(project.m_placeholders);
+		material.readXML(path);
+		materialKeys[static_cast<std::size_t>(i)] = MaterialKey{materialFingerprint(material), material.m_id,
+																path.filename().str()};
 		read[static_cast<std::size_t>(i)] = 1;
 	}
-	setMaterials(model->m_restartFingerprint, project, materialHashes);
+	setMaterials(model->m_restartFingerprint, project, materialKeys);
 	return model->m_restartFingerprint;
 }
 
@@ -223,23 +191,27 @@ void ModelImpl::readQuantityDefinitions(KOR::QuantityManager & quantities, const
 
 
 void ModelImpl::checkInitialConditions() const {
+	for (const HYGRION::InitialCond & ic : m_project.m_conditions.m_icList)
+		checkInitialCondition(ic);
+}
+
+
+void ModelImpl::checkInitialCondition(const HYGRION::InitialCond & ic) {
 	const char * const FUNC_ID = "[ModelImpl::checkInitialConditions]";
 	// the state updates of the model take temperatures from 150 K on; far above its range of
 	// 100 C the material functions hold nothing
 	const double T_MIN = 150;
 	const double T_MAX = 1273.15;
-	for (const HYGRION::InitialCond & ic : m_project.m_conditions.m_icList) {
-		const KOR::Parameter & v = ic.m_value;
-		if (v.name.empty())
-			continue;
-		if (!std::isfinite(v.value))
-			throw KOR::Exception(KOR::FormatString("Initial condition '%1' has the value %2, not a finite number.")
-								 .arg(ic.m_name).arg(v.toString(true)), FUNC_ID);
-		if (ic.m_type == HYGRION::InitialCond::IC_TEMPERATURE && (v.value < T_MIN || v.value > T_MAX))
-			throw KOR::Exception(KOR::FormatString("Initial condition '%1' has the temperature %2, outside the range of "
-												   "%3 C to %4 C that the model can start from.")
-								 .arg(ic.m_name).arg(v.toString(true)).arg(T_MIN - 273.15).arg(T_MAX - 273.15), FUNC_ID);
-	}
+	const KOR::Parameter & v = ic.m_value;
+	if (v.name.empty())
+		return;
+	if (!std::isfinite(v.value))
+		throw KOR::Exception(KOR::FormatString("Initial condition '%1' has the value %2, not a finite number.")
+							 .arg(ic.m_name).arg(v.toString(true)), FUNC_ID);
+	if (ic.m_type == HYGRION::InitialCond::IC_TEMPERATURE && (v.value < T_MIN || v.value > T_MAX))
+		throw KOR::Exception(KOR::FormatString("Initial condition '%1' has the temperature %2, outside the range of "
+											   "%3 C to %4 C that the model can start from.")
+							 .arg(ic.m_name).arg(v.toString(true)).arg(T_MIN - 273.15).arg(T_MAX - 273.15), FUNC_ID);
 }
 
 

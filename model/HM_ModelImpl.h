@@ -148,7 +148,10 @@ public:
 		bool								m_created = false;
 		/*! The size it was cut to; its bytes up to there are those it had before. */
 		std::uint64_t						m_cut = 0;
-		/*! Its bytes behind m_cut, kept aside in the var directory (empty path: there were none). */
+		/*! Its bytes behind m_cut, kept aside in the var directory (empty path: there were none);
+			a run that ends without passing them removes them, as the next start does, unless
+			they could not be put back.
+		*/
 		KOR::Path							m_keptFile;
 		/*! The time (s, on the output time axis) of the last complete row kept aside; -inf when
 			no row was kept aside.
@@ -307,6 +310,12 @@ public:
 		it throws.
 	*/
 	static std::set<std::string> availableQuantityNames(const HYGRION::Project & project);
+	/*! Model::setupRefusals() (HM_ModelImpl_SetupRefusals.cpp). Works on a temporary model,
+		restores m_self and the material library's strict-check switch, and keeps every message
+		of the trial out of the log.
+	*/
+	static std::vector<HYGRION::ParameterRefusal> setupRefusals(const HYGRION::Project & project,
+		const std::function<KOR::Path(const KOR::Path &)> & materialFile);
 
 	/*! Reads the built-in quantity definitions, then the file (when given), then adds a BCFLUX
 		copy of every FLUX definition.
@@ -344,16 +353,39 @@ public:
 	virtual void setupSaltModel();
 	/*! 3. The balance-equation module and the balance equations (HM_ModelImpl_Modules.cpp). */
 	virtual void setupEquations();
-	/*! 4. Definitions of the project (HM_ModelImpl_Definitions.cpp). */
+	/*! 4. Definitions of the project (HM_ModelImpl_Definitions.cpp): prepareDefinitions(), then
+		checkDefinitions().
+	*/
 	virtual void setupDefinitions();
+	/*! Part of step 4: the definitions as the model computes them: assignments with unset
+		ranges dropped, the project cleaned, External interfaces refused, the default initial
+		conditions assigned first, the salt solutions, the assessments' outputs, engineering
+		interfaces turned into detailed ones. Throws KOR::Exception ("[ModelImpl::setupDefinitions]").
+	*/
+	void prepareDefinitions();
+	/*! Part of step 4: the checks of the project data (HYGRION::Project::checkParameters()) and
+		the preparation of the contact conditions. Throws KOR::Exception
+		("[ModelImpl::setupDefinitions]") carrying the first refusal.
+	*/
+	void checkDefinitions();
 	/*! Part of step 4: refuses an initial condition (the defaults included) whose value is not a
 		finite number, and an initial temperature below 150 K (where the model's temperatures
 		end) or above 1000 C. Throws KOR::Exception ("[ModelImpl::checkInitialConditions]")
 		naming the condition, its value and the limit.
 	*/
 	void checkInitialConditions() const;
-	/*! 5. Materials (HM_ModelImpl_Materials.cpp). */
+	/*! checkInitialConditions() of one condition. */
+	static void checkInitialCondition(const HYGRION::InitialCond & ic);
+	/*! 5. Materials (HM_ModelImpl_Materials.cpp): each material of the references read and
+		prepared (prepareMaterial()).
+	*/
 	virtual void setupMaterials();
+	/*! Part of step 5: a material read, against the balance equations and the model settings:
+		a material that needs gravity for its liquid transport where there is none (refused under
+		strict material checks, else made water-tight with a warning), then its preparation and
+		the transport functions the equations need. Throws KOR::Exception ("[ModelImpl::setupMaterials]").
+	*/
+	void prepareMaterial(MM::Material & material) const;
 	/*! 6. Pollutant data (HM_ModelImpl_Pollutants.cpp). */
 	virtual void setupPollutantModel();
 	/*! 7. Climate data (HM_ModelImpl_Climate.cpp). */
@@ -654,6 +686,18 @@ public:
 		not computed. Writes no file. Throws KOR::Exception ("[ModelImpl::createResFileFiles]").
 	*/
 	void createResFileFiles(const std::string & geoFileName, unsigned int geoFileHash);
+	/*! Part of createResFileFiles(): the unit the values of output 'o' of 'quantity' are written
+		in, in a file of these space and time types: the unit the output names, else the
+		quantity's unit integrated over space or time where the file integrates. Throws
+		KOR::Exception ("[ModelImpl::createResFileFiles]") for a unit that is not known or of
+		another kind than the quantity's.
+	*/
+	static std::string outputValueUnit(const HYGRION::OutputFile & o, const KOR::Quantity & quantity,
+									   RESFILE::ResFile::spaceType_t spaceType, RESFILE::ResFile::timeType_t timeType);
+	/*! outputValueUnit() of output 'o' with the first quantity of its name among 'quantities' and
+		the space and time types of its definition; empty when no quantity has the name.
+	*/
+	static std::string outputValueUnit(const HYGRION::OutputFile & o, const KOR::QuantityManager & quantities);
 	/*! Writes the result files of the run once its set-up is complete: "GeometryInfo.txt" when
 		the set-up kept it back (m_geometryInfo), the geometry file and the output files of the
 		output definitions and of the interface model outputs.
@@ -681,24 +725,35 @@ public:
 	*/
 	void checkContinuedHeader(const HYGRION::OutputFile & definition, OutputFileData & d,
 							  const RESFILE::ResFile & existing);
-	/*! A continued run describes its grid with the material colours of the geometry file the
-		run before it wrote, when that file holds the same materials: a material without a colour
-		of its own takes the next colour of a palette, which depends on how many materials the
-		process made before, so that a run continued in the same process (the graphical solver)
-		would otherwise describe the same geometry in other colours, under another hash than the
-		one its output files name. Sets the geometry hash of every output file anew when a colour
-		changed. Never throws.
+	/*! A continued run describes its grid with the material colours and names of the geometry
+		file the run before it wrote, when that file holds the same materials (by number): a
+		material without a colour of its own takes the next colour of a palette, which depends on
+		how many materials the process made before, so that a run continued in the same process
+		(the graphical solver) would otherwise describe the same geometry in other colours, under
+		another hash than the one its output files name; and a material renamed in its file is
+		still the same material, whose new name would give another hash as well. Sets the
+		geometry hash of every output file anew when a colour or name changed. Never throws.
 	*/
-	void keepGeometryColours();
+	void keepGeometryLooks();
 	/*! Puts every output file that the continued run changed back as it was before the run
 		(m_continuedFiles): cut back to its old size with the bytes kept aside appended, or
 		removed when the run created it. Every file is cut (and every created one removed)
 		before the first kept bytes are appended, so that on a full disk the space of the rows
 		the run wrote takes them. The output streams must be closed. A file that cannot be put
-		back is named in a warning, cut at the restart time, and its kept bytes stay where they
-		are. True when every file is back as it was. Never throws.
+		back is named in a warning, cut at the restart time, and its kept bytes are moved beside
+		it (heldRowsFileOf()), where no later run removes them and every start warns of them
+		(Model::init()). True when every file is back as it was. Never throws.
 	*/
 	bool restoreContinuedOutputFiles();
+	/*! The name beside output file 'file' for the rows of it that a continued run could not put
+		back: the file's name with ".kept" appended, or, when that is taken, with ".kept-2",
+		".kept-3" and so on, the first that is free.
+	*/
+	static KOR::Path heldRowsFileOf(const KOR::Path & file);
+	/*! The name of the output file whose rows the file 'name' holds, when it is one of the names
+		heldRowsFileOf() gives; empty otherwise.
+	*/
+	static std::string outputFileOfHeldRows(const std::string & name);
 	/*! The end of a continued run that failed with 'ex' while it opened or wrote its output
 		files: puts them back (putBackContinuedOutputFiles()) and throws 'ex' followed by what
 		became of them ('functionId'): "The result files were left as they were." when every
@@ -1057,6 +1112,8 @@ public:
 		model is gone (shared with a caller that keeps it longer, until its own files are closed).
 	*/
 	std::shared_ptr<KOR::FileLock>				m_resultFolderLock;
+	/*! What the lock file tells a run that is refused the folder (Model::setResultFolderNote()). */
+	std::string									m_resultFolderNote;
 	/*! The restart fingerprint of the project as read (init()), its part of the materials set
 		by setupMaterials() from the materials it reads, for the material each material
 		assignment gets.

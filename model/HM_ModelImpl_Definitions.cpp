@@ -42,6 +42,12 @@ LayerDirection layerDirection(const HYGRION::Disc & disc) {
 
 
 void ModelImpl::setupDefinitions() {
+	prepareDefinitions();
+	checkDefinitions();
+}
+
+
+void ModelImpl::prepareDefinitions() {
 	const char * const FUNC_ID = "[ModelImpl::setupDefinitions]";
 
 	KOR::KOR_Message("\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
@@ -163,7 +169,10 @@ void ModelImpl::setupDefinitions() {
 		}
 		conditions.m_interfaceList.swap(detailedInterfaces);
 	}
+}
 
+
+void ModelImpl::checkDefinitions() {
 	m_contactCondFlags = 0;
 	try {
 		m_project.checkParameters();
@@ -174,7 +183,8 @@ void ModelImpl::setupDefinitions() {
 		}
 	}
 	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, "Definition has invalid parameters or couldn't be initialised.", FUNC_ID);
+		throw KOR::Exception(ex, "Definition has invalid parameters or couldn't be initialised.",
+							 "[ModelImpl::setupDefinitions]");
 	}
 }
 

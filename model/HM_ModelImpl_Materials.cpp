@@ -20,17 +20,10 @@ void ModelImpl::setupMaterials() {
 
 	const HYGRION::Init & init = m_project.m_init;
 	MM::Material::m_useStrictConsistencyChecking = init.m_flag[HYGRION::Init::SF_USE_STRICT_MATERIAL_CHECKS].isEnabled();
-	const bool gravity = init.m_flag[HYGRION::Init::SF_USE_BOUYANCY_LIQUID].isEnabled();
-	const bool kirchhoff = init.m_flag[HYGRION::Init::SF_USE_KIRCHHOFF_POTENTIAL].isEnabled();
-	const bool energyBalance = (m_balanceEquationFlags & BET_HEAT) != 0;
 	const bool moistureBalance = (m_balanceEquationFlags & BET_MOISTURE) != 0;
-	const bool airBalance = (m_balanceEquationFlags & BET_AIR) != 0;
-	const HYGRION::Disc & disc = m_project.m_discretization;
-	const bool verticalDirection = disc.m_ySteps.m_data.size() > 1
-		|| disc.geometry() == HYGRION::Disc::GEOMETRY_RSYM;
 
-	// the hash of each material as read, by the position of its reference
-	std::vector<std::uint64_t> materialHashes;
+	// what the restart fingerprint holds of each material as read, by the position of its reference
+	std::vector<MaterialKey> materialKeys;
 	// room for all at once: a material moved along with a growing list would be copied whole
 	// (its name and comments may be long)
 	m_materials.reserve(m_materials.size() + m_project.m_materials.m_materialReferences.size());
@@ -40,55 +33,8 @@ void ModelImpl::setupMaterials() {
 		m_materials.push_back(MM::Material());
 		MM::Material & material = m_materials.back();
 		material.readXML(path);
-		materialHashes.push_back(materialFingerprint(material));
-		unsigned int & flags = material.m_identification.m_flags;
-
-		if (moistureBalance && (flags & MM::MaterialIdentification::LIQUID_TRANSPORT_REQUIRES_GRAVITY) != 0) {
-			const char * reason = nullptr;
-			if (verticalDirection) {
-				if (!gravity)
-					reason = "liquid gravity is disabled";
-			}
-			else {
-				reason = gravity ? "transport in y-direction is not possible" : "liquid gravity is disabled";
-			}
-			if (reason != nullptr) {
-				const std::string text = KOR::FormatString("Material '%1' requires gravity for liquid water transport, "
-														   "but %2.").arg(materialMessageName(material)).arg(reason).str();
-				if (MM::Material::m_useStrictConsistencyChecking)
-					throw KOR::Exception(text, FUNC_ID);
-				KOR::KOR_Message(text + " Liquid water transport is disabled for this material.", KOR::MSG_WARNING,
-								 FUNC_ID, 1);
-				flags |= MM::MaterialIdentification::WATER_TIGHT;
-			}
-		}
-
-		material.prepareCalculation(moistureBalance);
-
-		const int caps = material.capabilities();
-		std::string errors;
-		if (energyBalance && (caps & MM::Material::CAP_HEAT_TRANSPORT) == 0)
-			errors = "Missing or incomplete parametrization for thermal transport. Cannot simulate with energy balance "
-					 "equation.";
-		if (moistureBalance) {
-			if ((flags & MM::MaterialIdentification::WATER_TIGHT) == 0 && (caps & MM::Material::CAP_LIQUID_TRANSPORT) == 0)
-				errors += "Missing or incomplete parametrization for liquid water transport.";
-			if ((flags & MM::MaterialIdentification::VAPOR_TIGHT) == 0 && (caps & MM::Material::CAP_VAPOR_DIFFUSION) == 0)
-				errors += "Missing or incomplete parametrization for water vapor diffusion.";
-			const MM::MoistureTransport & transport = material.m_moistureTransport[0];
-			if (!kirchhoff && (caps & MM::Material::CAP_LIQUID_TRANSPORT) != 0
-				&& (transport.m_liquidFunctionType == MM::MoistureTransport::LFT_DL
-					|| !transport.m_functions[MM::MoistureTransport::F_LGKL_THETAL].m_valid))
-			{
-				errors += "Missing Kl(ThetaL) spline data. If not available or when Dl(Thetal) shall be used, the "
-						  "Kirchhoff-potential calculation must be enabled.";
-			}
-		}
-		if (airBalance && (flags & MM::MaterialIdentification::AIR_TIGHT) == 0 && (caps & MM::Material::CAP_AIR_TRANSPORT) == 0)
-			errors += "Missing or incomplete parametrization for air transport.";
-		if (!errors.empty())
-			throw KOR::Exception(KOR::FormatString("Error during initialization of material '%1' [#%2]:\n%3")
-								 .arg(materialMessageName(material)).arg(material.m_id).arg(errors), FUNC_ID);
+		materialKeys.push_back(MaterialKey{materialFingerprint(material), material.m_id, path.filename().str()});
+		prepareMaterial(material);
 	}
 	// without the limit, each material's saturation line: a constant of the material, which the
 	// element states and the water contact take at every evaluation
@@ -100,8 +46,70 @@ void ModelImpl::setupMaterials() {
 
 	// the references are those in use now, in the order of their first use (the project's
 	// cleaning): each assignment finds its material among them as assignMaterials() does
-	setMaterials(m_restartFingerprint, m_project, materialHashes);
+	setMaterials(m_restartFingerprint, m_project, materialKeys);
 	m_restartFingerprintComplete = true;
+}
+
+
+void ModelImpl::prepareMaterial(MM::Material & material) const {
+	const char * const FUNC_ID = "[ModelImpl::setupMaterials]";
+	const HYGRION::Init & init = m_project.m_init;
+	const bool gravity = init.m_flag[HYGRION::Init::SF_USE_BOUYANCY_LIQUID].isEnabled();
+	const bool kirchhoff = init.m_flag[HYGRION::Init::SF_USE_KIRCHHOFF_POTENTIAL].isEnabled();
+	const bool energyBalance = (m_balanceEquationFlags & BET_HEAT) != 0;
+	const bool moistureBalance = (m_balanceEquationFlags & BET_MOISTURE) != 0;
+	const bool airBalance = (m_balanceEquationFlags & BET_AIR) != 0;
+	const HYGRION::Disc & disc = m_project.m_discretization;
+	const bool verticalDirection = disc.m_ySteps.m_data.size() > 1
+		|| disc.geometry() == HYGRION::Disc::GEOMETRY_RSYM;
+	unsigned int & flags = material.m_identification.m_flags;
+
+	if (moistureBalance && (flags & MM::MaterialIdentification::LIQUID_TRANSPORT_REQUIRES_GRAVITY) != 0) {
+		const char * reason = nullptr;
+		if (verticalDirection) {
+			if (!gravity)
+				reason = "liquid gravity is disabled";
+		}
+		else {
+			reason = gravity ? "transport in y-direction is not possible" : "liquid gravity is disabled";
+		}
+		if (reason != nullptr) {
+			const std::string text = KOR::FormatString("Material '%1' requires gravity for liquid water transport, "
+													   "but %2.").arg(materialMessageName(material)).arg(reason).str();
+			if (MM::Material::m_useStrictConsistencyChecking)
+				throw KOR::Exception(text, FUNC_ID);
+			KOR::KOR_Message(text + " Liquid water transport is disabled for this material.", KOR::MSG_WARNING,
+							 FUNC_ID, 1);
+			flags |= MM::MaterialIdentification::WATER_TIGHT;
+		}
+	}
+
+	material.prepareCalculation(moistureBalance);
+
+	const int caps = material.capabilities();
+	std::string errors;
+	if (energyBalance && (caps & MM::Material::CAP_HEAT_TRANSPORT) == 0)
+		errors = "Missing or incomplete parametrization for thermal transport. Cannot simulate with energy balance "
+				 "equation.";
+	if (moistureBalance) {
+		if ((flags & MM::MaterialIdentification::WATER_TIGHT) == 0 && (caps & MM::Material::CAP_LIQUID_TRANSPORT) == 0)
+			errors += "Missing or incomplete parametrization for liquid water transport.";
+		if ((flags & MM::MaterialIdentification::VAPOR_TIGHT) == 0 && (caps & MM::Material::CAP_VAPOR_DIFFUSION) == 0)
+			errors += "Missing or incomplete parametrization for water vapor diffusion.";
+		const MM::MoistureTransport & transport = material.m_moistureTransport[0];
+		if (!kirchhoff && (caps & MM::Material::CAP_LIQUID_TRANSPORT) != 0
+			&& (transport.m_liquidFunctionType == MM::MoistureTransport::LFT_DL
+				|| !transport.m_functions[MM::MoistureTransport::F_LGKL_THETAL].m_valid))
+		{
+			errors += "Missing Kl(ThetaL) spline data. If not available or when Dl(Thetal) shall be used, the "
+					  "Kirchhoff-potential calculation must be enabled.";
+		}
+	}
+	if (airBalance && (flags & MM::MaterialIdentification::AIR_TIGHT) == 0 && (caps & MM::Material::CAP_AIR_TRANSPORT) == 0)
+		errors += "Missing or incomplete parametrization for air transport.";
+	if (!errors.empty())
+		throw KOR::Exception(KOR::FormatString("Error during initialization of material '%1' [#%2]:\n%3")
+							 .arg(materialMessageName(material)).arg(material.m_id).arg(errors), FUNC_ID);
 }
 
 

@@ -19,6 +19,7 @@
 #include <KOR_FileUtils.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
+#include <KOR_MessageText.h>
 #include <KOR_UnitList.h>
 #include <KOR_crypt.h>
 
@@ -249,6 +250,40 @@ void ModelImpl::createGeometryFile(std::string & name, unsigned int & hash) {
 }
 
 
+std::string ModelImpl::outputValueUnit(const HYGRION::OutputFile & o, const KOR::Quantity & quantity,
+									   RESFILE::ResFile::spaceType_t spaceType, RESFILE::ResFile::timeType_t timeType)
+{
+	const char * const FUNC_ID = "[ModelImpl::createResFileFiles]";
+	const KOR::Unit integralUnit = KOR::UnitList::integralQuantity(quantity.m_unit,
+		spaceType == RESFILE::ResFile::SPACE_INTEGRAL, timeType == RESFILE::ResFile::TIME_INTEGRAL);
+	if (o.m_valueUnit.empty())
+		return integralUnit.name();
+	KOR::Unit requested;
+	try {
+		requested.set(o.m_valueUnit);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, KOR::FormatString("Invalid unit %1 requested for output file %2.")
+							 .arg(KOR::message_text(o.m_valueUnit)).arg(o.m_name), FUNC_ID);
+	}
+	if (requested.base_id() != integralUnit.base_id())
+		throw KOR::Exception(KOR::FormatString("Unit %1 requested for output file %2 cannot be converted to base unit %3 "
+											   "defined for output quantity %4.")
+							 .arg(o.m_valueUnit).arg(o.m_name).arg(integralUnit.name()).arg(o.m_quantity), FUNC_ID);
+	return o.m_valueUnit;
+}
+
+
+std::string ModelImpl::outputValueUnit(const HYGRION::OutputFile & o, const KOR::QuantityManager & quantities) {
+	const std::set<KOR::Quantity> found = quantities.quantitiesWithName(o.m_quantity);
+	if (found.empty())
+		return std::string();
+	const RESFILE::ResFile file;
+	return outputValueUnit(o, *found.begin(), fileSpaceType(o.m_spaceType, file.m_spaceType),
+						   fileTimeType(o.m_timeType, file.m_timeType));
+}
+
+
 void ModelImpl::createResFileFiles(const std::string & geoFileName, unsigned int geoFileHash) {
 	const char * const FUNC_ID = "[ModelImpl::createResFileFiles]";
 
@@ -334,26 +369,7 @@ void ModelImpl::createResFileFiles(const std::string & geoFileName, unsigned int
 			file.m_spaceType = fileSpaceType(o.m_spaceType, file.m_spaceType);
 			file.m_timeType = fileTimeType(o.m_timeType, file.m_timeType);
 
-			// the unit of the values
-			const KOR::Unit integralUnit = KOR::UnitList::integralQuantity(quantity.m_unit,
-				file.m_spaceType == RESFILE::ResFile::SPACE_INTEGRAL, file.m_timeType == RESFILE::ResFile::TIME_INTEGRAL);
-			file.m_valueUnit = integralUnit.name();
-			if (!o.m_valueUnit.empty()) {
-				KOR::Unit requested;
-				try {
-					requested.set(o.m_valueUnit);
-				}
-				catch (KOR::Exception & ex) {
-					throw KOR::Exception(ex, KOR::FormatString("Invalid unit %1 requested for output file %2.")
-										 .arg(o.m_valueUnit).arg(o.m_name), FUNC_ID);
-				}
-				if (requested.base_id() != integralUnit.base_id())
-					throw KOR::Exception(KOR::FormatString("Unit %1 requested for output file %2 cannot be converted to "
-														   "base unit %3 defined for output quantity %4.")
-										 .arg(o.m_valueUnit).arg(o.m_name).arg(integralUnit.name()).arg(o.m_quantity),
-										 FUNC_ID);
-				file.m_valueUnit = o.m_valueUnit;
-			}
+			file.m_valueUnit = outputValueUnit(o, quantity, file.m_spaceType, file.m_timeType);
 			d.m_valueUnit.set(file.m_valueUnit);
 			d.m_baseUnit.set(d.m_valueUnit.base_id());
 
@@ -630,6 +646,34 @@ bool putKeptBytesBack(const KOR::Path & file, std::uint64_t cut, const KOR::Path
 }
 
 
+/*! Where the rows of an output file that could not be put back are, and what the message that
+	names the place adds.
+*/
+struct HeldRows {
+	KOR::Path	m_file;
+	std::string	m_note;
+};
+
+/*! Moves the rows of output file 'file' kept in 'kept' (in the var directory) beside it
+	(ModelImpl::heldRowsFileOf()): a rename, which needs no space on a full disk, else a copy.
+	When neither succeeds they stay in 'kept', and the note says that the next run removes them.
+*/
+HeldRows holdRows(const KOR::Path & file, const KOR::Path & kept) {
+	const KOR::Path target = ModelImpl::heldRowsFileOf(file);
+	std::error_code ec;
+	std::filesystem::rename(kept.osStr(), target.osStr(), ec);
+	if (!ec)
+		return HeldRows{target, ", which no run removes"};
+	std::string reason;
+	if (KOR::copy_file_atomically(kept, target, &reason)) {
+		std::filesystem::remove(kept.osStr(), ec);
+		return HeldRows{target, ", which no run removes"};
+	}
+	return HeldRows{kept, KOR::FormatString(", which cannot be moved to '%1' (%2): move it out of that folder before the "
+		"next run into this one, which removes it").arg(target).arg(reason.empty() ? ec.message() : reason).str()};
+}
+
+
 /*! The file in 'keptDir' that holds the bytes of output file 'file' that a continued run cut off. */
 KOR::Path keptFileOf(const KOR::Path & file, const KOR::Path & keptDir) {
 	return keptDir / (file.filename().str() + ".kept");
@@ -738,7 +782,7 @@ void ModelImpl::openOutputFiles(bool restart) {
 			refuseRestart();
 		const double tRestart = selection.m_t;
 
-		keepGeometryColours();
+		keepGeometryLooks();
 		// the files as they are: readable, and holding what this run would write
 		for (std::size_t i = 0; i < count; ++i) {
 			OutputFileData & d = m_outputFileData[i];
@@ -872,7 +916,7 @@ void ModelImpl::openOutputFiles(bool restart) {
 }
 
 
-void ModelImpl::keepGeometryColours() {
+void ModelImpl::keepGeometryLooks() {
 	if (m_geometryFile == nullptr || !m_geometryFile->m_filename.isFile())
 		return;
 	RESFILE::GeoFile existing;
@@ -898,6 +942,10 @@ void ModelImpl::keepGeometryColours() {
 			color = kept;
 			changed = true;
 		}
+		if (existing.m_materials[m].name != materials[m].name) {
+			materials[m].name = existing.m_materials[m].name;
+			changed = true;
+		}
 	}
 	if (!changed)
 		return;
@@ -914,6 +962,28 @@ void ModelImpl::keepGeometryColours() {
 	for (OutputAuxiliaryModelData & a : m_outputAuxiliaryModelData)
 		if (a.m_resFile != nullptr)
 			a.m_resFile->m_geoFileHash = hash;
+}
+
+
+KOR::Path ModelImpl::heldRowsFileOf(const KOR::Path & file) {
+	const std::string base = file.str() + ".kept";
+	for (unsigned int n = 1; ; ++n) {
+		const KOR::Path candidate(n == 1 ? base : base + "-" + std::to_string(n));
+		std::error_code ec;
+		if (std::filesystem::symlink_status(candidate.osStr(), ec).type() == std::filesystem::file_type::not_found)
+			return candidate;
+	}
+}
+
+
+std::string ModelImpl::outputFileOfHeldRows(const std::string & name) {
+	const std::size_t at = name.rfind(".kept");
+	if (at == std::string::npos || at == 0 || name[0] == '.')
+		return std::string();
+	const std::string tail = name.substr(at + 5);
+	if (!tail.empty() && (tail.size() < 2 || tail[0] != '-' || tail.find_first_not_of("0123456789", 1) != std::string::npos))
+		return std::string();
+	return name.substr(0, at);
 }
 
 
@@ -945,16 +1015,19 @@ bool ModelImpl::restoreContinuedOutputFiles() {
 			continue;
 		}
 		all = false;
+		// the rows the message names leave the var directory, whose leftovers the next start
+		// removes, for a place beside the file that no run touches
+		const HeldRows held = c.m_keptFile.isValid() ? holdRows(c.m_file, c.m_keptFile) : HeldRows();
 		if (c.m_keptFile.isValid() && !keptWhole) {
 			KOR::KOR_Message(KOR::FormatString("Cannot put output file '%1' back as it was before the continued run; it "
 											   "ends at the restart time, and a continued run writes its rows after it "
-											   "again (those kept in '%2' are not all there).").arg(c.m_file)
-							 .arg(c.m_keptFile), KOR::MSG_WARNING, FUNC_ID, -1);
+											   "again. Not all of its rows after the restart time are there in '%2'%3.")
+							 .arg(c.m_file).arg(held.m_file).arg(held.m_note), KOR::MSG_WARNING, FUNC_ID, -1);
 		}
 		else if (c.m_keptFile.isValid()) {
 			KOR::KOR_Message(KOR::FormatString("Cannot put output file '%1' back as it was before the continued run; its "
-											   "rows after the restart time are kept in '%2'.").arg(c.m_file)
-							 .arg(c.m_keptFile), KOR::MSG_WARNING, FUNC_ID, -1);
+											   "rows after the restart time are kept in '%2'%3.").arg(c.m_file)
+							 .arg(held.m_file).arg(held.m_note), KOR::MSG_WARNING, FUNC_ID, -1);
 		}
 		else {
 			KOR::KOR_Message(KOR::FormatString("Cannot cut output file '%1' back to its size before the continued run.")

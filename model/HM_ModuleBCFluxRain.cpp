@@ -118,6 +118,7 @@ void ModuleBCFluxRain::resolveQuantityIndices() {
 	const ModelImpl & model = *ModelImpl::m_self;
 	m_liquidContentIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	QUANTITIES::State::LiquidContent));
+	m_storageContent = StorageContent::resolve();
 	m_liquidPressureIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	 QUANTITIES::State::LiquidPressure));
 	m_fluxRainIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::BCFLUX, QUANTITIES::BCFlux::FluxRain));
@@ -151,7 +152,7 @@ void ModuleBCFluxRain::updateFlux(unsigned int side) {
 	const MM::Material & material = *E.m_material;
 	const double * states = model.m_elementStateQuantities[s.m_boundaryElement].data();
 	const double thetaE = thetaEff(material);
-	const double thetaL = states[m_liquidContentIndex];
+	const double thetaL = m_storageContent(states);
 
 	const bool limited = simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING);
 	double gmax = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "HM_AbstractModuleBCFlux.h"
+#include "HM_StorageContent.h"
 
 namespace HYGRION_MODEL {
 
@@ -52,6 +53,8 @@ public:
 	bool needsFreshJacobian() const override;
 
 	unsigned int	m_liquidContentIndex = 0;
+	/*! The content that the overfilling limit compares with THETA_EFF (that of the storage). */
+	StorageContent	m_storageContent;
 	unsigned int	m_liquidPressureIndex = 0;
 	unsigned int	m_fluxRainIndex = 0;
 	unsigned int	m_fluxRainNormalIndex = 0;

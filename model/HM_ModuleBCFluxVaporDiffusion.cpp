@@ -102,6 +102,7 @@ void ModuleBCFluxVaporDiffusion::resolveQuantityIndices() {
 																	QUANTITIES::State::VaporPressure));
 	m_liquidContentIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	QUANTITIES::State::LiquidContent));
+	m_storageContent = StorageContent::resolve();
 	m_fluxIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::BCFLUX, QUANTITIES::Flux::FluxVaporDiffusion));
 	m_relativeHumidityIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	   QUANTITIES::State::RelativeHumidity));
@@ -165,7 +166,7 @@ void ModuleBCFluxVaporDiffusion::updateFlux(unsigned int side) {
 	const double Ts = m_surfaceSlots.m_heat ? model.m_surfaceTemperatures[side] : helpers::isothermalTRef();
 	double j = (pa - SurfaceExchange::surfaceVaporPressure(s, beta, pa, Ts, m_surfaceSlots)) * beta;
 	if (pa > pe && simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING)) {
-		const double thetaL = states[m_liquidContentIndex];
+		const double thetaL = m_storageContent(states);
 		const double thetaE = thetaEff(*e.m_material);
 		const double f = KOR::scale2(thetaE - thetaL, FLUX_LIMITER_LIQUID_CONTENT);
 		if (f < 1 && verbosityAdmits(4) && omp_get_thread_num() == 0)

@@ -2,6 +2,7 @@
 #define HM_ModuleBCFluxVaporDiffusionH
 
 #include "HM_AbstractModuleBCFlux.h"
+#include "HM_StorageContent.h"
 #include "HM_SurfaceExchange.h"
 
 namespace HYGRION_MODEL {
@@ -34,6 +35,8 @@ public:
 
 	unsigned int	m_vaporPressureIndex = 0;
 	unsigned int	m_liquidContentIndex = 0;
+	/*! The content that the overfilling limit compares with THETA_EFF (that of the storage). */
+	StorageContent	m_storageContent;
 	unsigned int	m_relativeHumidityIndex = 0;
 	unsigned int	m_fluxIndex = 0;
 	/*! The states of the surface moisture balance. */

@@ -88,6 +88,7 @@ void ModuleBCFluxWaterContact::resolveQuantityIndices() {
 		KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::LiquidPermeability));
 	m_liquidContentIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	QUANTITIES::State::LiquidContent));
+	m_storageContent = StorageContent::resolve();
 	m_liquidPressureIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	 QUANTITIES::State::LiquidPressure));
 	m_withTemperature = hasHeatBalance();
@@ -133,42 +134,51 @@ void ModuleBCFluxWaterContact::updateFlux(unsigned int side) {
 			return;
 		// without the limit the saturation line goes on above saturation: the water presses no
 		// element beyond its pore volume, whatever its head
-		const bool withLine = !m_anisotropic && !simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING);
-		if (withLine)
-			ps = std::min(ps, model.saturationLine(material).m_poreVolumePressure);
+		const bool onLine = !simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING);
+		const SaturationLine line = onLine ? model.saturationLine(material) : SaturationLine();
+		if (onLine)
+			ps = std::min(ps, line.m_poreVolumePressure);
 		const double T = m_withTemperature ? states[m_temperatureIndex] : isothermalTRef();
 		const double thetaS = material.m_moistureStorage.Thetal_pl(ps, T);
 		// the mean conductivity of the outer half of the element: the Kirchhoff potential
 		// difference between the wetted surface and the centre over their pressure difference
 		const double pe = states[m_liquidPressureIndex];
-		double K;
-		if (withLine) {
-			// without the limit the potentials of the saturation line where the pressures lie on it
-			// (SaturationLine), as in the element's states
-			const SaturationLine line = model.saturationLine(material);
-			const MM::MoistureTransport & transport = material.m_moistureTransport[MM::MD_U];
-			if (std::fabs(ps - pe) > 1e-6 * (std::fabs(ps) + std::fabs(pe)) + 1e-3) {
-				const double psiS = line.psiAt(ps, thetaS, transport);
-				const double psiE = line.psiAt(pe, states[m_liquidContentIndex], transport);
-				K = std::max(0.0, (psiS - psiE) / (ps - pe));
+		// without the limit the potentials of the saturation line where the pressures lie on it
+		// (SaturationLine), as in the element's states; the element's at the content its
+		// pressure belongs to (StorageContent); along the side's direction in the anisotropic
+		// module
+		const HYGRION::Side::Orientation axis = s.m_orientation;
+		auto potential = [&](double p, double theta) {
+			if (onLine && p > line.m_pl) {
+				if (!m_anisotropic)
+					return line.psi(p);
+				double axes[3];
+				line.psi(p, E, axes);
+				return axes[axis];
 			}
-			else
-				K = ps > line.m_pl ? line.m_kl : transport.Kl_Thetal(thetaS);
-		}
-		else if (std::fabs(ps - pe) > 1e-6 * (std::fabs(ps) + std::fabs(pe)) + 1e-3) {
-			const double dPsi = SurfaceExchange::kirchhoffPotential(material, E, s.m_orientation, m_anisotropic, thetaS)
-								- SurfaceExchange::kirchhoffPotential(material, E, s.m_orientation, m_anisotropic,
-																	  states[m_liquidContentIndex]);
-			K = std::max(0.0, dPsi / (ps - pe));
+			return SurfaceExchange::kirchhoffPotential(material, E, axis, m_anisotropic, theta);
+		};
+		double K;
+		if (std::fabs(ps - pe) > 1e-6 * (std::fabs(ps) + std::fabs(pe)) + 1e-3)
+			K = std::max(0.0, (potential(ps, thetaS) - potential(pe, m_storageContent(states))) / (ps - pe));
+		else if (onLine && ps > line.m_pl) {
+			// the line's conductivity where the surface pressure lies on it
+			if (!m_anisotropic)
+				K = line.m_kl;
+			else {
+				double axes[3];
+				line.kl(E, axes);
+				K = axes[axis];
+			}
 		}
 		else
-			K = m_anisotropic ? anisotropicKlThetal(material, E, s.m_orientation, thetaS)
+			K = m_anisotropic ? anisotropicKlThetal(material, E, axis, thetaS)
 							  : material.m_moistureTransport[MM::MD_U].Kl_Thetal(thetaS);
 		g = 2 * K * (ps - states[m_totalLiquidPressureIndex]) / s.m_distance;
 	}
 
 	if (g > 0 && simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING)) {
-		const double thetaL = states[m_liquidContentIndex];
+		const double thetaL = m_storageContent(states);
 		const double thetaE = thetaEff(material);
 		const double f = KOR::scale2(thetaE - thetaL, FLUX_LIMITER_LIQUID_CONTENT);
 		if (f < 1 && verbosityAdmits(4) && omp_get_thread_num() == 0)

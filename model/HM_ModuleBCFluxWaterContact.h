@@ -2,6 +2,7 @@
 #define HM_ModuleBCFluxWaterContactH
 
 #include "HM_AbstractModuleBCFlux.h"
+#include "HM_StorageContent.h"
 
 namespace HYGRION_MODEL {
 
@@ -40,11 +41,16 @@ public:
 	unsigned int	m_kirchhoffPotentialIndex = 0;
 	unsigned int	m_liquidPermeabilityIndex = 0;
 	unsigned int	m_liquidContentIndex = 0;
+	/*! The content of the element's storage: the overfilling limit compares it with THETA_EFF,
+		the element's potential is taken at it.
+	*/
+	StorageContent	m_storageContent;
 	unsigned int	m_liquidPressureIndex = 0;
 	unsigned int	m_temperatureIndex = 0;
 	unsigned int	m_fluxIndex = 0;
 
 protected:
+
 	/*! For the anisotropic module: the conductivity of the side's direction. */
 	explicit ModuleBCFluxWaterContact(bool anisotropic) : m_anisotropic(anisotropic) {}
 

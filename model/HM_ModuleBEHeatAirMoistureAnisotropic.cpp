@@ -62,9 +62,11 @@ int ModuleBEHeatAirMoistureAnisotropic::updateStates(unsigned int element, const
 		states[m_airPermeabilityZIndex] = 0;
 	}
 	else {
-		states[m_airPermeabilityIndex] = anisotropicKgThetal(material, el, HYGRION::Side::X, thetal);
-		states[m_airPermeabilityYIndex] = anisotropicKgThetal(material, el, HYGRION::Side::Y, thetal);
-		states[m_airPermeabilityZIndex] = anisotropicKgThetal(material, el, HYGRION::Side::Z, thetal);
+		double kg[3];
+		anisotropicKgThetal(material, el, thetal, kg);
+		states[m_airPermeabilityIndex] = kg[0];
+		states[m_airPermeabilityYIndex] = kg[1];
+		states[m_airPermeabilityZIndex] = kg[2];
 	}
 	return 0;
 }

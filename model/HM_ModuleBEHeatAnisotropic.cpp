@@ -29,9 +29,11 @@ const char * const SET_INITIAL_FUNC_ID = "[ModuleBEHeat::setInitialConditions]";
 void anisotropicConductivities(const MM::Material & material, const HYGRION::Element & element, double thetaL,
 							   double T, double * lambda)
 {
-	lambda[0] = anisotropicLambdaThetal(material, element, HYGRION::Side::X, thetaL, T, 0);
-	lambda[1] = anisotropicLambdaThetal(material, element, HYGRION::Side::Y, thetaL, T, 0);
-	lambda[2] = anisotropicLambdaThetal(material, element, HYGRION::Side::Z, thetaL, T, 0);
+	double axes[3];
+	anisotropicLambdaThetal(material, element, thetaL, T, 0, axes);
+	lambda[0] = axes[0];
+	lambda[1] = axes[1];
+	lambda[2] = axes[2];
 }
 
 } // namespace

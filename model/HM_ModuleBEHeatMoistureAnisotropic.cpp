@@ -96,11 +96,12 @@ int ModuleBEHeatMoistureAnisotropic::updateStates(unsigned int element, const do
 	const HYGRION::Element & e = model.m_elements[element];
 	const MM::Material & material = *e.m_material;
 	std::vector<double> & states = ModelImpl::m_self->m_elementStateQuantities[element];
+	const bool limited = simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING);
 
 	double E = y[0];
 	double mw = y[1];
 	double thetaL, thetaMax;
-	const int result = updateThetal(material, mw, thetaL, thetaMax, simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING));
+	const int result = updateThetal(material, mw, thetaL, thetaMax, limited);
 	if (result != 0)
 		return result;
 	double T;
@@ -108,7 +109,8 @@ int ModuleBEHeatMoistureAnisotropic::updateStates(unsigned int element, const do
 											simulationFlag(HYGRION::Init::SF_USE_UPPER_TEMPERATURE_LIMIT));
 	double rh, pv, pc;
 	double pl = states[m_liquidPressureIndex];
-	updateDerivedMoistureStates(material, mw, T, rh, pl, pv, pc);
+	// without the limit the liquid pressure of the saturation line near saturation
+	updateDerivedMoistureStates(material, mw, T, rh, pl, pv, pc, !limited);
 	const double rhoV = pv / (KOR::R_VAPOR * T);
 	const double vapour = rhoV * (1 - thetaL);
 	const double liquid = mw - vapour;
@@ -126,11 +128,15 @@ int ModuleBEHeatMoistureAnisotropic::updateStates(unsigned int element, const do
 	states[m_liquidContentIndex] = liquid / KOR::RHO_W;
 	states[m_totalLiquidPressureIndex] = pl;
 
-	ModuleBEMoistureAnisotropic::updateTransportCoefficients(element);
+	// without the limit the moisture transport at the water content that the liquid pressure and
+	// its saturation line follow, as in the isotropic balance
+	updateDirectionalCoefficients(element, limited ? liquid / KOR::RHO_W : thetaL);
 
-	states[m_thermalConductivityIndex] = anisotropicLambdaThetal(material, e, HYGRION::Side::X, thetaL, T, 0);
-	states[m_thermalConductivityYIndex] = anisotropicLambdaThetal(material, e, HYGRION::Side::Y, thetaL, T, 0);
-	states[m_thermalConductivityZIndex] = anisotropicLambdaThetal(material, e, HYGRION::Side::Z, thetaL, T, 0);
+	double lambda[3];
+	anisotropicLambdaThetal(material, e, thetaL, T, 0, lambda);
+	states[m_thermalConductivityIndex] = lambda[0];
+	states[m_thermalConductivityYIndex] = lambda[1];
+	states[m_thermalConductivityZIndex] = lambda[2];
 	return 0;
 }
 

@@ -10,10 +10,16 @@ namespace HYGRION_MODEL {
 	(equation 1) per element, the temperature of ModuleBEHeatMoisture::updateTemperature()
 	without ice, the directional moisture coefficients of ModuleBEMoistureAnisotropic and the
 	thermal conductivities along x, y and z. No ice model and no liquid buoyancy: set-up warns
-	when "UseIce" or "UseBouyancyLiquid" is set.
+	when "UseIce" or "UseBouyancyLiquid" is set. Its liquid content leaves out the vapour
+	(rho_v (1 - theta_l)), while its storage and its limit follow all of its moisture: the flux
+	and source modules take that content for their limits (StorageContent). Without
+	"PreventOverfilling" the moisture transport is taken at that content too, where the liquid
+	pressure and its saturation line are; with it at the liquid content.
 */
 class ModuleBEHeatMoistureAnisotropic : public ModuleBEMoistureAnisotropic {
 public:
+	/*! Its liquid content leaves out the vapour, while its limit clips the whole moisture. */
+	ModuleBEHeatMoistureAnisotropic() { m_storageOfMoisture = true; }
 	const char * identifier() const override { return "BEHeatMoistureAnisotropic"; }
 	const char * description() const override { return "Energy and Moisture Balance Equations (KOR)"; }
 	/*! That of the moisture module, then a warning when "UseIce" or "UseBouyancyLiquid" is set. */

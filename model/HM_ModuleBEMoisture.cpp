@@ -208,7 +208,7 @@ int ModuleBEMoisture::updateStates(unsigned int element, const double * y) {
 	const double T = isothermalTRef();
 	double rh, pv, pc;
 	double pl = states[m_liquidPressureIndex];
-	updateDerivedMoistureStates(material, m, T, rh, pl, pv, pc, !limited && m_isotropic);
+	updateDerivedMoistureStates(material, m, T, rh, pl, pv, pc, !limited);
 
 	const double rhoV = pv / (KOR::R_VAPOR * T);
 	double vapour;

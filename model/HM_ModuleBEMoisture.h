@@ -79,10 +79,11 @@ public:
 	*/
 	static double computeInitialMoistureMassDensity(const HYGRION::Element & element, double T);
 
-	/*! False for the anisotropic balance, whose direction-wise Kirchhoff potentials come from the
-		storage functions: the saturation line serves the isotropic balance only.
+	/*! Whether the storage of an element follows the content of its moisture rather than its
+		liquid content (StorageContent): set by the balances whose liquid content leaves out the
+		vapour.
 	*/
-	bool			m_isotropic = true;
+	bool			m_storageOfMoisture = false;
 
 	unsigned int	m_relativeHumidityIndex = 0;
 	unsigned int	m_moistureMassDensityIndex = 0;

@@ -21,6 +21,7 @@
 #include "HM_ModelImpl.h"
 #include "HM_ModuleHelpers.h"
 #include "HM_Quantities.h"
+#include "HM_SaturationLine.h"
 
 namespace HYGRION_MODEL {
 
@@ -70,11 +71,15 @@ void ModuleBEMoistureAnisotropic::resolveQuantityIndices() {
 
 
 void ModuleBEMoistureAnisotropic::updateTransportCoefficients(unsigned int element) {
+	updateDirectionalCoefficients(element, ModelImpl::m_self->m_elementStateQuantities[element][m_liquidContentIndex]);
+}
+
+
+void ModuleBEMoistureAnisotropic::updateDirectionalCoefficients(unsigned int element, double thetaL) {
 	const ModelImpl & model = *ModelImpl::m_self;
 	const HYGRION::Element & e = model.m_elements[element];
 	const MM::Material & material = *e.m_material;
 	std::vector<double> & states = ModelImpl::m_self->m_elementStateQuantities[element];
-	const double thetaL = states[m_liquidContentIndex];
 	const double rh = states[m_relativeHumidityIndex];
 	const unsigned int psiSlots[3] = { m_kirchhoffPotentialIndex, m_kirchhoffPotentialYIndex, m_kirchhoffPotentialZIndex };
 	const unsigned int klSlots[3] = { m_liquidPermeabilityIndex, m_liquidPermeabilityYIndex, m_liquidPermeabilityZIndex };
@@ -99,16 +104,31 @@ void ModuleBEMoistureAnisotropic::updateTransportCoefficients(unsigned int eleme
 			throw KOR::Exception(KOR::FormatString("Anisotropic model: Moisture transport function Kl(ThetaL) for %1 "
 												   "direction doesn't exist for material '%2'")
 								 .arg(missing).arg(KOR::message_text(material.m_identification.m_name.string("en", true))), FUNC_ID);
+		// without the limit the saturation line of each direction where the element's liquid
+		// pressure lies on it, as in the isotropic balance
+		const double pl = states[m_liquidPressureIndex];
+		const SaturationLine line = model.m_project.m_init.m_flag[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled()
+									? SaturationLine() : model.saturationLine(material);
+		const bool onLine = thetaL > line.m_thetaEff - 2 * SaturationLine::WIDTH && pl > line.m_pl;
+		double psi[3], kl[3];
+		if (onLine) {
+			line.psi(pl, e, psi);
+			line.kl(e, kl);
+		}
+		else {
+			anisotropicPsiThetal(material, e, thetaL, psi);
+			anisotropicKlThetal(material, e, thetaL, kl);
+		}
 		for (unsigned int a = 0; a < 3; ++a) {
-			const HYGRION::Side::Orientation axis = static_cast<HYGRION::Side::Orientation>(a);
-			states[psiSlots[a]] = anisotropicPsiThetal(material, e, axis, thetaL);
-			states[klSlots[a]] = anisotropicKlThetal(material, e, axis, thetaL);
+			states[psiSlots[a]] = psi[a];
+			states[klSlots[a]] = kl[a];
 		}
 	}
+	double kv[3] = { INVALID_PHYSICAL_VALUE, INVALID_PHYSICAL_VALUE, INVALID_PHYSICAL_VALUE };
+	if (!isVaporTight(material))
+		anisotropicKvThetal(material, e, thetaL, rh, kv);
 	for (unsigned int a = 0; a < 3; ++a)
-		states[kvSlots[a]] = isVaporTight(material)
-							 ? INVALID_PHYSICAL_VALUE
-							 : anisotropicKvThetal(material, e, static_cast<HYGRION::Side::Orientation>(a), thetaL, rh);
+		states[kvSlots[a]] = kv[a];
 }
 
 

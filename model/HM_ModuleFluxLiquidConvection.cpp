@@ -43,6 +43,7 @@ void ModuleFluxLiquidConvection::resolveQuantityIndices() {
 		KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::TotalLiquidPressurePotential));
 	m_liquidContentIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	QUANTITIES::State::LiquidContent));
+	m_storageContent = StorageContent::resolve();
 	m_fluxIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::FLUX, QUANTITIES::Flux::FluxLiquidConvection));
 	m_kirchhoffSlots[0] = m_kirchhoffSlots[1] = m_kirchhoffSlots[2] = m_kirchhoffPotentialIndex;
 	m_permeabilitySlots[0] = m_permeabilitySlots[1] = m_permeabilitySlots[2] = m_liquidPermeabilityIndex;
@@ -111,7 +112,7 @@ void ModuleFluxLiquidConvection::updateFluxes(const unsigned int * sides, unsign
 				if (leavesAir)
 					g *= KOR::scale2(statesA[m_liquidContentIndex], FLUX_LIMITER_AIR_BOUNDARY_LIQUID_CONTENT);
 				else
-					g *= KOR::scale2(statesP[m_liquidContentIndex] - thetaEff(mP), FLUX_LIMITER_AIR_BOUNDARY_LIQUID_CONTENT);
+					g *= KOR::scale2(m_storageContent(statesP) - thetaEff(mP), FLUX_LIMITER_AIR_BOUNDARY_LIQUID_CONTENT);
 			}
 		}
 		else {
@@ -156,7 +157,7 @@ void ModuleFluxLiquidConvection::updateFluxes(const unsigned int * sides, unsign
 
 		if (preventOverfilling) {
 			const HYGRION::Element & target = g > 0 ? R : L;
-			const double thetaL = (g > 0 ? statesR : statesL)[m_liquidContentIndex];
+			const double thetaL = m_storageContent(g > 0 ? statesR : statesL);
 			const double thetaE = thetaEff(*target.m_material);
 			const double f = KOR::scale2(thetaE - thetaL, FLUX_LIMITER_LIQUID_CONTENT);
 			if (f < 1 && verbosityAdmits(4) && omp_get_thread_num() == 0) {

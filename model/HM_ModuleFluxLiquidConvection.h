@@ -2,6 +2,7 @@
 #define HM_ModuleFluxLiquidConvectionH
 
 #include "HM_AbstractModuleFlux.h"
+#include "HM_StorageContent.h"
 
 namespace HYGRION_MODEL {
 
@@ -36,6 +37,8 @@ public:
 	unsigned int	m_liquidPermeabilityIndex = 0;
 	unsigned int	m_totalLiquidPressureIndex = 0;
 	unsigned int	m_liquidContentIndex = 0;
+	/*! The content that the overfilling limit compares with THETA_EFF (that of the storage). */
+	StorageContent	m_storageContent;
 	unsigned int	m_fluxIndex = 0;
 
 protected:

@@ -71,6 +71,7 @@ void ModuleFluxVaporDiffusion::resolveCommonQuantities() {
 																	   QUANTITIES::State::RelativeHumidity));
 	m_liquidContentIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	QUANTITIES::State::LiquidContent));
+	m_storageContent = StorageContent::resolve();
 	m_vaporPermeabilityIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																		QUANTITIES::State::VaporPermeability));
 	m_permeabilitySlots[0] = m_permeabilitySlots[1] = m_permeabilitySlots[2] = m_vaporPermeabilityIndex;
@@ -149,7 +150,7 @@ void ModuleFluxVaporDiffusion::updateFluxes(const unsigned int * sides, unsigned
 
 		if (preventOverfilling) {
 			const HYGRION::Element & target = g > 0 ? R : L;
-			const double thetaL = (g > 0 ? statesR : statesL)[m_liquidContentIndex];
+			const double thetaL = m_storageContent(g > 0 ? statesR : statesL);
 			const double thetaE = thetaEff(*target.m_material);
 			const double f = KOR::scale2(thetaE - thetaL, FLUX_LIMITER_LIQUID_CONTENT);
 			if (f < 1 && verbosityAdmits(4) && omp_get_thread_num() == 0)

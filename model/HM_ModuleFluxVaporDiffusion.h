@@ -2,6 +2,7 @@
 #define HM_ModuleFluxVaporDiffusionH
 
 #include "HM_AbstractModuleFlux.h"
+#include "HM_StorageContent.h"
 
 namespace HYGRION {
 	class ContactCond;
@@ -52,6 +53,8 @@ public:
 	unsigned int	m_relativeHumidityIndex = 0;
 	unsigned int	m_vaporPermeabilityIndex = 0;
 	unsigned int	m_liquidContentIndex = 0;
+	/*! The content that the overfilling limit compares with THETA_EFF (that of the storage). */
+	StorageContent	m_storageContent;
 	unsigned int	m_fluxIndex = 0;
 	/*! Velocity-dependent contact conditions only. */
 	unsigned int	m_airFluxIndex = 0;

@@ -26,6 +26,7 @@ void ModuleSourceMoisture::resolveQuantityIndices() {
 																  QUANTITIES::State::Temperature));
 	m_liquidContentIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	QUANTITIES::State::LiquidContent));
+	m_storageContent = StorageContent::resolve();
 	m_sourceIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::SOURCE, QUANTITIES::Source::MoistureLoad));
 	m_enthalpySourceIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::SOURCE,
 																	 QUANTITIES::Source::MoistureLoadEnthalpy));
@@ -80,7 +81,7 @@ void ModuleSourceMoisture::updateSources(unsigned int element) {
 	}
 
 	const double * states = model.m_elementStateQuantities[element].data();
-	const double thetaL = states[m_liquidContentIndex];
+	const double thetaL = m_storageContent(states);
 	if (g < 0 && thetaL < thetaMin + LIMIT_RAMP)
 		g *= KOR::scale2(thetaL - thetaMin, LIMIT_RAMP);
 	if (g > 0 && thetaL > thetaMax - LIMIT_RAMP)

@@ -2,6 +2,7 @@
 #define HM_ModuleSourceMoistureH
 
 #include "HM_AbstractModuleSource.h"
+#include "HM_StorageContent.h"
 
 namespace HYGRION_MODEL {
 
@@ -28,6 +29,8 @@ public:
 
 	unsigned int	m_temperatureIndex = 0;
 	unsigned int	m_liquidContentIndex = 0;
+	/*! The content that the overfilling limit compares with THETA_EFF (that of the storage). */
+	StorageContent	m_storageContent;
 	unsigned int	m_sourceIndex = 0;
 	unsigned int	m_enthalpySourceIndex = 0;
 };

@@ -123,6 +123,7 @@ void ModuleSourceRainPenetration::resolveQuantityIndices() {
 	m_temperatureIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::Temperature));
 	m_liquidContentIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	QUANTITIES::State::LiquidContent));
+	m_storageContent = StorageContent::resolve();
 	m_moistureLoadIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::SOURCE,
 																   QUANTITIES::Source::MoistureLoadRainPenetration));
 	m_moistureLoadEnthalpyIndex = model.resolveQuantityIndex(
@@ -166,7 +167,7 @@ void ModuleSourceRainPenetration::updateSources(unsigned int element) {
 	double m = fc->m_para[FC::P_RAIN_FRACTION].value * gn / fc->m_thickness;
 	if (!(m > 0))
 		return;
-	const double thetaL = model.m_elementStateQuantities[element][m_liquidContentIndex];
+	const double thetaL = m_storageContent(model.m_elementStateQuantities[element].data());
 	const double thetaE = helpers::thetaEff(*e.m_material);
 	if (thetaL > thetaE - SATURATION_RAMP) {
 		if (thetaL >= thetaE)

@@ -8,6 +8,7 @@
 #include <HYGRION_Interface.h>
 
 #include "HM_AbstractModuleSource.h"
+#include "HM_StorageContent.h"
 
 namespace HYGRION_MODEL {
 
@@ -46,6 +47,8 @@ public:
 
 	unsigned int	m_temperatureIndex = 0;
 	unsigned int	m_liquidContentIndex = 0;
+	/*! The content that the overfilling limit compares with THETA_EFF (that of the storage). */
+	StorageContent	m_storageContent;
 	unsigned int	m_moistureLoadIndex = 0;
 	unsigned int	m_moistureLoadEnthalpyIndex = 0;
 };

@@ -7,7 +7,9 @@
 #include <map>
 #include <string>
 
+#include <KOR_FormatString.h>
 #include <KOR_LinearSpline.h>
+#include <KOR_MessageText.h>
 #include <KOR_Parameter.h>
 
 #include <HYGRION_Project.h>
@@ -17,6 +19,7 @@
 namespace HYGRION_MODEL {
 
 const char * const MATERIALS_PART = "materials";
+const char * const MATERIAL_NUMBERS_GROUP = "material numbers";
 
 namespace {
 
@@ -305,22 +308,55 @@ std::uint64_t materialFingerprint(const MM::Material & material) {
 
 
 void setMaterials(STEPRA::RestartFingerprint & fingerprint, const HYGRION::Project & project,
-				  const std::vector<std::uint64_t> & materialHashes)
+				  const std::vector<MaterialKey> & materials)
 {
 	typedef HYGRION::Assignment A;
+	std::vector<RestartFingerprint::Part> numbers;
 	FingerprintHasher h;
 	for (const A & a : project.m_assignments.m_assignmentList) {
 		if (a.m_type != A::ST_MATERIAL)
 			continue;
 		const int reference = project.m_materials.indexOf(a.m_referenceName);
-		if (reference >= 0 && static_cast<std::size_t>(reference) < materialHashes.size())
-			h.addHash("material", materialHashes[static_cast<std::size_t>(reference)]);
+		const MaterialKey * material = reference >= 0 && static_cast<std::size_t>(reference) < materials.size()
+									   ? &materials[static_cast<std::size_t>(reference)] : nullptr;
+		if (material != nullptr)
+			h.addHash("material", material->m_hash);
 		else
 			h.add("material", std::string("none"));
+
+		// the number itself (no material: a value no number has)
+		const unsigned long layer = static_cast<unsigned long>(numbers.size() + 1);
+		RestartFingerprint::Part p;
+		p.m_name = KOR::FormatString("material number of layer %1").arg(layer).str();
+		p.m_hash = material != nullptr ? std::uint64_t(material->m_number) : std::uint64_t(1) << 32;
+		p.m_group = MATERIAL_NUMBERS_GROUP;
+		if (material != nullptr) {
+			const std::string name = KOR::message_text(a.m_referenceName);
+			const unsigned int number = material->m_number;
+			const std::string file = KOR::message_text(material->m_fileName);
+			p.m_difference = [layer, name, number, file](std::uint64_t before) {
+				const std::string then = before <= 0xFFFFFFFFull ? "the number " + std::to_string(before) : "none";
+				// where the numbers come from, once for all layers, then this layer's
+				return std::vector<std::string>{
+					"The result files name each material by its number, the one its file name ends in "
+					"('<name>_<number>.m6'), or 0 without one.",
+					KOR::FormatString("The material of layer %1 ('%2') now has the number %3 from its file name '%4'; "
+						"at the check point it had %5.").arg(layer).arg(name).arg(number).arg(file).arg(then).str()};
+			};
+		}
+		numbers.push_back(p);
 	}
-	for (RestartFingerprint::Part & p : fingerprint.m_layout)
+	std::vector<RestartFingerprint::Part> layout;
+	for (RestartFingerprint::Part & p : fingerprint.m_layout) {
+		if (p.m_group == MATERIAL_NUMBERS_GROUP)
+			continue;
 		if (p.m_name == MATERIALS_PART)
 			p.m_hash = h.hash();
+		layout.push_back(p);
+		if (p.m_name == MATERIALS_PART)
+			layout.insert(layout.end(), numbers.begin(), numbers.end());
+	}
+	fingerprint.m_layout.swap(layout);
 }
 
 } // namespace HYGRION_MODEL

@@ -2,7 +2,11 @@
 
 #include <KOR_Constants.h>
 
+#include <HYGRION_Element.h>
+
 #include <MM_Material.h>
+
+#include <KORNUMC_dense_matrix.h>
 
 namespace HYGRION_MODEL {
 
@@ -21,6 +25,25 @@ SaturationLine::SaturationLine(const MM::Material & material) {
 	// the mean conductivity between the line's end and saturation: the potential meets the
 	// material's own at both ends
 	m_kl = (transport.Psi_Thetal(m_thetaEff) - m_psi) / -m_pl;
+
+	// by direction: U, V, U or U, V, W as far as the material's data go
+	MM::MaterialDirection sources[3] = { MM::MD_U, MM::MD_U, MM::MD_U };
+	if (material.m_maxDirection == MM::MD_V || material.m_maxDirection == MM::MD_W)
+		sources[1] = MM::MD_V;
+	if (material.m_maxDirection == MM::MD_W)
+		sources[2] = MM::MD_W;
+	else if (material.m_maxDirection != MM::MD_U && material.m_maxDirection != MM::MD_V
+			 && material.m_maxDirection != MM::MD_NONE)
+		return;
+	for (unsigned int d = 0; d < 3; ++d) {
+		const MM::MoistureTransport & t = material.m_moistureTransport[sources[d]];
+		// a direction without liquid transport (the anisotropic balance stops at its missing
+		// conductivity before it takes the line)
+		if (t.m_liquidFunctionType == MM::MoistureTransport::LFT_NONE || t.m_psi.m_x.size() < 2)
+			continue;
+		m_psiDirections[d] = t.Psi_Thetal(theta);
+		m_klDirections[d] = (t.Psi_Thetal(m_thetaEff) - m_psiDirections[d]) / -m_pl;
+	}
 }
 
 
@@ -46,6 +69,19 @@ void SaturationLine::potential(double thetaL, double pl, double pTotal, bool buo
 
 double SaturationLine::psiAt(double p, double thetaL, const MM::MoistureTransport & transport) const {
 	return p > m_pl ? psi(p) : transport.Psi_Thetal(thetaL);
+}
+
+
+void SaturationLine::psi(double p, const HYGRION::Element & element, double (&axes)[3]) const {
+	double directions[3];
+	for (unsigned int d = 0; d < 3; ++d)
+		directions[d] = m_psiDirections[d] + m_klDirections[d] * (p - m_pl);
+	kornum_dense_vec_mult3(element.m_directionMatrix, directions, axes);
+}
+
+
+void SaturationLine::kl(const HYGRION::Element & element, double (&axes)[3]) const {
+	kornum_dense_vec_mult3(element.m_directionMatrix, m_klDirections, axes);
 }
 
 } // namespace HYGRION_MODEL

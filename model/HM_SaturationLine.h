@@ -3,6 +3,10 @@
 
 #include <limits>
 
+namespace HYGRION {
+class Element;
+}
+
 namespace MM {
 class Material;
 class MoistureTransport;
@@ -26,6 +30,11 @@ namespace HYGRION_MODEL {
 	the Kirchhoff potential stays as it is at saturation. Without the limit the wetted elements
 	sit there, and Newton's iteration does not converge on such functions. On the line they are
 	linear, and water above saturation is pressed out of an element as its pressure says.
+
+	The anisotropic balances take the line of each material direction (U, V, W, as far as the
+	material's data go, as the anisotropic material functions do): the same pressures, with the
+	potential and conductivity of the direction's transport functions, turned into the grid axes
+	by the element's direction matrix.
 
 	The line is a constant of the material: the model makes it once per material at its set-up
 	(ModelImpl::saturationLine()). Out of line (its own translation unit), so that the
@@ -58,6 +67,12 @@ struct SaturationLine {
 	*/
 	double psiAt(double p, double thetaL, const MM::MoistureTransport & transport) const;
 
+	/*! Along the grid axes x, y, z of the element: the potential at the liquid pressure p on the
+		line (p above m_pl), and the line's conductivity.
+	*/
+	void psi(double p, const HYGRION::Element & element, double (&axes)[3]) const;
+	void kl(const HYGRION::Element & element, double (&axes)[3]) const;
+
 	/*! THETA_EFF of the material (infinite: no line). */
 	double	m_thetaEff = std::numeric_limits<double>::infinity();
 	double	m_pl = 0;
@@ -67,6 +82,12 @@ struct SaturationLine {
 		(or not given), infinite without a line.
 	*/
 	double	m_poreVolumePressure = std::numeric_limits<double>::infinity();
+	/*! m_psi and m_kl in the material directions U, V, W as the anisotropic material functions
+		take them: the U values for a direction without data of its own, 0 for a direction
+		without liquid transport.
+	*/
+	double	m_psiDirections[3] = { 0, 0, 0 };
+	double	m_klDirections[3] = { 0, 0, 0 };
 };
 
 } // namespace HYGRION_MODEL

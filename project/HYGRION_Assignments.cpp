@@ -27,14 +27,21 @@ void Assignments::writeXML(TiXmlElement * parent, bool complete) const {
 }
 
 
+std::vector<ParameterRefusal> Assignments::refusals(const Disc & disc) const {
+	std::vector<ParameterRefusal> refusals;
+	for (const Assignment & a : m_assignmentList)
+		appendRefusal(refusals, ParameterRefusal::RK_ASSIGNMENT, a.m_assignmentName.empty() ? a.m_referenceName
+																							: a.m_assignmentName,
+					  [&a, &disc] { a.checkParameters(disc); });
+	return refusals;
+}
+
+
 void Assignments::checkParameters(const Disc & disc) const {
-	try {
-		for (const Assignment & a : m_assignmentList)
-			a.checkParameters(disc);
-	}
-	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, "Assignments have invalid parameters.", "[Assignments::checkParameters]");
-	}
+	const std::vector<ParameterRefusal> refused = refusals(disc);
+	if (!refused.empty())
+		throw KOR::Exception(refused.front().m_reason, "Assignments have invalid parameters.",
+							 "[Assignments::checkParameters]");
 }
 
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "HYGRION_Assignment.h"
+#include "HYGRION_ParameterRefusal.h"
 
 class TiXmlElement;
 
@@ -31,6 +32,10 @@ public:
 		("[Assignments::checkParameters]") at the first invalid one.
 	*/
 	void checkParameters(const Disc & disc) const;
+	/*! Every assignment that checkParameters() refuses, named by its assignment name or else its
+		reference, in list order; empty when all pass.
+	*/
+	std::vector<ParameterRefusal> refusals(const Disc & disc) const;
 
 	/*! Every assignment of 'type' whose reference name equals 'oldName' (exactly) gets 'newName'. */
 	void rename(Assignment::type_t type, const std::string & oldName, const std::string & newName);

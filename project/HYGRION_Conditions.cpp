@@ -15,6 +15,14 @@
 
 namespace HYGRION {
 
+namespace {
+
+/*! The function id of the parameter checks of the definitions. */
+const char * const CHECK_FUNC_ID = "[Conditions::checkParameters]";
+
+} // namespace
+
+
 void Conditions::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[Conditions::readXML]";
 	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
@@ -112,50 +120,60 @@ void Conditions::writeListXML(TiXmlElement * conditions, conditionList_t list, b
 }
 
 
-void Conditions::checkParameters() const {
-	const char * const FUNC_ID = "[Conditions::checkParameters]";
-	try {
-		// every parameter value is a number, in a unit of its keyword's unit group
-		for (const ClimateCond & cc : m_ccList)
-			checkParameterValues(cc.m_para, ClimateCond::NUM_P, "ClimateCond::para_t", cc.m_name, FUNC_ID);
-		for (const ContactCond & kc : m_kcList) {
+void Conditions::checkBoundaryCondition(const BoundaryCond & bc) {
+	// the keyword list gives the parameters no unit: the exchange coefficient's depends on what
+	// is exchanged
+	for (unsigned int p = 0; p < BoundaryCond::NUM_P; ++p)
+		checkParameterValue(bc.m_para[p], BoundaryCond::parameterUnit(bc.m_type, static_cast<BoundaryCond::para_t>(p)),
+							bc.m_name, CHECK_FUNC_ID);
+	bc.checkParameters();
+}
+
+
+std::vector<ParameterRefusal> Conditions::refusals() const {
+	using R = ParameterRefusal;
+	std::vector<R> refusals;
+	// every parameter value is a number, in a unit of its keyword's unit group
+	for (const ClimateCond & cc : m_ccList)
+		appendRefusal(refusals, R::RK_CLIMATE_CONDITION, cc.m_name, [&cc] {
+			checkParameterValues(cc.m_para, ClimateCond::NUM_P, "ClimateCond::para_t", cc.m_name, CHECK_FUNC_ID);
+		});
+	for (const ContactCond & kc : m_kcList)
+		appendRefusal(refusals, R::RK_CONTACT_CONDITION, kc.m_name, [&kc] {
 			for (unsigned int p = 0; p < ContactCond::NUM_P; ++p) {
 				// the VOC mass transfer coefficient is written in m2/s, not in its keyword's unit m/s:
 				// the contact condition's own check below takes it
 				if (p == ContactCond::P_VOC_MASS_TRANSFER_COEFFICIENT)
 					continue;
 				checkParameterValue(kc.m_para[p], KeywordList::Unit("ContactCond::para_t", static_cast<int>(p)),
-									kc.m_name, FUNC_ID);
+									kc.m_name, CHECK_FUNC_ID);
 			}
 			kc.checkParameters();
-		}
-		for (const FieldCond & fc : m_fcList) {
-			checkParameterValues(fc.m_para, FieldCond::NUM_P, "FieldCond::para_t", fc.m_name, FUNC_ID);
+		});
+	for (const FieldCond & fc : m_fcList)
+		appendRefusal(refusals, R::RK_FIELD_CONDITION, fc.m_name, [&fc] {
+			checkParameterValues(fc.m_para, FieldCond::NUM_P, "FieldCond::para_t", fc.m_name, CHECK_FUNC_ID);
 			fc.checkParameters();
-		}
-		for (const InitialCond & ic : m_icList) {
-			if (ic.m_type < InitialCond::NUM_IC)
-				checkParameterValue(ic.m_value, KeywordList::Unit("InitialCond::condition_t", ic.m_type), ic.m_name, FUNC_ID);
-			ic.checkParameters();
-		}
-		for (const BoundaryCond & bc : m_bcList) {
-			// the keyword list gives the parameters no unit: the exchange coefficient's depends on
-			// what is exchanged
-			for (unsigned int p = 0; p < BoundaryCond::NUM_P; ++p)
-				checkParameterValue(bc.m_para[p], BoundaryCond::parameterUnit(bc.m_type, static_cast<BoundaryCond::para_t>(p)),
-									bc.m_name, FUNC_ID);
-			bc.checkParameters();
-		}
-		for (const Interface & i : m_interfaceList) {
-			checkParameterValues(i.m_para, Interface::NUM_P, "Interface::para_t", i.m_name, FUNC_ID);
+		});
+	for (const InitialCond & ic : m_icList)
+		appendRefusal(refusals, R::RK_INITIAL_CONDITION, ic.m_name, [&ic] { ic.checkParameters(); });
+	for (const BoundaryCond & bc : m_bcList)
+		appendRefusal(refusals, R::RK_BOUNDARY_CONDITION, bc.m_name, [&bc] { checkBoundaryCondition(bc); });
+	for (const Interface & i : m_interfaceList)
+		appendRefusal(refusals, R::RK_INTERFACE, i.m_name, [&i] {
+			checkParameterValues(i.m_para, Interface::NUM_P, "Interface::para_t", i.m_name, CHECK_FUNC_ID);
 			i.checkParameters();
-		}
-		for (const SolutionDefinition & sd : m_solutionDefinitionList)
-			sd.checkParameters();
-	}
-	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, "Conditions have invalid parameters.", FUNC_ID);
-	}
+		});
+	for (const SolutionDefinition & sd : m_solutionDefinitionList)
+		appendRefusal(refusals, R::RK_SOLUTION_DEFINITION, sd.m_name, [&sd] { sd.checkParameters(); });
+	return refusals;
+}
+
+
+void Conditions::checkParameters() const {
+	const std::vector<ParameterRefusal> refused = refusals();
+	if (!refused.empty())
+		throw KOR::Exception(refused.front().m_reason, "Conditions have invalid parameters.", CHECK_FUNC_ID);
 }
 
 } // namespace HYGRION

@@ -9,6 +9,7 @@
 #include "HYGRION_FieldCond.h"
 #include "HYGRION_InitialCond.h"
 #include "HYGRION_Interface.h"
+#include "HYGRION_ParameterRefusal.h"
 #include "HYGRION_Schedule.h"
 #include "HYGRION_SolutionDefinition.h"
 
@@ -68,11 +69,19 @@ public:
 	*/
 	void writeListXML(TiXmlElement * conditions, conditionList_t list, bool complete) const;
 
-	/*! Checks contact, field, initial and boundary conditions, interfaces and solution
+	/*! Checks climate, contact, field, initial and boundary conditions, interfaces and solution
 		definitions, in this order. Throws KOR::Exception ("[Conditions::checkParameters]")
-		for the first invalid entry.
+		carrying the first of refusals().
 	*/
 	void checkParameters() const;
+	/*! Every definition that checkParameters() refuses, with the reason of the first check it
+		fails, in the order of checkParameters(); empty when all pass.
+	*/
+	std::vector<ParameterRefusal> refusals() const;
+	/*! The check of one boundary condition: each parameter a number in a unit of its kind,
+		then the condition's own check. Throws KOR::Exception.
+	*/
+	static void checkBoundaryCondition(const BoundaryCond & bc);
 
 	std::vector<Interface>			m_interfaceList;
 	std::vector<Schedule>			m_scheduleList;

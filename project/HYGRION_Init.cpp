@@ -128,17 +128,21 @@ double Init::simulationDuration() const {
 }
 
 
+std::vector<ParameterRefusal> Init::refusals() const {
+	using R = ParameterRefusal;
+	std::vector<R> refusals;
+	appendRefusal(refusals, R::RK_SIMULATION_PERIOD, std::string(), [this] { m_interval.checkParameters(); });
+	appendRefusal(refusals, R::RK_SOLVER_SETTINGS, std::string(), [this] { m_solverSettings.checkParameters(); });
+	appendRefusal(refusals, R::RK_MODEL_SETTINGS, std::string(), [this] { m_modelSettingsSalt.checkParameters(); });
+	appendRefusal(refusals, R::RK_MODEL_SETTINGS, std::string(), [this] { m_modelSettingsVOC.checkParameters(); });
+	return refusals;
+}
+
+
 void Init::checkParameters() const {
-	const char * const FUNC_ID = "[Init::checkParameters]";
-	try {
-		m_interval.checkParameters();
-		m_solverSettings.checkParameters();
-		m_modelSettingsSalt.checkParameters();
-		m_modelSettingsVOC.checkParameters();
-	}
-	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, "Init has invalid parameters.", FUNC_ID);
-	}
+	const std::vector<ParameterRefusal> refused = refusals();
+	if (!refused.empty())
+		throw KOR::Exception(refused.front().m_reason, "Init has invalid parameters.", "[Init::checkParameters]");
 }
 
 

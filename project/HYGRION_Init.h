@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include <KOR_Flag.h>
 #include <KOR_IntPara.h>
@@ -12,6 +13,7 @@
 #include "HYGRION_Interval.h"
 #include "HYGRION_ModelSettingsSalt.h"
 #include "HYGRION_ModelSettingsVOC.h"
+#include "HYGRION_ParameterRefusal.h"
 #include "HYGRION_SolverSettings.h"
 
 class TiXmlElement;
@@ -87,9 +89,13 @@ public:
 	bool operator==(const Init & other) const { return !operator!=(other); }
 
 	/*! Checks the period, solver, salt and VOC settings. Throws KOR::Exception
-		("[Init::checkParameters]") carrying the cause.
+		("[Init::checkParameters]") carrying the first of refusals().
 	*/
 	void checkParameters() const;
+	/*! What the checks of the period, the solver, salt and VOC settings refuse, in this order;
+		empty when they pass.
+	*/
+	std::vector<ParameterRefusal> refusals() const;
 
 	/*! The length of the simulation in s, the end of the run on the model's time axis (whose 0
 		is the period's Start): End minus Start when the period's End is set, else its Duration.

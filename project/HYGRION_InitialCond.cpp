@@ -8,6 +8,7 @@
 #include <KOR_XMLComments.h>
 #include <KOR_XMLHelpers.h>
 
+#include "HYGRION_ConditionUtils.h"
 #include "HYGRION_KeywordElements.h"
 #include "HYGRION_KeywordList.h"
 
@@ -80,6 +81,10 @@ void InitialCond::checkParameters() const {
 		throw KOR::Exception(KOR::FormatString("Initial condition '%1' does not have a value.").arg(m_name), FUNC_ID);
 	if (m_type > NUM_IC)
 		return;
+	// a number in a unit of the condition's quantity, before any bound of that quantity: "60 kg"
+	// is no relative humidity above 100 %
+	if (m_type < NUM_IC)
+		checkParameterValue(m_value, KeywordList::Unit("InitialCond::condition_t", m_type), m_name, FUNC_ID);
 
 	const double v = m_value.value;
 	switch (m_type) {

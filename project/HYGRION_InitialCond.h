@@ -48,8 +48,9 @@ public:
 		element reader pass as standard exceptions.
 	*/
 	void readXML(const TiXmlElement * element);
-	/*! Throws KOR::Exception ("[InitialCond::checkParameters]") for a missing or invalid
-		value; warns about implausible temperatures.
+	/*! Throws KOR::Exception ("[InitialCond::checkParameters]") for a missing value, one that
+		is not a number or in a unit of another quantity (checked first), and one outside the
+		bounds of its quantity; warns about implausible temperatures.
 	*/
 	void checkParameters() const;
 

@@ -6,6 +6,7 @@
 
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
+#include <KOR_MessageText.h>
 #include <KOR_XMLComments.h>
 #include <KOR_XMLHelpers.h>
 #include <KOR_XMLReadRange.h>
@@ -93,7 +94,7 @@ void Outputs::readXML(const TiXmlElement * element) {
 				text = KOR::trimValueText(text);
 				const KOR::Unit unit(text);
 				if (unit.base_id() != KOR::Unit("s").base_id())
-					throw KOR::Exception(KOR::FormatString("Unit '%1' in 'Outputs' section is not a time unit.").arg(text), FUNC_ID);
+					throw KOR::Exception(KOR::FormatString("Unit '%1' in 'Outputs' section is not a time unit.").arg(KOR::message_text(text)), FUNC_ID);
 				m_timeUnit = unit;
 			}
 			else if (tag == "KOR:Flag") {
@@ -161,17 +162,24 @@ void Outputs::writeXML(TiXmlElement * parent, bool complete) const {
 }
 
 
-void Outputs::checkParameters() const {
-	try {
+std::vector<ParameterRefusal> Outputs::refusals() const {
+	using R = ParameterRefusal;
+	std::vector<R> refusals;
+	appendRefusal(refusals, R::RK_OUTPUTS, std::string(), [this] {
 		checkRange(m_para[P_MAXIMUM_HYGRIC_RH], 0, 100, "%");
 		checkRange(m_para[P_HYGRIC_EXPANSION_RH_REF], 0, 100, "%");
 		checkRange(m_para[P_THERMAL_EXPANSION_TREF], 0, THERMAL_EXPANSION_TREF_MAX, "K");
-		for (const OutputGrid & g : m_grids)
-			g.checkParameters();
-	}
-	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, "Outputs have invalid parameters.", "[Outputs::checkParameters]");
-	}
+	});
+	for (const OutputGrid & g : m_grids)
+		appendRefusal(refusals, R::RK_OUTPUT_GRID, g.m_name, [&g] { g.checkParameters(); });
+	return refusals;
+}
+
+
+void Outputs::checkParameters() const {
+	const std::vector<ParameterRefusal> refused = refusals();
+	if (!refused.empty())
+		throw KOR::Exception(refused.front().m_reason, "Outputs have invalid parameters.", "[Outputs::checkParameters]");
 }
 
 

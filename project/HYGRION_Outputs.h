@@ -10,6 +10,7 @@
 
 #include "HYGRION_OutputFile.h"
 #include "HYGRION_OutputGrid.h"
+#include "HYGRION_ParameterRefusal.h"
 
 class TiXmlElement;
 
@@ -55,9 +56,13 @@ public:
 	void writeXML(TiXmlElement * parent, bool complete) const;
 
 	/*! Checks the reference values and the output grids. Throws KOR::Exception
-		("[Outputs::checkParameters]").
+		("[Outputs::checkParameters]") carrying the first of refusals().
 	*/
 	void checkParameters() const;
+	/*! What checkParameters() refuses: the first reference value out of its range, then every
+		output grid that fails its check; empty when all pass.
+	*/
+	std::vector<ParameterRefusal> refusals() const;
 
 	/*! Equal names of the definitions and of the grids (in order), equal flags, time units,
 		parameters and integer parameter. Other members of definitions and grids are not compared.

@@ -6,6 +6,7 @@
 
 #include <tinyxml.h>
 
+#include <KOR_Constants.h>
 #include <KOR_Exception.h>
 #include <KOR_FileUtils.h>
 #include <KOR_FormatString.h>
@@ -332,6 +333,30 @@ void Project::writeDirectoryPlaceholdersXML(TiXmlElement * parent) const {
 }
 
 
+void Project::resolveMovedDatabases(std::map<std::string, KOR::Path> & placeholders, const KOR::Path & installDir,
+									const char * functionId)
+{
+	if (!installDir.isValid())
+		return;
+	const std::pair<const char *, const char *> DATABASES[] = {
+		{ KOR::PLACEHOLDER_MATERIAL_DB_DIR, "DB_materials" },
+		{ KOR::PLACEHOLDER_CLIMATE_DB_DIR, "DB_climate" }
+	};
+	for (const std::pair<const char *, const char *> & database : DATABASES) {
+		const auto it = placeholders.find(database.first);
+		if (it == placeholders.end() || it->second.isDirectory())
+			continue;
+		const KOR::Path own = (installDir / "../resources" / database.second).absolutePath();
+		if (!own.isDirectory())
+			continue;
+		KOR::KOR_Message(KOR::FormatString("Folder '%1' of placeholder '%2' does not exist, using the database of this "
+										   "installation '%3' instead.").arg(it->second).arg(database.first).arg(own),
+						 KOR::MSG_WARNING, functionId, 1);
+		it->second = own;
+	}
+}
+
+
 void Project::retrieveUsedPlaceholders(std::set<std::string> & placeholders) const {
 	auto add = [&placeholders](const KOR::Path & path) {
 		std::string name;
@@ -375,8 +400,36 @@ void Project::GUISanityChecks() const {
 }
 
 
+std::vector<ParameterRefusal> Project::parameterRefusals() const {
+	using R = ParameterRefusal;
+	std::vector<R> refusals = m_init.refusals();
+	appendRefusal(refusals, R::RK_MATERIAL_REFERENCE, std::string(), [this] { m_materials.checkParameters(); });
+	const std::vector<R> conditions = m_conditions.refusals();
+	refusals.insert(refusals.end(), conditions.begin(), conditions.end());
+	appendRefusal(refusals, R::RK_DISCRETIZATION, std::string(), [this] { m_discretization.checkParameters(); });
+	const std::vector<R> assignments = m_assignments.refusals(m_discretization);
+	refusals.insert(refusals.end(), assignments.begin(), assignments.end());
+	const std::vector<R> outputs = m_outputs.refusals();
+	refusals.insert(refusals.end(), outputs.begin(), outputs.end());
+	const std::vector<R> names = outputNameRefusals();
+	refusals.insert(refusals.end(), names.begin(), names.end());
+	return refusals;
+}
+
+
 void Project::checkOutputNames() const {
+	const std::vector<ParameterRefusal> refused = outputNameRefusals();
+	if (!refused.empty())
+		throw refused.front().m_reason;
+}
+
+
+std::vector<ParameterRefusal> Project::outputNameRefusals() const {
 	const char * const FUNC_ID = "[Project::checkParameters]";
+	std::vector<ParameterRefusal> refusals;
+	auto refuse = [&refusals, FUNC_ID](const std::string & name, const KOR::FormatString & text) {
+		refusals.emplace_back(ParameterRefusal::RK_OUTPUT_NAME, name, KOR::Exception(text, FUNC_ID));
+	};
 
 	// the files the assessments generated may carry the reserved names
 	std::set<std::string> generated;
@@ -384,19 +437,25 @@ void Project::checkOutputNames() const {
 		for (const OutputFile & f : entry.second)
 			generated.insert(f.m_name);
 
+	// one refusal per output: the first rule its name breaks
 	std::map<std::string, std::string> files;	// file name without extension -> output name
 	for (const OutputFile & f : m_outputs.m_outputDefinitions) {
 		const std::string reason = OutputFile::invalidNameReason(f.m_name);
-		if (!reason.empty())
-			throw KOR::Exception(KOR::FormatString("Invalid output name '%1': %2.").arg(f.m_name).arg(reason), FUNC_ID);
+		if (!reason.empty()) {
+			refuse(f.m_name, KOR::FormatString("Invalid output name '%1': %2.").arg(f.m_name).arg(reason));
+			continue;
+		}
 		const std::string stem = outputFileStem(f.m_name);
-		if (Assessment::isGeneratedFileName(stem) && generated.count(f.m_name) == 0)
-			throw KOR::Exception(KOR::FormatString("Output name '%1' is reserved for the outputs of assessments.")
-								 .arg(f.m_name), FUNC_ID);
+		if (Assessment::isGeneratedFileName(stem) && generated.count(f.m_name) == 0) {
+			refuse(f.m_name, KOR::FormatString("Output name '%1' is reserved for the outputs of assessments.").arg(f.m_name));
+			continue;
+		}
 		const auto it = files.find(stem);
-		if (it != files.end())
-			throw KOR::Exception(KOR::FormatString("Outputs '%1' and '%2' would write the same output file.")
-								 .arg(it->second).arg(f.m_name), FUNC_ID);
+		if (it != files.end()) {
+			refuse(f.m_name, KOR::FormatString("Outputs '%1' and '%2' would write the same output file.")
+							 .arg(it->second).arg(f.m_name));
+			continue;
+		}
 		files[stem] = f.m_name;
 	}
 
@@ -406,9 +465,10 @@ void Project::checkOutputNames() const {
 		if (g.m_name != Assessment::INTERNAL_GRID_YEARLY && g.m_name != Assessment::INTERNAL_GRID_HOURLY)
 			continue;
 		if (m_assessment.m_assessmentTypes.empty() || ++internalGrids[g.m_name] > 1)
-			throw KOR::Exception(KOR::FormatString("Output grid name '%1' is reserved for the internal output grids of assessments.")
-								 .arg(g.m_name), FUNC_ID);
+			refuse(g.m_name, KOR::FormatString("Output grid name '%1' is reserved for the internal output grids of "
+											   "assessments.").arg(g.m_name));
 	}
+	return refusals;
 }
 
 } // namespace HYGRION

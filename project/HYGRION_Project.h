@@ -115,11 +115,28 @@ public:
 	*/
 	void retrieveUsedPlaceholders(std::set<std::string> & placeholders) const;
 
+	/*! A project file names the built-in databases by the folders of the installation that
+		saved it. When such a folder no longer exists (the project comes from another machine,
+		or the program was installed elsewhere), the placeholder of 'placeholders' is pointed to
+		the same database of this installation, the folder "resources/<database>" beside the
+		program's folder 'installDir', and the replacement is reported once as a warning with the
+		function id 'functionId'. A stored folder that exists, an installation without that
+		database and an invalid 'installDir' leave the entry as it is. The solver and the
+		post-processing resolve a project's files alike this way.
+	*/
+	static void resolveMovedDatabases(std::map<std::string, KOR::Path> & placeholders, const KOR::Path & installDir,
+									  const char * functionId);
+
 	/*! Checks the whole project: simulation parameters, materials, conditions, grid,
 		assignments, outputs, and the names of the output files and grids. Throws
 		KOR::Exception ("[Project::checkParameters]") at the first invalid definition.
 	*/
 	void checkParameters() const;
+	/*! Everything checkParameters() refuses, each definition with the first check it fails, in
+		the order of checkParameters(): the simulation settings, materials, conditions, grid,
+		assignments, outputs and output names. Empty when checkParameters() passes.
+	*/
+	std::vector<ParameterRefusal> parameterRefusals() const;
 
 	/*! The editor's check: grid and assignments. Throws KOR::Exception
 		("[Project::GUISanityChecks]").
@@ -217,6 +234,10 @@ private:
 		names reserved for the outputs and grids of the assessments.
 	*/
 	void checkOutputNames() const;
+	/*! The outputs and grids whose names checkOutputNames() refuses, each with the first rule
+		its name breaks.
+	*/
+	std::vector<ParameterRefusal> outputNameRefusals() const;
 };
 
 } // namespace HYGRION

@@ -20,16 +20,23 @@ std::uint64_t restartBlockChecksum(const void * data, std::size_t size);
 /*! The check sums of the blocks of a restart file, kept in a file beside it (the restart
 	file's path with ".sum" appended), so that a damaged block is told from a good one.
 
-	File layout (host byte order): "H6RC", "RLZ!", the block size in bytes (unsigned 64-bit),
-	then one unsigned 64-bit check sum per entry. The entries are a set: a block is good when
-	its check sum is among them. The fingerprint of the run that wrote the blocks may follow
-	the entries: the eight bytes "H6RFRLZ!", its length in bytes (unsigned 64-bit), its bytes
-	(RestartFingerprint::encode()) and zero bytes up to a multiple of 8 (a reader that knows no
-	fingerprint takes these words for entries that list no block). A file without it (written
-	before fingerprints were kept) is read as before. A writer lists the check sums of the blocks the restart file
-	holds and of the block it is about to write before it writes that block, so that the
-	restart file is good at every moment a process may be killed: before the new block is in
-	place, and after.
+	File layout (host byte order): "H6RC", "SUM2", the block size in bytes, the number of
+	entries and one check sum per entry, the length of the fingerprint of the run that wrote the
+	blocks in bytes (0: none), its bytes (RestartFingerprint::encode()) and zero bytes up to a
+	multiple of 8, and last the check sum (restartBlockChecksum()) of every byte before it: a
+	damaged byte anywhere makes the file damaged. All numbers are unsigned 64-bit. The entries
+	are a set: a block is good when its check sum is among them.
+
+	Files of the earlier form are read as well: "H6RC", "RLZ!", the block size, the entries,
+	then optionally the eight bytes "H6RFRLZ!", the fingerprint's length, its bytes and zero
+	bytes up to a multiple of 8. Such a file is taken only when it has that layout whole, with a
+	fingerprint of one of the versions files of that form hold, whole and giving its own check
+	sum where its version has one; a word one byte away from the mark is a damaged mark. Its
+	fingerprint is of an earlier version (FS_OtherVersion).
+
+	A writer lists the check sums of the blocks the restart file holds and of the block it is
+	about to write before it writes that block, so that the restart file is good at every moment
+	a process may be killed: before the new block is in place, and after.
 */
 class RestartChecksums {
 public:

@@ -1,5 +1,6 @@
 #include "STEPRA_RestartFingerprint.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -71,17 +72,47 @@ bool getParts(const std::string & bytes, std::size_t & pos, std::vector<RestartF
 } // namespace
 
 
-std::vector<std::string> RestartFingerprint::differingLayout(const RestartFingerprint & stored) const {
+std::vector<const RestartFingerprint::Part *> RestartFingerprint::differingParts(const RestartFingerprint & stored,
+	std::vector<std::uint64_t> & storedHashes) const
+{
 	std::map<std::string, std::uint64_t> before;
 	for (const Part & p : stored.m_layout)
 		before[p.m_name] = p.m_hash;
-	std::vector<std::string> names;
+	std::vector<const Part *> parts;
+	storedHashes.clear();
 	for (const Part & p : m_layout) {
 		const auto found = before.find(p.m_name);
-		if (found != before.end() && found->second != p.m_hash)
-			names.push_back(p.m_name);
+		if (found != before.end() && found->second != p.m_hash) {
+			parts.push_back(&p);
+			storedHashes.push_back(found->second);
+		}
+	}
+	return parts;
+}
+
+
+std::vector<std::string> RestartFingerprint::differingLayout(const RestartFingerprint & stored) const {
+	std::vector<std::uint64_t> storedHashes;
+	std::vector<std::string> names;
+	for (const Part * p : differingParts(stored, storedHashes)) {
+		const std::string & name = p->m_group.empty() ? p->m_name : p->m_group;
+		if (std::find(names.begin(), names.end(), name) == names.end())
+			names.push_back(name);
 	}
 	return names;
+}
+
+
+std::vector<std::string> RestartFingerprint::layoutDifferences(const RestartFingerprint & stored) const {
+	std::vector<std::uint64_t> storedHashes;
+	const std::vector<const Part *> parts = differingParts(stored, storedHashes);
+	std::vector<std::string> lines;
+	for (std::size_t i = 0; i < parts.size(); ++i)
+		if (parts[i]->m_difference)
+			for (const std::string & line : parts[i]->m_difference(storedHashes[i]))
+				if (std::find(lines.begin(), lines.end(), line) == lines.end())
+					lines.push_back(line);
+	return lines;
 }
 
 
@@ -125,26 +156,35 @@ bool RestartFingerprint::decode(const std::string & bytes, std::uint32_t & versi
 		reason = "it ends inside its version";
 		return false;
 	}
-	if (version != VERSION)
+	if (version < 1 || version > VERSION)
 		return true;
 	std::vector<Part> layout;
 	std::vector<Part> conditions;
 	if (!getParts(bytes, pos, layout, reason) || !getParts(bytes, pos, conditions, reason))
 		return false;
-	const std::uint64_t expected = restartBlockChecksum(bytes.data(), pos);
-	std::uint64_t checksum = 0;
-	if (!get(bytes, pos, checksum)) {
-		reason = "it ends inside the check sum of its parts";
+	if (version >= 2) {
+		const std::uint64_t expected = restartBlockChecksum(bytes.data(), pos);
+		std::uint64_t checksum = 0;
+		if (!get(bytes, pos, checksum)) {
+			reason = "it ends inside the check sum of its parts";
+			return false;
+		}
+		if (pos != bytes.size()) {
+			reason = KOR::FormatString("%1 bytes follow its check sum").arg(static_cast<unsigned long long>(bytes.size() - pos)).str();
+			return false;
+		}
+		if (checksum != expected) {
+			reason = "its parts do not give their check sum";
+			return false;
+		}
+	}
+	else if (pos != bytes.size()) {
+		reason = KOR::FormatString("%1 bytes follow its parts").arg(static_cast<unsigned long long>(bytes.size() - pos)).str();
 		return false;
 	}
-	if (pos != bytes.size()) {
-		reason = KOR::FormatString("%1 bytes follow its check sum").arg(static_cast<unsigned long long>(bytes.size() - pos)).str();
-		return false;
-	}
-	if (checksum != expected) {
-		reason = "its parts do not give their check sum";
-		return false;
-	}
+	// the parts of an earlier version are hashed otherwise: they cannot be compared
+	if (version != VERSION)
+		return true;
 	m_layout.swap(layout);
 	m_conditions.swap(conditions);
 	return true;

@@ -2,6 +2,7 @@
 #define STEPRA_RestartFingerprintH
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,26 +25,46 @@ namespace STEPRA {
 */
 class RestartFingerprint {
 public:
-	/*! One part: the name shown to the user and the hash of its values. */
+	/*! One part: the name shown to the user and the hash of its values (or, for a part that
+		holds one number, that number). The last two members are not stored: they say how a part
+		of the current fingerprint that differs from the stored one is named.
+	*/
 	struct Part {
+		Part() = default;
+		Part(const std::string & name, std::uint64_t hash) : m_name(name), m_hash(hash) {}
+
 		std::string		m_name;
 		std::uint64_t	m_hash = 0;
+		/*! The name of the group of parts this one belongs to (one part per layer), named in its
+			place when it differs; empty: the part's own name.
+		*/
+		std::string		m_group;
+		/*! The lines that say how the part differs from the stored one, given the stored hash;
+			none: the part's name says it.
+		*/
+		std::function<std::vector<std::string>(std::uint64_t)>	m_difference;
 	};
 
 	/*! Version of the way the parts are hashed; a stored fingerprint of another version is not
-		compared. 2: the materials by the material each assignment gets (1: by the position of
-		its material reference, paired with the materials in the order of their first use), and
-		the stored form ends in a check sum of its bytes.
+		compared. 3: with the number of the material of each material assignment; 2: the
+		materials by the material each assignment gets, and the stored form ends in a check sum
+		of its bytes; 1: the materials by the position of their references, without check sum.
 	*/
-	static const std::uint32_t VERSION = 2;
+	static const std::uint32_t VERSION = 3;
 
 	/*! True when there are no parts at all. */
 	bool empty() const { return m_layout.empty() && m_conditions.empty(); }
 
 	/*! The names of the layout parts whose hashes differ from those of the same name in
-		'stored', in this fingerprint's order; empty when the layouts agree.
+		'stored' (the name of its group for a part of a group, once), in this fingerprint's order;
+		empty when the layouts agree.
 	*/
 	std::vector<std::string> differingLayout(const RestartFingerprint & stored) const;
+	/*! The lines that say how the layout parts that differ from 'stored' differ, for those that
+		say it (Part::m_difference), in order; a line that a part before gave already is left out
+		(an explanation that parts of a group share).
+	*/
+	std::vector<std::string> layoutDifferences(const RestartFingerprint & stored) const;
 	/*! The conditions that differ from 'stored': a part of the same name with another hash
 		("<name>"), one that 'stored' lacks ("<name> (new)") and one that only 'stored' has
 		("<name> (removed)"); empty when the conditions agree.
@@ -56,10 +77,12 @@ public:
 		(a part whose name is damaged would otherwise be left out of the comparison).
 	*/
 	std::string encode() const;
-	/*! Reads what encode() wrote; false (with the reason) when the bytes are no fingerprint,
-		are cut short, are followed by more or do not give their check sum.
+	/*! Reads what encode() wrote, or a fingerprint of an earlier version (1: the parts without
+		check sum; 2: as now); false (with the reason) when the bytes are no fingerprint of their
+		version: cut short, followed by more or (versions 2 and up) not giving their check sum.
 		'version' receives the stored version (valid when true is returned); a fingerprint of
-		another version leaves the parts empty.
+		another version leaves the parts empty, and one of a version this program does not know
+		is taken as it is (true), as a later version may store it otherwise.
 	*/
 	bool decode(const std::string & bytes, std::uint32_t & version, std::string & reason);
 
@@ -70,6 +93,13 @@ public:
 	std::vector<Part>	m_layout;
 	/*! The conditions, one part each. */
 	std::vector<Part>	m_conditions;
+
+private:
+	/*! The layout parts whose hashes differ from those of the same name in 'stored', in order,
+		with the stored hashes in 'storedHashes'.
+	*/
+	std::vector<const Part *> differingParts(const RestartFingerprint & stored,
+											 std::vector<std::uint64_t> & storedHashes) const;
 };
 
 

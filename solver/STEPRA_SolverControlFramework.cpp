@@ -195,8 +195,11 @@ std::vector<std::string> compareFingerprints(const KOR::Path & file, const Resta
 	if (!differing.empty()) {
 		layout.m_refusal = SolverControlFramework::RR_ForeignProject;
 		layout.m_differingLayout = differing;
-		return {KOR::FormatString("The restart file belongs to a project whose %1 differ.")
+		std::vector<std::string> lines = {KOR::FormatString("The restart file belongs to a project whose %1 differ.")
 			.arg(RestartFingerprint::listText(differing)).str()};
+		const std::vector<std::string> how = current->layoutDifferences(stored.m_fingerprint);
+		lines.insert(lines.end(), how.begin(), how.end());
+		return lines;
 	}
 	const std::vector<std::string> changed = current->changedConditions(stored.m_fingerprint);
 	if (!changed.empty())
@@ -854,9 +857,12 @@ void SolverControlFramework::run(double t) {
 				if (!atEnd && m_restartFileMode != RFM_FinalOnly
 					&& (!spacedCheckPoints || m_checkPointStopWatch.difference() >= m_restartRealTimeInterval * 1000))
 				{
-					// a block that could not be written is tried again with the next flush
+					// the block counts from this flush, as the next flush does: that flush, a
+					// spacing later, finds the spacing since the block passed (a clock started
+					// after the writing would find it just short, and the block come a flush
+					// later). A block that could not be written is tried again with the next flush.
 					if (appendRestartInfo(t, m_integrator->yOut(t)))
-						m_checkPointStopWatch.start();
+						m_checkPointStopWatch = m_flushStopWatch;
 				}
 			}
 

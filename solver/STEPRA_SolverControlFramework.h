@@ -44,7 +44,7 @@ std::string format_time_difference(double seconds);
 	(serializationSize()/8 doubles). Host byte order, no file head. A run writes a block
 	together with a periodic flush of the output files (at most every m_outputFlushInterval
 	seconds of wall time; with m_restartRealTimeInterval at the first flush that many seconds
-	after the last block, the flushes coming at least that often; none in the mode
+	after the flush of the last block, the flushes coming at least that often; none in the mode
 	RFM_FinalOnly) and the final block at the end time, so that the last block never lies
 	ahead of the outputs on disk. A block that replaces the file is on disk (synced) before its
 	rename, and the rename before the next step. Beside it, the check
@@ -295,9 +295,9 @@ public:
 	/*! Minimum wall-clock time between two flushes of the output files, in s. */
 	double							m_outputFlushInterval = 5;
 	/*! Wall-clock time between two periodic restart blocks, in s: a block comes with the first
-		flush of the output files at least that long after the last one, and the flushes come
-		at least that often (at most every m_outputFlushInterval seconds otherwise). 0: a block
-		with every flush.
+		flush of the output files at least that long after the flush of the last one, and the
+		flushes come at least that often (at most every m_outputFlushInterval seconds
+		otherwise). 0: a block with every flush.
 	*/
 	double							m_restartRealTimeInterval = 0;
 	/*! The model; not owned. */
@@ -316,7 +316,10 @@ public:
 	KOR::StopWatch					m_runStopWatch;
 	/*! Wall-clock time since the last flush of the output files. */
 	KOR::StopWatch					m_flushStopWatch;
-	/*! Wall-clock time since the last periodic restart block (or the start of the run). */
+	/*! Wall-clock time since the flush that the last periodic restart block came with (or the
+		start of the run): started at the same moment as m_flushStopWatch then, so that both
+		count from one time.
+	*/
 	KOR::StopWatch					m_checkPointStopWatch;
 	/*! Wall-clock time since the last backup of the restart file. */
 	mutable KOR::StopWatch			m_restartBackupStopWatch;

@@ -111,7 +111,14 @@ void HyrAssignmentsTableWidget::updateTable() {
 			location->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
 			table->setItem(row, 1, location);
 		}
-		QTableWidgetItem * name = new QTableWidgetItem(QString::fromStdString(a.m_referenceName));
+		QString nameText;
+		QString nameToolTip;
+		if (m_nameCell)
+			m_nameCell(a.m_referenceName, nameText, nameToolTip);
+		else
+			nameText = QString::fromStdString(a.m_referenceName);
+		QTableWidgetItem * name = new QTableWidgetItem(nameText);
+		name->setToolTip(nameToolTip);
 		name->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
 		table->setItem(row, table->columnCount() - 1, name);
 	}

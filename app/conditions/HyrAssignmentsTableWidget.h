@@ -1,6 +1,9 @@
 #ifndef HyrAssignmentsTableWidgetH
 #define HyrAssignmentsTableWidgetH
 
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -33,6 +36,15 @@ public:
 		afterwards.
 	*/
 	void setAssignmentType(int type);
+
+	/*! How a "Name" cell shows the reference name of its assignment: fills its text and tool
+		tip (both empty on the call). Unset, the cell shows the name itself without tool tip.
+	*/
+	using NameCell = std::function<void(const std::string & referenceName, QString & text, QString & toolTip)>;
+	/*! Sets how the "Name" cells show their names (the materials dock shows them as its list
+		does); takes effect at the next updateTable().
+	*/
+	void setNameCell(NameCell nameCell) { m_nameCell = std::move(nameCell); }
 
 	/*! Rebuilds all rows from the project (which must be loaded), reselects the previous current
 		row (clamped to the last row) and renews the actions and the highlight.
@@ -75,6 +87,8 @@ private:
 	int								m_assignmentType;
 	/*! For each row the index of its assignment in the project's list. */
 	std::vector<unsigned int>		m_assignmentIndices;
+	/*! How the "Name" cells show their names; unset for the name itself. */
+	NameCell						m_nameCell;
 };
 
 #endif // HyrAssignmentsTableWidgetH

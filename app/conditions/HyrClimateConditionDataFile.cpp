@@ -10,6 +10,7 @@
 #include <KOR_UnitVector.h>
 
 #include <MTEO_ClimateDataLoader.h>
+#include <MTEO_ClimateFileUtils.h>
 #include <RESFILE_ResFile.h>
 
 #include "HyrProjectHandler.h"
@@ -70,6 +71,7 @@ void readClimateConditionDataFile(const KOR::Path & fileName, std::vector<double
 		values = reader.colData(static_cast<unsigned int>(column));
 		times.convert(KOR::Unit("s"));
 		timePoints.swap(times.m_data);
+		reader.m_text.warn(MTEO::climateFileText(path.str()), functionId);
 	}
 	else if (extension == "h6o" || extension == "h6b") {
 		RESFILE::ResFile resFile;

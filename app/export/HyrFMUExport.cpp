@@ -14,6 +14,7 @@
 
 #include <HYGRION_ClimateCond.h>
 #include <HYGRION_ExternalClimateInput.h>
+#include <HYGRION_ParameterRefusal.h>
 #include <HYGRION_Project.h>
 
 #include <HM_Model.h>
@@ -106,8 +107,15 @@ void showAssemblyError(QWidget * parent, const QString & reason) {
 } // namespace
 
 
-QStringList HyrFMUExport::projectProblems(const HYGRION::Project & project, const QString & projectFile) {
+QStringList HyrFMUExport::projectProblems(const HYGRION::Project & project, const QString & projectFile,
+										  const std::function<KOR::Path(const KOR::Path &)> & resolvePlaceholders)
+{
 	QStringList problems;
+	// the solver stops at the first of these
+	const std::vector<HYGRION::ParameterRefusal> refusals = HYGRION_MODEL::Model::setupRefusals(project,
+																								  resolvePlaceholders);
+	if (!refusals.empty())
+		problems << QString::fromStdString(refusals.front().text());
 	const KOR::Path quantityFile((QFileInfo(projectFile).absolutePath() + "/quantities.txt").toStdString());
 	const bool ownQuantities = !projectFile.isEmpty() && quantityFile.isFile();
 	try {

@@ -68,9 +68,4 @@ void defineFlag(KOR::Flag & flag, const char * category, int index, bool state);
 */
 QString htmlEscaped(const std::string & utf8Text);
 
-/*! A line of ISO 8859-15 (Latin-9) text as UTF-8. Latin-9 is Latin-1 but for eight code points
-	(A4 euro sign, A6 S caron, A8 s caron, B4 Z caron, B8 z caron, BC OE, BD oe, BE Y diaeresis).
-*/
-std::string latin9ToUtf8(const std::string & latin9Text);
-
 #endif // HyrImportKeywordUtilsH

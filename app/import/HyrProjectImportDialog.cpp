@@ -13,6 +13,7 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageHandlerRegistry.h>
 #include <KOR_StringUtils.h>
+#include <KOR_TextEncoding.h>
 #include <KOR_Version.h>
 
 #include <HYGRION_Schedule.h>
@@ -233,11 +234,11 @@ bool HyrProjectImportDialog::checkVersionAndEncoding() {
 	for (std::size_t i = 0; i < m_lines.size(); ++i) {
 		std::string & line = m_lines[i];
 		if (latin9) {
-			line = latin9ToUtf8(line);
+			KOR::eight_bit_to_utf8(line, KOR::EBE_ISO_8859_15);
 		}
 		else if (!KOR::is_valid_utf8_string(line)) {
 			// a project file must be UTF-8: such a line can only be meant as Latin-9
-			line = latin9ToUtf8(line);
+			KOR::eight_bit_to_utf8(line, KOR::EBE_ISO_8859_15);
 			logWarning(tr("Line %1 is not valid UTF-8 text, read as ISO 8859-15.").arg(i + 1));
 		}
 	}

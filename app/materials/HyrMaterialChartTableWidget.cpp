@@ -22,6 +22,7 @@
 #include <Chl_AbstractLineSeriesModel.h>
 #include <Chl_LineSeriesContentModel.h>
 
+#include <QtVela_ItemViewEdit.h>
 #include <QtVela_LanguageHandler.h>
 #include <QtVela_Locale.h>
 
@@ -165,6 +166,9 @@ HyrMaterialChartTableWidget::HyrMaterialChartTableWidget(QWidget * parent) :
 
 
 HyrMaterialChartTableWidget::~HyrMaterialChartTableWidget() {
+	// an edit still open ends unwritten: the commit as its window goes would reach this widget
+	// half-destroyed
+	QtVela::discardOpenEdit(this);
 	delete m_ui;
 }
 

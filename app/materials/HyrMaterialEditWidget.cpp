@@ -1,15 +1,20 @@
 #include "HyrMaterialEditWidget.h"
 #include "ui_HyrMaterialEditWidget.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QListWidgetItem>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPixmap>
 #include <QSignalBlocker>
 
@@ -18,6 +23,7 @@
 
 #include <MM_KeywordList.h>
 
+#include <QtVela_ItemViewEdit.h>
 #include <QtVela_LanguageStringEditWidget1.h>
 #include <QtVela_MaterialCategory.h>
 #include <QtVela_Style.h>
@@ -110,6 +116,59 @@ std::string storedText(const QString & text) {
 	return t.toStdString();
 }
 
+/*! Lays out the four group boxes of the extended identification in two columns where the
+	scroll area's viewport takes them side by side, else one above the other (German captions
+	in an editor on a screen 1280 pixels wide): the area then scrolls only up and down, and no
+	input reaches beyond its right edge.
+*/
+class ExtendedIdentificationColumns : public QObject {
+public:
+	ExtendedIdentificationColumns(QScrollArea * area, QGridLayout * grid, const std::vector<QWidget *> & boxes) :
+		QObject(area), m_area(area), m_grid(grid), m_boxes(boxes)
+	{
+		area->viewport()->installEventFilter(this);
+	}
+
+protected:
+	bool eventFilter(QObject * watched, QEvent * event) override {
+		if (watched == m_area->viewport() && event->type() == QEvent::Resize)
+			arrange();
+		return false;
+	}
+
+private:
+	/*! Two columns (boxes 0 and 2 left, 1 and 3 right) when they fit the viewport, else one. */
+	void arrange() {
+		int left = 0;
+		int right = 0;
+		for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+			int & column = i % 2 == 0 ? left : right;
+			column = std::max(column, m_boxes[i]->minimumSizeHint().expandedTo(m_boxes[i]->minimumSize()).width());
+		}
+		const QMargins margins = m_grid->contentsMargins();
+		const int twoColumns = left + right + std::max(m_grid->horizontalSpacing(), 0) + margins.left() + margins.right();
+		const bool two = twoColumns <= m_area->viewport()->width();
+		if (two == m_twoColumns)
+			return;
+		m_twoColumns = two;
+		for (QWidget * box : m_boxes)
+			m_grid->removeWidget(box);
+		for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+			const int n = static_cast<int>(i);
+			if (two)
+				m_grid->addWidget(m_boxes[i], n / 2, n % 2);
+			else
+				m_grid->addWidget(m_boxes[i], n, 0);
+		}
+	}
+
+	QScrollArea *			m_area;
+	QGridLayout *			m_grid;
+	std::vector<QWidget *>	m_boxes;
+	/*! As the form lays them out. */
+	bool					m_twoColumns = true;
+};
+
 /*! Makes a selector follow the read-only mode without greying it out. */
 void setSelectorReadOnly(QWidget * w, bool readOnly) {
 	w->setAttribute(Qt::WA_TransparentForMouseEvents, readOnly);
@@ -141,6 +200,13 @@ HyrMaterialEditWidget::HyrMaterialEditWidget(QWidget * parent) :
 	m_loadedHatchingIndex(-1)
 {
 	m_ui->setupUi(this);
+	// the parameter table as wide as its columns need (updateBasicParameterTable()); the name and
+	// the category take the room that is left
+	m_ui->gridLayout->setColumnStretch(1, 1);
+	m_ui->gridLayout->setColumnStretch(2, 0);
+	new ExtendedIdentificationColumns(m_ui->scrollAreaExtendedIdentification, m_ui->gridLayoutExtendedIdentification,
+									  { m_ui->groupBoxProductManufacturer, m_ui->groupBoxSamplingLaboratory,
+										m_ui->groupBoxUseSimulation, m_ui->groupBoxAdministrativeMetadata });
 
 	// flags: the boxes that change the transport models write the flag word at once; wood,
 	// wood based and foil reach the material with the next such click or with updateMaterial()
@@ -287,6 +353,9 @@ HyrMaterialEditWidget::HyrMaterialEditWidget(QWidget * parent) :
 
 
 HyrMaterialEditWidget::~HyrMaterialEditWidget() {
+	// an edit still open in the parameter table or a function table ends unwritten: the commit
+	// as its window goes would reach the working copy after it was destroyed
+	QtVela::discardOpenEdit(this);
 	delete m_ui;
 }
 
@@ -677,6 +746,13 @@ void HyrMaterialEditWidget::updateBasicParameterTable() {
 	table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 	table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
 	table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+	// the parameter names and units whole (long in German): the table asks for the width of its
+	// columns, and the editor grows to it, within the screen
+	const QAbstractItemView * view = table;
+	int width = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+	for (int c = 0; c < 3; ++c)
+		width += std::max(view->sizeHintForColumn(c), table->horizontalHeader()->sectionSizeHint(c));
+	table->setMinimumWidth(width);
 }
 
 

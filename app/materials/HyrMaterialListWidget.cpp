@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -34,6 +35,7 @@
 #include "HyrMainWindow.h"
 #include "HyrMaterialDBWidget.h"
 #include "HyrMaterialEditDialog.h"
+#include "HyrMaterialNames.h"
 #include "HyrMaterialReferenceEditDialog.h"
 #include "HyrModificationTypes.h"
 #include "HyrProjectHandler.h"
@@ -58,19 +60,30 @@ QString nameOf(const MaterialReference & ref) {
 	return QString::fromUtf8(ref.m_displayName.c_str());
 }
 
-/*! The tool tip of a reference's name: the whole name (a narrow list elides it) and the file. */
-QString referenceToolTip(const MaterialReference & ref) {
-	return nameOf(ref) + "\n" + QString::fromUtf8(ref.m_filename.str().c_str());
+/*! Item data of a name cell: the reference's ID name (the cell shows it in the program's
+	language, HyrMaterialNames).
+*/
+const int ID_NAME_ROLE = Qt::UserRole;
+
+/*! The tool tip of a reference's name: the whole name (a narrow list elides it), the ID name
+	where the list shows another, and the file.
+*/
+QString referenceToolTip(const MaterialReference & ref, const QString & shown) {
+	QString toolTip = shown + "\n";
+	if (shown != nameOf(ref))
+		toolTip += QCoreApplication::translate("HyrMaterialListWidget", "ID name: %1").arg(nameOf(ref)) + "\n";
+	return toolTip + HyrProjectHandler::instance().pathToolTip(ref.m_filename);
 }
 
 /*! Colour cell and name cell of a reference, as the list and the selection dialog show them. */
-void fillReferenceRow(QTableWidget * table, int row, const MaterialReference & ref) {
+void fillReferenceRow(QTableWidget * table, int row, const MaterialReference & ref, const QString & shown) {
 	QTableWidgetItem * colorItem = new QTableWidgetItem;
 	colorItem->setBackground(QBrush(QColor::fromRgba(ref.m_color.toQRgb()), Qt::SolidPattern));
 	colorItem->setFlags(Qt::ItemIsEnabled);
 	table->setItem(row, 0, colorItem);
-	QTableWidgetItem * nameItem = new QTableWidgetItem(nameOf(ref));
-	nameItem->setToolTip(referenceToolTip(ref));
+	QTableWidgetItem * nameItem = new QTableWidgetItem(shown);
+	nameItem->setData(ID_NAME_ROLE, nameOf(ref));
+	nameItem->setToolTip(referenceToolTip(ref, shown));
 	nameItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
 	table->setItem(row, 1, nameItem);
 }
@@ -121,6 +134,20 @@ HyrMaterialListWidget::HyrMaterialListWidget(QWidget * parent, HyrConstructionGr
 	// the form gives the assignment table a minimum height only: the dock stays as narrow as its
 	// neighbours, so that the window with every dock still fits a screen 1280 pixels wide
 	m_ui->assignmentsWidget->setAssignmentType(Assignment::ST_MATERIAL);
+	// the assignments name their materials as the list above does
+	m_ui->assignmentsWidget->setNameCell([this](const std::string & idName, QString & text, QString & toolTip) {
+		text = QString::fromUtf8(idName.c_str());
+		const HyrProjectHandler & handler = HyrProjectHandler::instance();
+		if (!handler.isValid())
+			return;
+		for (const MaterialReference & ref : handler.project().m_materials.m_materialReferences) {
+			if (ref.m_displayName == idName) {
+				text = m_names.shownName(ref);
+				toolTip = referenceToolTip(ref, text);
+				return;
+			}
+		}
+	});
 
 	// the toggle sits at the right end of the tool bar
 	QWidget * spacer = new QWidget(m_ui->toolBar);
@@ -208,7 +235,7 @@ void HyrMaterialListWidget::rebuildTable() {
 		const std::vector<MaterialReference> & refs = handler.project().m_materials.m_materialReferences;
 		table->setRowCount(static_cast<int>(refs.size()));
 		for (std::size_t i = 0; i < refs.size(); ++i)
-			fillReferenceRow(table, static_cast<int>(i), refs[i]);
+			fillReferenceRow(table, static_cast<int>(i), refs[i], m_names.shownName(refs[i]));
 		if (row == -1 || table->rowCount() == 0) {
 			setRowActionsEnabled(false);
 		}
@@ -255,7 +282,7 @@ void HyrMaterialListWidget::onMaterialTableCurrentCellChanged(int, int, int, int
 	}
 	setRowActionsEnabled(true);
 	const QTableWidgetItem * item = table->item(row, 1);
-	const std::string name = item != nullptr ? item->text().toUtf8().toStdString() : std::string();
+	const std::string name = item != nullptr ? item->data(ID_NAME_ROLE).toString().toUtf8().toStdString() : std::string();
 	std::vector<Assignment> assigned;
 	for (const Assignment & a : HyrProjectHandler::instance().project().m_assignments.m_assignmentList)
 		if (a.m_type == Assignment::ST_MATERIAL && a.m_referenceName == name)
@@ -336,7 +363,7 @@ void HyrMaterialListWidget::updateMaterialStatusDisplay() {
 		}
 		item->setIcon(icon);
 
-		QString toolTip = referenceToolTip(refs[i]);
+		QString toolTip = referenceToolTip(refs[i], item->text());
 		if (!messages.isEmpty())
 			toolTip += "\n\n" + messages.join("\n");
 		item->setToolTip(toolTip);
@@ -518,7 +545,7 @@ void HyrMaterialListWidget::on_actionReplaceMaterial_triggered() {
 		if (ref.m_displayName == oldName)
 			continue;
 		table->setRowCount(rows + 1);
-		fillReferenceRow(table, rows, ref);
+		fillReferenceRow(table, rows, ref, m_names.shownName(ref));
 		++rows;
 	}
 	table->selectRow(0);
@@ -540,7 +567,7 @@ void HyrMaterialListWidget::on_actionReplaceMaterial_triggered() {
 	}
 	if (chosen == nullptr)
 		return;
-	const QString newName = chosen->text().trimmed();
+	const QString newName = chosen->data(ID_NAME_ROLE).toString().trimmed();
 	const std::string newNameUtf8 = newName.toUtf8().toStdString();
 
 	HYGRION::Assignments assignments = project.m_assignments;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "HyrMaterialNames.h"
 #include "HyrMaterialStatus.h"
 
 namespace Ui {
@@ -23,12 +24,12 @@ class HyrConstructionGraphicsView;
 class HyrMaterialReferenceEditDialog;
 
 /*! The dock list of the project's material references: one row per reference, in list order,
-	with its colour in column 0 and its ID name in column 1 (the row is the reference index of the
-	edit commands). The tool bar imports database materials, adds, edits, duplicates and removes
+	with its colour in column 0 and its ID name in column 1, in the program's language where it is
+	the material's name (HyrMaterialNames; the row is the reference index of the edit commands). The tool bar imports database materials, adds, edits, duplicates and removes
 	references, assigns the current material to the cells selected in the construction view,
 	replaces one material by another in all assignments, exports the materials' base parameters
 	to the clipboard and simplifies the assignments; the assignment table below the list can be
-	shown or hidden.
+	shown or hidden, and names the materials as the list does (name and tool tip).
 
 	Unused materials are shown in grey italics; the statuses of the last project check
 	(setMaterialStatuses()) add struck-out names, icons and tool-tip messages for deprecated and
@@ -132,6 +133,8 @@ private:
 	HyrMaterialReferenceEditDialog *	m_materialReferenceEditDialog;
 	/*! Statuses of the last project check, by reference name. */
 	QHash<QString, HyrMaterialStatus>	m_materialStatuses;
+	/*! The names of the material files, read once per file version. */
+	HyrMaterialNames					m_names;
 };
 
 #endif // HyrMaterialListWidgetH

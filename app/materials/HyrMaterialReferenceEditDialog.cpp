@@ -4,10 +4,12 @@
 #include <vector>
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QTableWidgetItem>
@@ -80,6 +82,33 @@ HyrMaterialReferenceEditDialog::HyrMaterialReferenceEditDialog(QWidget * parent)
 	m_ui->matFilePath->setup(QString(), true, true, tr("Material files (*.m6);;All files (*.*)"),
 							 HyrSettings::instance().m_dontUseNativeDialogs);
 	m_ui->matFilePath->m_toolBtn->setToolTip(tr("Select a material file. No import will be performed."));
+	m_ui->labelFileNameReference->setSizePolicy(QSizePolicy::Ignored, m_ui->labelFileNameReference->sizePolicy().verticalPolicy());
+	m_ui->labelFileNameReference->setMinimumWidth(0);
+	m_ui->labelFileNameReference->clear();
+	m_ui->labelFileNameReference->installEventFilter(this);
+}
+
+
+void HyrMaterialReferenceEditDialog::setReference(const QString & reference) {
+	m_reference = reference;
+	const KOR::Path path = toPath(reference);
+	m_shownReference = reference.isEmpty() ? QString() : HyrProjectHandler::instance().shownPath(path);
+	m_ui->labelFileNameReference->setToolTip(reference.isEmpty() ? QString() : HyrProjectHandler::instance().pathToolTip(path));
+	showReference();
+}
+
+
+void HyrMaterialReferenceEditDialog::showReference() {
+	// a long path is cut in its middle: the label never widens the dialog, the tool tip has it whole
+	QLabel * label = m_ui->labelFileNameReference;
+	label->setText(label->fontMetrics().elidedText(m_shownReference, Qt::ElideMiddle, label->contentsRect().width()));
+}
+
+
+bool HyrMaterialReferenceEditDialog::eventFilter(QObject * watched, QEvent * event) {
+	if (watched == m_ui->labelFileNameReference && event->type() == QEvent::Resize)
+		showReference();
+	return QDialog::eventFilter(watched, event);
 }
 
 
@@ -104,7 +133,7 @@ bool HyrMaterialReferenceEditDialog::edit(HYGRION::MaterialReference & matRef, i
 		ex.writeMsgStackToError();
 	}
 	m_ui->matFilePath->setFilename(shown);
-	m_ui->labelFileNameReference->setText(stored);
+	setReference(stored);
 
 	{
 		const QSignalBlocker b0(m_ui->radioButtonRelativeFilePathProjectDir);
@@ -127,7 +156,7 @@ bool HyrMaterialReferenceEditDialog::edit(HYGRION::MaterialReference & matRef, i
 		return false;
 	matRef.m_displayName = m_ui->lineEditName->text().toUtf8().toStdString();
 	matRef.m_color = KOR::Color::fromQRgb(m_ui->colorButton->color().rgba());
-	matRef.m_filename = toPath(m_ui->labelFileNameReference->text());
+	matRef.m_filename = toPath(m_reference);
 	return true;
 }
 
@@ -165,12 +194,12 @@ void HyrMaterialReferenceEditDialog::accept() {
 void HyrMaterialReferenceEditDialog::updateFileNameReference() {
 	const QString fileName = m_ui->matFilePath->filename();
 	if (fileName.isEmpty()) {
-		m_ui->labelFileNameReference->clear();
+		setReference(QString());
 		return;
 	}
 	const HyrProjectHandler & handler = HyrProjectHandler::instance();
 	if (handler.projectFile().isEmpty() || m_ui->radioButtonAbsoluteFilePath->isChecked()) {
-		m_ui->labelFileNameReference->setText(fileName);
+		setReference(fileName);
 		return;
 	}
 	HyrSettings & settings = HyrSettings::instance();
@@ -195,10 +224,10 @@ void HyrMaterialReferenceEditDialog::updateFileNameReference() {
 	const KOR::Path base = toPath(baseDir);
 	std::string reason;
 	if (!file.canCreateRelativePath(base, reason)) {
-		m_ui->labelFileNameReference->setText(fileName);
+		setReference(fileName);
 		return;
 	}
-	m_ui->labelFileNameReference->setText(prefix + toQString(file.relativePath(base)));
+	setReference(prefix + toQString(file.relativePath(base)));
 }
 
 
@@ -396,7 +425,7 @@ void HyrMaterialReferenceEditDialog::on_pushButtonEditTexteditor_clicked() {
 
 bool HyrMaterialReferenceEditDialog::readReferencedMaterial(MM::Material & material, KOR::Path & resolved) {
 	// a placeholder that cannot be resolved is not caught here: the caller's action ends
-	resolved = HyrProjectHandler::instance().replacePathPlaceholders(toPath(m_ui->labelFileNameReference->text()));
+	resolved = HyrProjectHandler::instance().replacePathPlaceholders(toPath(m_reference));
 	if (!resolved.isValid() || !resolved.exists()) {
 		QMessageBox::critical(this, tr("Error reading material file"),
 							  tr("Cannot open material file '%1'.").arg(toQString(resolved)));
@@ -439,7 +468,7 @@ void HyrMaterialReferenceEditDialog::on_pushButtonMaterialEditor_clicked() {
 								 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
 	{
 		HyrMaterialSelectSavePathDialog locationDialog(this);
-		const QString fileNamePart = QFileInfo(m_ui->labelFileNameReference->text()).fileName();
+		const QString fileNamePart = QFileInfo(m_reference).fileName();
 		if (locationDialog.select(0, fileNamePart)) {
 			const QString reference = locationDialog.reference();
 			int pathKind = 3;

@@ -22,7 +22,8 @@ namespace MM {
 	colour of the construction views and the material file, stored relative to the project
 	directory ("${Project Directory}/"), the built-in or the user material database ("${Material
 	Database}/", "${User Material Database}/") or as absolute path. The label under the file
-	field always shows the path text that will be stored. Beside the fields the dialog shows
+	field names the file that will be stored, its placeholder resolved (the folder the user
+	knows); its tool tip holds the path text with the placeholder as it will be stored. Beside the fields the dialog shows
 	eight base parameters of the material, views it read-only, opens the file in the external
 	text editor, copies a file into the project's "materials" folder (converting other formats to
 	".m6" on request) and opens the material editor; a built-in material is first duplicated to
@@ -42,11 +43,13 @@ public:
 	~HyrMaterialReferenceEditDialog() override;
 
 	/*! Fills the dialog from the reference and runs it. On acceptance the name (as typed), the
-		colour and the path text of the reference label are written into 'matRef' and true is
+		colour and the path text of the reference (reference()) are written into 'matRef' and true is
 		returned; on cancel 'matRef' stays as it was. 'idx' is the position of the reference in
 		the project's list, -1 for a new one: the duplicate-name check skips that position.
 	*/
 	bool edit(HYGRION::MaterialReference & matRef, int idx);
+	/*! The path text that OK stores, placeholders kept (the reference label shows it resolved). */
+	const QString & reference() const { return m_reference; }
 
 signals:
 	/*! The material editor stored the referenced material file. */
@@ -72,8 +75,16 @@ public slots:
 	/*! Closes the dialog only for a name, a name no other reference has and an existing file. */
 	void accept() override;
 
+protected:
+	/*! Fits the reference label's text to its width. */
+	bool eventFilter(QObject * watched, QEvent * event) override;
+
 private:
-	/*! The reference label from the file field and the checked radio button. */
+	/*! The path text to store; the label shows it resolved, the tool tip as it is. */
+	void setReference(const QString & reference);
+	/*! The resolved reference in the label, cut in its middle where it is wider. */
+	void showReference();
+	/*! The reference from the file field and the checked radio button. */
 	void updateFileNameReference();
 	/*! The eight base parameters of the material in the file (placeholders resolved; read
 		errors leave the rows empty).
@@ -97,6 +108,9 @@ private:
 	HyrMaterialEditDialog *					m_materialEditDialog = nullptr;
 	/*! List position of the reference being edited; -1 for a new one. */
 	int										m_idx = -1;
+	/*! The path text that will be stored (placeholders kept) and as the label shows it. */
+	QString									m_reference;
+	QString									m_shownReference;
 };
 
 #endif // HyrMaterialReferenceEditDialogH

@@ -160,6 +160,8 @@ void HyrMaterialCheckDialog::populateTree() {
 				continue;
 			QTreeWidgetItem * messageItem = new QTreeWidgetItem(objectItem, QStringList(message.m_text));
 			messageItem->setData(0, ROLE_MESSAGE_ID, message.m_id);
+			// a long finding (a path) is elided in the tree: whole in the tool tip
+			messageItem->setToolTip(0, message.m_text);
 			const QColor color = severityColor(message.m_severity);
 			if (color.isValid())
 				messageItem->setForeground(0, QBrush(color));
@@ -169,6 +171,7 @@ void HyrMaterialCheckDialog::populateTree() {
 				QTreeWidgetItem * lineItem = new QTreeWidgetItem(messageItem,
 					QStringList(tr("%1: %2").arg(explanationKindText(line.m_kind), line.m_text)));
 				lineItem->setForeground(0, explanationBrush);
+				lineItem->setToolTip(0, lineItem->text(0));
 			}
 		}
 		objectItem->setExpanded(true);

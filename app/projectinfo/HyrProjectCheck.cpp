@@ -8,6 +8,7 @@
 #include <set>
 #include <utility>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -25,6 +26,7 @@
 #include <HYGRION_Assignment.h>
 #include <HYGRION_BoundaryCond.h>
 #include <HYGRION_ClimateCond.h>
+#include <HYGRION_Conditions.h>
 #include <HYGRION_Disc.h>
 #include <HYGRION_ExternalClimateInput.h>
 #include <HYGRION_FieldCond.h>
@@ -36,6 +38,7 @@
 #include <HYGRION_MaterialReference.h>
 #include <HYGRION_OutputFile.h>
 #include <HYGRION_OutputGrid.h>
+#include <HYGRION_ParameterRefusal.h>
 #include <HYGRION_Project.h>
 #include <HYGRION_Range.h>
 #include <HYGRION_Schedule.h>
@@ -61,6 +64,22 @@ namespace {
 /*! A value the solver can compute with: not NaN, not infinite. */
 bool isFinite(double value) {
 	return std::fabs(value) <= DBL_MAX;
+}
+
+/*! The messages of an exception, the reason first, joined by blanks (the lines of a stack
+	that the solver prints one below the other).
+*/
+QString stackText(const KOR::Exception & ex) {
+	QStringList texts;
+	for (const KOR::Exception::MsgInfo & m : ex.messages())
+		texts << QString::fromUtf8(m.m_what).trimmed();
+	return texts.join(' ');
+}
+
+/*! The consequence of a finding that the solver's set-up refuses. */
+QString solverRefusesConsequence() {
+	return HyrMaterialCheckTexts::tr("The solver refuses the project and does not start; an FMU exported from it "
+									 "could not start either.");
 }
 
 /*! Appends a new object with one message and the lines consequence and recommendation. */
@@ -175,6 +194,7 @@ std::vector<CheckStep> checkSteps() {
 		{ "checkPlaceholderFolders", [](const Project & p, HyrProjectHandler &) { return checkPlaceholderFolders(p); } },
 		{ "checkSolverParameters", [](const Project & p, HyrProjectHandler &) { return checkSolverParameters(p); } },
 		{ "checkModuleParameters", [](const Project & p, HyrProjectHandler &) { return checkModuleParameters(p); } },
+		{ "checkSetupParameters", &checkSetupParameters },
 		{ "checkOutputQuantities", [](const Project & p, HyrProjectHandler &) { return checkOutputQuantities(p); } },
 		{ "checkOutputLocations", &checkOutputLocations },
 		{ "checkOutputFileNames", [](const Project & p, HyrProjectHandler &) { return checkOutputFileNames(p); } },
@@ -456,6 +476,122 @@ bool isPipeCollector(const HYGRION::BoundaryCond & bc) {
 } // namespace
 
 
+std::vector<HyrProjectCheckObject> checkSetupParameters(const HYGRION::Project & project, HyrProjectHandler & handler) {
+	using R = HYGRION::ParameterRefusal;
+	using O = HyrProjectCheckObject;
+	std::vector<HyrProjectCheckObject> result;
+	const std::vector<R> refusals = HYGRION_MODEL::Model::setupRefusals(project, [&handler](const KOR::Path & file) {
+		return handler.replacePathPlaceholders(file);
+	});
+	if (refusals.empty())
+		return result;
+
+	// refusals that another check reports with its own advice
+	bool solverErrors = false;
+	for (const HyrProjectCheckObject & o : checkSolverParameters(project))
+		solverErrors = solverErrors || o.m_severity == HyrProjectCheckMessage::SV_ERROR;
+	std::set<QString> namesReported;
+	for (const HyrProjectCheckObject & o : checkOutputFileNames(project))
+		namesReported.insert(o.m_name);
+	std::set<std::string> boundaryConditions;
+	for (const HYGRION::BoundaryCond & bc : project.m_conditions.m_bcList)
+		boundaryConditions.insert(bc.m_name);
+
+	for (const R & r : refusals) {
+		const QString name = QString::fromUtf8(r.m_name);
+		int category = O::OC_PROJECT;
+		QString objectName = name;
+		switch (r.m_kind) {
+			// checkModuleParameters(), checkDiscretization(), checkExternalInterfaces() and
+			// checkMaterials() report these
+			case R::RK_MODULES :
+			case R::RK_DISCRETIZATION :
+			case R::RK_EXTERNAL_INTERFACE :
+			case R::RK_MATERIAL_FILE :
+				continue;
+			case R::RK_SOLVER_SETTINGS :
+				if (solverErrors)
+					continue;
+				category = O::OC_SOLVER;
+				objectName = HyrMaterialCheckTexts::tr("Solver parameters");
+				break;
+			case R::RK_SIMULATION_PERIOD :
+				objectName = HyrMaterialCheckTexts::tr("Simulation period");
+				break;
+			case R::RK_MODEL_SETTINGS :
+				objectName = HyrMaterialCheckTexts::tr("Model settings");
+				break;
+			case R::RK_DEFINITIONS :
+				objectName = HyrMaterialCheckTexts::tr("Definitions");
+				break;
+			case R::RK_MATERIAL_REFERENCE :
+			case R::RK_MATERIAL :
+				category = O::OC_MATERIALS;
+				if (name.isEmpty())
+					objectName = HyrMaterialCheckTexts::tr("Materials");
+				break;
+			case R::RK_CLIMATE_CONDITION :
+				category = O::OC_CLIMATE_DATA;
+				break;
+			case R::RK_CONTACT_CONDITION :
+				category = O::OC_CONTACT_CONDITIONS;
+				break;
+			case R::RK_FIELD_CONDITION :
+				category = O::OC_FIELD_CONDITIONS;
+				break;
+			case R::RK_BOUNDARY_CONDITION :
+				// checkBoundaryConditionValues() checks the project's own by the same rule
+				if (boundaryConditions.count(r.m_name) != 0)
+					continue;
+				category = O::OC_BOUNDARY_CONDITIONS;
+				break;
+			case R::RK_INTERFACE :
+				category = O::OC_INTERFACES;
+				break;
+			case R::RK_ASSIGNMENT :
+				category = O::OC_ASSIGNMENTS;
+				break;
+			case R::RK_OUTPUTS :
+				category = O::OC_OUTPUTS;
+				objectName = HyrMaterialCheckTexts::tr("Outputs");
+				break;
+			case R::RK_OUTPUT_NAME :
+				if (namesReported.count(name) != 0)
+					continue;
+				category = O::OC_OUTPUTS;
+				break;
+			case R::RK_OUTPUT_GRID :
+			case R::RK_OUTPUT :
+				category = O::OC_OUTPUTS;
+				break;
+			case R::RK_INITIAL_CONDITION :
+			case R::RK_SOLUTION_DEFINITION :
+				break;
+		}
+		// a message of several lines (the cleaning's, a material's) heads its reason with a line
+		// of its own: the reason is the text, the head and the context explain it
+		QStringList messageLines = QString::fromUtf8(r.message()).split('\n', Qt::SkipEmptyParts);
+		for (QString & line : messageLines)
+			line = line.trimmed();
+		QStringList explanation;
+		if (messageLines.size() > 1)
+			explanation << messageLines.takeFirst();
+		const std::string context = r.context();
+		if (!context.empty())
+			explanation << QString::fromUtf8(context);
+		std::vector<HyrProjectCheckExplanation> lines;
+		if (!explanation.isEmpty())
+			lines.push_back({ HyrProjectCheckExplanation::EK_EXPLANATION, explanation.join(' ') });
+		lines.push_back({ HyrProjectCheckExplanation::EK_CONSEQUENCE, solverRefusesConsequence() });
+		lines.push_back({ HyrProjectCheckExplanation::EK_RECOMMENDATION,
+						  HyrMaterialCheckTexts::tr("Change the setting or value that the message names.") });
+		appendObjectWithLines(result, category, objectName, HyrProjectCheckMessage::SV_ERROR, "Project.SetupRefused",
+							  messageLines.join(' '), lines);
+	}
+	return result;
+}
+
+
 std::vector<HyrProjectCheckObject> checkOutputQuantities(const HYGRION::Project & project) {
 	std::vector<HyrProjectCheckObject> result;
 	std::set<std::string> assignedOutputs;
@@ -547,9 +683,7 @@ std::vector<HyrProjectCheckObject> checkOutputLocations(const HYGRION::Project &
 	}
 	for (const auto & [output, reason] : refused) {
 		appendObject(result, HyrProjectCheckObject::OC_OUTPUTS, QString::fromUtf8(output), HyrProjectCheckMessage::SV_ERROR,
-					 "Output.LocationInvalid", QString::fromUtf8(reason),
-					 HyrMaterialCheckTexts::tr("The solver refuses the project and does not start; an FMU exported from it "
-											   "could not start either."),
+					 "Output.LocationInvalid", QString::fromUtf8(reason), solverRefusesConsequence(),
 					 HyrMaterialCheckTexts::tr("Assign states and sources to elements or at a coordinate, fluxes to "
 											   "elements or sides, boundary fluxes to sides."));
 	}
@@ -586,7 +720,7 @@ std::vector<HyrProjectCheckObject> checkBoundaryConditionValues(const HYGRION::P
 	std::vector<HyrProjectCheckObject> result;
 	for (const HYGRION::BoundaryCond & bc : project.m_conditions.m_bcList) {
 		try {
-			bc.checkParameters();
+			HYGRION::Conditions::checkBoundaryCondition(bc);
 		}
 		catch (KOR::Exception & ex) {
 			const QString bcName = QString::fromUtf8(bc.m_name);
@@ -809,12 +943,15 @@ std::vector<HyrProjectCheckObject> checkDiscretization(const HYGRION::Project & 
 	try {
 		disc.checkParameters();
 	}
-	catch (KOR::Exception &) {
+	catch (KOR::Exception & ex) {
 		appendDiscretizationMessage(result, "Discretization.InvalidGeometry",
 			HyrMaterialCheckTexts::tr("The discretization contains invalid element dimensions."),
 			HyrMaterialCheckTexts::tr("The solver cannot construct the element and side geometry."),
 			HyrMaterialCheckTexts::tr("Check the x, y and z discretization vectors. All cell widths must be positive; a single "
 									  "zero z-step is allowed only for rotational symmetry."));
+		// the solver's own words first
+		std::vector<HyrProjectCheckExplanation> & lines = result.back().m_messages.back().m_explanations;
+		lines.insert(lines.begin(), { HyrProjectCheckExplanation::EK_EXPLANATION, stackText(ex) });
 		return result;
 	}
 	const GridSize grid(disc);
@@ -1344,8 +1481,23 @@ std::vector<HyrProjectCheckObject> checkMaterials(const HYGRION::Project & proje
 		object.m_category = HyrProjectCheckObject::OC_MATERIALS;
 		object.m_name = name;
 		try {
+			const KOR::Path file = handler.replacePathPlaceholders(ref.m_filename);
+			if (!file.isFile()) {
+				// the reader would only say that it could not read it
+				const QString path = QDir::toNativeSeparators(QString::fromStdString(file.str()));
+				KOR::KOR_Message(HyrMaterialCheckTexts::tr("Material file '%1' of material '%2' does not exist.")
+									 .arg(path, name).toStdString(), KOR::MSG_ERROR, "[HyrProjectCheck::checkMaterials]", -1);
+				object.m_severity = M::SV_ERROR;
+				M message;
+				message.m_severity = M::SV_ERROR;
+				message.m_id = QStringLiteral("Material.FileUnreadable");
+				message.m_text = HyrMaterialCheckTexts::tr("Error: material file is missing: '%1'.").arg(path);
+				object.m_messages.push_back(message);
+				result.push_back(object);
+				continue;
+			}
 			MM::Material material;
-			material.read(handler.replacePathPlaceholders(ref.m_filename));
+			material.read(file);
 			std::vector<MM::ErrorOrWarning> results = HYGRION::checkMaterialForProject(material, init, thermalOnly);
 
 			// the built-in database's materials are curated: their warnings would only be noise
@@ -1421,6 +1573,8 @@ std::vector<HyrProjectCheckObject> checkMaterials(const HYGRION::Project & proje
 			message.m_severity = M::SV_ERROR;
 			message.m_id = QStringLiteral("Material.FileUnreadable");
 			message.m_text = HyrMaterialCheckTexts::tr("Error: material file could not be checked.");
+			// the reader's words, which are the solver's
+			message.m_explanations.push_back({ HyrProjectCheckExplanation::EK_EXPLANATION, stackText(ex) });
 			object.m_messages.assign(1, message);
 		}
 		result.push_back(object);

@@ -108,7 +108,7 @@ class HyrMaterialCheckTexts {
 };
 
 
-/*! The project consistency check: twenty-four independent checks of the project for everything
+/*! The project consistency check: twenty-five independent checks of the project for everything
 	that would make the solver stop or silently ignore input. Each check takes the project (some
 	also the project handler, to resolve path placeholders), never changes either, and returns
 	its own findings, empty when it finds nothing. Texts are translated when a finding is built.
@@ -116,7 +116,7 @@ class HyrMaterialCheckTexts {
 */
 namespace HyrProjectCheck {
 
-/*! The whole check: the results of the twenty-four checks of checkSteps(), concatenated in their
+/*! The whole check: the results of the twenty-five checks of checkSteps(), concatenated in their
 	order. A check that meets a failure it cannot turn into a finding lets its exception
 	(KOR::Exception or a standard exception) leave; the partial result is then dropped.
 */
@@ -130,10 +130,10 @@ struct CheckStep {
 	std::function<std::vector<HyrProjectCheckObject>(const HYGRION::Project &, HyrProjectHandler &)>	m_check;
 };
 
-/*! The twenty-four checks in the order in which checkProject() runs them: materials, folders
-	of the stored path placeholders, solver settings, modules, output quantities, output
-	locations, output file names, climate references of boundary conditions, boundary condition
-	values, interface orientations, External interfaces, assignment ranges, field conditions,
+/*! The twenty-five checks in the order in which checkProject() runs them: materials, folders
+	of the stored path placeholders, solver settings, modules, the set-up's refusals, output
+	quantities, output locations, output file names, climate references of boundary conditions,
+	boundary condition values, interface orientations, External interfaces, assignment ranges, field conditions,
 	discretization, climate container, custom location, generated climate names, climate
 	condition files, External climate conditions, climate data requirements, pipe connections,
 	schedules, output grids, assignment areas.
@@ -147,7 +147,8 @@ std::vector<HyrProjectCheckObject> runChecks(const HYGRION::Project & project, H
 // *** The checks, in the order of checkSteps() ***
 
 /*! Every material reference that a material assignment uses (VOID aside), its file read
-	afresh: a file that cannot be read or checked gives one error "Material.FileUnreadable"; a
+	afresh: a file that does not exist, or cannot be read or checked, gives one error
+	"Material.FileUnreadable" (a missing one named by its path); a
 	readable one gives one object with a deprecated-material warning, the results of the
 	material check graded against the project's model settings (warnings dropped for materials
 	of the built-in database) and a warning when the solver switches its liquid transport off
@@ -174,6 +175,18 @@ std::vector<HyrProjectCheckObject> checkSolverParameters(const HYGRION::Project 
 	exception's newest message. Other exceptions leave the function.
 */
 std::vector<HyrProjectCheckObject> checkModuleParameters(const HYGRION::Project & project);
+/*! What the solver's set-up refuses for a reason in the project and its material files
+	(HYGRION_MODEL::Model::setupRefusals(), the files found as the editor finds them): each
+	refusal one error "Project.SetupRefused" with the set-up's message as its text (the further
+	lines of its stack, such as the output grid's interval, as explanation), under the category
+	and name of what is refused ("Simulation period", "Solver parameters", "Model settings",
+	"Definitions", "Outputs" for settings of the whole project). Left to the checks that report
+	them with their own advice: the balance-equation module, the grid, External interfaces,
+	material files that cannot be read, the boundary conditions of the project, output names
+	that checkOutputFileNames() reports, and the solver settings when checkSolverParameters()
+	finds an error. An FMU of such a project could not start either: its export refuses it.
+*/
+std::vector<HyrProjectCheckObject> checkSetupParameters(const HYGRION::Project & project, HyrProjectHandler & handler);
 /*! The quantities of the outputs assigned to the construction against what the project's model
 	computes: a warning per output whose quantity the model does not compute, or that is
 	"GasPressure" without air transport. Outputs that are not assigned are never reported.

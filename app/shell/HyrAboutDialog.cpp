@@ -1,6 +1,7 @@
 #include "HyrAboutDialog.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -32,4 +33,23 @@ HyrAboutDialog::HyrAboutDialog(QWidget * parent) :
 	m_label->setPixmap(HyrSplashPixmap::pixmap());
 	lay->setContentsMargins(0, 0, 0, 0);
 	lay->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+
+void HyrAboutDialog::mousePressEvent(QMouseEvent * event) {
+	if (event->button() == Qt::LeftButton) {
+		event->accept();
+		return;
+	}
+	QDialog::mousePressEvent(event);
+}
+
+
+void HyrAboutDialog::mouseReleaseEvent(QMouseEvent * event) {
+	// the box is the image alone, without a button to close it
+	if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+		accept();
+		return;
+	}
+	QDialog::mouseReleaseEvent(event);
 }

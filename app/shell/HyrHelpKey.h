@@ -34,9 +34,10 @@ public:
 		pages here. Nothing happens for a type without page.
 	*/
 	static void openHelpPage(const QWidget * widget, int urlType, const QString & anchor = QString());
-	/*! Opens 'url' with the desktop services; when no program can show it (no browser installed),
-		says so and where the page is in an information box over the window of 'widget' that
-		does not block the caller (QtVela::openHelpPage()).
+	/*! Opens 'url' (a local page with the desktop's opener, which is watched); when no program
+		can show it (none installed, or it fails), says so and where the page is in an
+		information box over the window of 'widget' that leaves the window working
+		(QtVela::openHelpPage()).
 	*/
 	static void openHelpUrl(const QWidget * widget, const QString & url);
 

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include <QtVela_InformationBox.h>
 #include <QtVela_LanguageHandler.h>
 
 namespace HyrLanguageNotice {
@@ -11,11 +12,7 @@ const char * const TITLE = "Language not available";
 
 
 QMessageBox * show(QWidget * window, const QString & langId) {
-	QMessageBox * box = new QMessageBox(QMessageBox::Information, QString::fromLatin1(TITLE),
-										QtVela::LanguageHandler::startsInEnglishNotice(langId), QMessageBox::Ok, window);
-	box->setAttribute(Qt::WA_DeleteOnClose);
-	box->open();
-	return box;
+	return QtVela::showInformationBox(window, QString::fromLatin1(TITLE), QtVela::LanguageHandler::startsInEnglishNotice(langId));
 }
 
 } // namespace HyrLanguageNotice

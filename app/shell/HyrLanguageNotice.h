@@ -15,7 +15,7 @@ namespace HyrLanguageNotice {
 /*! The title of the box. */
 extern const char * const TITLE;
 
-/*! Says it in an information box over 'window' that does not block the caller: the text of
+/*! Says it in an information box over 'window' that does not block it (modeless): the text of
 	QtVela::LanguageHandler::startsInEnglishNotice() for the stored id 'langId', in English as
 	the program then is. The box deletes itself when it closes.
 */

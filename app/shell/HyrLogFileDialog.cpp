@@ -10,6 +10,8 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_Path.h>
 
+#include <QtVela_WindowGeometry.h>
+
 #include "HyrHelpKey.h"
 #include "HyrProjectHandler.h"
 #include "HyrSettings.h"
@@ -21,7 +23,8 @@ HyrLogFileDialog::HyrLogFileDialog(QWidget * parent) :
 	m_ui->setupUi(this);
 	// F1 opens the page of its Help button
 	HyrHelpKey::setHelpPage(this, HyrSettings::URL_HELPER_PROJECT_CHECKS);
-	resize(1400, 600);
+	// (a smaller screen gets less: the buttons stay on it)
+	resize(QtVela::sizeWithinScreen(this, QSize(1400, 600)));
 
 	m_pushButtonOpenFileInTextEditor = m_ui->buttonBox->addButton(tr("Open file in text editor..."), QDialogButtonBox::ActionRole);
 	m_pushButtonReloadProject = m_ui->buttonBox->addButton(tr("Reload project"), QDialogButtonBox::ActionRole);
@@ -55,6 +58,21 @@ void HyrLogFileDialog::setLogFile(const QString & logFile, const QString & proje
 void HyrLogFileDialog::setHelpAnchor(const QString & anchor) {
 	m_helpAnchor = anchor;
 	m_pushButtonHelp->setVisible(!anchor.isEmpty());
+}
+
+
+void HyrLogFileDialog::showFirstError(int fromLine) {
+	m_lineToShow = m_ui->logWidget->firstErrorLine(fromLine);
+	if (m_lineToShow >= 0)
+		m_ui->logWidget->showLine(m_lineToShow);
+}
+
+
+void HyrLogFileDialog::showEvent(QShowEvent * event) {
+	QDialog::showEvent(event);
+	// the view's height decides how far it can scroll
+	if (m_lineToShow >= 0)
+		m_ui->logWidget->showLine(m_lineToShow);
 }
 
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QPushButton;
+class QShowEvent;
 
 namespace Ui {
 	class HyrLogFileDialog;
@@ -14,7 +15,8 @@ namespace Ui {
 	project load it also names the project file and offers to open it in the text editor, to
 	load it again and, for errors with a help entry, to open the help page of the error.
 
-	Modal and short-lived: construct, setLogFile(), optionally setHelpAnchor(), exec().
+	Modal and short-lived: construct, setLogFile(), optionally setHelpAnchor() and
+	showFirstError(), exec(). Its first size is 1400 x 600 pixels, less on a smaller screen.
 */
 class HyrLogFileDialog : public QDialog {
 	Q_OBJECT
@@ -31,11 +33,20 @@ public:
 		shown exactly when it is not empty.
 	*/
 	void setHelpAnchor(const QString & anchor);
+	/*! Opens the log at its first error line at or after the line with index 'fromLine' (the
+		lines a failed attempt wrote begin there), that line at the top; without such a line the
+		log stays at its end. Call it after setLogFile().
+	*/
+	void showFirstError(int fromLine);
 
 	/*! The buttons, for callers and tests. */
 	QPushButton * openFileButton() const { return m_pushButtonOpenFileInTextEditor; }
 	QPushButton * reloadProjectButton() const { return m_pushButtonReloadProject; }
 	QPushButton * helpButton() const { return m_pushButtonHelp; }
+
+protected:
+	/*! Scrolls to the line of showFirstError() once the log view has its size. */
+	void showEvent(QShowEvent * event) override;
 
 private slots:
 	/*! Opens the project file in the configured text editor; the dialog stays open. */
@@ -59,6 +70,8 @@ private:
 	QString					m_logFile;
 	/*! Entry of the project-check help page; empty when there is none. */
 	QString					m_helpAnchor;
+	/*! The line to open the log at (showFirstError()); -1 for its end. */
+	int						m_lineToShow = -1;
 };
 
 #endif // HyrLogFileDialogH

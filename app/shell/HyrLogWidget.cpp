@@ -1,9 +1,13 @@
 #include "HyrLogWidget.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFont>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextStream>
 #include <QVBoxLayout>
 
@@ -65,14 +69,51 @@ void HyrLogWidget::showLogFile(const QString & fileName) {
 		return;
 	}
 	QTextStream stream(&file);
-	for (QString line = stream.readLine(); !line.isNull(); line = stream.readLine()) {
-		QString color = "#000000";
-		if (line.contains("[Warning"))
-			color = "#aa8800";
-		else if (line.contains("[Error"))
-			color = "#bb0000";
-		appendLine(line, color);
+	for (QString line = stream.readLine(); !line.isNull(); line = stream.readLine())
+		appendLine(line, colorOfLine(line));
+}
+
+
+int HyrLogWidget::lineCount(const QString & fileName) {
+	QFile file(fileName);
+	if (!file.open(QIODevice::ReadOnly))
+		return 0;
+	QTextStream stream(&file);
+	int count = 0;
+	while (!stream.readLine().isNull())
+		++count;
+	return count;
+}
+
+
+int HyrLogWidget::firstErrorLine(int fromLine) const {
+	const QString error = colorOfType(KOR::MSG_ERROR);
+	for (QTextBlock block = m_textEdit->document()->findBlockByNumber(std::max(fromLine, 0)); block.isValid();
+		 block = block.next())
+	{
+		if (colorOfLine(block.text()) == error)
+			return block.blockNumber();
 	}
+	return -1;
+}
+
+
+void HyrLogWidget::showLine(int line) {
+	const QTextBlock block = m_textEdit->document()->findBlockByNumber(line);
+	if (!block.isValid())
+		return;
+	m_textEdit->setTextCursor(QTextCursor(block));
+	// without line wrapping the view scrolls by lines: the value is the first line shown
+	m_textEdit->verticalScrollBar()->setValue(line);
+}
+
+
+QString HyrLogWidget::colorOfLine(const QString & line) {
+	if (line.contains("[Warning"))
+		return colorOfType(KOR::MSG_WARNING);
+	if (line.contains("[Error"))
+		return colorOfType(KOR::MSG_ERROR);
+	return colorOfType(KOR::MSG_PROGRESS);
 }
 
 

@@ -23,6 +23,18 @@ public:
 		cannot be opened gives the single line "Cannot open logfile '%1'.".
 	*/
 	void showLogFile(const QString & fileName);
+	/*! The number of lines of a log file as showLogFile() shows them; 0 for a file that cannot
+		be opened.
+	*/
+	static int lineCount(const QString & fileName);
+	/*! The index of the first line at or after 'fromLine' that is shown as an error (red);
+		-1 when there is none.
+	*/
+	int firstErrorLine(int fromLine) const;
+	/*! Scrolls the line with that index to the top of the view (as far as the text goes) and
+		puts the text cursor at its start.
+	*/
+	void showLine(int line);
 
 	/*! The text area (for tests and callers that read the shown text). */
 	QPlainTextEdit * textEdit() const { return m_textEdit; }
@@ -42,6 +54,8 @@ public slots:
 	void onMsgReceived(int type, QString msgText);
 
 private:
+	/*! The colour of a log file's line: warning, error or black (see showLogFile()). */
+	static QString colorOfLine(const QString & line);
 	/*! Appends one line as a paragraph in the colour. */
 	void appendLine(const QString & text, const QString & color);
 

@@ -178,6 +178,8 @@ HyrMainWindow::HyrMainWindow() :
 	m_ui->menu_Help->insertAction(m_ui->menu_Help->actions().value(0, nullptr), helpContents);
 	// the open and save dialogs give the sizes and dates of the files in the program's language
 	new QtVela::FileDialogLocale(this);
+	// every dialog of the program within the screen it opens on, its buttons on the screen
+	QtVela::keepDialogsInScreen(this);
 
 	// undo and redo change the modified mark as a push does: back at the saved state the
 	// project counts as unmodified again

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <KOR_Exception.h>
 #include <KOR_Path.h>
 
 #include <HYGRION_Project.h>
@@ -87,9 +88,18 @@ void HyrMainWindow::on_actionFileExportFMU_triggered() {
 		m_fmiExportDialog = new HyrFMIExportDialog(this);
 	// what the project does not use is neither listed nor exported
 	HYGRION::Project project = m_projectHandler.project();
-	project.clean();
 	// an FMU that could never start is not written: told before anything is asked
-	const QStringList problems = HyrFMUExport::projectProblems(project, m_projectHandler.projectFile());
+	QStringList problems;
+	try {
+		project.clean();
+	}
+	catch (KOR::Exception & ex) {
+		// the solver's set-up cleans the project first and stops there as well
+		problems << QString::fromStdString(ex.what()).trimmed();
+	}
+	if (problems.isEmpty())
+		problems = HyrFMUExport::projectProblems(project, m_projectHandler.projectFile(),
+												 exportContext().m_resolvePlaceholders);
 	if (!problems.isEmpty()) {
 		QMessageBox::critical(this, tr("FMU Export Error"),
 							  tr("The project cannot be exported as an FMU:\n\n%1\n\n\"Check project\" reports this with advice.")

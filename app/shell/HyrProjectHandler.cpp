@@ -1,6 +1,7 @@
 #include "HyrProjectHandler.h"
 
 #include <KOR_Exception.h>
+#include <KOR_TextEncoding.h>
 
 #include <HYGRION_Project.h>
 
@@ -20,12 +21,16 @@ HyrProjectHandler::HyrProjectHandler() :
 	m_modified(false)
 {
 	m_self = this;
+	// the views and the project check read the project's climate and material files again and
+	// again: a file read as 8-bit text is named once per project
+	KOR::TextLineDecoder::setWarnOnce(true);
 }
 
 
 HyrProjectHandler::~HyrProjectHandler() {
 	m_project.reset();
 	m_self = nullptr;
+	KOR::TextLineDecoder::setWarnOnce(false);
 }
 
 
@@ -71,6 +76,8 @@ void HyrProjectHandler::createProject() {
 	m_projectFile.clear();
 	m_modified = false;
 	m_changesOutsideUndoStack = false;
+	// a project loaded or made anew reads its files anew: each names its 8-bit text again
+	KOR::TextLineDecoder::forgetWarnings();
 }
 
 

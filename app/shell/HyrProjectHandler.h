@@ -2,6 +2,8 @@
 #define HyrProjectHandlerH
 
 #include <atomic>
+#include <map>
+#include <string>
 #include <memory>
 
 #include <QDateTime>
@@ -34,7 +36,10 @@ namespace HYGRION {
 class HyrProjectHandler : public QObject {
 	Q_OBJECT
 public:
-	/*! No project; registers itself as the instance. */
+	/*! No project; registers itself as the instance. While it lives, a file whose text lines are
+		read as 8-bit text is named once per project (KOR::TextLineDecoder::setWarnOnce()): the
+		views and the project check read the same files again and again.
+	*/
 	HyrProjectHandler();
 	/*! Deletes the held project and clears the instance. */
 	~HyrProjectHandler() override;
@@ -76,7 +81,8 @@ public:
 	bool hasChangesOutsideUndoStack() const { return m_changesOutsideUndoStack; }
 
 	/*! Creates an empty project (none may be held), clears the file name and the modified flag;
-		emits nothing.
+		the files read from now on name their 8-bit text again (KOR::TextLineDecoder::
+		forgetWarnings()). Emits nothing.
 	*/
 	void createProject();
 	/*! Deletes the held project (one must be held) and clears the file name; emits nothing and
@@ -105,9 +111,10 @@ public:
 	/*! Loads a project file (no project may be held): reads it, runs the sanity check,
 		completes missing material colours from the material files and announces the project
 		(modified(0xFF0001, nullptr), updateActions(), the recent list, projectFileNameChanged(),
-		projectLoaded()). A failure shows an error box over 'parent' and the log file dialog, from
-		which the user may ask to try again; afterwards isValid() tells whether a project is
-		held.
+		projectLoaded()). A failure shows an error box over the window of 'parent' (shown first
+		when it is not shown yet; a splash screen closed) and the log file dialog over it, at the
+		first error of the attempt, from which the user may ask to try again; afterwards
+		isValid() tells whether a project is held.
 	*/
 	void loadProject(QWidget * parent, const QString & fileName);
 	/*! Moves the absolute path of the file to the front of the settings' recent-project list
@@ -124,6 +131,15 @@ public:
 		without project and for a placeholder nobody provides.
 	*/
 	KOR::Path replacePathPlaceholders(const KOR::Path & path);
+	/*! The path as the user reads it: its placeholder resolved as replacePathPlaceholders()
+		resolves it (without project against the settings' directories alone), "." and ".."
+		steps removed; the stored text where the placeholder cannot be resolved.
+	*/
+	QString shownPath(const KOR::Path & path) const;
+	/*! The lines of a tool tip that names the file of 'path': the path as shownPath() gives it
+		and, for a path with placeholder, the path as the project stores it below.
+	*/
+	QString pathToolTip(const KOR::Path & path) const;
 
 	/*! The report sketch settings file of a project file: a final ".h6p" replaced by ".rps",
 		otherwise ".rps" appended.
@@ -176,6 +192,10 @@ signals:
 	void projectLoaded();
 
 private:
+	/*! The placeholders that resolve a path: those of 'project' (may be null), the settings'
+		directories (which take precedence) and the project file's directory.
+	*/
+	std::map<std::string, KOR::Path> pathPlaceholders(const HYGRION::Project * project) const;
 	/*! Runs the assistant with or without seed and takes over its project. */
 	bool runNewProjectWizard(QWidget * parent, const HyrWizardSeed * seed);
 	/*! One load attempt; false when the user asked to try again after a read failure. */
@@ -191,8 +211,10 @@ private:
 	void logMissingClimateFiles();
 	/*! Empties the report sketch settings when the project goes (new, close, failed load). */
 	static void clearSketchSettings();
-	/*! Shows the log file dialog after a failed load. */
-	void showLoadErrorLog(const QString & fileName, const QString & helpAnchor);
+	/*! Shows the log file dialog over the window after a failed load, at the first error line
+		at or after the line with index 'firstLine' (where the attempt began to write).
+	*/
+	void showLoadErrorLog(QWidget * window, const QString & fileName, const QString & helpAnchor, int firstLine);
 
 	/*! The open project; null when none is open. */
 	std::unique_ptr<HYGRION::Project>	m_project;

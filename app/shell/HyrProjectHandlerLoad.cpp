@@ -5,8 +5,10 @@
 #include <set>
 #include <string>
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSplashScreen>
 
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
@@ -20,6 +22,7 @@
 
 #include "HyrConstants.h"
 #include "HyrLogFileDialog.h"
+#include "HyrLogWidget.h"
 #include "HyrReportSettings.h"
 #include "HyrSettings.h"
 
@@ -35,6 +38,21 @@ QString helpAnchorOf(const KOR::Exception & ex, bool fromSanityCheck) {
 	if (fromSanityCheck && ex.msgStack().find("Invalid discretization found") != std::string::npos)
 		return "Discretization.Invalid";
 	return QString();
+}
+
+/*! The window a load error shows over: the window of 'parent', shown first when it is not
+	shown yet (a project named on the command line is loaded before the main window shows), so
+	that the box does not stand alone somewhere on the screen. A splash screen, which stays on
+	top of every window, would hide the box: it goes. Null without parent.
+*/
+QWidget * windowForLoadError(QWidget * parent) {
+	for (QWidget * w : QApplication::topLevelWidgets())
+		if (QSplashScreen * splash = qobject_cast<QSplashScreen *>(w); splash != nullptr && splash->isVisible())
+			splash->close();
+	QWidget * window = parent != nullptr ? parent->window() : nullptr;
+	if (window != nullptr && !window->isVisible())
+		window->show();
+	return window;
 }
 
 } // namespace
@@ -110,6 +128,8 @@ void HyrProjectHandler::loadProject(QWidget * parent, const QString & fileName) 
 bool HyrProjectHandler::loadProjectAttempt(QWidget * parent, const QString & fileName) {
 	const char * const FUNC_ID = "[HyrProjectHandler::loadProject]";
 	const QString logFile = QtVela::Directories::globalLogFile();
+	// the log file dialog of a failure opens at the first error this attempt wrote
+	const int logLinesBefore = HyrLogWidget::lineCount(logFile);
 	m_reloadProject = false;
 	createProject();
 
@@ -122,10 +142,11 @@ bool HyrProjectHandler::loadProjectAttempt(QWidget * parent, const QString & fil
 	}
 	catch (KOR::Exception & ex) {
 		ex.writeMsgStackToError();
-		QMessageBox::critical(parent, tr("Error loading project"),
+		QWidget * window = windowForLoadError(parent);
+		QMessageBox::critical(window, tr("Error loading project"),
 							  tr("Error loading project file '%1', see error log file '%2' for details.")
 							  .arg(fileName, logFile), QMessageBox::Ok);
-		showLoadErrorLog(fileName, helpAnchorOf(ex, fromSanityCheck));
+		showLoadErrorLog(window, fileName, helpAnchorOf(ex, fromSanityCheck), logLinesBefore);
 		clearSketchSettings();
 		destroyProject();
 		return !m_reloadProject;
@@ -159,10 +180,11 @@ bool HyrProjectHandler::loadProjectAttempt(QWidget * parent, const QString & fil
 	}
 	catch (KOR::Exception & ex) {
 		ex.writeMsgStackToError();
-		QMessageBox::critical(parent, tr("Error loading project"),
+		QWidget * window = windowForLoadError(parent);
+		QMessageBox::critical(window, tr("Error loading project"),
 							  tr("Data in project was missing/invalid, see error log '%1' for details.").arg(logFile),
 							  QMessageBox::Ok);
-		showLoadErrorLog(fileName, QString());
+		showLoadErrorLog(window, fileName, QString(), logLinesBefore);
 		clearSketchSettings();
 		destroyProject();
 		return true;
@@ -208,11 +230,14 @@ void HyrProjectHandler::logMissingClimateFiles() {
 }
 
 
-void HyrProjectHandler::showLoadErrorLog(const QString & fileName, const QString & helpAnchor) {
-	HyrLogFileDialog dialog(nullptr);
+void HyrProjectHandler::showLoadErrorLog(QWidget * window, const QString & fileName, const QString & helpAnchor,
+										 int firstLine)
+{
+	HyrLogFileDialog dialog(window);
 	dialog.setLogFile(QtVela::Directories::globalLogFile(), fileName, true);
 	if (!helpAnchor.isEmpty())
 		dialog.setHelpAnchor(helpAnchor);
+	dialog.showFirstError(firstLine);
 	dialog.exec();
 }
 
@@ -242,9 +267,10 @@ void HyrProjectHandler::updateLastReadTime() {
 }
 
 
-KOR::Path HyrProjectHandler::replacePathPlaceholders(const KOR::Path & path) {
-	const HYGRION::Project & p = project();
-	std::map<std::string, KOR::Path> placeholders = p.m_placeholders;
+std::map<std::string, KOR::Path> HyrProjectHandler::pathPlaceholders(const HYGRION::Project * project) const {
+	std::map<std::string, KOR::Path> placeholders;
+	if (project != nullptr)
+		placeholders = project->m_placeholders;
 	// the directories of the settings take precedence over the project's own
 	for (const auto & entry : HyrSettings::instance().m_directories) {
 		if (entry.first < 0 || entry.first >= HyrSettings::NUM_DT || entry.second.isEmpty())
@@ -253,7 +279,36 @@ KOR::Path HyrProjectHandler::replacePathPlaceholders(const KOR::Path & path) {
 	}
 	if (!m_projectFile.isEmpty())
 		placeholders[KOR::PLACEHOLDER_PROJECT_DIR] = KOR::Path(QFileInfo(m_projectFile).absolutePath().toStdString());
+	return placeholders;
+}
+
+
+QString HyrProjectHandler::shownPath(const KOR::Path & path) const {
+	const QString stored = QString::fromStdString(path.str());
+	if (!path.hasPlaceholder())
+		return stored;
+	try {
+		KOR::Path resolved = path.withReplacedPlaceholders(pathPlaceholders(m_project.get()));
+		resolved.removeRelativeParts();
+		return QString::fromStdString(resolved.str());
+	}
+	catch (KOR::Exception &) {
+		// a placeholder nobody provides: the user reads it as it is stored
+		return stored;
+	}
+}
+
+
+QString HyrProjectHandler::pathToolTip(const KOR::Path & path) const {
+	const QString shown = shownPath(path);
+	const QString stored = QString::fromStdString(path.str());
+	return shown == stored ? shown : shown + "\n" + stored;
+}
+
+
+KOR::Path HyrProjectHandler::replacePathPlaceholders(const KOR::Path & path) {
+	const HYGRION::Project & p = project();
 	if (path.hasPlaceholder())
-		return path.withReplacedPlaceholders(placeholders);
+		return path.withReplacedPlaceholders(pathPlaceholders(&p));
 	return path;
 }

@@ -21,6 +21,7 @@
 #include <STEPRA_SolverControlFramework.h>
 
 #include "HyrConstants.h"
+#include "HyrFlowLayout.h"
 #include "HyrLogFileDialog.h"
 #include "HyrMainWindow.h"
 #include "HyrProjectHandler.h"
@@ -66,6 +67,7 @@ QString partName(const std::string & part) {
 		{ "grid widths", QT_TRANSLATE_NOOP("HyrSimulationStartWidget", "grid widths") },
 		{ "material assignments", QT_TRANSLATE_NOOP("HyrSimulationStartWidget", "material assignments") },
 		{ "materials", QT_TRANSLATE_NOOP("HyrSimulationStartWidget", "materials") },
+		{ "material numbers", QT_TRANSLATE_NOOP("HyrSimulationStartWidget", "material numbers") },
 		{ "balance equations", QT_TRANSLATE_NOOP("HyrSimulationStartWidget", "balance equations") },
 		{ "model options", QT_TRANSLATE_NOOP("HyrSimulationStartWidget", "model options") },
 		{ "simulation start", QT_TRANSLATE_NOOP("HyrSimulationStartWidget", "simulation start") },
@@ -85,6 +87,7 @@ HyrSimulationStartWidget::HyrSimulationStartWidget(QWidget * parent) :
 {
 	m_ui->setupUi(this);
 	m_ui->masterLayout->setContentsMargins(0, 0, 0, 0);
+	wrapButtonRow();
 
 	m_ui->comboBoxVerboseLevel->addItem(tr("Minimum"), 0);
 	m_ui->comboBoxVerboseLevel->addItem(tr("Normal"), 1);
@@ -137,6 +140,27 @@ HyrSimulationStartWidget::HyrSimulationStartWidget(QWidget * parent) :
 													 : ":/gfx/actions/64x64/sim_start_ampelmann.png"));
 	}
 	m_ui->tabWidgetSolverChoices->setCurrentIndex(0);
+}
+
+
+void HyrSimulationStartWidget::wrapButtonRow() {
+	// the start button and the test and log buttons, each with its caption, wrap onto a second
+	// row where the page is narrow (German captions beside the options at the first window size)
+	// instead of making the page wider than its room
+	QHBoxLayout * row = m_ui->buttonLayout;
+	QVBoxLayout * page = m_ui->localLayout;
+	const int at = page->indexOf(row);
+	// (the gap between the groups as the row had it)
+	HyrFlowLayout * flow = new HyrFlowLayout(nullptr, 20, 6);
+	flow->setObjectName("buttonLayout");
+	for (QWidget * w : { m_ui->widgetStart, m_ui->widgetTestInit }) {
+		row->removeWidget(w);
+		flow->addWidget(w);
+	}
+	page->removeItem(row);
+	delete row;
+	m_ui->buttonLayout = nullptr;
+	page->insertLayout(at, flow);
 }
 
 
@@ -411,7 +435,7 @@ bool HyrSimulationStartWidget::clearResultDirectory(const QString & resultDir) {
 	// only a directory that the solver wrote is cleared
 	if (!QFileInfo(dir.filePath("results")).isDir() || !QFileInfo(dir.filePath("log")).isDir())
 		return true;
-	for (const char * folder : { "log", "var", "results" }) {
+	for (const char * folder : { "log", "var" }) {
 		const QString path = dir.filePath(folder);
 		const QFileInfo info(path);
 		if (!info.exists() && !info.isSymLink())
@@ -419,6 +443,25 @@ bool HyrSimulationStartWidget::clearResultDirectory(const QString & resultDir) {
 		if (!KOR::Path::remove(KOR::Path(QDir::cleanPath(path).toStdString())))
 			return false;
 	}
+	// the rows that a continued run could not put back stay: the solver said they are kept, and
+	// every start names them until the user removes them
+	const QString resultsPath = dir.filePath("results");
+	if (QFileInfo(resultsPath).isSymLink())
+		return KOR::Path::remove(KOR::Path(QDir::cleanPath(resultsPath).toStdString()));
+	QDir results(resultsPath);
+	bool holdsRows = false;
+	for (const QFileInfo & entry : results.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+		if (entry.isFile() && !entry.isSymLink()
+			&& HYGRION_MODEL::Model::isHeldRowsFile(entry.fileName().toStdString()))
+		{
+			holdsRows = true;
+			continue;
+		}
+		if (!KOR::Path::remove(KOR::Path(QDir::cleanPath(entry.filePath()).toStdString())))
+			return false;
+	}
+	if (!holdsRows && !results.removeRecursively())
+		return false;
 	// the directory itself only when nothing of the user's is left in it (a link to a directory
 	// elsewhere stays)
 	if (!QFileInfo(resultDir).isSymLink() && dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))

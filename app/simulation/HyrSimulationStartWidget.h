@@ -87,6 +87,10 @@ public slots:
 	void on_lineEditRestartRealTimeDt_editingFinished();
 
 private:
+	/*! Puts the start button and the test and log buttons (each with its caption) into a row
+		that wraps.
+	*/
+	void wrapButtonRow();
 	/*! The start procedure of both buttons (mode SM_RUN or SM_TEST_INIT). */
 	void startSolver(int mode);
 	/*! Removes what the solver writes into the result directory ("log", "var", "results"),

@@ -28,6 +28,7 @@
 #include <HYGRION_Assignment.h>
 
 #include <QtVela_ComboBoxFontSize.h>
+#include <QtVela_SidewaysScroll.h>
 
 #include "V2D_AreaStyle.h"
 #include "V2D_AssignmentStyleDialog.h"
@@ -200,6 +201,9 @@ Widget2DView::Widget2DView(QWidget * parent) :
 {
 	m_ui->setupUi(this);
 	setupToolBar();
+	// the strip scrolls sideways where the sketch is narrower than its buttons and inputs (German
+	// captions on a screen 1280 pixels wide), instead of widening its window beyond the screen
+	QtVela::scrollSideways(m_ui->widgetToolBar);
 	connect(m_ui->widgetSidePanel, &SidePanel::exportButtonPressed, this, &Widget2DView::onExportMeasurementChains);
 	connect(m_ui->widgetSidePanel, &SidePanel::importButtonPressed, this, &Widget2DView::onImportMeasurementChains);
 }

@@ -3,6 +3,8 @@
 
 #include <exception>
 
+#include <QCoreApplication>
+
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -83,6 +85,38 @@ const char * const ENTRY_TEMPLATE =
 	"<br>\n"
 	"\n";
 
+/*! The descriptions of the shipped examples (the comments of their project files), marked so
+	that the translation files hold them: the examples list shows an example's comment in the
+	program's language where a translation of it exists. A test compares them with the examples.
+*/
+const char * const EXAMPLE_DESCRIPTIONS[] = {
+	QT_TRANSLATE_NOOP("HyrWelcomeScreen", "Example wall: coarse grid with one element per layer (HygrionDiscretiser refines "
+					  "it); a year of heat and moisture under a synthetic climate (climate/generate_synthetic_year.py)"),
+	QT_TRANSLATE_NOOP("HyrWelcomeScreen", "Example: a solid masonry wall insulated from the inside with capillary active "
+					  "calcium silicate, on the De Bilt climate of 2000 (measured rain and radiation) with driving rain on "
+					  "its west face, three years; the four assessments (moisture accumulation of the wall and of each "
+					  "layer, mould at the inner surface, frost)."),
+	QT_TRANSLATE_NOOP("HyrWelcomeScreen", "Example: a vapour-open timber-frame wall with wood fibre insulation on the "
+					  "Chicago O'Hare climate of 2017 (cold winters), three years; moisture accumulation and mould at the "
+					  "inner surface."),
+	QT_TRANSLATE_NOOP("HyrWelcomeScreen", "Example: the outer corner of the masonry wall with interior insulation "
+					  "(example InteriorInsulation_DeBilt) in 2D, the legs facing west and south, on the De Bilt climate of "
+					  "2000 with driving rain, one year; the inner corner is the coldest and dampest place of the inner "
+					  "surface."),
+	QT_TRANSLATE_NOOP("HyrWelcomeScreen", "Validation case HAMSTAD benchmark 3 (Hagentoft et al. 2004): air flow through a "
+					  "lightweight wall, 100 days. The benchmark publishes its reference solutions as curves: the "
+					  "validation script of the sources (scripts/validate) prints the moisture content, the temperature in "
+					  "the middle and the air flux over time, and the closure of the moisture balance."),
+	QT_TRANSLATE_NOOP("HyrWelcomeScreen", "Validation case HAMSTAD benchmark 5 (Hagentoft et al. 2004): capillary active "
+					  "inside insulation of a brick wall, 150 days. The benchmark publishes its reference solutions as "
+					  "curves: the validation script of the sources (scripts/validate) prints the moisture content of the "
+					  "three layers and the closure of the moisture balance."),
+	QT_TRANSLATE_NOOP("HyrWelcomeScreen", "Validation case EN 15026:2007 Annex A: moisture uptake of a semi-infinite column "
+					  "of the benchmark material, one year. The validation script of the sources (scripts/validate) "
+					  "compares the moisture and temperature profiles after 7, 30 and 365 days with the bands of the "
+					  "standard.")
+};
+
 /*! Replaces every "${NAME}" of the template whose name is in 'values' in one pass: text that a
 	value brings in is never searched for placeholders again.
 */
@@ -157,6 +191,17 @@ QString thumbnailLink(const QString & projectPath, const QString & imagePath) {
 	const QString source = QUrl::fromLocalFile(QFileInfo(imagePath).absoluteFilePath()).toString(QUrl::FullyEncoded);
 	return "<a href=\"" + HyrWelcomeScreen::projectLink("h6project:", projectPath) + "\"><img src=\""
 		+ source.toHtmlEscaped() + "\"></a>&nbsp;";
+}
+
+/*! The comment of a shipped example in the program's language, where its text is one of
+	EXAMPLE_DESCRIPTIONS; any other comment as it stands.
+*/
+QString exampleDescription(const QString & comment) {
+	const QByteArray text = comment.toUtf8();
+	for (const char * description : EXAMPLE_DESCRIPTIONS)
+		if (text == description)
+			return QCoreApplication::translate("HyrWelcomeScreen", description);
+	return comment;
 }
 
 /*! Heading of a list. */
@@ -281,7 +326,8 @@ QString HyrWelcomeScreen::projectFilesList(bool examples) const {
 											  : info.baseName().toHtmlEscaped();
 		values["PROJECT_LINK"] = projectLink(QString(), path);
 		values["PROJECT_FULL_PATH"] = path.toHtmlEscaped();
-		values["PROJECT_DESCRIPTION"] = texts.m_comment;
+		// an example is described in the program's language where its comment is translated
+		values["PROJECT_DESCRIPTION"] = examples ? exampleDescription(texts.m_comment) : texts.m_comment;
 
 		// the thumbnail lies beside the file: wall.h6p has wall.h6p.png
 		const QString thumbnail = path + ".png";

@@ -10,6 +10,7 @@
 #include "HyrMainWindow.h"
 #include "HyrMaterialDBWidget.h"
 #include "HyrNewProjectWizardDialog.h"
+#include "HyrProjectHandler.h"
 #include "HyrSettings.h"
 #include "HyrTableViewRowHeight.h"
 
@@ -221,7 +222,8 @@ void HyrNewProjectWPMaterials::updateTable() {
 		QTableWidgetItem * name = new QTableWidgetItem(QString::fromStdString(ref.m_displayName));
 		name->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
 		// the whole name as well, where the column elides it
-		name->setToolTip(QString::fromStdString(ref.m_displayName) + "\n" + QString::fromStdString(ref.m_filename.str()));
+		name->setToolTip(QString::fromStdString(ref.m_displayName) + "\n"
+						 + HyrProjectHandler::instance().pathToolTip(ref.m_filename));
 		table->setItem(row, 1, name);
 
 		QTableWidgetItem * status = new QTableWidgetItem(statusText(row));

@@ -10,6 +10,8 @@
 #include <KOR_QuantityManager.h>
 
 #include <HYGRION_KeywordList.h>
+
+#include <QtVela_Locale.h>
 #include <HYGRION_Project.h>
 
 #include "HyrNewProjectWizardDialog.h"
@@ -18,7 +20,7 @@
 namespace {
 
 /*! An output grid of one interval from the start to the end of the simulation in steps of the
-	edit's value; named with the step in its own unit.
+	edit's value; named with the step in its own unit, in the program's number format.
 */
 HYGRION::OutputGrid outputGrid(const QtVela::ParameterEdit * edit, const QString & nameFormat) {
 	HYGRION::Interval interval;
@@ -27,8 +29,9 @@ HYGRION::OutputGrid outputGrid(const QtVela::ParameterEdit * edit, const QString
 	const KOR::Parameter step = edit->toParameter(HYGRION::KeywordList::Keyword("Interval::para_t", HYGRION::Interval::P_STEPSIZE));
 	interval.m_para[HYGRION::Interval::P_STEPSIZE] = step;
 	HYGRION::OutputGrid grid;
-	grid.m_name = nameFormat.arg(step.get_value(step.IO_unit)).arg(QString::fromStdString(step.IO_unit.name()).trimmed())
-					  .toUtf8().toStdString();
+	// a name the user reads: the step in the program's number format ("1,5 d" in German)
+	const QString value = QtVela::Locale().toString(step.get_value(step.IO_unit), 'g', QLocale::FloatingPointShortest);
+	grid.m_name = nameFormat.arg(value, QString::fromStdString(step.IO_unit.name()).trimmed()).toUtf8().toStdString();
 	grid.m_intervals.push_back(interval);
 	return grid;
 }

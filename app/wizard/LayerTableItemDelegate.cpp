@@ -31,6 +31,9 @@ QWidget * LayerTableItemDelegate::createEditor(QWidget * parent, const QStyleOpt
 	if (index.column() == 0) {
 		QDoubleSpinBox * spinBox = new QDoubleSpinBox(parent);
 		spinBox->setAutoFillBackground(true);
+		// the cell is the frame: a frame of its own leaves the text less than a line's height and
+		// cuts the comma's tail, so that a German "0,365" reads "0.365"
+		spinBox->setFrame(false);
 		// the upper limit stays the spin box's own (99.99)
 		spinBox->setMinimum(MINIMUM_THICKNESS);
 		spinBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -41,6 +44,7 @@ QWidget * LayerTableItemDelegate::createEditor(QWidget * parent, const QStyleOpt
 		return spinBox;
 	}
 	QComboBox * combo = new QComboBox(parent);
+	combo->setFrame(false);
 	for (const HYGRION::MaterialReference & ref : *m_materials)
 		combo->addItem(QString::fromStdString(ref.m_displayName));
 	combo->setCurrentIndex(0);

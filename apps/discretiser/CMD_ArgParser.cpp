@@ -103,11 +103,6 @@ void ArgParser::parse(int argc, const char * const * argv) {
 }
 
 
-bool ArgParser::hasEmptyValue(Keywords::options_t o) const {
-	return optionWithoutValue(keyword(o)).find('=') != std::string::npos;
-}
-
-
 void ArgParser::printHelp(std::ostream & out) const {
 	KOR::ArgParser::printHelp(out);
 	out << "Exit codes:\n";

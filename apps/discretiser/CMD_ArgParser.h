@@ -57,8 +57,6 @@ public:
 	const std::string & value(Keywords::options_t o) const { return option(keyword(o)); }
 	/*! True when the flag's value is "true". */
 	bool isSet(Keywords::flags_t f) const { return option(keyword(f)) == "true"; }
-	/*! True when the option was given, and given last, with "=" and an empty value. */
-	bool hasEmptyValue(Keywords::options_t o) const;
 
 };
 

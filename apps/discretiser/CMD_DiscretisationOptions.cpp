@@ -42,16 +42,17 @@ std::string partCount(std::size_t count) {
 	return std::to_string(count) + (count == 1 ? " part" : " parts");
 }
 
-/*! Throws "The value %1 of option '%2' is no finite number." ("[main]") unless the value
-	of the option 'keyword' is finite ('part', when given, names the part of a value list: "dx").
+/*! Throws "The value '%1' of option '%2' is no finite number." ("[main]") unless the value
+	of the option 'keyword' is finite; 'text' is the value as typed ('part', when given, names the
+	part of a value list: "The value 'nan' of dx in option 'dXYZ' ...").
 */
-void requireFinite(double value, const std::string & keyword, const char * part = nullptr) {
+void requireFinite(double value, const std::string & text, const std::string & keyword, const char * part = nullptr) {
 	if (std::isfinite(value))
 		return;
 	if (part != nullptr)
-		throw KOR::Exception(KOR::FormatString("The value %1 of %2 in option '%3' is no finite number.").arg(value)
+		throw KOR::Exception(KOR::FormatString("The value '%1' of %2 in option '%3' is no finite number.").arg(text)
 							 .arg(part).arg(keyword), MAIN_ID);
-	throw KOR::Exception(KOR::FormatString("The value %1 of option '%2' is no finite number.").arg(value).arg(keyword),
+	throw KOR::Exception(KOR::FormatString("The value '%1' of option '%2' is no finite number.").arg(text).arg(keyword),
 						 MAIN_ID);
 }
 
@@ -113,6 +114,7 @@ int DiscretisationOptions::evaluate(const ArgParser & args, unsigned int nx, uns
 	int res = evaluateMode(args);
 	if (res != EXIT_OK)
 		return res;
+	warnUnusedOptions(args);
 	res = evaluateRange(args, nx, ny, nz);
 	if (res != EXIT_OK)
 		return res;
@@ -126,6 +128,54 @@ int DiscretisationOptions::evaluate(const ArgParser & args, unsigned int nx, uns
 	evaluateDirections(args);
 	checkStretchFactors(args);
 	return evaluateElementWidths(args);
+}
+
+
+void DiscretisationOptions::warnUnusedOptions(const ArgParser & args) const {
+	// the modes by bit: auto 1, equi 2, vari 4
+	const unsigned int AUTO = 1, EQUI = 2, VARI = 4;
+	const struct {
+		bool			m_given;
+		std::string		m_keyword;
+		bool			m_flag;
+		unsigned int	m_readBy;
+	} options[] = {
+		{ args.hasOption(Keywords::O_LEVEL_OF_DETAIL), ArgParser::keyword(Keywords::O_LEVEL_OF_DETAIL), false, AUTO },
+		{ args.hasOption(Keywords::O_STRETCH_X), ArgParser::keyword(Keywords::O_STRETCH_X), false, AUTO | VARI },
+		{ args.hasOption(Keywords::O_STRETCH_Y), ArgParser::keyword(Keywords::O_STRETCH_Y), false, AUTO | VARI },
+		{ args.hasOption(Keywords::O_STRETCH_Z), ArgParser::keyword(Keywords::O_STRETCH_Z), false, AUTO | VARI },
+		{ args.hasOption(Keywords::O_MINIMUM_X), ArgParser::keyword(Keywords::O_MINIMUM_X), false, AUTO | VARI },
+		{ args.hasOption(Keywords::O_MINIMUM_Y), ArgParser::keyword(Keywords::O_MINIMUM_Y), false, AUTO | VARI },
+		{ args.hasOption(Keywords::O_MINIMUM_Z), ArgParser::keyword(Keywords::O_MINIMUM_Z), false, AUTO | VARI },
+		{ args.hasOption(Keywords::O_MAXIMUM_X), ArgParser::keyword(Keywords::O_MAXIMUM_X), false, AUTO | VARI },
+		{ args.hasOption(Keywords::O_MAXIMUM_Y), ArgParser::keyword(Keywords::O_MAXIMUM_Y), false, AUTO | VARI },
+		{ args.hasOption(Keywords::O_MAXIMUM_Z), ArgParser::keyword(Keywords::O_MAXIMUM_Z), false, AUTO | VARI },
+		{ args.hasOption(Keywords::O_N_XYZ), ArgParser::keyword(Keywords::O_N_XYZ), false, EQUI },
+		{ args.hasOption(Keywords::O_N_XYZ_EACH), ArgParser::keyword(Keywords::O_N_XYZ_EACH), false, EQUI },
+		{ args.hasOption(Keywords::O_D_XYZ), ArgParser::keyword(Keywords::O_D_XYZ), false, EQUI },
+		{ args.isSet(Keywords::F_LEFT), ArgParser::keyword(Keywords::F_LEFT), true, VARI },
+		{ args.isSet(Keywords::F_RIGHT), ArgParser::keyword(Keywords::F_RIGHT), true, VARI },
+		{ args.isSet(Keywords::F_TOP), ArgParser::keyword(Keywords::F_TOP), true, VARI },
+		{ args.isSet(Keywords::F_BOTTOM), ArgParser::keyword(Keywords::F_BOTTOM), true, VARI },
+		{ args.isSet(Keywords::F_FRONT), ArgParser::keyword(Keywords::F_FRONT), true, VARI },
+		{ args.isSet(Keywords::F_BACK), ArgParser::keyword(Keywords::F_BACK), true, VARI },
+	};
+	const char * const MODE_NAMES[] = { "auto", "equi", "vari" };
+	const unsigned int MODE_BITS[] = { AUTO, EQUI, VARI };
+	const unsigned int mode = MODE_BITS[m_mode];
+	for (const auto & o : options) {
+		if (!o.m_given || (o.m_readBy & mode) != 0)
+			continue;
+		std::vector<std::string> readers;
+		for (int m = 0; m < 3; ++m) {
+			if ((o.m_readBy & MODE_BITS[m]) != 0)
+				readers.push_back(std::string("'") + MODE_NAMES[m] + "'");
+		}
+		const bool one = readers.size() == 1;
+		warning(KOR::FormatString("The %1 '%2' has no effect in the mode '%3': only the %4 %5 %6 it.")
+				.arg(o.m_flag ? "flag" : "option").arg(o.m_keyword).arg(MODE_NAMES[m_mode]).arg(one ? "mode" : "modes")
+				.arg(one ? readers[0] : readers[0] + " and " + readers[1]).arg(one ? "reads" : "read"));
+	}
 }
 
 
@@ -166,7 +216,8 @@ int DiscretisationOptions::evaluateMode(const ArgParser & args) {
 				error("Invalid value for all stretch factos submitted to parser.");
 				return EXIT_LEVEL_OF_DETAIL;
 			}
-			requireFinite(level, ArgParser::keyword(Keywords::O_LEVEL_OF_DETAIL));
+			requireFinite(level, args.value(Keywords::O_LEVEL_OF_DETAIL),
+						  ArgParser::keyword(Keywords::O_LEVEL_OF_DETAIL));
 			if (level > 0)
 				m_commonStretch = level;
 		}
@@ -255,7 +306,7 @@ void DiscretisationOptions::evaluateWidths(const std::string & value) {
 								 KOR::FormatString("Invalid argument for d%1. Please check command line syntax.")
 								 .arg(AXIS_NAMES[i]), MAIN_ID);
 		}
-		requireFinite(widths[i], ArgParser::keyword(Keywords::O_D_XYZ), part.c_str());
+		requireFinite(widths[i], parts[i], ArgParser::keyword(Keywords::O_D_XYZ), part.c_str());
 		// a width of 0 or below would silently become a grid of 1 mm
 		if (!(widths[i] > 0))
 			throw KOR::Exception(KOR::FormatString("The width %1 of %2 in option '%3' cannot be used: an element width "
@@ -327,7 +378,7 @@ int DiscretisationOptions::evaluateStretchFactors(const ArgParser & args) {
 			error(KOR::FormatString("Invalid value for stretch %1 factor submitted to parser.").arg(AXIS_NAMES[i]));
 			return codes[i];
 		}
-		requireFinite(m_stretch[i], ArgParser::keyword(STRETCH_OPTIONS[i]));
+		requireFinite(m_stretch[i], args.value(STRETCH_OPTIONS[i]), ArgParser::keyword(STRETCH_OPTIONS[i]));
 	}
 	if (m_mode != MODE_EQUI)
 		info(KOR::FormatString("Using stretch factors: %1/%2/%3\n")
@@ -372,7 +423,7 @@ int DiscretisationOptions::evaluateElementWidths(const ArgParser & args) {
 					  .arg(AXIS_NAMES[i]));
 				return EXIT_FAILED;
 			}
-			requireFinite(m_minWidth[i], minKeyword);
+			requireFinite(m_minWidth[i], args.value(MINIMUM_OPTIONS[i]), minKeyword);
 		}
 		if (args.hasOption(MAXIMUM_OPTIONS[i])) {
 			double maxWidth = 0;
@@ -383,7 +434,7 @@ int DiscretisationOptions::evaluateElementWidths(const ArgParser & args) {
 					  .arg(AXIS_NAMES[i]));
 				return EXIT_FAILED;
 			}
-			requireFinite(maxWidth, maxKeyword);
+			requireFinite(maxWidth, args.value(MAXIMUM_OPTIONS[i]), maxKeyword);
 			// a maximum below the minimum cannot be met; dropping it would make elements wider
 			// than the user asked for. Equal widths give a uniform grid.
 			if (maxWidth < m_minWidth[i]) {

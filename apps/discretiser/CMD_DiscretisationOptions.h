@@ -73,6 +73,14 @@ public:
 	void evaluateDirections(const ArgParser & args);
 	/*! The minimum and maximum element widths of the chosen directions. */
 	int evaluateElementWidths(const ArgParser & args);
+	/*! Warns about every option and flag given that the chosen mode does not read, naming it, the
+		mode and the modes that read it: "The option 'dXYZ' has no effect in the mode 'auto': only
+		the mode 'equi' reads it.". level-of-detail is read by the automatic mode only, the stretch
+		factors and the element widths by the automatic and the variable modes, nXYZ, nXYZEach and
+		dXYZ by the equidistant mode, the side flags (left, right, top, bottom, front, back) by the
+		variable mode.
+	*/
+	void warnUnusedOptions(const ArgParser & args) const;
 	/*! Throws KOR::Exception ("[main]") naming the option when the stretch factor of a chosen
 		direction cannot be used by the mode: below 1 in the automatic mode (the steps grow by
 		it), 0 or less in the variable mode. The equidistant mode uses none.

@@ -130,12 +130,8 @@ int Discretiser::runSteps(int argc, const char * const * argv) {
 		 "www.hygrion.org\n"
 		 "All rights reserved.\n");
 
-	// an empty output name would make the run write to the project file
-	if (m_args->hasEmptyValue(Keywords::O_OUTPUT_FILE)) {
-		error("Missing output file name.");
-		return EXIT_FAILED;
-	}
-	// without its value an option would silently fall back to its default
+	// without its value an option would silently fall back to its default (an empty output
+	// name: the run would write to the project file)
 	if (!m_args->m_optionsWithoutValue.empty()) {
 		error(KOR::FormatString("Missing value for option '%1'.").arg(m_args->m_optionsWithoutValue.front()));
 		return EXIT_FAILED;

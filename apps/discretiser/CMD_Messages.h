@@ -14,6 +14,11 @@ inline void info(const KOR::FormatString & text, int level = 1) {
 	KOR::KOR_Message(text, KOR::MSG_PROGRESS, MAIN_ID, level);
 }
 
+/*! Writes a warning (verbosity 1) with the function id "[main]". */
+inline void warning(const KOR::FormatString & text) {
+	KOR::KOR_Message(text, KOR::MSG_WARNING, MAIN_ID, 1);
+}
+
 /*! Writes an error message (always shown) with the function id "[main]". */
 inline void error(const KOR::FormatString & text) {
 	KOR::KOR_Message(text, KOR::MSG_ERROR, MAIN_ID, -1);

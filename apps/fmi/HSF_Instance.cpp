@@ -91,26 +91,30 @@ std::string resolvedFolder(const std::string & folder) {
 	return fs::absolute(fs::path(folder), ec).lexically_normal().string();
 }
 
-/*! 'name' as a part of a folder name: every character but letters, digits, '-', '_', '.', '+'
-	and those of more than one byte becomes '_'; at most 100 bytes (no character cut in two).
+/*! 'name' as a part of a folder name: letters (A-Z, a-z), digits, '-', '_', '.' and '+' as they
+	are, every other character written '_' (one for a character of several bytes in UTF-8, one for
+	each byte that is no part of a valid UTF-8 character); at most 100 bytes.
 */
 std::string folderNamePart(const std::string & name) {
 	std::string part;
-	for (char c : name) {
-		const unsigned char u = static_cast<unsigned char>(c);
-		const bool plain = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || c == '-'
-						   || c == '_' || c == '.' || c == '+';
-		part += plain || u >= 0x80 ? c : '_';
+	for (std::size_t i = 0; i < name.size(); ++i) {
+		const unsigned char u = static_cast<unsigned char>(name[i]);
+		const bool plain = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '-'
+						   || u == '_' || u == '.' || u == '+';
+		part += plain ? name[i] : '_';
+		if (u >= 0xC2 && u <= 0xF4) {
+			// the continuation bytes of a valid character go with its '_'
+			const std::size_t length = u < 0xE0 ? 2 : (u < 0xF0 ? 3 : 4);
+			if (i + length <= name.size()
+				&& KOR::first_invalid_utf8(std::string_view(name).substr(i, length)) == std::string::npos)
+			{
+				i += length - 1;
+			}
+		}
 	}
 	const std::size_t MAX_BYTES = 100;
-	if (part.size() > MAX_BYTES) {
+	if (part.size() > MAX_BYTES)
 		part.resize(MAX_BYTES);
-		// the bytes of a character that was cut in two
-		while (!part.empty() && (static_cast<unsigned char>(part.back()) & 0xC0) == 0x80)
-			part.pop_back();
-		if (!part.empty() && static_cast<unsigned char>(part.back()) >= 0xC0)
-			part.pop_back();
-	}
 	return part;
 }
 
@@ -340,7 +344,8 @@ void Instance::buildModel() {
 		// the result folder: the one "ResultsRootDir" names, or by default the first of
 		// "Project", "Project-<instance name>", "Project-<instance name>-2", ... that no live
 		// run holds, of this process or another
-		const bool byDefault = m_resultsRootDir.empty();
+		// blanks alone are no folder (the model would take them away)
+		const bool byDefault = KOR::trim_copy(m_resultsRootDir, " \t\r").empty();
 		std::string passedOver;		// the default folder taken already, and by whom
 		for (unsigned int k = 0;; ++k) {
 			const std::string outputDir = byDefault ? defaultResultFolder(m_name, k) : m_resultsRootDir;
@@ -362,14 +367,34 @@ void Instance::buildModel() {
 												"(the parameter 'ResultsRootDir' can name another result folder).")
 							  .arg(root).arg(file), FUNC_ID);
 
-			// who holds the folder: an instance of this process, or another run
+			// who holds the folder: an instance of this process (of this library, or of another
+			// copy of it loaded from another path: another FMU), or another run
 			std::string holder;
+			bool thisProcess = false;
+			model->setResultFolderNote(KOR::FormatString("the instance '%1' of the FMU '%2'").arg(m_name)
+									   .arg(libraryFile()).str());
 			try {
 				model->setupDirectories(args, args.m_executablePath, args.m_projectFile);
 			}
 			catch (HYGRION_MODEL::ResultFolderInUse & ex) {
-				holder = ex.m_holder > 0 ? KOR::FormatString("another run (process %1)").arg(ex.m_holder).str()
+				const KOR::FileLock::Holder & h = ex.m_holder;
+				thisProcess = h.m_thisProcess;
+				if (thisProcess)
+					holder = h.m_note.empty() ? std::string("another FMU of this process")
+											  : h.m_note + " in this process";
+				else
+					holder = h.m_pid > 0 ? KOR::FormatString("another run (process %1)").arg(h.m_pid).str()
 										 : std::string("another run");
+			}
+			catch (HYGRION_MODEL::ResultFolderUnusable & ex) {
+				if (ex.m_lockFile)
+					throw Refusal(KOR::FormatString("The result folder '%1' cannot be used: its lock file '%2' cannot "
+													"be created (%3); give the parameter 'ResultsRootDir' another "
+													"result folder.").arg(model->dirs().m_rootDir).arg(ex.m_path)
+								  .arg(ex.m_reason), FUNC_ID);
+				throw Refusal(KOR::FormatString("The result folder '%1' cannot be made: '%2' cannot be created (%3); "
+												"give the parameter 'ResultsRootDir' another result folder.")
+							  .arg(root).arg(ex.m_path).arg(ex.m_reason), FUNC_ID);
 			}
 			const std::string folder = model->dirs().m_rootDir.str();
 			const std::string resolved = resolvedFolder(folder);
@@ -392,6 +417,10 @@ void Instance::buildModel() {
 				}
 			}
 			// a lock that the model took goes with its next try, or with the model
+			if (!byDefault && thisProcess)
+				throw Refusal(KOR::FormatString("The result folder '%1' is in use by %2: each instance needs a result "
+												"folder of its own (the parameter 'ResultsRootDir').").arg(folder)
+							  .arg(holder), FUNC_ID);
 			if (!byDefault)
 				throw Refusal(KOR::FormatString("The result folder '%1' is in use by %2: wait until it has ended, or "
 												"give the parameter 'ResultsRootDir' another result folder.")

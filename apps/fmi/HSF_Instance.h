@@ -75,8 +75,10 @@ public:
 
 	The result folder is the one "ResultsRootDir" names (relative to the resource directory),
 	used as given: refused, naming the instance or the process and the parameter, while another
-	instance of the process or another run holds it (paths compared with links, "." and ".."
-	resolved), or when a file stands in its way. An empty "ResultsRootDir" gives every live
+	instance of the process (of this library or of another copy of it, which the lock file's note
+	names) or another run holds it (paths compared with links, "." and ".." resolved), when a
+	file stands in its way, or when it cannot be made or take its lock file (naming what the
+	system refused and why). An empty "ResultsRootDir" (or one of blanks) gives every live
 	instance a folder of its own below the resource directory: the first one "Project", each
 	further one "Project-<instance name>" (with "-2", "-3", ... appended while that is taken, also
 	by another process), named in the log.

@@ -318,10 +318,8 @@ void PlotwiseColorMapView::rebuildChart() {
 				if (text != nullptr) {
 					const TiXmlAttribute * visible = KOR::attributeByName(title, "visible");
 					const bool hidden = visible != nullptr && KOR::trimValueText(visible->ValueStr()) == "0";
-					QString titleText = QString::fromUtf8(KOR::GetText(text));
 					// the title Hygrion6 writes, keyword and file name, names the quantity as the list does
-					if (titleText == QString("%1 [%2]").arg(f.m_quantityKeyword, f.m_name))
-						titleText = QString("%1 [%2]").arg(f.shownQuantity(), f.m_name);
+					const QString titleText = f.shownChartName(QString::fromUtf8(KOR::GetText(text)));
 					m_model->setData(hidden ? QString() : titleText, ACM::TitleText);
 				}
 				else if (m_model->data(ACM::TitleText).toString().isEmpty()) {

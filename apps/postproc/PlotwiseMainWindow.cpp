@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCryptographicHash>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -30,9 +29,13 @@
 #include <KOR_Exception.h>
 #include <KOR_FileUtils.h>
 
+#include <HYGRION_KeywordList.h>
+
 #include <Chl_Chart.h>
 #include <Chl_ExportDialog.h>
 
+#include <QtVela_HelpPage.h>
+#include <QtVela_InformationBox.h>
 #include <QtVela_SettingsNumbers.h>
 #include <QtVela_WindowGeometry.h>
 
@@ -62,14 +65,80 @@ const char * const PROGRAM = "PlotwiseApp";
 /*! The settings group of what the chart export remembers. */
 const char * const EXPORT_SETTINGS = "ChartExport";
 
-/*! The keywords of the header as the file holds them. */
-QString typeText(RESFILE::ResFile::type_t t) {
-	switch (t) {
-		case RESFILE::ResFile::FIELD :		return "FIELD";
-		case RESFILE::ResFile::FLUX :		return "FLUX";
-		case RESFILE::ResFile::REFERENCE :	return "REFERENCE";
-		default :							return "?";
+/*! A type of the header as the list shows it: the word and, for the tool tip, what it means
+	with the file's keyword (the descriptions of the space and time types are those of the
+	output definitions of Hygrion6).
+*/
+struct TypeTexts {
+	QString	m_shown;
+	QString	m_toolTip;
+};
+
+TypeTexts typeTexts(const char * shown, const QString & meaning, const std::string & keyword) {
+	return { QCoreApplication::translate("PlotwiseMainWindow", shown), QString("%1 (%2)").arg(meaning, QString::fromStdString(keyword)) };
+}
+
+/*! The description of the output definitions' enumeration 'category' at 'index', translated. */
+QString outputTypeDescription(const char * category, int index) {
+	try {
+		return QCoreApplication::translate("KeywordListQt", HYGRION::KeywordList::Description(category, index));
 	}
+	catch (KOR::Exception &) {
+		return QString();
+	}
+}
+
+TypeTexts typeTexts(RESFILE::ResFile::type_t t) {
+	const std::string keyword = t < RESFILE::ResFile::UNDEFINED_TYPE ? RESFILE::ResFile::type2string(t) : std::string("?");
+	switch (t) {
+		case RESFILE::ResFile::FIELD :
+			return typeTexts(QT_TRANSLATE_NOOP("PlotwiseMainWindow", "Field"),
+							 QCoreApplication::translate("PlotwiseMainWindow", "Values of elements"), keyword);
+		case RESFILE::ResFile::FLUX :
+			return typeTexts(QT_TRANSLATE_NOOP("PlotwiseMainWindow", "Flux"),
+							 QCoreApplication::translate("PlotwiseMainWindow", "Values of sides between elements or at a boundary"),
+							 keyword);
+		case RESFILE::ResFile::REFERENCE :
+			return typeTexts(QT_TRANSLATE_NOOP("PlotwiseMainWindow", "Reference"),
+							 QCoreApplication::translate("PlotwiseMainWindow", "Values of reference quantities"), keyword);
+		default :
+			return { "?", QString() };
+	}
+}
+
+/*! The words of the space and of the time treatments, by their index (0 to 2). */
+const char * const SPACE_TYPE_WORDS[] = {
+	QT_TRANSLATE_NOOP("PlotwiseMainWindow", "Single"),
+	QT_TRANSLATE_NOOP("PlotwiseMainWindow", "Mean"),
+	QT_TRANSLATE_NOOP("PlotwiseMainWindow", "Integral")
+};
+const char * const TIME_TYPE_WORDS[] = {
+	QT_TRANSLATE_NOOP("PlotwiseMainWindow", "None"),
+	QT_TRANSLATE_NOOP("PlotwiseMainWindow", "Mean"),
+	QT_TRANSLATE_NOOP("PlotwiseMainWindow", "Integral")
+};
+
+/*! A space or time treatment 'index' ("?" beyond the three of the file format) with the words
+	'words', the description of the output definitions' 'category' and the file's 'keyword'.
+*/
+TypeTexts treatmentTexts(int index, const char * const (&words)[3], const char * category, const std::string & keyword) {
+	if (index < 0 || index > 2)
+		return { "?", QString() };
+	return typeTexts(words[index], outputTypeDescription(category, index), keyword);
+}
+
+TypeTexts spaceTypeTexts(RESFILE::ResFile::spaceType_t t) {
+	return treatmentTexts(static_cast<int>(t), SPACE_TYPE_WORDS, "OutputFile::space_type_t", RESFILE::ResFile::spaceType2string(t));
+}
+
+TypeTexts timeTypeTexts(RESFILE::ResFile::timeType_t t) {
+	return treatmentTexts(static_cast<int>(t), TIME_TYPE_WORDS, "OutputFile::time_type_t", RESFILE::ResFile::timeType2string(t));
+}
+
+/*! Sets text and tool tip of the column. */
+void setTypeTexts(QTreeWidgetItem * item, int column, const TypeTexts & texts) {
+	item->setText(column, texts.m_shown);
+	item->setToolTip(column, texts.m_toolTip);
 }
 
 /*! True when 'path' is 'folder' or lies below it (both absolute, cleaned). */
@@ -203,6 +272,9 @@ PlotwiseMainWindow::PlotwiseMainWindow(QWidget * parent) :
 	}
 	// the frame of a window manager is known only once the window is shown
 	QtVela::keepInScreenWhileShown(this);
+	// every dialog of the program (file dialogs, the chart export, messages) within the screen
+	// it opens on, its buttons on the screen
+	QtVela::keepDialogsInScreen(this);
 }
 
 
@@ -422,9 +494,9 @@ void PlotwiseMainWindow::fillList() {
 				item->setText(ColumnQuantity, f.shownQuantity());
 				item->setToolTip(ColumnQuantity, f.m_quantityKeyword);
 				item->setText(ColumnUnit, f.shownUnit());
-				item->setText(ColumnType, typeText(f.m_type));
-				item->setText(ColumnSpace, QString::fromStdString(RESFILE::ResFile::spaceType2string(f.m_spaceType)));
-				item->setText(ColumnTime, QString::fromStdString(RESFILE::ResFile::timeType2string(f.m_timeType)));
+				setTypeTexts(item, ColumnType, typeTexts(f.m_type));
+				setTypeTexts(item, ColumnSpace, spaceTypeTexts(f.m_spaceType));
+				setTypeTexts(item, ColumnTime, timeTypeTexts(f.m_timeType));
 				item->setText(ColumnValues, QString::number(f.m_valueCount));
 				item->setText(ColumnKind, f.kindText());
 				item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
@@ -455,12 +527,12 @@ void PlotwiseMainWindow::fillList() {
 			QTreeWidgetItem * item = new QTreeWidgetItem(group);
 			item->setData(0, ROLE_KIND, MapperItem);
 			item->setData(0, ROLE_VALUE, static_cast<int>(m));
-			item->setText(ColumnFile, mapper.m_name);
 			item->setText(ColumnKind, tr("Colour map"));
 			item->setToolTip(ColumnFile, QDir::toNativeSeparators(mapper.m_outputFile));
 			const PlotwiseOutputFile * f = file(mapper.m_outputFile);
 			// the quantity as the file's entry names it; the session's keyword for a file not there
 			const bool named = f != nullptr && f->m_status != PlotwiseOutputFile::Unreadable;
+			item->setText(ColumnFile, named ? f->shownChartName(mapper.m_name) : mapper.m_name);
 			item->setText(ColumnQuantity, named ? f->shownQuantity() : mapper.m_quantity);
 			item->setToolTip(ColumnQuantity, mapper.m_quantity);
 			if (f == nullptr)
@@ -976,17 +1048,12 @@ void PlotwiseMainWindow::onOpenDirectory() {
 bool PlotwiseMainWindow::openHelp() {
 	const QString page = PlotwiseApplication::helpPagePath(PlotwiseApplication::installedLanguage());
 	if (!QFileInfo(page).isFile()) {
-		QMessageBox::information(this, tr("Plotwise help"),
-								 tr("The help page '%1' is not installed.").arg(QDir::toNativeSeparators(page)));
+		QtVela::showInformationBox(this, tr("Plotwise help"),
+								   tr("The help page '%1' is not installed.").arg(QDir::toNativeSeparators(page)));
 		return false;
 	}
-	if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
-		QMessageBox::information(this, tr("Plotwise help"),
-								 tr("No program could be started to show the help page '%1'.")
-								 .arg(QDir::toNativeSeparators(page)));
-		return false;
-	}
-	return true;
+	// the desktop's opener is started and watched, as for every help page of the suite
+	return QtVela::openHelpPage(this, QUrl::fromLocalFile(page));
 }
 
 
@@ -996,9 +1063,10 @@ void PlotwiseMainWindow::onHelp() {
 
 
 void PlotwiseMainWindow::onAbout() {
-	QMessageBox::about(this, tr("About Plotwise"),
-					   tr("Plotwise shows the results of Hygrion simulations: values over time, profiles and "
-						  "colour maps of the output files in a result directory. It only reads them."));
+	// it only informs: the window behind it keeps working
+	QtVela::showInformationBox(this, tr("About Plotwise"),
+							   tr("Plotwise shows the results of Hygrion simulations: values over time, profiles and "
+								  "colour maps of the output files in a result directory. It only reads them."));
 }
 
 

@@ -148,8 +148,11 @@ public:
 	/*! Stores the choices of the session shown in the program's settings. */
 	void storeChoices() const;
 
-	/*! Opens the program's help page in the language of its texts (Help menu, F1); false,
-		with a message, when the page is not installed or nothing shows it.
+	/*! Opens the program's help page in the language of its texts (Help menu, F1) as every
+		help page of the suite opens (QtVela::openHelpPage()): the desktop's opener is started
+		and watched, and when it fails, or no program can show the page, a box over the window
+		says where the page is. False when the page is not installed (a box names it) or the box
+		was shown at once; true when the page was handed on. The boxes leave the window working.
 	*/
 	bool openHelp();
 

@@ -108,19 +108,34 @@ QString PlotwiseGeometryCache::materialName(const std::string & name, unsigned i
 		return QString::fromStdString(KOR::trim_copy(texts.string(language, "en")));
 	// the solver writes the English name (else the one of no language): the project's
 	// material files know the others
-	if (language != "en") {
-		const std::vector<ProjectMaterial> & project = projectMaterials();
-		if (row < project.size() && project[row].m_read && project[row].m_id == id && project[row].m_name.hasLanguage(language)
-			&& KOR::trim_copy(project[row].m_name.string("en", std::string())) == written)
-		{
-			return QString::fromStdString(KOR::trim_copy(project[row].m_name.string(language, false)));
-		}
+	if (language == "en")
+		return QString::fromStdString(written);
+	const ProjectMaterials & project = projectMaterials();
+	const auto confirms = [&](const ProjectMaterial & m) {
+		return m.m_read && m.m_id == id && m.m_name.hasLanguage(language)
+			&& KOR::trim_copy(m.m_name.string("en", std::string())) == written;
+	};
+	const auto shown = [&](const ProjectMaterial & m) {
+		return QString::fromStdString(KOR::trim_copy(m.m_name.string(language, false)));
+	};
+	// the material of the geometry's row (the solver's table holds the used materials in the
+	// order of their first assignment)
+	if (row < project.m_used.size() && confirms(project.m_used[row]))
+		return shown(project.m_used[row]);
+	// else any of the project's materials of that number and English name, when they agree
+	QString found;
+	for (const ProjectMaterial & m : project.m_all) {
+		if (!confirms(m))
+			continue;
+		if (!found.isEmpty() && shown(m) != found)
+			return QString::fromStdString(written);
+		found = shown(m);
 	}
-	return QString::fromStdString(written);
+	return found.isEmpty() ? QString::fromStdString(written) : found;
 }
 
 
-const std::vector<PlotwiseGeometryCache::ProjectMaterial> & PlotwiseGeometryCache::projectMaterials() {
+const PlotwiseGeometryCache::ProjectMaterials & PlotwiseGeometryCache::projectMaterials() {
 	if (m_projectRead)
 		return m_projectMaterials;
 	m_projectRead = true;
@@ -128,11 +143,14 @@ const std::vector<PlotwiseGeometryCache::ProjectMaterial> & PlotwiseGeometryCach
 		return m_projectMaterials;
 	try {
 		HYGRION::Project project;
-		// as the solver reads it: the placeholders of the run, replaced by those of the file
+		// as the solver reads it: the placeholders of the run, replaced by those of the file,
+		// the databases of a moved installation found in this one
+		const KOR::Path installDir = osPath(QCoreApplication::applicationDirPath());
 		project.m_placeholders[KOR::PLACEHOLDER_PROJECT_DIR] = osPath(QFileInfo(m_projectFile).absolutePath());
-		project.m_placeholders[KOR::PLACEHOLDER_INSTALL_DIR] = osPath(QCoreApplication::applicationDirPath());
+		project.m_placeholders[KOR::PLACEHOLDER_INSTALL_DIR] = installDir;
 		project.readXML(QFile::encodeName(m_projectFile).toStdString(), false);
-		for (const HYGRION::MaterialReference & reference : project.m_materials.m_materialReferences) {
+		HYGRION::Project::resolveMovedDatabases(project.m_placeholders, installDir, "[PlotwiseGeometryCache]");
+		const auto read = [&project](const HYGRION::MaterialReference & reference) {
 			ProjectMaterial material;
 			try {
 				MM::Material file;
@@ -142,14 +160,23 @@ const std::vector<PlotwiseGeometryCache::ProjectMaterial> & PlotwiseGeometryCach
 				material.m_read = true;
 			}
 			catch (std::exception &) {
-				// a material file that does not read confirms no name: its row keeps the geometry's
+				// a material file that does not read confirms no name
 			}
-			m_projectMaterials.push_back(material);
+			return material;
+		};
+		for (const HYGRION::MaterialReference & reference : project.m_materials.m_materialReferences)
+			m_projectMaterials.m_all.push_back(read(reference));
+		for (const HYGRION::MaterialReference & reference : project.extractUsedMaterials(true)) {
+			const std::vector<HYGRION::MaterialReference> & all = project.m_materials.m_materialReferences;
+			std::size_t i = 0;
+			while (i < all.size() && all[i].m_displayName != reference.m_displayName)
+				++i;
+			m_projectMaterials.m_used.push_back(i < all.size() ? m_projectMaterials.m_all[i] : read(reference));
 		}
 	}
 	catch (std::exception &) {
 		// a project that does not read (any more) names nothing: the geometry's names stay
-		m_projectMaterials.clear();
+		m_projectMaterials = ProjectMaterials();
 	}
 	return m_projectMaterials;
 }
@@ -543,6 +570,13 @@ QString PlotwiseOutputFile::shownQuantity() const {
 		return captions.join('|');
 	}
 	return quantityName();
+}
+
+
+QString PlotwiseOutputFile::shownChartName(const QString & name) const {
+	if (name == QString("%1 [%2]").arg(m_quantityKeyword, m_name))
+		return QString("%1 [%2]").arg(shownQuantity(), m_name);
+	return name;
 }
 
 

@@ -23,9 +23,11 @@
 	The names of a geometry's materials are those of the language of the process's multi-language
 	texts (KOR::MultiLanguageString::m_language): the solver writes a material's name in one
 	language, so its name in another comes from a name of several languages in the geometry file,
-	or else from the material file that the project of the result names for it (its material
-	references in the order of the geometry's table); a name the project does not confirm (another
-	material number, another name, a project changed since) is shown as the geometry writes it.
+	or else from the material file that the project of the result names for it: the material of
+	the geometry's row among the project's used materials, else any of the project's materials of
+	that number and English name (where they agree on the name); a name the project does not
+	confirm (another material number, another name, a project changed since) is shown as the
+	geometry writes it.
 */
 class PlotwiseGeometryCache {
 public:
@@ -60,16 +62,24 @@ private:
 		unsigned int				m_id = 0;
 		KOR::MultiLanguageString	m_name;
 	};
-	/*! Reads the materials of the project (once); a project or a material file that does not
-		read gives none.
+	/*! The materials of the project: one per material reference in its order, and those that
+		material assignments use in the order of their first assignment, as the solver's
+		geometry table lists them.
 	*/
-	const std::vector<ProjectMaterial> & projectMaterials();
+	struct ProjectMaterials {
+		std::vector<ProjectMaterial>	m_all;
+		std::vector<ProjectMaterial>	m_used;
+	};
+	/*! Reads the materials of the project (once), its paths resolved as the solver resolves
+		them; a project that does not read gives none, a material file that does not read one
+		that confirms nothing.
+	*/
+	const ProjectMaterials & projectMaterials();
 
 	std::map<QString, Entry>		m_entries;
 	QString							m_projectFile;
 	bool							m_projectRead = false;
-	/*! One per material reference of the project, in its order. */
-	std::vector<ProjectMaterial>	m_projectMaterials;
+	ProjectMaterials				m_projectMaterials;
 };
 
 
@@ -199,6 +209,12 @@ public:
 		as the windows show them ("Mould index | Surface temperature [°C]").
 	*/
 	QString shownQuantity() const;
+	/*! A chart name of the session as the windows show it: the name Hygrion6 gives the chart
+		of this file, quantity keyword and file name ("RelativeHumidity [rh.h6b]"), with the
+		quantity as the windows show it ("Relative Luftfeuchte [rh.h6b]"); any other name, which
+		the user may have given, as it stands.
+	*/
+	QString shownChartName(const QString & name) const;
 	/*! The unit of the values as the windows show it ("°C", "kg/m³"); the integral over a
 		plane 1D construction is one per m² of wall ("kg/m²"), over a plane 2D one per m of its
 		length ("kg/m"): the solver integrates over a depth (and height) of 1 m.

@@ -11,6 +11,8 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <QtVela_SecureDownload.h>
+
 #include <KOR_Exception.h>
 #include <MTEO_ClimateDataLoader.h>
 
@@ -211,7 +213,7 @@ void AddClimateDataDialog::requestFinished() {
 	if (reply->error() != QNetworkReply::NoError) {
 		const QString text = reply->property(TOO_LARGE_PROPERTY).toBool()
 			? tr("The climate data from the remote server are larger than %1 MiB.").arg(MAX_DOWNLOAD_SIZE / (1024 * 1024))
-			: reply->errorString();
+			: QtVela::networkErrorText(*reply);
 		reply->deleteLater();
 		m_ui->pushButtonAdd->setEnabled(true);
 		critical(tr("Remote access error"), text);

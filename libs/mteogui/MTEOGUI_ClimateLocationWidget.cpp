@@ -52,7 +52,7 @@ ClimateLocationWidget::ClimateLocationWidget(QWidget * parent) :
 	m_ui->widgetRadioGroup->layout()->setContentsMargins(0, 0, 0, 0);
 	m_ui->verticalLayoutClimateDataDescription->setContentsMargins(0, 0, 0, 0);
 	m_ui->verticalLayoutClimateView->setContentsMargins(0, 0, 0, 0);
-	m_ui->widgetClimateView->setMinimumWidth(PREVIEW_MINIMUM_WIDTH);
+	m_ui->widgetClimateView->setLeastWidth(PREVIEW_MINIMUM_WIDTH);
 
 	{
 		const QSignalBlocker blocker(m_ui->comboBoxTimeZone);

@@ -38,8 +38,9 @@ public:
 	explicit ClimateLocationWidget(QWidget * parent = nullptr);
 	~ClimateLocationWidget() override;
 
-	/*! Least width of the climate preview (its charts and their value labels): small enough
-		that the widget keeps to a screen of 1280 pixels beside the program's description editor.
+	/*! Least width of the climate preview (its charts; more where the annual values with their
+		captions need it): small enough that the widget keeps to a screen of 1280 pixels beside
+		the program's description editor.
 	*/
 	static constexpr int PREVIEW_MINIMUM_WIDTH = 240;
 

@@ -10,6 +10,8 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <QtVela_SecureDownload.h>
+
 #include <KOR_MessageHandler.h>
 #include <KOR_Path.h>
 
@@ -317,7 +319,7 @@ void ClimateTreeSelector::requestError(QNetworkReply::NetworkError) {
 	else if (reply->property(TOO_LARGE_PROPERTY).toBool())
 		text = tr("Station list too large.");
 	else
-		text = reply->errorString();
+		text = QtVela::networkErrorText(*reply);
 	showRemoteAccessError(text);
 }
 

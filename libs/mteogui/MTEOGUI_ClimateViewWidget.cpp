@@ -236,6 +236,20 @@ void ClimateViewWidget::setClimate(const StationInformation & station) {
 			rain += 0.5 * (r[i - 1] + r[i]) * (t[i] - t[i - 1]) * 24;
 	}
 	m_ui->labelRainLoad->setText(tr("%1 l/m2a").arg(QtVela::Locale().toString(rain, 'f', 0)));
+	updateLeastWidth();
+}
+
+
+void ClimateViewWidget::setLeastWidth(int width) {
+	m_leastWidth = width;
+	updateLeastWidth();
+}
+
+
+void ClimateViewWidget::updateLeastWidth() {
+	// the layout's least width is that of the caption and value rows: never less, or a layout
+	// that squeezes the preview to the given width would cut the captions
+	setMinimumWidth(std::max(m_leastWidth, layout()->minimumSize().width()));
 }
 
 } // namespace MTEOGUI

@@ -48,6 +48,12 @@ public:
 	*/
 	QSize sizeHint() const override;
 
+	/*! The least width a layout may give the preview: 'width', or more where the annual mean
+		temperature and the rain load need it with their captions (they are never cut; the
+		charts take any width). The width applies from now on, also to the stations shown later.
+	*/
+	void setLeastWidth(int width);
+
 	/*! Preferred width of the charts (the least width is smaller). */
 	static constexpr int PREFERRED_WIDTH = 360;
 
@@ -78,6 +84,11 @@ private:
 	QString									m_currentFile;
 	/*! The least height of each chart with its title on one line. */
 	std::map<const QwtPlot *, int>			m_oneLineMinimumHeights;
+	/*! The width of setLeastWidth(); 0 until it is called. */
+	int										m_leastWidth = 0;
+
+	/*! Sets the minimum width: the least width, or what the captions and values need. */
+	void updateLeastWidth();
 };
 
 } // namespace MTEOGUI

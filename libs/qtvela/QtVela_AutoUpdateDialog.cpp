@@ -148,7 +148,7 @@ void AutoUpdateDialog::onDownloadFinished(QNetworkReply * reply) {
 	m_ui->pushButtonDownload->setEnabled(true);
 
 	if (reply->error() != QNetworkReply::NoError) {
-		KOR::KOR_Message(tr("Network error: %1").arg(networkErrorName(reply->error())).toStdString(), KOR::MSG_ERROR,
+		KOR::KOR_Message(tr("Network error: %1").arg(networkErrorText(*reply)).toStdString(), KOR::MSG_ERROR,
 						 FUNC_ID, -1);
 		showDownloadError(tr("Couldn't download the update."));
 		return;

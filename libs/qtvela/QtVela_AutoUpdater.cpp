@@ -64,7 +64,7 @@ void AutoUpdater::downloadFinished(QNetworkReply * reply) {
 	reply->deleteLater();
 
 	if (reply->error() != QNetworkReply::NoError) {
-		KOR::KOR_Message(tr("Network error: %1").arg(networkErrorName(reply->error())).toStdString(), KOR::MSG_ERROR,
+		KOR::KOR_Message(tr("Network error: %1").arg(networkErrorText(*reply)).toStdString(), KOR::MSG_ERROR,
 						 FUNC_ID, -1);
 		if (m_showDialogs)
 			QMessageBox::critical(dialogParent(), tr("Connection error"), tr("Could not retrieve update information."));

@@ -1,6 +1,8 @@
 #ifndef QtVela_SecureDownloadH
 #define QtVela_SecureDownloadH
 
+#include "QtVela_Export.h"
+
 class QNetworkAccessManager;
 class QNetworkReply;
 class QString;
@@ -18,8 +20,11 @@ QNetworkReply * getSecurely(QNetworkAccessManager & manager, const QUrl & addres
 /*! Writes the error "Update address '%1' is not a secure (https) address." with the function id. */
 void reportInsecureAddress(const QString & address, const char * functionId);
 
-/*! The name of a QNetworkReply::NetworkError ("HostNotFoundError"); empty for unlisted codes. */
-QString networkErrorName(int error);
+/*! What went wrong with the reply, in words of the program's language ("the server
+	'example.org' was not found"), with the host of its address where that helps; Qt's own text
+	for an error without words of its own. Written into messages after "Network error: ".
+*/
+QTVELA_EXPORT QString networkErrorText(const QNetworkReply & reply);
 
 } // namespace QtVela
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -95,8 +97,12 @@ namespace {
 class ScreenKeeper : public QObject {
 public:
 	explicit ScreenKeeper(QWidget * window) : QObject(window), m_window(window) {
+		setObjectName(NAME);
 		window->installEventFilter(this);
 	}
+
+	/*! The object name of every keeper (the class has no meta object of its own to find it by). */
+	static constexpr const char * NAME = "QtVela::ScreenKeeper";
 
 protected:
 	bool eventFilter(QObject * watched, QEvent * event) override {
@@ -154,6 +160,56 @@ void keepInScreenWhileShown(QWidget * window) {
 	if (window == nullptr)
 		return;
 	new ScreenKeeper(window->window());
+}
+
+
+namespace {
+
+/*! The filter of keepDialogsInScreen() on the application object. */
+class DialogsInScreen : public QObject {
+public:
+	explicit DialogsInScreen(QObject * owner) : QObject(owner) {
+		qApp->installEventFilter(this);
+	}
+	~DialogsInScreen() override {
+		if (qApp != nullptr)
+			qApp->removeEventFilter(this);
+	}
+
+protected:
+	bool eventFilter(QObject * watched, QEvent * event) override {
+		const QEvent::Type type = event->type();
+		if (type != QEvent::Show && type != QEvent::Resize)
+			return false;
+		QDialog * dialog = qobject_cast<QDialog *>(watched);
+		if (dialog == nullptr || !dialog->isWindow())
+			return false;
+		if (type == QEvent::Show) {
+			// before the window appears; the keeper sees this show as well, as the window's own
+			// filters come after the application's
+			fitWindowIntoScreen(dialog);
+			if (dialog->findChild<QObject *>(ScreenKeeper::NAME, Qt::FindDirectChildrenOnly) == nullptr)
+				new ScreenKeeper(dialog);
+		}
+		else if (dialog->isVisible() && !insideItsScreen(dialog)) {
+			fitWindowIntoScreen(dialog);
+		}
+		return false;
+	}
+
+private:
+	/*! Whether the window's frame lies inside the available area of its screen. */
+	static bool insideItsScreen(QWidget * window) {
+		QScreen * screen = screenOf(window);
+		return screen == nullptr || screen->availableGeometry().contains(window->frameGeometry());
+	}
+};
+
+} // namespace
+
+
+void keepDialogsInScreen(QObject * owner) {
+	new DialogsInScreen(owner);
 }
 
 

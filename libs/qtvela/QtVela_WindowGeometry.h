@@ -7,6 +7,7 @@
 
 #include "QtVela_Export.h"
 
+class QObject;
 class QWidget;
 
 namespace QtVela {
@@ -46,6 +47,17 @@ QTVELA_EXPORT QSize sizeWithinScreen(QWidget * window, const QSize & size);
 	the window fits it into the screen again (fitWindowIntoScreen()). Call it before show().
 */
 QTVELA_EXPORT void keepInScreenWhileShown(QWidget * window);
+
+/*! Keeps every dialog of the application (a top-level QDialog: message boxes, file dialogs and
+	assistants included) inside the available area of its screen for as long as 'owner' lives:
+	at each show it is cut to that area and moved inside before it appears (fitWindowIntoScreen()),
+	kept there while a window manager frames it (keepInScreenWhileShown()), and fitted again
+	whenever a resize takes it beyond the screen later (a page or row that needs more room). A
+	dialog that the user moves partly off the screen stays there until it is resized. A dialog whose least size is larger
+	than the screen keeps it, at the area's top left corner: such a dialog scrolls its content
+	instead. Installs a filter on the application object; GUI thread only.
+*/
+QTVELA_EXPORT void keepDialogsInScreen(QObject * owner);
 
 /*! QWidget::restoreGeometry() with the bytes, then fitWindowIntoScreen(). False (the window
 	unchanged) for empty or unreadable bytes.

@@ -1323,6 +1323,30 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
 <context>
     <name>HyrMaterialCheckTexts</name>
     <message>
+        <source>Simulation period</source>
+        <translation>Simulationszeitraum</translation>
+    </message>
+    <message>
+        <source>Model settings</source>
+        <translation>Modelleinstellungen</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definitionen</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materialien</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Change the setting or value that the message names.</source>
+        <translation>Ändern Sie die Einstellung oder den Wert, den die Meldung nennt.</translation>
+    </message>
+    <message>
         <source>The solver refuses the project and does not start; an FMU exported from it could not start either.</source>
         <translation>Der Löser lehnt das Projekt ab und startet nicht; eine daraus exportierte FMU könnte ebenfalls nicht starten.</translation>
     </message>
@@ -2057,6 +2081,14 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
     <message>
         <source>Error: material file could not be checked.</source>
         <translation>Fehler: Die Materialdatei konnte nicht geprüft werden.</translation>
+    </message>
+    <message>
+        <source>Error: material file is missing: &apos;%1&apos;.</source>
+        <translation>Fehler: Die Materialdatei fehlt: &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Material file &apos;%1&apos; of material &apos;%2&apos; does not exist.</source>
+        <translation>Die Materialdatei &apos;%1&apos; des Materials &apos;%2&apos; existiert nicht.</translation>
     </message>
     <message>
         <source>Air-change</source>
@@ -3319,6 +3351,34 @@ bevor sie in HYGRION 6 importiert werden!</translation>
     <message>
         <source>New Version: &lt;b&gt;&lt;font style=&quot;color:#800000&quot;&gt;%1&lt;/font&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;update:&quot;&gt;Download update&lt;/a&gt;</source>
         <translation>Neue Version: &lt;b&gt;&lt;font style=&quot;color:#800000&quot;&gt;%1&lt;/font&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;update:&quot;&gt;Update herunterladen&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Example wall: coarse grid with one element per layer (HygrionDiscretiser refines it); a year of heat and moisture under a synthetic climate (climate/generate_synthetic_year.py)</source>
+        <translation>Beispielwand: grobes Gitter mit einem Element je Schicht (HygrionDiscretiser verfeinert es); ein Jahr Wärme- und Feuchtetransport unter einem synthetischen Klima (climate/generate_synthetic_year.py)</translation>
+    </message>
+    <message>
+        <source>Example: a solid masonry wall insulated from the inside with capillary active calcium silicate, on the De Bilt climate of 2000 (measured rain and radiation) with driving rain on its west face, three years; the four assessments (moisture accumulation of the wall and of each layer, mould at the inner surface, frost).</source>
+        <translation>Beispiel: eine massive Mauerwerkswand, von innen mit kapillaraktivem Calciumsilikat gedämmt, im Klima von De Bilt des Jahres 2000 (gemessener Regen und gemessene Strahlung) mit Schlagregen auf der Westseite, drei Jahre; die vier Bewertungen (langfristige Auffeuchtung der Wand und jeder Schicht, Schimmelpilzwachstum an der Innenoberfläche, Frost).</translation>
+    </message>
+    <message>
+        <source>Example: a vapour-open timber-frame wall with wood fibre insulation on the Chicago O&apos;Hare climate of 2017 (cold winters), three years; moisture accumulation and mould at the inner surface.</source>
+        <translation>Beispiel: eine diffusionsoffene Holzrahmenwand mit Holzfaserdämmung im Klima von Chicago O&apos;Hare des Jahres 2017 (kalte Winter), drei Jahre; langfristige Auffeuchtung und Schimmelpilzwachstum an der Innenoberfläche.</translation>
+    </message>
+    <message>
+        <source>Example: the outer corner of the masonry wall with interior insulation (example InteriorInsulation_DeBilt) in 2D, the legs facing west and south, on the De Bilt climate of 2000 with driving rain, one year; the inner corner is the coldest and dampest place of the inner surface.</source>
+        <translation>Beispiel: die Außenecke der innen gedämmten Mauerwerkswand (Beispiel InteriorInsulation_DeBilt) in 2D, die Schenkel nach Westen und Süden gerichtet, im Klima von De Bilt des Jahres 2000 mit Schlagregen, ein Jahr; die Innenecke ist die kälteste und feuchteste Stelle der Innenoberfläche.</translation>
+    </message>
+    <message>
+        <source>Validation case HAMSTAD benchmark 3 (Hagentoft et al. 2004): air flow through a lightweight wall, 100 days. The benchmark publishes its reference solutions as curves: the validation script of the sources (scripts/validate) prints the moisture content, the temperature in the middle and the air flux over time, and the closure of the moisture balance.</source>
+        <translation>Validierungsfall HAMSTAD-Benchmark 3 (Hagentoft et al. 2004): Luftströmung durch eine Leichtbauwand, 100 Tage. Der Benchmark veröffentlicht seine Referenzlösungen als Kurven: Das Validierungsskript der Quellen (scripts/validate) gibt den Feuchtegehalt, die Temperatur in der Mitte und den Luftstrom über der Zeit sowie den Bilanzschluss der Feuchte aus.</translation>
+    </message>
+    <message>
+        <source>Validation case HAMSTAD benchmark 5 (Hagentoft et al. 2004): capillary active inside insulation of a brick wall, 150 days. The benchmark publishes its reference solutions as curves: the validation script of the sources (scripts/validate) prints the moisture content of the three layers and the closure of the moisture balance.</source>
+        <translation>Validierungsfall HAMSTAD-Benchmark 5 (Hagentoft et al. 2004): kapillaraktive Innendämmung einer Ziegelwand, 150 Tage. Der Benchmark veröffentlicht seine Referenzlösungen als Kurven: Das Validierungsskript der Quellen (scripts/validate) gibt den Feuchtegehalt der drei Schichten und den Bilanzschluss der Feuchte aus.</translation>
+    </message>
+    <message>
+        <source>Validation case EN 15026:2007 Annex A: moisture uptake of a semi-infinite column of the benchmark material, one year. The validation script of the sources (scripts/validate) compares the moisture and temperature profiles after 7, 30 and 365 days with the bands of the standard.</source>
+        <translation>Validierungsfall EN 15026:2007 Anhang A: Feuchteaufnahme einer halbunendlichen Säule des Prüfmaterials, ein Jahr. Das Validierungsskript der Quellen (scripts/validate) vergleicht die Feuchte- und Temperaturprofile nach 7, 30 und 365 Tagen mit den Bändern der Norm.</translation>
     </message>
 </context>
 <context>
@@ -15317,6 +15377,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <source>Del</source>
         <translation>Del</translation>
     </message>
+    <message>
+        <source>ID name: %1</source>
+        <translation>ID-Name: %1</translation>
+    </message>
 </context>
 <context>
     <name>HyrMaterialReferenceEditDialog</name>
@@ -15868,6 +15932,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>materials</source>
         <translation>Materialien</translation>
+    </message>
+    <message>
+        <source>material numbers</source>
+        <translation>Materialnummern</translation>
     </message>
     <message>
         <source>balance equations</source>
@@ -18658,6 +18726,46 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Plotwise shows the results of Hygrion simulations: values over time, profiles and colour maps of the output files in a result directory. It only reads them.</source>
         <translation>Plotwise zeigt die Ergebnisse von Hygrion-Simulationen: Werte über der Zeit, Profile und Farbkarten der Ausgabedateien eines Ergebnisverzeichnisses. Es liest sie nur.</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Values of elements</source>
+        <translation>Werte der Elemente</translation>
+    </message>
+    <message>
+        <source>Flux</source>
+        <translation>Fluss</translation>
+    </message>
+    <message>
+        <source>Values of sides between elements or at a boundary</source>
+        <translation>Werte der Seiten zwischen Elementen oder an einem Rand</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <source>Values of reference quantities</source>
+        <translation>Werte von Referenzgrößen</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Einzelwerte</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Integral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
@@ -22210,6 +22318,54 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>There is currently no update available for this software and platform/OS.</source>
         <translation>Für diese Software und diese Plattform/dieses Betriebssystem ist derzeit keine Aktualisierung verfügbar.</translation>
+    </message>
+    <message>
+        <source>the server &apos;%1&apos; was not found</source>
+        <translation>Der Server &apos;%1&apos; wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>the server &apos;%1&apos; refused the connection</source>
+        <translation>Der Server &apos;%1&apos; hat die Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>the server &apos;%1&apos; closed the connection</source>
+        <translation>Der Server &apos;%1&apos; hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>the server &apos;%1&apos; did not answer in time</source>
+        <translation>Der Server &apos;%1&apos; hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>the request was cancelled</source>
+        <translation>Die Anfrage wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>no secure connection to the server &apos;%1&apos; could be established</source>
+        <translation>Zum Server &apos;%1&apos; konnte keine sichere Verbindung aufgebaut werden</translation>
+    </message>
+    <message>
+        <source>the network is not available</source>
+        <translation>Das Netzwerk ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>the proxy server cannot be reached</source>
+        <translation>Der Proxy-Server ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the server &apos;%1&apos; has no &apos;%2&apos;</source>
+        <translation>Der Server &apos;%1&apos; hat kein &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>the server &apos;%1&apos; refused the access</source>
+        <translation>Der Server &apos;%1&apos; hat den Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>the server &apos;%1&apos; sent the request on too often or to an insecure address</source>
+        <translation>Der Server &apos;%1&apos; hat die Anfrage zu oft oder an eine unsichere Adresse weitergeleitet</translation>
+    </message>
+    <message>
+        <source>the server &apos;%1&apos; reported an error</source>
+        <translation>Der Server &apos;%1&apos; hat einen Fehler gemeldet</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QRect>
+#include <QStyle>
 #include <QString>
 #include <QTimer>
 #include <QWizard>
@@ -299,6 +302,26 @@ public:
 private:
 	int m_fd = -1;
 };
+
+/*! Empty when the line edit shows its text line whole: the line of the font's height, centred
+	in the edit's room inside its frame, within what the edit's parents up to 'view' (not
+	included) leave of it; else the
+	sizes that cut it. (An editor in a table cell with a frame of its own loses the comma's tail,
+	and a German "0,5" reads "0.5".)
+*/
+inline std::string cutTextLine(const QLineEdit * line, const QWidget * view) {
+	const int lineHeight = line->fontMetrics().height();
+	// the text's room: the edit less its frame (the style draws the frame over the rest)
+	const int frame = line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, line) : 0;
+	QRect shown = line->rect().adjusted(frame, frame, -frame, -frame);
+	const int top = shown.top() + (shown.height() - lineHeight + 1) / 2;
+	for (const QWidget * w = line->parentWidget(); w != nullptr && w != view; w = w->parentWidget())
+		shown &= QRect(line->mapFrom(w, QPoint(0, 0)), w->size());
+	if (shown.top() <= top && shown.bottom() >= top + lineHeight - 1)
+		return std::string();
+	return "a text line of " + std::to_string(lineHeight) + " px at " + std::to_string(top) + " of " + std::to_string(line->height())
+		+ " px, shown from " + std::to_string(shown.top()) + " to " + std::to_string(shown.bottom());
+}
 
 /*! Creates or replaces the file with the bytes; true on success. */
 inline bool writeText(const QString & path, const QByteArray & bytes) {

@@ -125,6 +125,54 @@ TEST_F(AddUserClimateDialog, WritesTheFileBelowItsCategories) {
 }
 
 
+// A weather file as weather services write it, its names in ISO 8859-1 ("Zürich" with "ü" as one
+// byte): the dialog shows them in UTF-8, says once that it took such text, and the user database
+// gets them in UTF-8 with the values of the file.
+TEST_F(AddUserClimateDialog, TakesAWeatherFileOfEightBitText) {
+	ASSERT_TRUE(QDir().mkpath(m_userDatabaseDir));
+	MTEO::ClimateDataLoader year = test::constantYear();
+	year.m_city = "Z\xC3\xBCrich";
+	year.m_country = "Schweiz";
+	year.m_comment = "Messstation Z\xC3\xBCrich-Fluntern";
+	const QString latin1 = m_dir.path() + "/source/Zuerich.epw";
+	test::writeEpw(latin1, year);
+	QFile file(latin1);
+	ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+	QByteArray bytes = file.readAll();
+	file.close();
+	ASSERT_EQ(bytes.count("Z\xC3\xBCrich"), 2);
+	bytes.replace("Z\xC3\xBCrich", "Z\xFCrich");
+	ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+	file.write(bytes);
+	file.close();
+
+	HyrAddUserClimateDialog dialog(nullptr);
+	dialog.show();
+	Form form(dialog);
+	test::MessageCapture messages;
+	form.choose(latin1);
+	EXPECT_TRUE(form.m_group->isEnabled());
+	EXPECT_EQ(form.m_city->text(), QString::fromUtf8("Z\xC3\xBCrich"));
+	EXPECT_EQ(form.m_country->text(), "Schweiz");
+	ASSERT_EQ(messages.count(KOR::MSG_WARNING), 1u);
+	for (const test::MessageCapture::Entry & e : messages.m_entries) {
+		if (e.type == KOR::MSG_WARNING) {
+			EXPECT_EQ(e.text, "Climate data file '" + latin1.toStdString() + "', line 1 is not UTF-8 text: such lines "
+					  "are read as Windows-1252.");
+		}
+	}
+
+	form.m_ok->click();
+	EXPECT_EQ(dialog.result(), QDialog::Accepted);
+	ClimateDataLoader written;
+	written.readClimateData(KOR::Path(userFile("Zuerich.epw.c6b").toStdString()), false);
+	EXPECT_EQ(written.m_city, "Z\xC3\xBCrich");
+	EXPECT_EQ(written.m_comment, "Messstation Z\xC3\xBCrich-Fluntern");
+	for (unsigned int c = 0; c < ClimateDataLoader::NUM_ClimateQuantity; ++c)
+		EXPECT_EQ(written.m_data[c], std::vector<double>(ClimateDataLoader::HOURS_PER_YEAR, year.m_data[c][0])) << c;
+}
+
+
 TEST_F(AddUserClimateDialog, ExtensionIsAddedUnlessTheNameEndsInC6b) {
 	const struct {
 		const char * m_name;

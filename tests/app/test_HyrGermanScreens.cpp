@@ -33,6 +33,8 @@
 #include <qwt_scale_widget.h>
 #include <qwt_text_label.h>
 
+#include <QtVela_LanguageHandler.h>
+
 #include "AppTestSupport.h"
 #include "GermanTexts.h"
 #include "HyrMainWindow.h"
@@ -101,9 +103,15 @@ protected:
 		m_available = QGuiApplication::primaryScreen()->availableGeometry();
 		ASSERT_EQ(m_available.size(), QSize(1280, 800)) << "run under xvfb-run with a 1280 x 800 screen";
 		ASSERT_TRUE(m_german.m_loaded);
+		// the language of the program's multi-language texts, as "--lang=de" sets it
+		QtVela::LanguageHandler::setLangId("de");
 		const QString dir = QString::fromStdString(m_tmp.path()) + "/example";
 		ASSERT_TRUE(copyFolder(QString(HYGRION_BUILD_EXAMPLES_DIR) + "/InteriorInsulation_DeBilt", dir));
 		m_project = dir + "/masonry_interior_insulation.h6p";
+	}
+
+	void TearDown() override {
+		QtVela::LanguageHandler::setLangId("en");
 	}
 
 	/*! The window maximized with the example open: by the window manager (which may start after

@@ -124,6 +124,16 @@ TEST_F(HyrGermanLog, ProgramLinesOfTheApplicationLogInTheProgramsLanguage) {
 		  },
 		  { "Update address 'http://example.invalid/u.txt' is not a secure (https) address." },
 		  { "Die Aktualisierungsadresse 'http://example.invalid/u.txt' ist keine sichere (https-)Adresse." } },
+		{ "update check, the server refuses (widget library): the network error in words",
+		  []() {
+			  // nobody listens on port 1 of this machine
+			  QtVela::AutoUpdater updater(nullptr);
+			  QSignalSpy answered(&updater, &QtVela::AutoUpdater::updateInfoRetrieved);
+			  updater.checkForUpdateInfo("https://127.0.0.1:1/u.txt", "6.1.8", false, QString());
+			  EXPECT_TRUE(answered.size() == 1 || answered.wait(10000));
+		  },
+		  { "Network error: the server '127.0.0.1' refused the connection" },
+		  { "Netzwerkfehler: Der Server '127.0.0.1' hat die Verbindung abgelehnt" } },
 	};
 	for (const Case & c : cases) {
 		for (const bool german : { false, true }) {

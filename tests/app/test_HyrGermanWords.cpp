@@ -2,18 +2,21 @@
 // "--lang=de" starts it): the example materials of the material database, the continents of the
 // climate trees, the titles and figures of the climate charts, sizes and dates of the file dialogs.
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 
 #include <QDateTime>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -35,6 +38,7 @@
 #include "HyrMainWindow.h"
 #include "HyrMaterialDBTableModel.h"
 #include "HyrMaterialDBWidget.h"
+#include "HyrProjectHandler.h"
 #include "HyrSettings.h"
 #include "MainWindowTestSupport.h"
 
@@ -92,6 +96,74 @@ TEST_F(GermanWords, ExampleMaterialsByTheirGermanNames) {
 	EXPECT_EQ(names.count(u8"Dämmputz (Beispiel)"), 1u);
 	for (const std::string & name : names)
 		EXPECT_EQ(name.find("(example)"), std::string::npos) << name;
+}
+
+
+// An opened example (a copy, whose project names its materials in English and references them
+// in its own folder) in the materials dock: the materials as their files name them in German,
+// the ID name and the file in the folder it lies in in the tool tip; a name the user gave stays.
+TEST_F(GermanWords, MaterialsDockOfAnOpenedExample) {
+	test::TempDir tmp;
+	const std::string folder = tmp.path() + "/Beispiel";
+	std::filesystem::copy(HYGRION_BUILD_EXAMPLES_DIR "/InteriorInsulation_DeBilt", folder,
+						  std::filesystem::copy_options::recursive);
+	const QString project = QString::fromStdString(folder + "/masonry_interior_insulation.h6p");
+	// one material renamed by the user, assignments included
+	QString text = QString::fromStdString(test::readFile(project.toStdString()));
+	ASSERT_GT(text.count("HAMSTAD BM4 finishing material (plaster) [1005]"), 1);
+	text.replace("HAMSTAD BM4 finishing material (plaster) [1005]", "Innenputz");
+	ASSERT_TRUE(std::filesystem::remove(project.toStdString()));
+	test::writeFile(project.toStdString(), text.toStdString());
+	HyrProjectHandler::instance().loadProject(m_window.get(), project);
+	ASSERT_TRUE(HyrProjectHandler::instance().isValid());
+	const QTableWidget * table = m_window->findChild<QDockWidget *>("MaterialsDockWidget")->findChild<QTableWidget *>("tableWidget");
+	ASSERT_NE(table, nullptr);
+	struct Row {
+		const char *	m_shown;
+		const char *	m_idName;
+		const char *	m_file;
+	};
+	const Row rows[] = {
+		{ "HAMSTAD BM4 tragendes Mauerwerk [1004]", "HAMSTAD BM4 load-bearing masonry [1004]",
+		  "HAMSTAD_BM4_LoadBearingMasonry_1004.m6" },
+		{ u8"HAMSTAD BM5 Klebemörtel [1007]", "HAMSTAD BM5 glue mortar [1007]", "HAMSTAD_BM5_GlueMortar_1007.m6" },
+		{ u8"HAMSTAD BM5 Calciumsilikat-Innendämmung [1008]",
+		  "HAMSTAD BM5 capillary-active interior insulation (calcium silicate) [1008]",
+		  "HAMSTAD_BM5_CalciumSilicate_1008.m6" },
+		{ "Innenputz", "Innenputz", "HAMSTAD_BM4_FinishingPlaster_1005.m6" },
+	};
+	ASSERT_EQ(table->rowCount(), 4);
+	for (int r = 0; r < 4; ++r) {
+		const Row & row = rows[r];
+		SCOPED_TRACE(row.m_idName);
+		const QTableWidgetItem * item = table->item(r, 1);
+		EXPECT_EQ(item->text(), QString::fromUtf8(row.m_shown));
+		const QString idLine = std::string(row.m_shown) == row.m_idName ? QString() : "ID-Name: " + QString(row.m_idName) + "\n";
+		const QString stored = QString("${Project Directory}/materials/") + row.m_file;
+		EXPECT_EQ(item->toolTip().section("\n\n", 0, 0), QString::fromUtf8(row.m_shown) + "\n" + idLine
+				  + QString::fromStdString(folder) + "/materials/" + row.m_file + "\n" + stored);
+	}
+
+	// the assignment table below the list names each assignment's material as the list does,
+	// with the list's tool tip (less the notes of a project check)
+	const QTableWidget * assignments = m_window->findChild<QDockWidget *>("MaterialsDockWidget")
+		->findChild<QTableWidget *>("tableWidgetAssignments");
+	ASSERT_NE(assignments, nullptr);
+	ASSERT_GT(assignments->rowCount(), 0);
+	const int nameColumn = assignments->columnCount() - 1;
+	std::set<std::string> named;
+	for (int r = 0; r < assignments->rowCount(); ++r) {
+		const QTableWidgetItem * item = assignments->item(r, nameColumn);
+		ASSERT_NE(item, nullptr);
+		named.insert(item->text().toStdString());
+		const QList<QTableWidgetItem *> inList = table->findItems(item->text(), Qt::MatchExactly);
+		ASSERT_EQ(inList.size(), 1) << item->text().toStdString();
+		EXPECT_EQ(item->toolTip(), inList.front()->toolTip().section("\n\n", 0, 0)) << item->text().toStdString();
+	}
+	std::set<std::string> shown;
+	for (const Row & row : rows)
+		shown.insert(row.m_shown);
+	EXPECT_EQ(named, shown);
 }
 
 

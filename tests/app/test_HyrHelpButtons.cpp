@@ -8,6 +8,7 @@
 #include <string>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -189,8 +190,9 @@ TEST_P(HelpButtons, WithoutABrowserTheBoxOfF1SaysWhereThePageIs) {
 		: QString("No program could be started to show the help page '%1'.").arg(page);
 	EXPECT_EQ(box->text(), expected);
 	EXPECT_EQ(box->windowTitle(), c.m_german ? "Hilfe" : "Help");
-	// it does not hold up the window it stands over
-	EXPECT_FALSE(box->isModal() && box->windowModality() == Qt::ApplicationModal);
+	// it does not hold up the window it stands over, nor any other
+	EXPECT_EQ(box->windowModality(), Qt::NonModal);
+	EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 	const QString buttonText = box->text();
 	box->close();
 	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,8 +1,12 @@
 #include <string>
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTextBlock>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -39,13 +43,61 @@ TEST(HyrLogFileDialog, PlainLogPresentation) {
 	dialog.setLogFile(log, QString(), false);
 	dialog.show();
 	EXPECT_EQ(dialog.windowTitle(), "screenlog.txt");
-	EXPECT_EQ(dialog.size(), QSize(1400, 600));
+	// 1400 x 600 pixels, less on a smaller screen (the offscreen platform's)
+	const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+	EXPECT_EQ(dialog.size(), QSize(1400, 600).boundedTo(available));
 	EXPECT_FALSE(errorLabel(dialog)->isVisible());
 	EXPECT_FALSE(dialog.openFileButton()->isVisible());
 	EXPECT_FALSE(dialog.reloadProjectButton()->isVisible());
 	EXPECT_FALSE(dialog.helpButton()->isVisible());
 	EXPECT_EQ(logView(dialog)->textEdit()->toPlainText(), "first line\n[Error   ]\tbroken");
 	EXPECT_TRUE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+
+// The log opens at the first error line at or after the line it is asked for, that line at the
+// top (as far as the text goes), the text cursor there; without one it stays at its end.
+TEST(HyrLogFileDialog, OpensAtTheFirstErrorLine) {
+	test::TempDir dir;
+	std::string text;
+	for (int i = 0; i < 200; ++i) {
+		if (i == 20)
+			text += "[Error   ]\tan earlier error\n";
+		else if (i == 120)
+			text += "[Warning ]\t[Error in a warning]\n";
+		else if (i == 150 || i == 151)
+			text += "[Error   ]\tError in line 52 of project file:\n";
+		else
+			text += "[Progress]\tline " + std::to_string(i) + "\n";
+	}
+	const QString log = QString::fromStdString(dir.writeFile("Hygrion6.log", text));
+	EXPECT_EQ(HyrLogWidget::lineCount(log), 200);
+	EXPECT_EQ(HyrLogWidget::lineCount(QString::fromStdString(dir.file("gone.log"))), 0);
+	const struct {
+		int		from;
+		int		expected;	// -1: the end
+	} cases[] = { { 0, 20 }, { 20, 20 }, { 21, 150 }, { 100, 150 }, { 151, 151 }, { 152, -1 }, { 500, -1 } };
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.from);
+		HyrLogFileDialog dialog(nullptr);
+		dialog.resize(800, 400);
+		dialog.setLogFile(log, "/data/wall.h6p", true);
+		EXPECT_EQ(logView(dialog)->firstErrorLine(c.from), c.expected);
+		dialog.showFirstError(c.from);
+		dialog.show();
+		ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+		QPlainTextEdit * edit = logView(dialog)->textEdit();
+		const int top = edit->cursorForPosition(QPoint(0, 0)).blockNumber();
+		const int bottom = edit->cursorForPosition(QPoint(0, edit->viewport()->height() - 1)).blockNumber();
+		if (c.expected < 0) {
+			EXPECT_EQ(bottom, 199);
+		}
+		else {
+			EXPECT_EQ(top, c.expected);
+			EXPECT_EQ(edit->textCursor().blockNumber(), c.expected);
+			EXPECT_TRUE(edit->textCursor().block().text().contains("[Error   ]"));
+		}
+	}
 }
 
 

@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <sstream>
+
+#include <QAbstractItemDelegate>
+#include <QTest>
 
 #include <KOR_Constants.h>
 
@@ -636,4 +640,56 @@ TEST_F(MaterialFunctionsTest, ShowingSectionsLeavesTheWorkingCopyUntouched) {
 	ASSERT_EQ(changed.size(), 1u);
 	EXPECT_NE(changed[0].find("-13"), std::string::npos) << changed[0];
 	EXPECT_EQ(std::count(m_before.begin(), m_before.end(), '\n'), std::count(text.begin(), text.end(), '\n'));
+}
+
+
+// A section editor destroyed while a cell of its table is being edited (its window closed with
+// it, the program ended): the edit ends without writing into the half-destroyed editor, and
+// nothing reaches the material any more. An edit that ends with the editor alive is written.
+TEST(HyrMaterialChartTableWidgetEditing, DestroyedWhileACellIsEdited) {
+	for (const bool destroy : { false, true }) {
+		SCOPED_TRACE(destroy ? "destroyed" : "edit ended");
+		MM::Material material = brick();
+		const std::string before = material.toString(0, false);
+		// the editor is a window of its own, as the gallery shows it
+		auto w = std::make_unique<MCTW>();
+		int changes = 0;
+		QObject::connect(w.get(), &MCTW::dataChanged, [&changes]() { ++changes; });
+		// each commit of the editor, and whether the section editor was whole then (its class is
+		// its own until its destructor has run)
+		const QObject * section = w.get();
+		std::vector<bool> commits;
+		ASSERT_TRUE(w->setMaterialFunction(&material, MCTW::MFT_LiquidConductivity));
+		w->show();
+		w->activateWindow();
+		ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+		QTableWidget * table = part<QTableWidget>(*w, "tableWidgetValues1");
+		ASSERT_NE(table, nullptr);
+		table->setCurrentCell(1, 1);
+		table->editItem(table->item(1, 1));
+		QtVela::ValidatingLineEdit * editor = table->viewport()->findChild<QtVela::ValidatingLineEdit *>();
+		ASSERT_NE(editor, nullptr);
+		ASSERT_TRUE(editor->hasFocus());
+		QObject::connect(table->itemDelegate(), &QAbstractItemDelegate::commitData, [&commits, section]() {
+			commits.push_back(qobject_cast<const MCTW *>(section) != nullptr);
+		});
+		editor->selectAll();
+		QTest::keyClicks(editor, "-13");
+		if (destroy) {
+			w.reset();
+			EXPECT_EQ(commits, std::vector<bool>());
+			EXPECT_EQ(changes, 0);
+			EXPECT_EQ(material.toString(0, false), before);
+		}
+		else {
+			// the view commits the edit once the key has been handled
+			QTest::keyClick(editor, Qt::Key_Return);
+			QCoreApplication::processEvents();
+			EXPECT_EQ(commits, std::vector<bool>({ true }));
+			EXPECT_EQ(changes, 1);
+			EXPECT_EQ(lgKlTable(material).m_y[1], -13);
+			w.reset();
+			EXPECT_EQ(commits.size(), 1u);
+		}
+	}
 }

@@ -255,6 +255,9 @@ TEST(HyrMaterialCheckDialog, TreeOfAMixedResult) {
 	EXPECT_EQ(plaster->data(0, Qt::UserRole + 1).toInt(), O::OC_MATERIALS);
 	EXPECT_EQ(p.item({ 0, 0, 1 })->data(0, Qt::UserRole + 2).toString(), "Material.FunctionNotMonotonic");
 	EXPECT_FALSE(p.item({ 0, 0, 1, 0 })->data(0, Qt::UserRole + 2).isValid());
+	// a finding the tree elides (a long path) is whole in its tool tip, so are its lines
+	EXPECT_EQ(p.item({ 0, 0, 1 })->toolTip(0), "The moisture storage function is not monotonic.");
+	EXPECT_EQ(p.item({ 0, 0, 1, 0 })->toolTip(0), "Possible consequence: The solver may fail to converge.");
 }
 
 

@@ -15,6 +15,7 @@
 #include "HyrMaterialDBEntry.h"
 #include "HyrMaterialDBTableModel.h"
 #include "HyrMaterialDBWidget.h"
+#include "HyrMaterialReferenceEditDialog.h"
 #include "MaterialListFixture.h"
 
 namespace {
@@ -90,7 +91,7 @@ TEST_F(MaterialDBImport, ImportAddsAReferenceOnceThroughTheReferenceDialog) {
 	QString proposedLabel;
 	runBrowser([&]() { importButton(); }, { [&](QWidget * w) {
 		proposedName = w->findChild<QLineEdit *>("lineEditName")->text();
-		proposedLabel = w->findChild<QLabel *>("labelFileNameReference")->text();
+		proposedLabel = qobject_cast<HyrMaterialReferenceEditDialog *>(w)->reference();
 		acceptReference()(w);
 	} });
 	EXPECT_EQ(proposedName, "Solid brick [29]");

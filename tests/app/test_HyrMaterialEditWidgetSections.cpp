@@ -1,12 +1,19 @@
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <QAbstractItemDelegate>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "HyrMaterialChartTableWidget.h"
+#include "HyrMaterialEditWidget.h"
 #include "MaterialEditorFixture.h"
 #include "MaterialFunctionsFixture.h"
 
@@ -260,4 +267,59 @@ TEST_F(MaterialSectionsTest, DerivedBaseParameters) {
 	EXPECT_NE(text.find("KLEFF                    = 1e-06 s"), std::string::npos) << text;
 	// the table shows the derived values as set
 	EXPECT_GE(rowOf("Kleff - "), 0);
+}
+
+
+// The material editor as a window of its own, destroyed while a cell is being edited (in the
+// parameter table, in a function table): the edit ends unwritten, and no commit reaches the
+// half-destroyed editor or its working copy, which go first.
+TEST(MaterialEditWidgetWindow, DestroyedWhileACellIsEdited) {
+	test::NumberLocale locale{ QLocale::English };
+	test::SettingsScope settings{ false };
+	const struct {
+		const char *	m_name;
+		const char *	m_section;
+		const char *	m_table;
+	} cases[] = {
+		{ "parameter table", nullptr, "tableWidgetBasicProperties" },
+		{ "function table", "widgetLiquidTransport", "tableWidgetValues1" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_name);
+		auto w = std::make_unique<HyrMaterialEditWidget>();
+		w->setLanguage("en", &settings.m_settings);
+		w->setMaterial(test::brick());
+		QWidget * holder = c.m_section == nullptr ? w.get() : w->findChild<QWidget *>(c.m_section);
+		ASSERT_NE(holder, nullptr);
+		QTableWidget * table = holder->findChild<QTableWidget *>(c.m_table);
+		ASSERT_NE(table, nullptr);
+		// the pages that hold the table in front
+		for (QWidget * page = table; page != nullptr; page = page->parentWidget())
+			if (QStackedWidget * pages = qobject_cast<QStackedWidget *>(page->parentWidget()))
+				pages->setCurrentWidget(page);
+		w->show();
+		w->activateWindow();
+		ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+		ASSERT_TRUE(table->isVisible());
+		int row = 0;
+		while (row < table->rowCount() && !(table->item(row, 1) != nullptr && (table->item(row, 1)->flags() & Qt::ItemIsEditable)))
+			++row;
+		ASSERT_LT(row, table->rowCount());
+		table->setCurrentCell(row, 1);
+		table->editItem(table->item(row, 1));
+		QLineEdit * editor = table->viewport()->findChild<QLineEdit *>();
+		ASSERT_NE(editor, nullptr);
+		ASSERT_TRUE(editor->hasFocus());
+		// each commit, and whether the material editor was whole then (its class is its own
+		// until its destructor has run)
+		const QObject * editorWindow = w.get();
+		std::vector<bool> commits;
+		QObject::connect(table->itemDelegate(), &QAbstractItemDelegate::commitData, [&commits, editorWindow]() {
+			commits.push_back(qobject_cast<const HyrMaterialEditWidget *>(editorWindow) != nullptr);
+		});
+		editor->selectAll();
+		QTest::keyClicks(editor, "0.7");
+		w.reset();
+		EXPECT_EQ(commits, std::vector<bool>());
+	}
 }

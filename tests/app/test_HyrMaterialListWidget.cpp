@@ -81,8 +81,9 @@ TEST_F(MaterialList, RowsActionsAndUniqueNames) {
 	EXPECT_EQ(rows(), std::vector<std::string>({ "Brick" }));
 	EXPECT_EQ(m_table->item(0, 0)->background().color(), QColor(0x30, 0x60, 0xc0));
 	EXPECT_EQ(m_table->item(0, 0)->flags(), Qt::ItemIsEnabled);
-	// the whole name, which a narrow dock elides, and the file
-	EXPECT_EQ(m_table->item(0, 1)->toolTip().toStdString(), "Brick\n" + BRICK_PATH);
+	// the whole name, which a narrow dock elides, and the file: in the folder it lies in, then as
+	// the project stores it
+	EXPECT_EQ(m_table->item(0, 1)->toolTip().toStdString(), "Brick\n" + m_brickFile.toStdString() + "\n" + BRICK_PATH);
 	EXPECT_EQ(m_table->columnWidth(0), 18);
 	EXPECT_FALSE(rowActionsEnabled());
 
@@ -215,7 +216,7 @@ TEST_F(MaterialList, StatusesShowUnusedDeprecatedAndFaultyMaterials) {
 		s.maxCheckSeverity = severity;
 		return s;
 	};
-	const QString tip = "Used\n" + QString::fromStdString(BRICK_PATH);
+	const QString tip = "Used\n" + m_brickFile + "\n" + QString::fromStdString(BRICK_PATH);
 	struct Case {
 		HyrMaterialStatus	m_status;
 		std::string			m_icon;
@@ -247,7 +248,7 @@ TEST_F(MaterialList, StatusesShowUnusedDeprecatedAndFaultyMaterials) {
 	EXPECT_EQ(iconOf(2), "critical");
 	m_list->setMaterialStatuses({});
 	EXPECT_EQ(iconOf(2), "");
-	EXPECT_EQ(m_table->item(2, 1)->toolTip(), "Faulty\n" + QString::fromStdString(BRICK_PATH));
+	EXPECT_EQ(m_table->item(2, 1)->toolTip(), "Faulty\n" + m_brickFile + "\n" + QString::fromStdString(BRICK_PATH));
 	EXPECT_TRUE(m_table->item(1, 1)->font().italic());
 
 	// the statuses as collected from the check findings: only material objects, the highest

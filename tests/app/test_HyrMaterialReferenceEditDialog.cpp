@@ -81,7 +81,8 @@ protected:
 	template <typename T>
 	T * child(const char * name) { return m_dialog->findChild<T *>(name); }
 
-	QString label() { return child<QLabel>("labelFileNameReference")->text(); }
+	/*! The path text the dialog stores on OK (its label shows it resolved). */
+	QString label() { return m_dialog->reference(); }
 	QtVela::BrowseFilenameWidget * fileField() { return child<QtVela::BrowseFilenameWidget>("matFilePath"); }
 
 	/*! Types the file name into the file field and finishes the edit. */
@@ -154,14 +155,24 @@ TEST_F(MaterialReferenceDialog, LabelShowsTheStoredPathOfEachKind) {
 	// cancelled: the reference is as it was
 	EXPECT_EQ(ref.m_filename.str(), a.toStdString());
 
-	// a stored user-database path checks its button and shows the text as stored; the file
-	// field shows the resolved file
+	// a stored user-database path checks its button and keeps the text as stored; the file
+	// field and the label show the resolved file (the folder the user knows), the label's tool
+	// tip the text as stored below it
 	QFile::copy(m_brickFile, m_userDir + "/u_10001.m6");
 	ref = refTo("U", "${User Material Database}/u_10001.m6");
 	run(ref, -1, [&](HyrMaterialReferenceEditDialog &) {
 		EXPECT_TRUE(child<QRadioButton>("radioButtonRelativeFilePathUserMaterials")->isChecked());
 		EXPECT_EQ(label(), "${User Material Database}/u_10001.m6");
 		EXPECT_EQ(fileField()->filename(), m_userDir + "/u_10001.m6");
+		const QLabel * shown = child<QLabel>("labelFileNameReference");
+		EXPECT_EQ(shown->toolTip(), m_userDir + "/u_10001.m6\n${User Material Database}/u_10001.m6");
+		// whole where the label is wide enough, else cut in the middle, never wider than the label
+		EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->contentsRect().width());
+		if (shown->text() != m_userDir + "/u_10001.m6") {
+			EXPECT_TRUE(shown->text().contains(QChar(0x2026))) << shown->text().toStdString();
+			EXPECT_TRUE(shown->text().endsWith("u_10001.m6")) << shown->text().toStdString();
+		}
+		EXPECT_FALSE(shown->text().contains("${")) << shown->text().toStdString();
 	}, false);
 }
 

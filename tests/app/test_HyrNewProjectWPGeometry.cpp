@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QImage>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QTableWidget>
@@ -30,6 +32,7 @@
 #include <QtVela_Locale.h>
 
 #include "HyrInput2DConstructionDialog.h"
+#include "HyrTableViewRowHeight.h"
 #include "WizardPagesFixture.h"
 
 namespace {
@@ -291,16 +294,45 @@ TEST_F(GeometryPage, ThicknessInTheProgramsNumberFormat) {
 	ASSERT_NE(typed, nullptr);
 	typed->selectAll();
 	QTest::keyClicks(typed, "0,365");
+	EXPECT_EQ(typed->text().toStdString(), "0,365");
 	delegate->setModelData(spin, table()->model(), thickness);
 	delete spin;
 	EXPECT_EQ(tableRows(), std::vector<std::string>({ "0,100|A", "0,365|A" }));
 	EXPECT_EQ(page->layers()[1].m_thickness, 0.365);
+
 	HYGRION::Disc disc;
 	HYGRION::Assignments assignments;
 	HYGRION::Materials materials;
 	page->storeGeometry(disc, assignments, materials);
-	QLocale::setDefault(previous);
 	EXPECT_EQ(disc.m_xSteps.m_data, std::vector<double>({ 0.1, 0.365 }));
+
+	// in a table as the user edits it (the page's delegate in a table of the page's row height,
+	// shown): the editor of the cell shows a whole text line, so that the comma keeps its tail
+	// (cut short it reads as a point)
+	QTableWidget cells(2, 2);
+	cells.setItemDelegate(delegate);
+	setTableViewRowHeight(&cells, false);
+	for (int r = 0; r < 2; ++r)
+		for (int c = 0; c < 2; ++c)
+			cells.setItem(r, c, new QTableWidgetItem(table()->item(r, c)->text()));
+	cells.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&cells));
+	cells.setCurrentCell(0, 0);
+	cells.editItem(cells.item(0, 0));
+	QApplication::processEvents();
+	QDoubleSpinBox * cellEditor = cells.viewport()->findChild<QDoubleSpinBox *>();
+	ASSERT_NE(cellEditor, nullptr);
+	QLineEdit * line = cellEditor->findChild<QLineEdit *>();
+	ASSERT_NE(line, nullptr);
+	line->selectAll();
+	QTest::keyClicks(line, "0,25");
+	EXPECT_EQ(line->text().toStdString(), "0,25");
+	EXPECT_EQ(test::cutTextLine(line, &cells), "");
+	cells.setCurrentCell(1, 1);
+	QApplication::processEvents();
+	EXPECT_EQ(page->layers()[0].m_thickness, 0.25);
+	EXPECT_EQ(cells.item(0, 0)->text().toStdString(), "0,250");
+	QLocale::setDefault(previous);
 }
 
 

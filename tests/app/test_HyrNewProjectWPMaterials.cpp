@@ -144,8 +144,13 @@ TEST_F(MaterialsPage, StatusOfImportedAndAdditionalRows) {
 		EXPECT_EQ(statusBackground(0), c.m_green ? GREEN : RED);
 		EXPECT_EQ(m_page->isComplete(), c.m_green);
 		EXPECT_EQ(m_table->item(0, 1)->text().toStdString(), c.m_ref.m_displayName);
-		// the whole name, which a narrow column elides, and the file
-		EXPECT_EQ(m_table->item(0, 1)->toolTip().toStdString(), c.m_ref.m_displayName + "\n" + c.m_ref.m_filename.str());
+		// the whole name, which a narrow column elides, and the file: in the folder it lies in,
+		// then as the project stores it
+		const QString stored = QString::fromStdString(c.m_ref.m_filename.str());
+		QString folder = stored;
+		folder.replace("${Material Database}", m_databaseDir).replace("${User Material Database}", m_userDatabaseDir);
+		EXPECT_EQ(m_table->item(0, 1)->toolTip(),
+				  QString::fromStdString(c.m_ref.m_displayName) + "\n" + (folder == stored ? stored : folder + "\n" + stored));
 		EXPECT_EQ(m_table->item(0, 0)->background().color(), QColor::fromRgba(c.m_ref.m_color.toQRgb()));
 		// the colour cell is not selectable, the others are
 		EXPECT_FALSE(m_table->item(0, 0)->flags() & Qt::ItemIsSelectable);

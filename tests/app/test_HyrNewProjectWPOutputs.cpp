@@ -16,6 +16,7 @@
 
 #include <QtVela_ParameterEdit.h>
 
+#include "GermanTexts.h"
 #include "HyrProjectHandler.h"
 #include "WizardPagesFixture.h"
 
@@ -72,6 +73,22 @@ protected:
 const std::vector<HyrNewProjectLayer> WALL = { { 0.2, "A" }, { 0.05, "B" }, { 0.02, "B" } };
 
 } // namespace
+
+
+// In German the grids are named in German with the German decimal comma (a name the user reads;
+// the project file keeps the step as a number with a decimal point).
+TEST_F(OutputsPage, GridNamesInTheProgramsLanguageAndNumberFormat) {
+	test::German german;
+	ASSERT_TRUE(german.m_loaded);
+	enter(0, false, WALL);
+	const HYGRION::Project p = store(true);
+	ASSERT_EQ(p.m_outputs.m_grids.size(), 2u);
+	EXPECT_EQ(p.m_outputs.m_grids[0].m_name, "Felder/Profile (1,5 d)");
+	EXPECT_EQ(p.m_outputs.m_grids[1].m_name, "Einzelwerte (1 h)");
+	EXPECT_DOUBLE_EQ(p.m_outputs.m_grids[0].m_intervals.at(0).m_para[HYGRION::Interval::P_STEPSIZE].value, 1.5 * 86400);
+	ASSERT_FALSE(p.m_outputs.m_outputDefinitions.empty());
+	EXPECT_EQ(p.m_outputs.m_outputDefinitions[0].m_gridName, "Felder/Profile (1,5 d)");
+}
 
 
 TEST_F(OutputsPage, DefaultsOfAHygrothermalWall) {

@@ -404,7 +404,18 @@ TEST(HyrProjectCheckMaterials, UsedMaterialsTable) {
 			  std::ofstream(f.path("broken_4.m6")) << "no material\n";
 			  reference(f.project(), "Broken", f.path("broken_4.m6"));
 			  assign(f.project(), Assignment::ST_MATERIAL, "Broken", 0, 0, 0, 0, 0, 0, Assignment::SL_LEFT);
-		  }, "1 3 Broken\n3 Material.FileUnreadable Error: material file could not be checked.\n" },
+		  }, "1 3 Broken\n3 Material.FileUnreadable Error: material file could not be checked.\n"
+			 // the reader's words, which the solver prints as well
+			 "0: Error reading requested number of bytes from file. Error reading material from file "
+			 "'<dir>/broken_4.m6'.\n" },
+		{ "a file that does not exist, named by its path, placeholder resolved",
+		  [&](Fixture & f) {
+			  reference(f.project(), "Lost", f.path("lost_9999.m6"));
+			  reference(f.project(), "Gone", "${Material Database}/gone_9998.m6");
+			  assign(f.project(), Assignment::ST_MATERIAL, "Lost", 0, 0, 0, 0, 0, 0);
+			  assign(f.project(), Assignment::ST_MATERIAL, "Gone", 1, 0, 0, 2, 0, 0);
+		  }, "1 3 Lost\n3 Material.FileUnreadable Error: material file is missing: '<dir>/lost_9999.m6'.\n"
+			 "1 3 Gone\n3 Material.FileUnreadable Error: material file is missing: '<dir>/db/gone_9998.m6'.\n" },
 		{ "warnings of a database material are dropped",
 		  [&](Fixture & f) {
 			  reference(f.project(), "Plaster", "${Material Database}/" + std::string("plaster_5.m6"));
@@ -500,7 +511,11 @@ TEST(HyrProjectCheckMaterials, UsedMaterialsTable) {
 		c.m_build(f);
 		test::MessageCapture messages;
 		const std::vector<O> result = HyrProjectCheck::checkMaterials(f.project(), f.m_handler);
-		EXPECT_EQ(describe(result), c.m_expected) << c.m_what;
+		// the test's folder, whose name changes from run to run, as "<dir>"
+		std::string described = describe(result);
+		for (std::size_t at = described.find(f.m_dir.path()); at != std::string::npos; at = described.find(f.m_dir.path()))
+			described.replace(at, f.m_dir.path().size(), "<dir>");
+		EXPECT_EQ(described, c.m_expected) << c.m_what;
 		EXPECT_EQ(test::objectSeverityFaults(result), "") << c.m_what;
 		// the reason of an unreadable file goes to the error output; the reader's progress does not
 		EXPECT_EQ(messages.count(KOR::MSG_ERROR) > 0, c.m_expected.find("FileUnreadable") != std::string::npos) << c.m_what;

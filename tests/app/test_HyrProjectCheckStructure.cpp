@@ -975,6 +975,9 @@ TEST(HyrProjectCheckGrid, TextsOfTheGridFindings) {
 	EXPECT_EQ(describeSingle(HyrProjectCheck::checkDiscretization(p)),
 			  "0 3 Discretization\n"
 			  "3 Discretization.InvalidGeometry The discretization contains invalid element dimensions.\n"
+			  // the solver's own words
+			  "0: Invalid discretization found in section 'Discretization', x-steps vector contains negative or zero "
+			  "width. Disc has invalid parameters.\n"
 			  "1: The solver cannot construct the element and side geometry.\n"
 			  "2: Check the x, y and z discretization vectors. All cell widths must be positive; a single zero z-step is "
 			  "allowed only for rotational symmetry.\n");

@@ -5,9 +5,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplashScreen>
+#include <QTextBlock>
 
 #include <gtest/gtest.h>
+
+#include <KOR_MessageHandler.h>
 
 #include <HYGRION_Project.h>
 
@@ -15,6 +21,7 @@
 
 #include "AppTestSupport.h"
 #include "HyrLogFileDialog.h"
+#include "HyrLogWidget.h"
 #include "HyrProjectHandler.h"
 
 namespace {
@@ -218,6 +225,75 @@ TEST_F(HyrProjectHandlerLoad, ReadFailuresShowTheBoxAndTheLogDialog) {
 		const bool readFailed = c.fixture == nullptr || std::string(c.fixture) == "truncated.h6p";
 		EXPECT_EQ(m_log.text().find("Error reading project '" + file.toStdString() + "'") != std::string::npos, readFailed);
 	}
+}
+
+
+// A failed load at the start, before the main window shows (a project named on the command line),
+// with the splash screen up: the window is shown and the box stands over it, the splash screen
+// gone; the log file dialog stands over the window as well and opens at the first error that
+// the attempt wrote, not at an earlier error of the session, nor at the log's end.
+TEST_F(HyrProjectHandlerLoad, LoadErrorOverItsWindowAndTheLogAtTheErrorLine) {
+	const QString file = test::copyFixture("truncated.h6p", m_dir);
+	// an earlier error of the session, and more lines after it than the log view shows
+	KOR::KOR_Message("An earlier error.", KOR::MSG_ERROR, "[test]", -1);
+	for (int i = 0; i < 100; ++i)
+		KOR::KOR_Message("Line " + std::to_string(i) + "\n", KOR::MSG_PROGRESS, "[test]", 1);
+	QWidget window;
+	QPixmap image(60, 40);
+	image.fill(Qt::black);
+	QSplashScreen splash(image, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+	splash.show();
+	QWidget * boxParent = nullptr;
+	bool windowShown = false;
+	bool splashShown = true;
+	QWidget * logParent = nullptr;
+	QString cursorLine;
+	bool cursorInView = false;
+	bool earlierInView = true;
+	QString firstErrorOfAttempt;
+	test::ModalScript dialogs({
+		[&](QWidget * w) {
+			boxParent = w->parentWidget();
+			windowShown = window.isVisible();
+			splashShown = splash.isVisible();
+			test::click(QMessageBox::Ok)(w);
+		},
+		[&](QWidget * w) {
+			HyrLogFileDialog * d = qobject_cast<HyrLogFileDialog *>(w);
+			if (d == nullptr) {
+				qobject_cast<QDialog *>(w)->reject();
+				return;
+			}
+			logParent = d->parentWidget();
+			QPlainTextEdit * edit = d->findChild<HyrLogWidget *>("logWidget")->textEdit();
+			// the lines in view, and where the text cursor is
+			const int top = edit->cursorForPosition(QPoint(0, 0)).blockNumber();
+			const int bottom = edit->cursorForPosition(QPoint(0, edit->viewport()->height() - 1)).blockNumber();
+			cursorLine = edit->textCursor().block().text();
+			cursorInView = top <= edit->textCursor().blockNumber() && edit->textCursor().blockNumber() <= bottom;
+			earlierInView = edit->document()->findBlockByNumber(top).text().contains("An earlier error.");
+			// what the log file holds after the earlier error
+			const QStringList lines = edit->toPlainText().split('\n');
+			int earlier = -1;
+			for (int i = 0; i < lines.size(); ++i)
+				if (lines[i].contains("An earlier error."))
+					earlier = i;
+			for (int i = earlier + 1; i < lines.size() && firstErrorOfAttempt.isEmpty(); ++i)
+				if (lines[i].contains("[Error"))
+					firstErrorOfAttempt = lines[i];
+			d->accept();
+		} });
+	m_handler.loadProject(&window, file);
+	ASSERT_EQ(dialogs.count(), 2) << dialogs.classes();
+	EXPECT_EQ(boxParent, &window);
+	EXPECT_TRUE(windowShown);
+	EXPECT_FALSE(splashShown);
+	EXPECT_EQ(logParent, &window);
+	ASSERT_FALSE(firstErrorOfAttempt.isEmpty());
+	EXPECT_TRUE(firstErrorOfAttempt.contains("Error in line")) << firstErrorOfAttempt.toStdString();
+	EXPECT_EQ(cursorLine, firstErrorOfAttempt);
+	EXPECT_TRUE(cursorInView);
+	EXPECT_FALSE(earlierInView);
 }
 
 

@@ -513,3 +513,56 @@ TEST_F(ProjectPropertiesTest, CopyClimateFileWithoutSourceOrProjectFile) {
 									   "beside the project file.");
 	EXPECT_FALSE(QFileInfo::exists(folder));
 }
+
+
+// A weather file of the project with 8-bit text: the view, and the project check run at each
+// load and edit, read it again and again; the log names it once per load of the project, and
+// again at the next load.
+TEST_F(ProjectPropertiesTest, EightBitWeatherFileNamedOncePerLoad) {
+	MTEO::ClimateDataLoader year = test::constantYear();
+	year.m_city = "Z\xC3\xBCrich";
+	const QString path = file("proj/climate/Zuerich.epw");
+	ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+	test::writeEpw(path, year);
+	QFile epw(path);
+	ASSERT_TRUE(epw.open(QIODevice::ReadOnly));
+	QByteArray bytes = epw.readAll();
+	epw.close();
+	ASSERT_EQ(bytes.count("Z\xC3\xBCrich"), 1);
+	bytes.replace("Z\xC3\xBCrich", "Z\xFCrich");
+	ASSERT_TRUE(epw.open(QIODevice::WriteOnly | QIODevice::Truncate));
+	epw.write(bytes);
+	epw.close();
+	// the example wall with this weather file beside it
+	QString text = QString::fromStdString(test::readFile(HYGRION_EXAMPLES_DIR "/InteriorInsulation_DeBilt/masonry_interior_insulation.h6p"));
+	ASSERT_EQ(text.count("${Project Directory}/climate/NLD_De_Bilt_2000.epw"), 1);
+	text.replace("${Project Directory}/climate/NLD_De_Bilt_2000.epw", "${Project Directory}/climate/Zuerich.epw");
+	QFile::remove(m_projectFile);
+	test::writeFile(m_projectFile.toStdString(), text.toStdString());
+	const std::string warning = "Climate data file '" + path.toStdString() + "', line 1 is not UTF-8 text: such lines "
+								"are read as Windows-1252.";
+
+	test::MessageCapture messages;
+	const auto said = [&messages, &warning]() {
+		std::size_t n = 0;
+		for (const test::MessageCapture::Entry & e : messages.m_entries)
+			n += e.type == KOR::MSG_WARNING && e.text == warning ? 1 : 0;
+		messages.m_entries.clear();
+		return n;
+	};
+	for (int load = 1; load <= 2; ++load) {
+		SCOPED_TRACE(load);
+		// as File > Open does
+		handler().destroyProject();
+		handler().loadProject(m_window.get(), m_projectFile);
+		ASSERT_TRUE(handler().isValid());
+		ASSERT_EQ(handler().project().m_init.m_climateDataFilePath.str(), "${Project Directory}/climate/Zuerich.epw");
+		EXPECT_EQ(shownFile(), path);
+		EXPECT_EQ(said(), 1u);
+		// edits that show the location again and run the project check
+		handler().setModified(HYR_MODIFICATION_LOCATION, nullptr);
+		handler().setModified(HYR_MODIFICATION_PROJECT_SETTINGS, nullptr);
+		handler().setModified(HYR_MODIFICATION_PROJECT_REPLACED, nullptr);
+		EXPECT_EQ(said(), 0u);
+	}
+}

@@ -527,6 +527,32 @@ TEST_F(HyrSimulationStartWidgetTest, LinkedResultDirectoryIsClearedThroughTheLin
 }
 
 
+// Rows that a continued run could not put back are said to be kept: clearing the result
+// directory before a new start leaves them (and what holds them), and removes the rest.
+TEST_F(HyrSimulationStartWidgetTest, ClearingKeepsTheRowsThatARunCouldNotPutBack) {
+	loadExample();
+	const QString resultDir = m_dir + "/project/wall";
+	ASSERT_TRUE(QDir().mkpath(resultDir + "/results"));
+	ASSERT_TRUE(QDir().mkpath(resultDir + "/log"));
+	ASSERT_TRUE(QDir().mkpath(resultDir + "/var"));
+	ASSERT_TRUE(test::writeText(resultDir + "/results/Moisture.h6o", "rows"));
+	ASSERT_TRUE(test::writeText(resultDir + "/results/Moisture.h6o.kept", "held rows"));
+	ASSERT_TRUE(test::writeText(resultDir + "/results/Energy.h6o.kept-2", "held rows 2"));
+	// names that only look alike are results like any other
+	ASSERT_TRUE(test::writeText(resultDir + "/results/Energy.h6o.kept-x", "x"));
+	ASSERT_TRUE(test::writeText(resultDir + "/log/screenlog.txt", "log"));
+	useConsoleSolver();
+	qputenv("HYGRION_TEST_SNAPSHOT", QFile::encodeName(resultDir + "/results"));
+	test::ModalScript script({ clickInDialog("pushButtonStart") });
+	start();
+	EXPECT_EQ(script.classes(), "HyrSimulationRunRequestDialog");
+	EXPECT_EQ(snapshot(), QStringList({ "Energy.h6o.kept-2", "Moisture.h6o.kept" }));
+	EXPECT_TRUE(terminalOutput().contains("Exit: 0"));
+	EXPECT_EQ(test::fileBytes(resultDir + "/results/Moisture.h6o.kept"), "held rows");
+	EXPECT_EQ(test::fileBytes(resultDir + "/results/Energy.h6o.kept-2"), "held rows 2");
+}
+
+
 namespace {
 
 /*! What the run request dialog offered for continuing; filled by answer(). */
@@ -688,7 +714,7 @@ TEST_F(HyrSimulationStartWidgetTest, StartOffersToContinueOnlyWhatTheSolverTakes
 	QCoreApplication::removeTranslator(&german);
 	EXPECT_FALSE(offer.m_continue);
 	EXPECT_TRUE(offer.m_note.startsWith("Der gespeicherte Zustand der früheren Berechnung gehört zu einem Projekt, das sich "
-										"in Folgendem unterscheidet: Materialien.")) << offer.m_note.toStdString();
+										"in Folgendem unterscheidet: Materialien, Materialnummern.")) << offer.m_note.toStdString();
 	EXPECT_TRUE(offer.m_note.endsWith("Die Simulation kann nicht fortgesetzt werden: Starten Sie sie neu, oder speichern Sie "
 									  "das Projekt unter einem anderen Namen, um in einen eigenen Ergebnisordner zu "
 									  "rechnen.")) << offer.m_note.toStdString();
@@ -720,8 +746,10 @@ TEST_F(HyrSimulationStartWidgetTest, StartOffersToContinueOnlyWhatTheSolverTakes
 // The restart data belongs to the project whatever the order of its list of materials: after a
 // run of the wall, its two material references swapped in the file (as the new-project
 // assistant lists them in the order they were imported, not in the order of the layers) are
-// offered continuing, and the solver continues. The materials swapped between the two layers
-// are another wall: not offered, named as materials that differ.
+// offered continuing, and the solver continues; so is a copy of the plaster's file that keeps
+// its number. The materials swapped between the two layers are another wall: not offered, named
+// as materials (and their numbers) that differ. A copy renamed without its number gives the
+// layer another material number, which the result files hold: not offered either.
 TEST_F(HyrSimulationStartWidgetTest, ContinuingFollowsTheMaterialsOfTheLayersNotTheirList) {
 	const QString file = loadExample();
 	useConsoleSolver();
@@ -748,6 +776,16 @@ TEST_F(HyrSimulationStartWidgetTest, ContinuingFollowsTheMaterialsOfTheLayersNot
 		.replace("<Reference>Insulating plaster</Reference>", "<Reference>Masonry</Reference>")
 		.replace("<Reference>@</Reference>", "<Reference>Insulating plaster</Reference>");
 	ASSERT_NE(swapped, text);
+	const QString projectDir = m_dir + "/project";
+	const QByteArray plasterFile = "${Project Directory}/materials/InsulatingPlaster_102.m6";
+	ASSERT_TRUE(text.contains(plasterFile));
+	ASSERT_TRUE(QDir().mkpath(projectDir + "/copies"));
+	ASSERT_TRUE(QFile::copy(projectDir + "/materials/InsulatingPlaster_102.m6", projectDir + "/copies/Plaster_102.m6"));
+	ASSERT_TRUE(QFile::copy(projectDir + "/materials/InsulatingPlaster_102.m6", projectDir + "/copies/PlasterCopy.m6"));
+	QByteArray copyWithNumber = text;
+	copyWithNumber.replace(plasterFile, "${Project Directory}/copies/Plaster_102.m6");
+	QByteArray copyWithoutNumber = text;
+	copyWithoutNumber.replace(plasterFile, "${Project Directory}/copies/PlasterCopy.m6");
 
 	const struct {
 		const char *	what;
@@ -756,9 +794,13 @@ TEST_F(HyrSimulationStartWidgetTest, ContinuingFollowsTheMaterialsOfTheLayersNot
 		QString			note;
 	} cases[] = {
 		{ "materials listed in another order", reordered, true, QString() },
+		{ "a copy of a material's file with its number", copyWithNumber, true, QString() },
 		{ "materials swapped between the layers", swapped, false, "The stored state of the earlier run belongs to a "
-		  "project whose materials differ. The simulation cannot be continued: start it anew, or save the project under "
-		  "another name to compute into a result folder of its own." },
+		  "project whose materials, material numbers differ. The simulation cannot be continued: start it anew, or save "
+		  "the project under another name to compute into a result folder of its own." },
+		{ "a copy of a material's file without its number", copyWithoutNumber, false, "The stored state of the earlier run "
+		  "belongs to a project whose material numbers differ. The simulation cannot be continued: start it anew, or save "
+		  "the project under another name to compute into a result folder of its own." },
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.what);

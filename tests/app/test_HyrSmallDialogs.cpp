@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
@@ -56,6 +57,30 @@ TEST_F(HyrSmallDialogsTest, AboutBoxIsExactlyTheImage) {
 	dialog.show();
 	EXPECT_EQ(dialog.size(), image);
 	EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+}
+
+
+// The about box, run as the main window runs it, closes with a click on the image as with
+// Escape; a click of another button leaves it open.
+TEST_F(HyrSmallDialogsTest, AboutBoxClosesWithAClick) {
+	for (const Qt::MouseButton button : { Qt::LeftButton, Qt::RightButton }) {
+		SCOPED_TRACE(button);
+		HyrAboutDialog dialog(nullptr);
+		bool stillOpen = false;
+		QTimer::singleShot(0, &dialog, [&dialog, button, &stillOpen]() {
+			QLabel * label = dialog.findChild<QLabel *>("label");
+			EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+			if (label != nullptr)
+				QTest::mouseClick(label, button, Qt::NoModifier, label->rect().center());
+			stillOpen = dialog.isVisible();
+			// (the box would stay open for ever)
+			if (stillOpen)
+				QTest::keyClick(&dialog, Qt::Key_Escape);
+		});
+		const int result = dialog.exec();
+		EXPECT_EQ(stillOpen, button != Qt::LeftButton);
+		EXPECT_EQ(result, button == Qt::LeftButton ? QDialog::Accepted : QDialog::Rejected);
+	}
 }
 
 
@@ -236,12 +261,21 @@ TEST_F(HyrSmallDialogsTest, MainWindowOpensAboutBoxAndConstantsView) {
 // box over the main window that does not hold up the start, gone when it is closed.
 TEST_F(HyrSmallDialogsTest, UnshippedLanguageNoticeIsABoxOverTheWindow) {
 	QWidget window;
+	QPushButton * button = new QPushButton("Open", &window);
+	int clicks = 0;
+	QObject::connect(button, &QPushButton::clicked, [&clicks]() { ++clicks; });
 	window.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 	QPointer<QMessageBox> box = HyrLanguageNotice::show(&window, "it");
 	// back at once, the box open
 	ASSERT_FALSE(box.isNull());
 	EXPECT_TRUE(box->isVisible());
 	EXPECT_EQ(box->parentWidget(), &window);
+	// the window behind it keeps working
+	EXPECT_EQ(box->windowModality(), Qt::NonModal);
+	// (through the window, as the window system delivers it: a modal box would hold it up)
+	QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, button->geometry().center());
+	EXPECT_EQ(clicks, 1);
 	EXPECT_EQ(box->icon(), QMessageBox::Information);
 	EXPECT_EQ(box->windowTitle().toStdString(), "Language not available");
 	EXPECT_EQ(box->text().toStdString(),

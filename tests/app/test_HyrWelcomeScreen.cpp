@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,7 +8,9 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
@@ -22,11 +25,14 @@
 
 #include <gtest/gtest.h>
 
+#include <HYGRION_Project.h>
+
 #include <QtVela_AutoUpdater.h>
 #include <QtVela_Directories.h>
 #include <QtVela_LanguageHandler.h>
 
 #include "AppTestSupport.h"
+#include "GermanTexts.h"
 #include "HyrWelcomeScreen.h"
 #include "TestHttpServer.h"
 #include "TestMessageCapture.h"
@@ -707,4 +713,57 @@ TEST_F(HyrWelcomeScreenTest, UpdateInformationFromTheServerShowsTheNotice) {
 	ASSERT_TRUE(anchorsOf(browser).contains("update:"));
 	screen->onAnchorClicked(QUrl("update:"));
 	EXPECT_EQ(update.m_count, 1);
+}
+
+
+// The shipped examples described in the program's language: in German each example's comment
+// in German, in English as the project file has it; a comment the program does not know (an
+// example someone put there) as it stands in both languages.
+TEST_F(HyrWelcomeScreenTest, ShippedExamplesDescribedInTheProgramsLanguage) {
+	ExampleFolders folders;
+	// the shipped examples' projects as the examples folder holds them
+	std::vector<std::pair<QString, QString> > comments;
+	QDirIterator it(HYGRION_EXAMPLES_DIR, QStringList{ "*.h6p" }, QDir::Files, QDirIterator::Subdirectories);
+	while (it.hasNext()) {
+		const QString source = it.next();
+		HYGRION::Project project;
+		project.readXML(source.toUtf8().toStdString(), true);
+		ASSERT_FALSE(project.m_comment.empty()) << source.toStdString();
+		const QString folder = QFileInfo(source).dir().dirName();
+		const QString target = folders.m_examples + "/" + folder + "/" + QFileInfo(source).fileName();
+		ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
+		ASSERT_TRUE(QFile::copy(source, target)) << source.toStdString();
+		comments.emplace_back(QFileInfo(target).dir().dirName() + " - " + QFileInfo(target).fileName(),
+							  QString::fromStdString(project.m_comment));
+	}
+	ASSERT_GE(comments.size(), 7u);
+	writeProject(folders.m_examples + "/Own/own.h6p", "<ProjectInfo><Comment>Example: my own wall.</Comment></ProjectInfo>");
+	comments.emplace_back("Own - own.h6p", "Example: my own wall.");
+
+	for (const bool german : { false, true }) {
+		SCOPED_TRACE(german ? "German" : "English");
+		std::unique_ptr<test::German> translation;
+		if (german) {
+			translation.reset(new test::German);
+			ASSERT_TRUE(translation->m_loaded);
+		}
+		std::unique_ptr<HyrWelcomeScreen> screen = newScreen();
+		screen->onAnchorClicked(QUrl("page:demoFiles"));
+		const QStringList entries = entriesOf(screen->pageHtml());
+		ASSERT_EQ(entries.size(), static_cast<int>(comments.size()));
+		for (const QString & entry : entries) {
+			const QString heading = headingOf(entry);
+			const auto c = std::find_if(comments.begin(), comments.end(),
+										[&heading](const std::pair<QString, QString> & p) { return p.first == heading; });
+			ASSERT_NE(c, comments.end()) << heading.toStdString();
+			const QString description = descriptionOf(entry);
+			if (!german || heading == "Own - own.h6p") {
+				EXPECT_EQ(description, c->second) << heading.toStdString();
+				continue;
+			}
+			EXPECT_NE(description, c->second) << heading.toStdString() << ": no German description";
+			EXPECT_TRUE(description.startsWith("Beispiel") || description.startsWith("Validierungsfall"))
+				<< heading.toStdString() << ": " << description.toStdString();
+		}
+	}
 }

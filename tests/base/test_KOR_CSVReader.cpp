@@ -193,6 +193,39 @@ TEST_F(CSVReaderFileTest, ReadFile) {
 }
 
 
+// The captions are text: Windows-1252 where they are not UTF-8 (or the encoding the caller
+// chose), noted for the caller's warning; a header line with a zero byte is refused. A second
+// read starts afresh.
+TEST_F(CSVReaderFileTest, CaptionsInAnEightBitEncoding) {
+	const Path latin1 = writeFile("latin1.tsv", "Zeit [h]\tAu\xDF" "entemperatur [C]\t\x93" "Feuchte\x94 [%]\n0\t10\t80\n");
+	CSVReader r;
+	r.read(latin1, false, true);
+	EXPECT_EQ(r.m_captions, Texts({"Zeit", "Au\xC3\x9F" "entemperatur", "\xE2\x80\x9C" "Feuchte\xE2\x80\x9D"}));
+	EXPECT_EQ(r.m_units, Texts({"h", "C", "%"}));
+	EXPECT_EQ(r.colData(2), std::vector<double>({80}));
+	EXPECT_EQ(r.m_text.firstEightBitLine(), 1u);
+	EXPECT_EQ(r.m_text.warning("Table '" + latin1.str() + "'"), "Table '" + latin1.str() + "', line 1 is not UTF-8 "
+			  "text: such lines are read as Windows-1252.");
+
+	r.read(writeFile("utf8.tsv", "Zeit [h]\tAu\xC3\x9F" "entemperatur [C]\n0\t10\n"), false, true);
+	EXPECT_EQ(r.m_captions, Texts({"Zeit", "Au\xC3\x9F" "entemperatur"}));
+	EXPECT_EQ(r.m_text.firstEightBitLine(), 0u);
+
+	CSVReader latin9;
+	latin9.m_text = KOR::TextLineDecoder(std::string(), KOR::EBE_ISO_8859_15);
+	latin9.parse(std::string("Zeit [h]\tPreis [\xA4]\n0\t10\n"), true, true);
+	EXPECT_EQ(latin9.m_units, Texts({"h", "\xE2\x82\xAC"}));
+
+	const Path zero = writeFile("zero.tsv", std::string("Zeit [h]\tT\0 [C]\n0\t10\n", 21));
+	EXPECT_EQ(stackTexts([&]{ r.read(zero, true, true); }), Texts({"Invalid UTF-8 byte sequence in file '" + zero.str()
+			  + "', line 1: the file must be saved as UTF-8.", "Error reading file '" + zero.str() + "'."}));
+	EXPECT_EQ(r.m_text.refusal(), "Invalid UTF-8 byte sequence in file '" + zero.str() + "', line 1: the file must be "
+			  "saved as UTF-8.");
+	EXPECT_EQ(stackTexts([&]{ r.parse(std::string("a\0\tb\n", 5), true, false); }),
+			  Texts({"Invalid UTF-8 byte sequence in line 1.", "Error parsing data."}));
+}
+
+
 TEST_F(CSVReaderFileTest, SeparatorFlavour) {
 	EXPECT_TRUE(CSVReader::haveTabSeparationChar(writeFile("t.tsv", "a\tb\tc\n1\t2\t3\n")));
 	EXPECT_FALSE(CSVReader::haveTabSeparationChar(writeFile("c.csv", "a,b,c\n1,2,3\n")));

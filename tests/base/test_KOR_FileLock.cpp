@@ -119,6 +119,70 @@ TEST_F(FileLockTest, KilledHolderNeverBlocks) {
 }
 
 
+// The holder's note follows its pid in the file (lines and all, a refused caller reads at most
+// NOTE_BYTES of it); a holder is this process when another lock of it has the file open, not
+// because the pid in the file is this process's: a holder in another process that wrote this
+// process's pid (as one in another pid namespace may) is not this process.
+TEST_F(FileLockTest, HolderNoteAndWhetherItIsThisProcess) {
+	const std::string pid = std::to_string(::getpid());
+	const std::string note = "the instance 'a'\nof the FMU '/x/wall.so'";
+	KOR::FileLock first;
+	first.setNote(note);
+	ASSERT_EQ(take(first), KOR::FileLock::LR_TAKEN) << m_reason;
+	EXPECT_EQ(test::readFile(lockFile()), pid + "\n" + note + "\n");
+	KOR::FileLock second;
+	KOR::FileLock::Holder holder;
+	EXPECT_EQ(second.acquire(fileName("run.lock"), true, holder, m_reason), KOR::FileLock::LR_HELD);
+	EXPECT_EQ(holder.m_pid, ::getpid());
+	EXPECT_EQ(holder.m_note, note);
+	EXPECT_TRUE(holder.m_thisProcess);
+	first.release();
+	// without a note, the pid alone
+	first.setNote(std::string());
+	ASSERT_EQ(take(first), KOR::FileLock::LR_TAKEN);
+	EXPECT_EQ(test::readFile(lockFile()), pid + "\n");
+	EXPECT_EQ(second.acquire(fileName("run.lock"), true, holder, m_reason), KOR::FileLock::LR_HELD);
+	EXPECT_EQ(holder.m_note, "");
+	EXPECT_TRUE(holder.m_thisProcess);
+	first.release();
+	first.setNote(std::string(KOR::FileLock::NOTE_BYTES + 10, 'n'));
+	ASSERT_EQ(take(first), KOR::FileLock::LR_TAKEN);
+	EXPECT_EQ(second.acquire(fileName("run.lock"), true, holder, m_reason), KOR::FileLock::LR_HELD);
+	EXPECT_EQ(holder.m_note, std::string(KOR::FileLock::NOTE_BYTES, 'n'));
+	first.release();
+
+	int ready[2];
+	ASSERT_EQ(::pipe(ready), 0);
+	const pid_t child = ::fork();
+	ASSERT_GE(child, 0);
+	if (child == 0) {
+		KOR::FileLock lock;
+		long childHolder = 0;
+		std::string reason;
+		if (lock.acquire(fileName("run.lock"), true, childHolder, reason) != KOR::FileLock::LR_TAKEN)
+			::_exit(2);
+		// the parent's pid in the file
+		test::writeFile(lockFile(), pid + "\n" + note + "\n");
+		const char c = 'x';
+		if (::write(ready[1], &c, 1) != 1)
+			::_exit(4);
+		::pause();
+		::_exit(0);
+	}
+	::close(ready[1]);
+	char c = 0;
+	ASSERT_EQ(::read(ready[0], &c, 1), 1);
+	::close(ready[0]);
+	EXPECT_EQ(second.acquire(fileName("run.lock"), true, holder, m_reason), KOR::FileLock::LR_HELD);
+	EXPECT_EQ(holder.m_pid, ::getpid());
+	EXPECT_EQ(holder.m_note, note);
+	EXPECT_FALSE(holder.m_thisProcess);
+	ASSERT_EQ(::kill(child, SIGKILL), 0);
+	int status = 0;
+	ASSERT_EQ(::waitpid(child, &status, 0), child);
+}
+
+
 // A lock file that cannot be made is a failure with the system's reason; a folder in its place
 // is none.
 TEST_F(FileLockTest, UnusableLockFileIsAFailure) {

@@ -153,6 +153,9 @@ TEST(NumberText, MessagesNameTheTextTheValueAndThePlace) {
 									 KOR::wholeNumberRange<unsigned int>()),
 			  "Cannot read '-1' as a whole number in option 'n' (line 3): it lies outside the range 0 to 4294967295.");
 	EXPECT_EQ(KOR::wholeNumberRange<int>(), "-2147483648 to 2147483647");
+	// a text as long as a file is quoted with its first 200 bytes
+	EXPECT_EQ(KOR::numberTextMessage(KOR::NT_NotANumber, std::string(100000, '7') + "x", "parameter 'End'"),
+			  "Cannot read '" + std::string(200, '7') + "...' as a number in parameter 'End'.");
 
 	// the throwing forms carry that message and the caller's function id
 	std::string where;

@@ -55,6 +55,17 @@ TEST(Parameter, ConstructionKeepsBaseValueAndIOUnit) {
 	Caught c = catchKOR([]{ KOR::Parameter p("P", 1, std::string("furlong")); });
 	EXPECT_EQ(c.what, "Unit 'furlong' not found.");
 	EXPECT_EQ(c.where, "[Unit::Unit]");
+	// a unit text as long as a file is quoted with its first 200 bytes, never in the middle of a
+	// character (each "ä" is two bytes: 99 of them and the first byte of the 100th fill 199)
+	std::string longUnit = "x";
+	std::string cut = "x";
+	for (int i = 0; i < 5000; ++i) {
+		longUnit += "\xC3\xA4";
+		if (i < 99)
+			cut += "\xC3\xA4";
+	}
+	c = catchKOR([&longUnit]{ KOR::Parameter p("P", 1, longUnit); });
+	EXPECT_EQ(c.what, "Unit '" + cut + "...' not found.");
 
 	std::ostringstream out;
 	t.write(out, 2, 6, true);
@@ -83,6 +94,9 @@ TEST(Parameter, SetFromNumberAndText) {
 		EXPECT_EQ(p.name, "THICKNESS");
 		EXPECT_EQ(p.IO_unit.name(), "mm");
 	}
+	// as long as a file: quoted with its first 200 bytes
+	EXPECT_FALSE(p.set("OTHER", "30 mm " + std::string(100000, 'w'), &err));
+	EXPECT_EQ(err, "Error reading parameter from string '30 mm " + std::string(194, 'w') + "...'.");
 	for (const char * text : { "30", " 30 ", "-1.5" }) {
 		err.clear();
 		EXPECT_FALSE(p.set("OTHER", std::string(text), &err)) << text;

@@ -270,6 +270,61 @@ TEST(CurveTracker, RowsThatDoNotFitTheCanvasAreLeftOut) {
 }
 
 
+// A box wider than the canvas (a narrow chart, a long name of what lies under the mouse): at
+// either edge it stays inside the canvas. Its title keeps every word, broken into lines at its
+// blanks; a row too wide, and a word too wide for a line, are cut with "…". A box that fits is
+// left as it is.
+TEST(CurveTracker, ABoxWiderThanTheCanvasKeepsInside) {
+	DefaultLocale locale(QLocale::c());
+	TrackerPlot p;
+	ASSERT_TRUE(p.m_exposed);
+	p.m_plot.resize(320, 300);
+	QApplication::processEvents();
+	p.m_plot.replot();
+	p.m_tracker->setVisible(true);
+	const QString name = "HAMSTAD BM5 capillary-active interior insulation (calcium silicate)";
+	QString title = "Element 49 at x = 0.39572 m\n" + name;
+	p.m_tracker->m_titleText = [&title](double) { return title; };
+	p.addFlat("Relative humidity over all times, the smallest value at every element of the wall", 4);
+	const QRect canvas = p.m_plot.canvas()->contentsRect();
+	const auto words = [](const QString & text) { return text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts); };
+	for (double x : { 9.8, 5.0, 0.2 }) {
+		SCOPED_TRACE(x);
+		p.moveTo(x, 5);
+		const QRect box = p.m_tracker->boxRect();
+		ASSERT_FALSE(box.isEmpty());
+		EXPECT_TRUE(canvas.contains(box)) << box.x() << " " << box.y() << " " << box.width() << " " << box.height()
+										  << " in " << canvas.width() << " x " << canvas.height();
+		const std::vector<std::string> rows = p.rowTexts();
+		ASSERT_EQ(rows.size(), 1u);
+		EXPECT_EQ(rows[0].rfind("  4.00: Relative humidity", 0), 0u) << rows[0];
+		EXPECT_EQ(QString::fromStdString(rows[0]).right(1), QString(QChar(0x2026))) << rows[0];
+	}
+	// the title shown: every word of the name, on more lines than given
+	const QwtText shown = p.m_tracker->shownTitle();
+	EXPECT_EQ(words(shown.text()), words(title));
+	EXPECT_GT(shown.text().count('\n'), 1);
+
+	// a word wider than a line of its own
+	title = "Element 1\nHAMSTAD_BM5_capillary-active_interior_insulation_(calcium_silicate)_of_the_test";
+	p.moveTo(9.8, 5);
+	const QRect box = p.m_tracker->boxRect();
+	EXPECT_TRUE(canvas.contains(box));
+	EXPECT_TRUE(p.m_tracker->shownTitle().text().endsWith(QChar(0x2026))) << p.m_tracker->shownTitle().text().toStdString();
+
+	// a wide canvas: nothing broken or cut
+	p.m_plot.resize(1600, 300);
+	QApplication::processEvents();
+	p.m_plot.replot();
+	title = "Element 49 at x = 0.39572 m\n" + name;
+	p.moveTo(9.8, 5);
+	EXPECT_TRUE(p.m_plot.canvas()->contentsRect().contains(p.m_tracker->boxRect()));
+	EXPECT_EQ(p.m_tracker->shownTitle().text(), title);
+	EXPECT_EQ(p.rowTexts(), std::vector<std::string>{ "  4.00: Relative humidity over all times, the smallest value at "
+													  "every element of the wall" });
+}
+
+
 TEST(CurveTracker, LineAndBoxVisibility) {
 	TrackerPlot p;
 	ASSERT_TRUE(p.m_exposed);

@@ -261,19 +261,20 @@ TEST_F(CCDFileTest, RefusesAUnitOfAnotherKind) {
 			  "RelativeHumidity.");
 }
 
-// A file that is not UTF-8 is named by its encoding (UTF-16, as some editors save text) or by the
-// line of the first byte that belongs to another encoding (ISO 8859-1 from older tools), not
-// quoted as a header or data line of garbled bytes.
-TEST_F(CCDFileTest, TextInAnotherEncodingIsNamed) {
+// A file in UTF-16 or UTF-32 (as some editors save text), or with a zero byte in a header line,
+// is named by its encoding or the line, not quoted as a header line of garbled bytes.
+TEST_F(CCDFileTest, TextInUtf16OrWithZeroBytesIsRefusedNamingIt) {
 	std::string utf16le = "\xFF\xFE";
 	for (char ch : std::string("# Station\nTemperature C\n0 01:00:00 5\n")) {
 		utf16le += ch;
 		utf16le += '\0';
 	}
 	std::string utf16be;
+	std::string utf32le;
 	for (char ch : std::string("Temperature C\n0 01:00:00 5\n")) {
 		utf16be += '\0';
 		utf16be += ch;
+		utf32le += ch + std::string(3, '\0');
 	}
 	const std::string path = fileName("data.ccd").str();
 	const std::string utf16 = "Invalid UTF-8 byte sequence in file '" + path + "': the file holds UTF-16 text, it "
@@ -284,11 +285,10 @@ TEST_F(CCDFileTest, TextInAnotherEncodingIsNamed) {
 	} cases[] = {
 		{ utf16le, utf16 },
 		{ utf16be, utf16 },
-		// "Station München" in ISO 8859-1 in a header comment, and in a data line's comment
-		{ "# Station M\xFCnchen\nTemperature C\n0 01:00:00 5\n", "Invalid UTF-8 byte sequence in file '" + path
-		  + "', line 1: the file must be saved as UTF-8." },
-		{ "Temperature C\n0 01:00:00 5\n0 02:00:00 6 # M\xFCnchen\n", "Invalid UTF-8 byte sequence in file '" + path
-		  + "', line 3: the file must be saved as UTF-8." },
+		{ utf32le, "Invalid UTF-8 byte sequence in file '" + path + "': the file holds UTF-32 text, it must be saved as "
+		  "UTF-8." },
+		{ std::string("# Station\n# M") + '\0' + "nchen\nTemperature C\n0 01:00:00 5\n", "Invalid UTF-8 byte sequence in file '"
+		  + path + "', line 2: the file must be saved as UTF-8." },
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.errmsg);
@@ -297,10 +297,37 @@ TEST_F(CCDFileTest, TextInAnotherEncodingIsNamed) {
 		EXPECT_EQ(r.errmsg, c.errmsg);
 		EXPECT_EQ(ClimateDataLoader::composeErrorText(r.code, KOR::Path(path), r.errmsg), c.errmsg);
 	}
-	// the same text in UTF-8 is read
-	const CCDResult r = read("# Station M\xC3\xBCnchen\nTemperature C\n0 01:00:00 5\n");
-	EXPECT_EQ(r.code, ClimateDataLoader::RF_OK);
-	EXPECT_EQ(r.comment, "Station M\xC3\xBCnchen\n");
+}
+
+// A file of older tools whose comments are ISO 8859-15 (F6 the o umlaut, A4 the euro sign) reads
+// with its comment in UTF-8, one warning naming the file and the first such line, and the values
+// of its UTF-8 copy. The comments of data lines are skipped unread: a line of 8-bit text there
+// calls for no warning. An error quotes a line as taken.
+TEST_F(CCDFileTest, TextInAnEightBitEncodingIsReadAsUtf8) {
+	const std::string data = "Temperature C\n0 01:00:00 5\n0 02:00:00 6.25 # Kalkm\xF6rtel\n";
+	const std::string utf8Comment = "Station Kalkm\xC3\xB6rtel\nPreis 12 \xE2\x82\xAC\n";
+	const CCDResult utf8 = read("# Station Kalkm\xC3\xB6rtel\n#  Preis 12 \xE2\x82\xAC\n" + data);
+	ASSERT_EQ(utf8.code, ClimateDataLoader::RF_OK);
+	EXPECT_EQ(utf8.comment, utf8Comment);
+	EXPECT_EQ(m_messages.count(KOR::MSG_WARNING), 0u);
+
+	const std::string warning = "Climate data file '" + fileName("data.ccd").str() + "', line 2 is not UTF-8 text: such "
+								"lines are read as ISO 8859-15.";
+	m_messages.m_entries.clear();
+	const CCDResult latin9 = read("# Station Kalkm\xC3\xB6rtel\n#  Preis 12 \xA4\n" + data);
+	ASSERT_EQ(latin9.code, ClimateDataLoader::RF_OK);
+	EXPECT_EQ(latin9.comment, utf8Comment);
+	EXPECT_EQ(latin9.timePoints, utf8.timePoints);
+	EXPECT_EQ(latin9.values, utf8.values);
+	EXPECT_EQ(latin9.quantity, "Temperature");
+	ASSERT_EQ(m_messages.m_entries.size(), 2u);	// the progress message, then the warning
+	EXPECT_EQ(m_messages.m_entries[1].text, warning);
+	EXPECT_EQ(m_messages.m_entries[1].type, KOR::MSG_WARNING);
+
+	// a quantity line of 8-bit text is quoted in UTF-8
+	const CCDResult badUnit = read("Temperatur \xB0" "C\n0 01:00:00 5\n");
+	EXPECT_EQ(badUnit.code, ClimateDataLoader::RF_BAD_HEADER);
+	EXPECT_EQ(badUnit.errmsg, "#  1: Temperatur \xC2\xB0" "C");
 }
 
 // Just above saturation the humidity is taken as 100 %, with one warning that counts the values;

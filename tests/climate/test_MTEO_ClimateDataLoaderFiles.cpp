@@ -12,6 +12,7 @@
 
 #include "ClimateTestUtils.h"
 #include "TestHelpers.h"
+#include "TestMessageCapture.h"
 
 namespace {
 
@@ -69,9 +70,164 @@ TEST_F(ClimateFileDispatch, ReadersByExtension) {
 }
 
 
-// A climate file that is not UTF-8 is named by its encoding (UTF-16) or by the line of its first
-// foreign byte (a station name in ISO 8859-1), before any line is taken as part of the format.
-TEST_F(ClimateFileDispatch, TextInAnotherEncodingIsNamed) {
+namespace {
+
+/*! The text with the UTF-8 letters of German names (the umlauts, sharp s) as the single bytes
+	of ISO 8859-1, as weather services write them.
+*/
+std::string asLatin1(std::string text) {
+	const struct { const char * utf8; char latin1; } LETTERS[] = {
+		{ "\xC3\xA4", '\xE4' }, { "\xC3\xB6", '\xF6' }, { "\xC3\xBC", '\xFC' }, { "\xC3\x9C", '\xDC' },
+		{ "\xC3\x9F", '\xDF' }
+	};
+	for (const auto & l : LETTERS)
+		for (std::size_t pos = text.find(l.utf8); pos != std::string::npos; pos = text.find(l.utf8, pos))
+			text.replace(pos, 2, 1, l.latin1);
+	return text;
+}
+
+/*! Every member a climate file fills, equal in both records. */
+void expectSameRecord(const ClimateDataLoader & a, const ClimateDataLoader & b) {
+	EXPECT_EQ(a.m_city, b.m_city);
+	EXPECT_EQ(a.m_country, b.m_country);
+	EXPECT_EQ(a.m_source, b.m_source);
+	EXPECT_EQ(a.m_comment, b.m_comment);
+	EXPECT_EQ(a.m_wmoCode, b.m_wmoCode);
+	EXPECT_EQ(a.m_latitude, b.m_latitude);
+	EXPECT_EQ(a.m_longitude, b.m_longitude);
+	EXPECT_EQ(a.m_elevation, b.m_elevation);
+	EXPECT_EQ(a.m_timeZone, b.m_timeZone);
+	EXPECT_EQ(a.m_startYear, b.m_startYear);
+	EXPECT_EQ(a.m_timePoints, b.m_timePoints);
+	EXPECT_EQ(a.m_cloudIndex, b.m_cloudIndex);
+	for (unsigned int q = 0; q < ClimateDataLoader::NUM_ClimateQuantity; ++q)
+		EXPECT_EQ(a.m_data[q], b.m_data[q]) << "quantity " << q;
+}
+
+/*! The warnings among the captured messages. */
+std::vector<std::string> warnings(const test::MessageCapture & messages) {
+	std::vector<std::string> texts;
+	for (const test::MessageCapture::Entry & e : messages.m_entries)
+		if (e.type == KOR::MSG_WARNING)
+			texts.push_back(e.text);
+	return texts;
+}
+
+} // namespace
+
+
+// Weather files as other programs and weather services write them, with their names and
+// descriptions in ISO 8859-1 ("Zürich" in the location of an EPW file and in its comments, a
+// BBSR head of "Höhenlage ... über NN"), read as their UTF-8 copies: the texts in UTF-8, every
+// value the same, with one warning naming the file and its first line of such text. The heads
+// that the station lists read are taken alike.
+TEST_F(ClimateFileDispatch, TextInAnEightBitEncodingIsReadAsItsUtf8Copy) {
+	ClimateDataLoader source = test::annualRecord(3);
+	source.m_city = "Z\xC3\xBCrich";
+	source.m_country = "CHE";
+	source.m_source = "MeteoSchweiz";
+	source.m_comment = "Messstation Z\xC3\xBCrich-Fluntern\nH\xC3\xB6he 556 m";
+	source.m_latitude = 47.38;
+	source.m_longitude = 8.57;
+	source.m_elevation = 556;
+	source.m_startYear = 2019;
+	for (unsigned int h = 0; h < 8760; ++h) {
+		source.m_data[ClimateDataLoader::Temperature][h] = 10 - 8 * std::cos(h * 7.17e-4) + 0.1 * (h % 7);
+		source.m_data[ClimateDataLoader::RelativeHumidity][h] = 60 + (h % 40);
+	}
+	source.writeClimateDataEPW(fileName("utf8.epw"));
+	const std::string epw = test::readFile(fileName("utf8.epw").str());
+	ASSERT_NE(epw.find("LOCATION,Z\xC3\xBCrich,"), std::string::npos);
+	ASSERT_NE(epw.find("COMMENTS 2,H\xC3\xB6he"), std::string::npos);
+
+	// a test reference year of 8760 hours: the three of the fixture, again and again
+	const std::string bbsrHead = test::readFile(HYGRION_TEST_DATA_DIR "/climate/three_hours.dat");
+	std::string bbsr = bbsrHead.substr(0, bbsrHead.find("***\n") + 4);
+	bbsr.replace(bbsr.find("Hoehenlage"), 10, "H\xC3\xB6henlage ");
+	bbsr.replace(bbsr.find("ueber"), 5, "\xC3\xBC" "ber");
+	for (unsigned int i = 0; i < 8760 / 3; ++i)
+		bbsr += bbsrHead.substr(bbsrHead.find("***\n") + 4);
+
+	std::string wac = test::readFile(HYGRION_TEST_DATA_DIR "/climate/timeseries.wac");
+	wac.replace(wac.find("Test station"), 12, "Z\xC3\xBCrich-Fluntern");
+	wac.replace(wac.find("six values"), 10, "sechs Werte im Abstand von zwei Stunden, gr\xC3\xB6\xC3\x9F" "te");
+
+	const struct {
+		const char *	name;
+		std::string		utf8;
+		unsigned int	firstLine;	// the first line of ISO 8859-1 text
+		std::string		city;
+		std::size_t		values;		// of each series
+	} files[] = {
+		{ "climate.epw", epw, 1, "Z\xC3\xBCrich", 8760 },
+		{ "climate.wac", wac, 3, "Z\xC3\xBCrich-Fluntern", 6 },
+		{ "climate.dat", bbsr, 4, "BBSR", 8760 },
+	};
+	for (const auto & f : files) {
+		SCOPED_TRACE(f.name);
+		const std::string path = fileName(f.name).str();
+		const std::string warning = "Climate data file '" + path + "', line " + std::to_string(f.firstLine)
+									+ " is not UTF-8 text: such lines are read as Windows-1252.";
+		for (const bool headerOnly : { false, true }) {
+			SCOPED_TRACE(headerOnly ? "head" : "whole file");
+			ClimateDataLoader utf8;
+			ClimateDataLoader latin1;
+			{
+				test::MessageCapture messages;
+				writeFile(f.name, f.utf8);
+				m_record = ClimateDataLoader();
+				ASSERT_EQ(read(f.name, headerOnly), NO_EXCEPTION);
+				utf8 = m_record;
+				EXPECT_EQ(warnings(messages), std::vector<std::string>());
+			}
+			{
+				test::MessageCapture messages;
+				const std::string bytes = asLatin1(f.utf8);
+				ASSERT_NE(bytes, f.utf8);
+				writeFile(f.name, bytes);
+				m_record = ClimateDataLoader();
+				ASSERT_EQ(read(f.name, headerOnly), NO_EXCEPTION);
+				latin1 = m_record;
+				EXPECT_EQ(warnings(messages), std::vector<std::string>{ warning });
+			}
+			EXPECT_EQ(latin1.m_city, f.city);
+			expectSameRecord(latin1, utf8);
+			EXPECT_EQ(latin1.m_data[ClimateDataLoader::Temperature].size(), headerOnly ? 0 : f.values);
+		}
+	}
+	EXPECT_EQ(m_record.m_elevation, 95);
+	EXPECT_EQ(source.m_comment, "Messstation Z\xC3\xBCrich-Fluntern\nH\xC3\xB6he 556 m");
+
+	// UTF-8 in the location, ISO 8859-1 in the comments: each line as it was meant
+	{
+		test::MessageCapture messages;
+		std::string mixed = epw;
+		const std::size_t comments = mixed.find("COMMENTS 1");
+		mixed.replace(comments, std::string::npos, asLatin1(mixed.substr(comments)));
+		writeFile("mixed.epw", mixed);
+		ClimateDataLoader r;
+		r.readClimateData(fileName("mixed.epw"), false);
+		EXPECT_EQ(r.m_city, "Z\xC3\xBCrich");
+		EXPECT_EQ(r.m_comment, source.m_comment);
+		EXPECT_EQ(warnings(messages), std::vector<std::string>{ "Climate data file '" + fileName("mixed.epw").str()
+			+ "', line 6 is not UTF-8 text: such lines are read as Windows-1252." });
+	}
+	// a Windows-1252 euro sign and typographic quotes
+	{
+		test::MessageCapture messages;
+		std::string quoted = epw;
+		quoted.replace(quoted.find("MeteoSchweiz"), 12, "\x93MeteoSchweiz\x94 \x80");
+		writeFile("quoted.epw", quoted);
+		ClimateDataLoader r;
+		r.readClimateData(fileName("quoted.epw"), true);
+		EXPECT_EQ(r.m_source, "\xE2\x80\x9CMeteoSchweiz\xE2\x80\x9D \xE2\x82\xAC");
+	}
+}
+
+
+// A climate file in UTF-16 or UTF-32, or with a zero byte in a line of its head, is refused
+// naming its encoding or the line, before any line is taken as part of the format.
+TEST_F(ClimateFileDispatch, TextInUtf16OrWithZeroBytesIsRefusedNamingIt) {
 	const std::string dir = HYGRION_TEST_DATA_DIR "/climate/";
 	ClimateDataLoader source = test::annualRecord(3);
 	source.m_city = "Town";
@@ -79,8 +235,8 @@ TEST_F(ClimateFileDispatch, TextInAnotherEncodingIsNamed) {
 	const struct {
 		const char *	name;
 		std::string		utf8;		// a file the reader takes
-		std::string		from;		// replaced by "M\xFCnchen"
-		unsigned int	line;
+		std::string		from;		// a text of its head
+		unsigned int	line;		// its line
 	} files[] = {
 		{ "climate.epw", test::readFile(fileName("utf8.epw").str()), "Town", 1 },
 		{ "climate.wac", test::readFile(dir + "timeseries.wac"), "Test station", 3 },
@@ -90,28 +246,28 @@ TEST_F(ClimateFileDispatch, TextInAnotherEncodingIsNamed) {
 	for (const auto & f : files) {
 		SCOPED_TRACE(f.name);
 		const std::string path = fileName(f.name).str();
-		// ISO 8859-1
-		std::string latin1 = f.utf8;
-		ASSERT_NE(latin1.find(f.from), std::string::npos);
-		latin1.replace(latin1.find(f.from), f.from.size(), "M\xFCnchen");
-		writeFile(f.name, latin1);
+		std::string zero = f.utf8;
+		ASSERT_NE(zero.find(f.from), std::string::npos);
+		zero.replace(zero.find(f.from), f.from.size(), std::string("M\0nchen", 7));
+		writeFile(f.name, zero);
 		EXPECT_EQ(read(f.name), (std::vector<std::string>{ "Invalid UTF-8 byte sequence in file '" + path + "', line "
 			+ std::to_string(f.line) + ": the file must be saved as UTF-8.", "Error reading file '" + path + "'.",
 			closing }));
-		// UTF-16 of the file's first lines
+		// UTF-16 and UTF-32 of the file's first lines
 		std::string utf16 = "\xFF\xFE";
+		std::string utf32;
 		for (char c : f.utf8.substr(0, 300)) {
-			utf16 += c;
-			utf16 += '\0';
+			utf16 += std::string(1, c) + '\0';
+			utf32 += std::string(1, c) + std::string(3, '\0');
 		}
 		writeFile(f.name, utf16);
 		EXPECT_EQ(read(f.name), (std::vector<std::string>{ "Invalid UTF-8 byte sequence in file '" + path + "': the file "
 			"holds UTF-16 text, it must be saved as UTF-8.", "Error reading file '" + path + "'.", closing }));
-		// in UTF-8 the name is taken
-		std::string utf8 = f.utf8;
-		utf8.replace(utf8.find(f.from), f.from.size(), "M\xC3\xBCnchen");
-		writeFile(f.name, utf8);
-		EXPECT_EQ(read(f.name, true), NO_EXCEPTION);
+		EXPECT_EQ(read(f.name, true), (std::vector<std::string>{ "Invalid UTF-8 byte sequence in file '" + path + "': the "
+			"file holds UTF-16 text, it must be saved as UTF-8.", "Error reading file '" + path + "'.", closing }));
+		writeFile(f.name, utf32);
+		EXPECT_EQ(read(f.name), (std::vector<std::string>{ "Invalid UTF-8 byte sequence in file '" + path + "': the file "
+			"holds UTF-32 text, it must be saved as UTF-8.", "Error reading file '" + path + "'.", closing }));
 	}
 }
 

@@ -260,8 +260,10 @@ TEST_F(CSVReadTest, RefusesAUnitOfAnotherKind) {
 	}
 }
 
-// A table that is not UTF-8 is named by its encoding or by the line of the first foreign byte.
-TEST_F(CSVReadTest, TextInAnotherEncodingIsNamed) {
+// A table in UTF-16 is named by its encoding. One whose captions a spreadsheet program wrote in
+// Windows-1252 ("Außentemperatur" in ISO 8859-1) reads as its UTF-8 copy, with one warning; the
+// degree sign of a unit that the unit table does not know makes a bad header either way.
+TEST_F(CSVReadTest, TextInAnEightBitEncodingIsReadUtf16IsRefused) {
 	std::string utf16;
 	for (char ch : std::string("Time [h]\tT [C]\n0\t5\n")) {
 		utf16 += ch;
@@ -272,12 +274,27 @@ TEST_F(CSVReadTest, TextInAnotherEncodingIsNamed) {
 	EXPECT_EQ(r.code, ClimateDataLoader::RF_NOT_UTF8);
 	EXPECT_EQ(r.errmsg, "Invalid UTF-8 byte sequence in file '" + path + "': the file holds UTF-16 text, it must be "
 						"saved as UTF-8.");
+	EXPECT_EQ(ClimateDataLoader::composeErrorText(r.code, KOR::Path(path), r.errmsg), r.errmsg);
 	EXPECT_EQ(r.timePoints, CSVResult().timePoints);
-	// "Temperatur [\xB0C]" in ISO 8859-1
+
+	const std::string rows = "\n0\t5.5\t80\n1\t6.25\t82\n";
+	const CSVResult utf8 = read("Time [h]\tAu\xC3\x9F" "entemperatur [C]\tFeuchte [%]" + rows, "?1");
+	ASSERT_EQ(utf8.code, ClimateDataLoader::RF_OK);
+	EXPECT_EQ(m_messages.count(KOR::MSG_WARNING), 0u);
+	const CSVResult latin1 = read("Time [h]\tAu\xDF" "entemperatur [C]\tFeuchte [%]" + rows, "?1");
+	ASSERT_EQ(latin1.code, ClimateDataLoader::RF_OK);
+	EXPECT_EQ(latin1.quantity, "Au\xC3\x9F" "entemperatur");
+	EXPECT_EQ(latin1.quantity, utf8.quantity);
+	EXPECT_EQ(latin1.values, utf8.values);
+	EXPECT_EQ(latin1.timePoints, utf8.timePoints);
+	EXPECT_EQ(latin1.unit.name(), "C");
+	ASSERT_EQ(m_messages.count(KOR::MSG_WARNING), 1u);
+	EXPECT_EQ(m_messages.m_entries.back().text, "Climate data file '" + path + "', line 1 is not UTF-8 text: such lines "
+												"are read as Windows-1252.");
+
 	r = read("Time [h]\tTemperatur [\xB0" "C]\n0\t5\n");
-	EXPECT_EQ(r.code, ClimateDataLoader::RF_NOT_UTF8);
-	EXPECT_EQ(ClimateDataLoader::composeErrorText(r.code, KOR::Path(path), r.errmsg),
-			  "Invalid UTF-8 byte sequence in file '" + path + "', line 1: the file must be saved as UTF-8.");
+	EXPECT_EQ(r.code, ClimateDataLoader::RF_BAD_HEADER);
+	EXPECT_EQ(r.errmsg, "Undefined/unknown value unit.");
 }
 
 TEST_F(CSVReadTest, MissingFile) {

@@ -21,8 +21,9 @@ struct Outcome {
 	/*! The message stack of the escaped exception, oldest first. */
 	std::vector<std::string>	thrown;
 	std::string					thrownWhere;
-	/*! Error and progress messages, in order. */
+	/*! Error, warning and progress messages, in order. */
 	std::vector<std::string>	errors;
+	std::vector<std::string>	warnings;
 	std::vector<std::string>	infos;
 	CMD::DiscretisationOptions	options;
 };
@@ -53,6 +54,11 @@ Outcome evaluate(const std::vector<const char *> & options, unsigned int nx = 10
 			EXPECT_EQ(e.functionId, "[main]");
 			EXPECT_EQ(e.level, -1);
 			o.errors.push_back(e.text);
+		}
+		else if (e.type == KOR::MSG_WARNING) {
+			EXPECT_EQ(e.functionId, "[main]");
+			EXPECT_EQ(e.level, 1);
+			o.warnings.push_back(e.text);
 		}
 		else {
 			EXPECT_EQ(e.type, KOR::MSG_PROGRESS);
@@ -405,6 +411,53 @@ TEST(CMD_DiscretisationOptions, StretchFactorsFromLevelOfDetailAndPerDirection) 
 }
 
 
+// An option or flag that the mode chosen does not read is warned about, naming it, the mode and
+// the modes that read it; its value is not looked at (a width of 0 or NaN in dXYZ outside the
+// equidistant mode is not refused). Options the mode reads, and a flag given as false, pass
+// without a word.
+TEST(CMD_DiscretisationOptions, OptionsTheModeDoesNotReadAreWarnedAbout) {
+	const struct {
+		std::vector<const char *>	options;
+		std::vector<std::string>	warnings;
+	} cases[] = {
+		{ {"--dXYZ=(0,1,1)"}, { "The option 'dXYZ' has no effect in the mode 'auto': only the mode 'equi' reads it." } },
+		{ {"-t=(-0.01,1,1)", "--mode=vari"},
+		  { "The option 'dXYZ' has no effect in the mode 'vari': only the mode 'equi' reads it." } },
+		{ {"--dXYZ=(nan,1,1)"},
+		  { "The option 'dXYZ' has no effect in the mode 'auto': only the mode 'equi' reads it." } },
+		{ {"--nXYZ=(3,1,1)", "--nXYZEach=(2,1,1)"},
+		  { "The option 'nXYZ' has no effect in the mode 'auto': only the mode 'equi' reads it.",
+			"The option 'nXYZEach' has no effect in the mode 'auto': only the mode 'equi' reads it." } },
+		{ {"--mode=vari", "--level-of-detail=2"},
+		  { "The option 'level-of-detail' has no effect in the mode 'vari': only the mode 'auto' reads it." } },
+		{ {"--mode=equi", "--nXYZ=(2,1,1)", "--stretchX=2", "-y=0.01", "--maximumZ=0.5", "-l=2"},
+		  { "The option 'level-of-detail' has no effect in the mode 'equi': only the mode 'auto' reads it.",
+			"The option 'stretchX' has no effect in the mode 'equi': only the modes 'auto' and 'vari' read it.",
+			"The option 'minimumY' has no effect in the mode 'equi': only the modes 'auto' and 'vari' read it.",
+			"The option 'maximumZ' has no effect in the mode 'equi': only the modes 'auto' and 'vari' read it." } },
+		{ {"--left", "-6"}, { "The flag 'left' has no effect in the mode 'auto': only the mode 'vari' reads it.",
+							  "The flag 'back' has no effect in the mode 'auto': only the mode 'vari' reads it." } },
+		{ {"--mode=equi", "--dXYZ=(0.1,1,1)", "--top=true"},
+		  { "The flag 'top' has no effect in the mode 'equi': only the mode 'vari' reads it." } },
+		// read by the mode
+		{ {"--mode=equi", "--dXYZ=(0.1,1,1)"}, {} },
+		{ {"--mode=vari", "--left", "--front", "--stretchY=2", "--minimumX=0.002", "--maximumX=0.1"}, {} },
+		{ {"--level-of-detail=2", "--stretchZ=1.5", "--right=false"}, {} },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.options.front());
+		const Outcome o = evaluate(c.options);
+		EXPECT_EQ(o.code, 0) << (o.thrown.empty() ? std::string() : o.thrown.back());
+		EXPECT_TRUE(o.errors.empty());
+		EXPECT_EQ(o.warnings, c.warnings);
+	}
+	// nothing of the option is taken
+	const Outcome o = evaluate({"--dXYZ=(0.05,1,1)"});
+	EXPECT_EQ(o.options.m_equiKind, CMD::DiscretisationOptions::EQUI_NONE);
+	EXPECT_EQ(o.options.m_xWidth, 0.001);
+}
+
+
 // The automatic mode grows its steps by the factor (at least 1), the variable mode's stretching
 // function takes any factor greater than 0; the boundaries pass, the values beyond are refused
 // with the option named, as are factors and widths that are no finite numbers.
@@ -422,9 +475,16 @@ TEST(CMD_DiscretisationOptions, UnusableStretchFactorsAndNonFiniteValuesAreRefus
 		{ {"--mode=vari", "--stretchY=0"}, "The stretch factor 0 in y of option 'stretchY' cannot be used by the variable "
 		  "discretisation: it must be greater than 0." },
 		{ {"--mode=equi", "--nXYZ=(2,1,1)", "--stretchX=-4"}, nullptr },
-		{ {"--mode=equi", "--nXYZ=(2,1,1)", "--stretchX=inf"}, "The value inf of option 'stretchX' is no finite number." },
-		{ {"--maximumY=-inf"}, "The value -inf of option 'maximumY' is no finite number." },
-		{ {"--mode=equi", "--dXYZ=(0.01,inf,1)"}, "The value inf of dy in option 'dXYZ' is no finite number." },
+		{ {"--mode=equi", "--nXYZ=(2,1,1)", "--stretchX=inf"},
+		  "The value 'inf' of option 'stretchX' is no finite number." },
+		{ {"--maximumY=-inf"}, "The value '-inf' of option 'maximumY' is no finite number." },
+		{ {"--mode=equi", "--dXYZ=(0.01,inf,1)"}, "The value 'inf' of dy in option 'dXYZ' is no finite number." },
+		// named as typed, whatever the spelling of the number reader's words
+		{ {"--mode=equi", "--dXYZ=(NaN,1,1)"}, "The value 'NaN' of dx in option 'dXYZ' is no finite number." },
+		{ {"--mode=equi", "--dXYZ=(0.01,1,-Infinity)"}, "The value '-Infinity' of dz in option 'dXYZ' is no finite "
+		  "number." },
+		{ {"--mode=vari", "--minimumZ=nan"}, "The value 'nan' of option 'minimumZ' is no finite number." },
+		{ {"--level-of-detail=-inf"}, "The value '-inf' of option 'level-of-detail' is no finite number." },
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.options.back());

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <HYGRION_Project.h>
-#include <KOR_FormatString.h>
 #include <KOR_XMLDocument.h>
 #include <KOR_XMLHelpers.h>
 
@@ -150,8 +149,6 @@ TEST_F(HygrionDiscretiser, FailuresEndWithTheirExitCodeAndLeaveTheProjectUntouch
 	const std::string secondCoordinate =
 		"Invalid selection given on commandline! Please add a valid second coordinate using pattern: (x,y,z).\n";
 	const std::string selectionString = "Invalid selection given on commandline! Please check selection string.\n";
-	// (the base library writes a NaN as "1.#QNAN")
-	const std::string NAN_TEXT = KOR::FormatString("%1").arg(std::nan("")).str();
 	const Case cases[] = {
 		{ {}, 1, "Missing project file specification.\n" },
 		{ {"-o=other.h6p"}, 1, "Missing project file specification.\n" },
@@ -192,18 +189,18 @@ TEST_F(HygrionDiscretiser, FailuresEndWithTheirExitCodeAndLeaveTheProjectUntouch
 		  "by the variable discretisation: it must be greater than 0.\n" + CRITICAL },
 		{ {"--mode=vari", "--direction=Z", "--stretchZ=0", "wall.h6p"}, 1, "The stretch factor 0 in z of option "
 		  "'stretchZ' cannot be used by the variable discretisation: it must be greater than 0.\n" + CRITICAL },
-		{ {"--mode=equi", "--dXYZ=nan,1,1", "wall.h6p"}, 1, "The value " + NAN_TEXT + " of dx in option 'dXYZ' is no "
+		{ {"--mode=equi", "--dXYZ=nan,1,1", "wall.h6p"}, 1, "The value 'nan' of dx in option 'dXYZ' is no "
 		  "finite number.\n" + CRITICAL },
-		{ {"--mode=equi", "--dXYZ=(0.01,1,-inf)", "wall.h6p"}, 1, "The value -inf of dz in option 'dXYZ' is no finite "
+		{ {"--mode=equi", "--dXYZ=(0.01,1,-inf)", "wall.h6p"}, 1, "The value '-inf' of dz in option 'dXYZ' is no finite "
 		  "number.\n" + CRITICAL },
-		{ {"--stretchY=nan", "wall.h6p"}, 1, "The value " + NAN_TEXT + " of option 'stretchY' is no finite number.\n"
+		{ {"--stretchY=nan", "wall.h6p"}, 1, "The value 'nan' of option 'stretchY' is no finite number.\n"
 		  + CRITICAL },
-		{ {"--level-of-detail=inf", "wall.h6p"}, 1, "The value inf of option 'level-of-detail' is no finite number.\n"
+		{ {"--level-of-detail=inf", "wall.h6p"}, 1, "The value 'inf' of option 'level-of-detail' is no finite number.\n"
 		  + CRITICAL },
-		{ {"--minimumX=nan", "wall.h6p"}, 1, "The value " + NAN_TEXT + " of option 'minimumX' is no finite number.\n"
+		{ {"--minimumX=nan", "wall.h6p"}, 1, "The value 'nan' of option 'minimumX' is no finite number.\n"
 		  + CRITICAL },
-		{ {"--direction=Z", "--maximumZ=inf", "wall.h6p"}, 1, "The value inf of option 'maximumZ' is no finite number.\n"
-		  + CRITICAL },
+		{ {"--direction=Z", "--maximumZ=inf", "wall.h6p"}, 1,
+		  "The value 'inf' of option 'maximumZ' is no finite number.\n" + CRITICAL },
 		// failures of the grid algorithms inside a mode
 		{ {"--mode=equi", "--dXYZ=(1e-12,1,1)", "wall.h6p"}, 1,
 		  "Error during equidistant discretization.\n" + CRITICAL, true },
@@ -649,6 +646,36 @@ TEST_F(HygrionDiscretiser, OutputFileFormsLeaveTheProjectFileUntouched) {
 }
 
 
+// Widths for the equidistant mode given without it are not read (an equidistant width of 0 or
+// below is refused in that mode only): the run warns, right after the mode's message, and writes
+// what it writes without them.
+TEST_F(HygrionDiscretiser, OptionsTheModeDoesNotReadAreWarnedAboutAndHaveNoEffect) {
+	copyFixture("wall.h6p");
+	const test::ProcessResult plain = run({"wall.h6p", "-o", "plain.h6p"});
+	ASSERT_EQ(plain.exitCode, 0) << plain.err;
+	const struct {
+		std::vector<std::string>	m_options;
+		std::string					m_warning;
+	} cases[] = {
+		{ {"--dXYZ=(0,1,1)"}, "The option 'dXYZ' has no effect in the mode 'auto': only the mode 'equi' reads it.\n" },
+		{ {"--dXYZ=(-0.01,1,1)", "--right"},
+		  "The option 'dXYZ' has no effect in the mode 'auto': only the mode 'equi' reads it.\n"
+		  "The flag 'right' has no effect in the mode 'auto': only the mode 'vari' reads it.\n" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_options.front());
+		std::vector<std::string> args = c.m_options;
+		args.insert(args.end(), {"wall.h6p", "-o", "other.h6p"});
+		const test::ProcessResult r = run(args);
+		EXPECT_EQ(r.exitCode, 0);
+		EXPECT_EQ(r.err, "");
+		EXPECT_NE(r.out.find(BANNER + "Using automatic discretization.\n" + c.m_warning + "Discretizing range: "),
+				  std::string::npos) << r.out;
+		EXPECT_EQ(test::readFile(m_tmp.file("other.h6p")), test::readFile(m_tmp.file("plain.h6p")));
+	}
+}
+
+
 TEST_F(HygrionDiscretiser, VerbosityLevelLimitsTheProgressMessages) {
 	copyFixture("wall.h6p");
 	test::ProcessResult r = run({"--verbosity-level=0", "wall.h6p", "-o", "other.h6p"});
@@ -963,11 +990,12 @@ TEST_F(HygrionDiscretiser, RefusesAnEmptyOutputNameAndInvalidWidths) {
 	};
 	const Case cases[] = {
 		// an empty output name, in every form; also when a name given before is emptied
-		{ {"-o=", "wall.h6p"}, "Missing output file name.\n" },
-		{ {"wall.h6p", "--output-file="}, "Missing output file name.\n" },
-		{ {"wall.h6p", "-o", ""}, "Missing output file name.\n" },
-		{ {"wall.h6p", "--output-file", " "}, "Missing output file name.\n" },
-		{ {"-o=out.h6p", "wall.h6p", "-o="}, "Missing output file name.\n" },
+		{ {"-o=", "wall.h6p"}, "Missing value for option '-o='.\n" },
+		{ {"wall.h6p", "--output-file="}, "Missing value for option '--output-file='.\n" },
+		{ {"wall.h6p", "-o", ""}, "Missing value for option '-o='.\n" },
+		{ {"wall.h6p", "--output-file", " "}, "Missing value for option '--output-file= '.\n" },
+		{ {"-o=out.h6p", "wall.h6p", "-o="}, "Missing value for option '-o='.\n" },
+		{ {"-o=", "--mode=", "wall.h6p"}, "Missing value for option '-o='.\n" },
 		// widths of the range, in every mode
 		{ {"zero.h6p", "-o=out.h6p"}, width("0", "X", 0, "discretisation range") },
 		{ {"--mode=equi", "--nXYZEach=(2,1,1)", "zero.h6p"}, width("0", "X", 0, "discretisation range") },

@@ -5,9 +5,13 @@
 // use the library refuses, each with its logged reason; the master survives them all.
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -120,11 +126,40 @@ protected:
 
 	/*! The last error message logged. */
 	std::string lastError() const {
-		for (auto r = m_master->m_log.rbegin(); r != m_master->m_log.rend(); ++r) {
+		return lastErrorOf(*m_master);
+	}
+
+	/*! The last error message that 'master' logged. */
+	static std::string lastErrorOf(const test::FmuMaster & master) {
+		for (auto r = master.m_log.rbegin(); r != master.m_log.rend(); ++r) {
 			if (r->m_status == fmi2Error)
 				return r->m_message;
 		}
 		return "<no error logged>";
+	}
+
+	/*! The instance 'c' in the initialisation, with "ResultsRootDir" set to 'folder', ends it
+		with fmi2Error and the message 'refusal', which names no guess at privileges; then, given
+		a folder of its own, it ends the initialisation and runs two hours to the end.
+	*/
+	void expectRefusedThenRuns(fmi2Component c, const std::string & folder, const std::string & refusal) {
+		const fmi2String dir = folder.c_str();
+		ASSERT_EQ(fmu().setString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+		fmu().m_log.clear();
+		EXPECT_EQ(fmu().exitInitializationMode(c), fmi2Error);
+		EXPECT_EQ(lastError(), refusal);
+		EXPECT_EQ(fmu().allMessages().find("priviliges"), std::string::npos) << fmu().allMessages();
+		EXPECT_EQ(fmu().allMessages().find("ENAMETOOLONG"), std::string::npos) << fmu().allMessages();
+		const std::string own = m_tmp.path() + "/own";
+		const fmi2String ownDir = own.c_str();
+		ASSERT_EQ(fmu().setString(c, &RESULTS_ROOT_DIR, 1, &ownDir), fmi2OK);
+		ASSERT_EQ(fmu().exitInitializationMode(c), fmi2OK) << fmu().allMessages();
+		EXPECT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2OK) << fmu().allMessages();
+		EXPECT_EQ(fmu().doStep(c, 3600, 3600, fmi2True), fmi2OK) << fmu().allMessages();
+		EXPECT_EQ(fmu().terminate(c), fmi2OK) << fmu().allMessages();
+		EXPECT_EQ(test::outputSeries(own + "/results/Energy.h6o").first.size(), 3u);
+		release(c);
+		std::filesystem::remove_all(own);
 	}
 
 	test::TempDir						m_tmp{"hygrion_fmi"};
@@ -735,9 +770,10 @@ TEST_F(HygrionSolverFMI, SecondInstanceInTheSameResultFolderIsRefused) {
 
 
 // With the default "ResultsRootDir" every live instance has a result folder of its own below the
-// resources: the first "Project", each further one "Project-<instance name>" (characters that a
-// file name cannot hold written '_'), with a number appended while that is taken; its log names
-// the folder it took and why. The parameter stays as it was set. A folder given free is the next
+// resources: the first "Project", each further one "Project-<instance name>" (every character but
+// letters, digits, '-', '_', '.' and '+' written '_': one for a character of several bytes, one
+// for each byte of invalid UTF-8), with a number appended while that is taken; its log names the
+// folder it took and why. The parameter stays as it was set. A folder given free is the next
 // instance's.
 TEST_F(HygrionSolverFMI, DefaultResultFolderOfEveryLiveInstanceIsItsOwn) {
 	const std::string resources = m_fmu + "/resources";
@@ -749,6 +785,12 @@ TEST_F(HygrionSolverFMI, DefaultResultFolderOfEveryLiveInstanceIsItsOwn) {
 		{ "wall", "Project-wall" },
 		{ "wall", "Project-wall-2" },
 		{ "north/side wall", "Project-north_side_wall" },
+		// "Wand-Süd €" and a raindrop: characters of two, three and four bytes
+		{ "Wand-S\xc3\xbc" "d \xe2\x82\xac+\xf0\x9f\x92\xa7", "Project-Wand-S_d__+_" },
+		// invalid UTF-8: bytes that begin no character, an overlong '/', a character cut short
+		{ "\xff\xfe-bad", "Project-__-bad" },
+		{ "\xc0\xaf..\xc0\xaf", "Project-__..__" },
+		{ "cut\xe2\x82", "Project-cut__" },
 	};
 	std::vector<fmi2Component> live;
 	for (const auto & c : cases) {
@@ -762,9 +804,11 @@ TEST_F(HygrionSolverFMI, DefaultResultFolderOfEveryLiveInstanceIsItsOwn) {
 		fmi2String dir = nullptr;
 		ASSERT_EQ(fmu().getString(instance, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
 		EXPECT_STREQ(dir, "");
-		// the folder is the run's: its lock held by this process, its log that of the instance
+		// the folder is the run's: its lock held by this process and the instance, its log that of
+		// the instance
 		const std::string folder = resources + "/" + c.m_folder;
-		EXPECT_EQ(test::readFile(folder + "/var/run.lock"), std::to_string(::getpid()) + "\n");
+		EXPECT_EQ(test::readFile(folder + "/var/run.lock"), std::to_string(::getpid()) + "\nthe instance '" + c.m_name
+				  + "' of the FMU '" + m_fmu + "/binaries/linux64/wall.so'\n");
 		const std::string log = test::readFile(folder + "/log/screenlog.txt");
 		if (live.size() == 1) {
 			EXPECT_EQ(log.find("is in use"), std::string::npos) << log;
@@ -775,13 +819,24 @@ TEST_F(HygrionSolverFMI, DefaultResultFolderOfEveryLiveInstanceIsItsOwn) {
 							   "parameter 'ResultsRootDir' can name another one)."), std::string::npos) << log;
 		}
 	}
+	// no other folder was made, and no name holds other bytes
+	std::vector<std::string> folders;
+	for (const std::string & name : test::entries(resources)) {
+		if (name.compare(0, 7, "Project") == 0 && name != "Project.h6p") {
+			folders.push_back(name);
+			EXPECT_EQ(name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.+"),
+					  std::string::npos) << name;
+		}
+	}
+	EXPECT_EQ(folders.size(), std::size(cases));
 	// freed, its folder is the next one's
 	release(live.front());
 	fmi2Component again = instantiate(std::string(), test::FMU_GUID, fmi2CoSimulation, "again");
 	ASSERT_NE(again, nullptr);
 	ASSERT_EQ(fmu().enterInitializationMode(again), fmi2OK);
 	ASSERT_EQ(fmu().exitInitializationMode(again), fmi2OK) << fmu().allMessages();
-	EXPECT_EQ(test::readFile(resources + "/Project/var/run.lock"), std::to_string(::getpid()) + "\n");
+	EXPECT_EQ(test::readFile(resources + "/Project/var/run.lock"), std::to_string(::getpid())
+			  + "\nthe instance 'again' of the FMU '" + m_fmu + "/binaries/linux64/wall.so'\n");
 	EXPECT_FALSE(std::filesystem::exists(resources + "/Project-again"));
 }
 
@@ -804,7 +859,8 @@ TEST_F(HygrionSolverFMI, TwoProcessesRunOneUnpackedFmu) {
 	test::BackgroundProcess first(HYGRION_FMU_RUN, { m_fmu, "24" }, m_tmp.path());
 	ASSERT_GT(first.pid(), 0);
 	const std::string pid = std::to_string(first.pid());
-	ASSERT_TRUE(test::waitUntil([&]() { return test::readFile(resources + "/Project/var/run.lock") == pid + "\n"; }, 60))
+	const std::string record = pid + "\nthe instance 'wall' of the FMU '" + m_fmu + "/binaries/linux64/wall.so'\n";
+	ASSERT_TRUE(test::waitUntil([&]() { return test::readFile(resources + "/Project/var/run.lock") == record; }, 60))
 		<< first.err();
 	ASSERT_TRUE(first.signal(SIGSTOP));
 	const test::ProcessResult second = test::runProcess(HYGRION_FMU_RUN, { m_fmu, "24" }, m_tmp.path());
@@ -1148,6 +1204,216 @@ TEST_F(HygrionSolverFMI, FileInTheWayOfTheResultFolderIsNamed) {
 	EXPECT_EQ(test::readFile(plain), "a file");
 	EXPECT_EQ(test::entries(m_tmp.path() + "/folder"), std::vector<std::string>({ "var" }));
 	EXPECT_EQ(test::readFile(m_fmu + "/resources/Project"), "a file named Project");
+}
+
+
+// A result folder that cannot be made is named with what the system refused to create and why,
+// and with the parameter and the advice to give another folder (no guess at privileges, no bare
+// code of the system); still in the initialisation, the instance runs with a folder of its own.
+// A name longer than the file system allows, and a path longer than the system allows, are
+// named so.
+TEST_F(HygrionSolverFMI, ResultFolderThatCannotBeMadeNamesTheParameter) {
+	const std::string longName = m_tmp.path() + "/" + std::string(300, 'x');
+	std::string longPath = m_tmp.path();
+	while (longPath.size() < 2 * PATH_MAX)
+		longPath += "/folder";
+	// the first folder of it that the system cannot take
+	std::string tooLong = m_tmp.path();
+	while (tooLong.size() < PATH_MAX)
+		tooLong += "/folder";
+	const struct {
+		std::string	m_folder;
+		std::string	m_refused;
+		std::string	m_reason;
+	} cases[] = {
+		{ "/proc/self/nope", "/proc/self/nope", "No such file or directory" },
+		{ longName + "/out", longName, "File name too long" },
+		{ longPath, tooLong, "File name too long" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_refused.substr(0, 80));
+		fmi2Component instance = instantiate();
+		ASSERT_NE(instance, nullptr);
+		ASSERT_EQ(fmu().enterInitializationMode(instance), fmi2OK);
+		ASSERT_NO_FATAL_FAILURE(expectRefusedThenRuns(instance, c.m_folder, "The result folder '" + c.m_folder + "' "
+			"cannot be made: '" + c.m_refused + "' cannot be created (" + c.m_reason + "); give the parameter "
+			"'ResultsRootDir' another result folder."));
+	}
+}
+
+
+// Resources that cannot be written (a read-only mount, which stops the superuser too, whom the
+// permissions of a folder do not stop): the default result folder cannot be made, and a result
+// folder that is there cannot take its lock file; both are named with the parameter and the
+// advice to give another folder, and with a folder elsewhere the instance runs. The test runs once
+// more in a user and mount namespace of its own (unshare -rm), where the resources are mounted
+// read-only; it is skipped where no such namespace or mount can be made.
+TEST_F(HygrionSolverFMI, ResourcesThatCannotBeWrittenNameTheParameter) {
+	const char * const INSIDE = "HYGRION_TEST_READ_ONLY_RESOURCES";
+	if (std::getenv(INSIDE) == nullptr) {
+		std::string unshare;
+		for (const char * dir : { "/usr/bin", "/bin", "/usr/sbin", "/sbin" }) {
+			if (unshare.empty() && ::access((std::string(dir) + "/unshare").c_str(), X_OK) == 0)
+				unshare = std::string(dir) + "/unshare";
+		}
+		if (unshare.empty())
+			GTEST_SKIP() << "the program unshare is missing";
+		// first only the mount: a failure there means that the machine does not allow it
+		const test::ProcessResult probe = test::runProcess(unshare, { "-rm", "sh", "-c",
+			"mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\"", "sh", m_tmp.path() }, m_tmp.path());
+		if (probe.exitCode != 0)
+			GTEST_SKIP() << "no read-only mount can be made in a user namespace here (unshare -rm: " << probe.err
+						 << ")";
+		char self[PATH_MAX + 1] = {};
+		ASSERT_GT(::readlink("/proc/self/exe", self, PATH_MAX), 0);
+		const ::testing::TestInfo * info = ::testing::UnitTest::GetInstance()->current_test_info();
+		const test::ProcessResult r = test::runProcess(unshare, { "-rm", "env", std::string(INSIDE) + "=1", self,
+			std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name() }, m_tmp.path());
+		EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+		EXPECT_NE(r.out.find("[  PASSED  ] 1 test."), std::string::npos) << r.out << r.err;
+		return;
+	}
+
+	// a result folder made before the resources became read-only
+	const std::string resources = m_fmu + "/resources";
+	for (const char * sub : { "log", "var", "results" })
+		std::filesystem::create_directories(resources + "/Existing/" + sub);
+	// read-only with the other flags of its mount, which a user namespace may not change
+	struct statvfs info;
+	ASSERT_EQ(::statvfs(resources.c_str(), &info), 0);
+	unsigned long flags = MS_REMOUNT | MS_BIND | MS_RDONLY;
+	const unsigned long KEPT[][2] = { { ST_NOSUID, MS_NOSUID }, { ST_NODEV, MS_NODEV }, { ST_NOEXEC, MS_NOEXEC },
+									  { ST_NOATIME, MS_NOATIME }, { ST_NODIRATIME, MS_NODIRATIME },
+									  { ST_RELATIME, MS_RELATIME } };
+	for (const auto & k : KEPT)
+		flags |= (info.f_flag & k[0]) != 0 ? k[1] : 0;
+	ASSERT_EQ(::mount(resources.c_str(), resources.c_str(), nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+	struct Unmount {
+		std::string m_dir;
+		~Unmount() { ::umount2(m_dir.c_str(), MNT_DETACH); }
+	} unmount{ resources };
+	ASSERT_EQ(::mount(nullptr, resources.c_str(), nullptr, flags, nullptr), 0) << std::strerror(errno);
+	ASSERT_NE(::access(resources.c_str(), W_OK), 0);
+
+	const std::string readOnly = std::strerror(EROFS);
+	const struct {
+		std::string	m_folder;
+		std::string	m_refusal;
+	} cases[] = {
+		{ "", "The result folder '" + resources + "/Project' cannot be made: '" + resources + "/Project' cannot be "
+		  "created (" + readOnly + "); give the parameter 'ResultsRootDir' another result folder." },
+		{ "Existing", "The result folder '" + resources + "/Existing' cannot be used: its lock file '" + resources
+		  + "/Existing/var/run.lock' cannot be created (" + readOnly + "); give the parameter 'ResultsRootDir' another "
+		  "result folder." },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_refusal);
+		fmi2Component instance = instantiate();
+		ASSERT_NE(instance, nullptr) << fmu().allMessages();
+		ASSERT_EQ(fmu().enterInitializationMode(instance), fmi2OK);
+		ASSERT_NO_FATAL_FAILURE(expectRefusedThenRuns(instance, c.m_folder, c.m_refusal));
+	}
+	EXPECT_EQ(test::entries(resources + "/Existing/var"), std::vector<std::string>());
+}
+
+
+// A "ResultsRootDir" of blanks names no folder: the instance takes its default folder, as without
+// the parameter (and is named as such, not as an option of HygrionSolver's), and the parameter
+// stays as it was set.
+TEST_F(HygrionSolverFMI, BlankResultsRootDirIsTheDefault) {
+	const std::string resources = m_fmu + "/resources";
+	const struct {
+		const char *	m_name;
+		std::string		m_blanks;
+		const char *	m_folder;
+	} cases[] = {
+		{ "a", "   ", "Project" },
+		{ "b", " \t\r ", "Project-b" },
+	};
+	std::vector<fmi2Component> live;
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_folder);
+		fmi2Component instance = instantiate(std::string(), test::FMU_GUID, fmi2CoSimulation, c.m_name);
+		ASSERT_NE(instance, nullptr) << fmu().allMessages();
+		live.push_back(instance);
+		const fmi2String dir = c.m_blanks.c_str();
+		ASSERT_EQ(fmu().setString(instance, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+		ASSERT_EQ(fmu().enterInitializationMode(instance), fmi2OK);
+		ASSERT_EQ(fmu().exitInitializationMode(instance), fmi2OK) << fmu().allMessages();
+		ASSERT_EQ(fmu().doStep(instance, 0, 3600, fmi2True), fmi2OK) << fmu().allMessages();
+		fmi2String value = nullptr;
+		ASSERT_EQ(fmu().getString(instance, &RESULTS_ROOT_DIR, 1, &value), fmi2OK);
+		EXPECT_EQ(std::string(value), c.m_blanks);
+		const std::string pid = std::to_string(::getpid()) + "\n";
+		EXPECT_EQ(test::readFile(resources + "/" + c.m_folder + "/var/run.lock").compare(0, pid.size(), pid), 0);
+		EXPECT_EQ(test::outputSeries(resources + "/" + c.m_folder + "/results/Energy.h6o").first.size(), 1u);
+	}
+	EXPECT_EQ(fmu().allMessages().find("option"), std::string::npos) << fmu().allMessages();
+	EXPECT_EQ(fmu().messages(fmi2Error), "");
+}
+
+
+// Two copies of the library in one process (two unpacked FMUs of one model, as a host that unpacks
+// an archive twice has them): an instance of the second copy whose "ResultsRootDir" names the
+// folder that an instance of the first holds, by whatever spelling, is refused naming that
+// instance, its FMU and the parameter, not as a run to wait for (its process is this one); with a
+// folder of its own it runs, and once the first instance is freed the folder is the second's.
+TEST_F(HygrionSolverFMI, SecondCopyOfTheLibraryNamesTheInstanceThatHoldsTheFolder) {
+	namespace fs = std::filesystem;
+	const std::string copy = m_tmp.path() + "/copy";
+	fs::copy(m_fmu, copy, fs::copy_options::recursive);
+	test::FmuMaster other(copy + "/binaries/linux64/wall.so");
+	const std::string folder = m_tmp.path() + "/shared";
+	fs::create_symlink(folder, m_tmp.path() + "/link");
+
+	fmi2Component first = instantiate(std::string(), test::FMU_GUID, fmi2CoSimulation, "a");
+	ASSERT_NE(first, nullptr);
+	const fmi2String firstDir = folder.c_str();
+	ASSERT_EQ(fmu().setString(first, &RESULTS_ROOT_DIR, 1, &firstDir), fmi2OK);
+	ASSERT_EQ(fmu().enterInitializationMode(first), fmi2OK);
+	ASSERT_EQ(fmu().exitInitializationMode(first), fmi2OK) << fmu().allMessages();
+
+	const std::string resources = test::FmuMaster::fileUri(copy + "/resources");
+	const auto initialisingCopy = [&](const std::string & dir) {
+		fmi2Component c = other.instantiate("b", fmi2CoSimulation, test::FMU_GUID, resources.c_str(),
+											&other.m_callbacks, fmi2False, fmi2False);
+		EXPECT_NE(c, nullptr) << other.allMessages();
+		if (c == nullptr)
+			return c;
+		const fmi2String value = dir.c_str();
+		EXPECT_EQ(other.setString(c, &RESULTS_ROOT_DIR, 1, &value), fmi2OK);
+		EXPECT_EQ(other.enterInitializationMode(c), fmi2OK);
+		return c;
+	};
+	for (const std::string & spelling : { folder, m_tmp.path() + "/link", m_tmp.path() + "/./shared/" }) {
+		SCOPED_TRACE(spelling);
+		fmi2Component second = initialisingCopy(spelling);
+		ASSERT_NE(second, nullptr);
+		other.m_log.clear();
+		EXPECT_EQ(other.exitInitializationMode(second), fmi2Error);
+		const std::string named = spelling.back() == '/' ? spelling.substr(0, spelling.size() - 1) : spelling;
+		const std::string refusal = lastErrorOf(other);
+		EXPECT_EQ(refusal, "The result folder '" + named + "' is in use by the instance 'a' of the FMU '" + m_fmu
+				  + "/binaries/linux64/wall.so' in this process: each instance needs a result folder of its own (the "
+				  "parameter 'ResultsRootDir').");
+		EXPECT_EQ(refusal.find("process " + std::to_string(::getpid())), std::string::npos);
+		EXPECT_EQ(refusal.find("wait"), std::string::npos);
+		const std::string own = m_tmp.path() + "/own";
+		const fmi2String ownDir = own.c_str();
+		ASSERT_EQ(other.setString(second, &RESULTS_ROOT_DIR, 1, &ownDir), fmi2OK);
+		EXPECT_EQ(other.exitInitializationMode(second), fmi2OK) << other.allMessages();
+		EXPECT_EQ(other.doStep(second, 0, 3600, fmi2True), fmi2OK) << other.allMessages();
+		other.freeInstance(second);
+	}
+	// the first one's folder is its own still
+	EXPECT_EQ(fmu().doStep(first, 0, 3600, fmi2True), fmi2OK) << fmu().allMessages();
+	EXPECT_EQ(test::readFile(folder + "/log/screenlog.txt").find("'b'"), std::string::npos);
+	release(first);
+	fmi2Component second = initialisingCopy(folder);
+	ASSERT_NE(second, nullptr);
+	EXPECT_EQ(other.exitInitializationMode(second), fmi2OK) << other.allMessages();
+	EXPECT_EQ(other.doStep(second, 0, 3600, fmi2True), fmi2OK) << other.allMessages();
+	other.freeInstance(second);
 }
 
 

@@ -492,17 +492,16 @@ TEST_F(MM_MaterialFile, ErrorsCarryTheirStackFromTheCauseOutwards) {
 }
 
 
-// A material file in another encoding is refused naming the file and its encoding (UTF-16, as
-// some editors save text) or the line of the first byte that is not UTF-8 (a name in ISO 8859-1
-// from an older tool), instead of quoting lines of NUL bytes or taking the name garbled.
-TEST_F(MM_MaterialFile, TextInAnotherEncodingIsRefusedNamingIt) {
-	// "Ziegel München" in ISO 8859-1
-	const std::string text = HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "de: Ziegel M\xFCnchen |en: Brick")
-							 + keywordLine("PRODUCER", "Ziegelwerk");
+// A material file in UTF-16 or UTF-32 (as some editors save text), or with a zero byte in a
+// line, is refused naming the file and its encoding or the line, instead of quoting lines of NUL
+// bytes.
+TEST_F(MM_MaterialFile, TextInUtf16OrWithZeroBytesIsRefusedNamingIt) {
 	std::string utf16 = "\xFF\xFE";
+	std::string utf32;
 	for (char c : HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "de: Ziegel |en: Brick")) {
 		utf16 += c;
 		utf16 += '\0';
+		utf32 += c + std::string(3, '\0');
 	}
 	std::string utf16WithoutMark = utf16.substr(2);
 	const struct {
@@ -512,12 +511,9 @@ TEST_F(MM_MaterialFile, TextInAnotherEncodingIsRefusedNamingIt) {
 	} cases[] = {
 		{ "UTF-16 with byte-order mark", utf16, "': the file holds UTF-16 text, it must be saved as UTF-8." },
 		{ "UTF-16 without byte-order mark", utf16WithoutMark, "': the file holds UTF-16 text, it must be saved as UTF-8." },
-		{ "ISO 8859-1 name", text, "', line 4: the file must be saved as UTF-8." },
-		// a lone byte of a UTF-8 sequence, and a sequence cut off at the end of the file
-		{ "broken sequence", HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "Brick \x86"),
+		{ "UTF-32", utf32, "': the file holds UTF-32 text, it must be saved as UTF-8." },
+		{ "a zero byte in a name", HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", std::string("Brick\0", 6)),
 		  "', line 4: the file must be saved as UTF-8." },
-		{ "cut-off sequence", HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "Brick") + "\xC3",
-		  "', line 5: the file must be saved as UTF-8." },
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.what);
@@ -528,14 +524,69 @@ TEST_F(MM_MaterialFile, TextInAnotherEncodingIsRefusedNamingIt) {
 	}
 	// a material text (as project packages hold them) names the line
 	Material fromText;
-	EXPECT_EQ(test::stackTexts([&] { fromText.fromString(text.substr(HEAD.size()), false); }),
+	EXPECT_EQ(test::stackTexts([&] {
+		fromText.fromString("\n[IDENTIFICATION]\n" + keywordLine("NAME", std::string("Brick\0", 6)), false); }),
 			  (Stack{ "Invalid UTF-8 byte sequence in line 3.", "Error reading material ''." }));
-	// the same texts in UTF-8 are read
-	std::string utf8 = text;
-	utf8.replace(utf8.find('\xFC'), 1, "\xC3\xBC");
-	Material m;
-	m.read(material("encoded_5.m6", utf8));
-	EXPECT_EQ(m.m_identification.m_name.string("de", false), "Ziegel M\xC3\xBCnchen");
+}
+
+
+// A material file of older tools whose names are ISO 8859-15 (byte F6 the o umlaut, A4 the euro
+// sign) reads with its names in UTF-8 and one warning naming the file and the first line of such
+// text, and it is written in UTF-8, which reads again without a warning. Each line is UTF-8 or
+// 8-bit text: in a file of both, each comes out as it was meant.
+TEST_F(MM_MaterialFile, TextInAnEightBitEncodingIsReadAndWrittenInUtf8) {
+	const std::string utf8Name = "Kalkm\xC3\xB6rtel \xE2\x82\xAC 12";
+	const struct {
+		const char *	what;
+		std::string		content;
+		unsigned int	firstLine;		// of 8-bit text; 0: none
+		std::string		de;				// the German name as read
+		std::string		producer;
+	} cases[] = {
+		{ "ISO 8859-15", HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "de: Kalkm\xF6rtel \xA4 12 |en: Lime mortar")
+		  + keywordLine("PRODUCER", "de: M\xF6rtelwerk"), 4, utf8Name, "M\xC3\xB6rtelwerk" },
+		{ "UTF-8", HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "de: " + utf8Name + " |en: Lime mortar")
+		  + keywordLine("PRODUCER", "de: M\xC3\xB6rtelwerk"), 0, utf8Name, "M\xC3\xB6rtelwerk" },
+		{ "UTF-8 then ISO 8859-15", HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "de: " + utf8Name + " |en: Lime mortar")
+		  + keywordLine("PRODUCER", "de: M\xF6rtelwerk"), 5, utf8Name, "M\xC3\xB6rtelwerk" },
+		// a lone byte that would continue a UTF-8 sequence, and a sequence cut off at the end of the file
+		{ "lone byte", HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "de: Brick \x86"), 4, "Brick \xC2\x86", "" },
+		{ "cut-off sequence", HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "de: Brick") + "; \xC3", 5, "Brick", "" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.what);
+		const KOR::Path path = material("encoded_5.m6", c.content);
+		m_messages.m_entries.clear();
+		Material m;
+		m.read(path);
+		EXPECT_EQ(m.m_identification.m_name.string("de", false), c.de);
+		EXPECT_EQ(m.m_identification.m_name.string("en", false), c.de == utf8Name ? "Lime mortar" : "");
+		EXPECT_EQ(m.m_identification.m_producer.string("de", false), c.producer);
+		EXPECT_EQ(messages(KOR::MSG_WARNING), c.firstLine == 0 ? std::vector<std::string>() : std::vector<std::string>{
+			"Material file '" + path.str() + "', line " + std::to_string(c.firstLine) + " is not UTF-8 text: such lines "
+			"are read as ISO 8859-15." });
+
+		// written in UTF-8, read again without a warning
+		m.write(path, false, false);
+		const std::string written = test::readFile(path.str());
+		EXPECT_EQ(KOR::first_invalid_utf8(written), std::string::npos);
+		if (c.de == utf8Name) {
+			EXPECT_NE(written.find(utf8Name), std::string::npos);
+		}
+		m_messages.m_entries.clear();
+		Material again;
+		again.read(path);
+		EXPECT_EQ(messages(KOR::MSG_WARNING), std::vector<std::string>());
+		EXPECT_EQ(again.toString(0, false), m.toString(0, false));
+	}
+
+	// a material text of 8-bit text is taken alike
+	m_messages.m_entries.clear();
+	Material fromText;
+	fromText.fromString("\n[IDENTIFICATION]\n" + keywordLine("NAME", "de: Kalkm\xF6rtel \xA4 12"), false);
+	EXPECT_EQ(fromText.m_identification.m_name.string("de", false), utf8Name);
+	EXPECT_EQ(messages(KOR::MSG_WARNING), std::vector<std::string>{
+		"Material text, line 3 is not UTF-8 text: such lines are read as ISO 8859-15." });
 }
 
 
@@ -1132,20 +1183,15 @@ TEST_F(MM_MaterialFile, MeasuredDataSectionIsWrittenBackUnchanged) {
 
 
 // A fuzz finding (a material of broken identification and model block lines that was once
-// written in a form that did not read again): its three bytes of another encoding (0x86 in line
-// 6, 0xA7 and 0xB5 in lines 50 and 51) refuse it at once. With those bytes removed or made
-// valid UTF-8 the reader refuses it at first reading (THETA_80 of "12 -", a number without the
-// unit of a volume fraction, then a model block line cut by a ';' comment); what is left when
-// these lines go is read, and what the writer writes of it reads back as the same material, from
-// a text and from a file.
+// written in a form that did not read again), with its three bytes of an 8-bit encoding (0x86 in
+// line 6, 0xA7 and 0xB5 in lines 50 and 51) as they are, removed or made valid UTF-8: the reader
+// refuses it at first reading (THETA_80 of "12 -", a number without the unit of a volume
+// fraction, then a model block line cut by a ';' comment); what is left when these lines go is
+// read, and what the writer writes of it (in UTF-8) reads back as the same material, from a
+// text and from a file.
 TEST_F(MM_MaterialFile, FuzzFindingIsRefusedOrReadsBackAsWritten) {
 	const std::string finding = test::readFile(HYGRION_TEST_DATA_DIR
 											   "/../fuzz/regressions/material/material-written-does-not-read.m6");
-	const KOR::Path path = material("finding_6.m6", finding);
-	Material m;
-	EXPECT_EQ(test::stackTexts([&] { m.read(path); }), (Stack{ "Invalid UTF-8 byte sequence in file '" + path.str()
-			  + "', line 6: the file must be saved as UTF-8.", "Error reading material from file '" + path.str() + "'." }));
-
 	const std::string theta80 = "  THETA_80     = 12 -\n";
 	const std::string semicolon = "  COMMENTS      ;           = de: Probe aus Charge 7 |en: Sample from batch 7\n";
 	const auto without = [](std::string text, const std::string & line) {
@@ -1153,15 +1199,17 @@ TEST_F(MM_MaterialFile, FuzzFindingIsRefusedOrReadsBackAsWritten) {
 		EXPECT_NE(pos, std::string::npos) << line;
 		return pos == std::string::npos ? text : text.erase(pos, line.size());
 	};
-	for (const bool removed : { true, false }) {
-		SCOPED_TRACE(removed ? "bytes removed" : "bytes made valid");
+	for (const char * bytes : { "as they are", "removed", "made valid" }) {
+		SCOPED_TRACE(bytes);
+		const bool asTheyAre = std::string(bytes) == "as they are";
 		std::string utf8 = finding;
 		for (const char byte : { '\x86', '\xA7', '\xB5' }) {
 			const std::size_t pos = utf8.find(byte);
 			ASSERT_NE(pos, std::string::npos);
-			utf8.replace(pos, 1, removed ? std::string() : std::string("\xC2") + byte);
+			if (!asTheyAre)
+				utf8.replace(pos, 1, std::string(bytes) == "removed" ? std::string() : std::string("\xC2") + byte);
 		}
-		EXPECT_EQ(KOR::first_invalid_utf8(utf8), std::string::npos);
+		EXPECT_EQ(KOR::first_invalid_utf8(utf8) == std::string::npos, !asTheyAre);
 		const struct {
 			std::string		content;
 			std::string		refusal;	// the newest message; empty: read
@@ -1182,6 +1230,7 @@ TEST_F(MM_MaterialFile, FuzzFindingIsRefusedOrReadsBackAsWritten) {
 			ASSERT_EQ(stack, Stack{ "<no exception>" });
 			const std::string written = first.toString(0, false);
 			EXPECT_NE(written.find("[MODEL]"), std::string::npos);
+			EXPECT_EQ(KOR::first_invalid_utf8(written), std::string::npos);
 			Material fromText;
 			fromText.fromString(written, false);
 			EXPECT_EQ(fromText.toString(0, false), written);

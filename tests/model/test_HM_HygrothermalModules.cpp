@@ -25,6 +25,7 @@
 #include <HM_ModuleFluxVaporDiffusion.h>
 #include <HM_ModuleHelpers.h>
 #include <HM_Quantities.h>
+#include <HM_SaturationLine.h>
 
 #include "EvaluationFixture.h"
 #include "HygrothermalWallProject.h"
@@ -1041,35 +1042,70 @@ TEST_F(HeatMoistureStatesTest, AnisotropicCoefficientsOfAQuarterTurn) {
 }
 
 
-// Without PreventOverfilling the isotropic moisture balance takes the liquid pressure near
-// saturation from the saturation line: halfway along it, half the line's pressure at its lower
-// end. The anisotropic balance, whose direction-wise Kirchhoff potentials come from the storage
-// and transport functions, keeps the storage function's pressure there, as its heat and
-// moisture form does.
-TEST_F(HeatMoistureStatesTest, SaturationLineServesTheIsotropicMoistureBalanceOnly) {
-	for (const char * module : { "BEMoisture", "BEMoistureAnisotropic" }) {
-		SCOPED_TRACE(module);
-		HYGRION_MODEL::Model wall;
-		HYGRION::ArgParser args;
-		ASSERT_TRUE(init(wall, args, project(module, 20, test::simulationFlag("PreventOverfilling", false))));
-		ModelImpl & model = *ModelImpl::m_self;
-		HYGRION_MODEL::ModuleBEMoisture * be = dynamic_cast<HYGRION_MODEL::ModuleBEMoisture *>(model.m_moduleBE.get());
-		ASSERT_NE(be, nullptr);
-		const MM::MoistureStorage & storage = model.m_materials[0].m_moistureStorage;
-		const double width = HYGRION_MODEL::SaturationLine::WIDTH;
-		const double theta = storage.m_thetaEff - width / 2;
-		const double lineEnd = storage.pl_Thetal(storage.m_thetaEff - width, KOR::T_DEFAULT, -1);
-		const double own = storage.pl_Thetal(theta, KOR::T_DEFAULT, -1);
-		ASSERT_LT(lineEnd, -1);						// a line of its own, not the pressure 0 above saturation
-		ASSERT_GT(std::fabs(own - lineEnd / 2), 1e-3 * std::fabs(lineEnd));
-		const double m = theta * KOR::RHO_W;
-		ASSERT_EQ(be->updateStates(0, &m), 0);
-		const double pl = model.m_elementStateQuantities[0][be->m_liquidPressureIndex];
-		if (std::string(module) == "BEMoisture")
+// Without PreventOverfilling every moisture balance takes the states near saturation from the
+// saturation line: halfway along it, half the line's pressure at its lower end, the potential
+// halfway between the material's potentials at both ends of the line and the conductivity of
+// the line (the potential difference over the pressure difference), in the anisotropic
+// balances those of each material direction turned into the grid axes (the element turned by
+// 90 degrees: x = v, y = u). With the limit the storage and transport functions themselves.
+TEST_F(HeatMoistureStatesTest, SaturationLineServesEveryMoistureBalance) {
+	test::HygroMaterial m;
+	m.name = "Frost";
+	m.transportParameters = "  LAMBDA_V                 = 0.3 W/mK\n  KG_V                     = 1e-12 s\n";
+	m.extraSections = "\n[MOISTURE_TRANSPORT_V]\n"
+					  + test::materialFunction("lgKl(Theta_l)", "0 0.1 0.2 0.28", "-18 -12 -9 -7")
+					  + test::materialFunction("lgKv(Theta_l)", "0 0.28", "-11 -11");
+	writeFile("Frost_1.m6", test::hygroMaterialText(m));
+	const double quarterTurn[9] = { 0, 1, 0, 1, 0, 0, 0, 0, 1 };
+	for (const char * module : { "BEMoisture", "BEHeatMoisture", "BEMoistureAnisotropic", "BEHeatMoistureAnisotropic" })
+		for (bool limited : { false, true }) {
+			SCOPED_TRACE(std::string(module) + (limited ? ", PreventOverfilling on" : ", PreventOverfilling off"));
+			const bool anisotropic = std::strstr(module, "Anisotropic") != nullptr;
+			const bool heat = std::strstr(module, "Heat") != nullptr;
+			HYGRION_MODEL::Model wall;
+			HYGRION::ArgParser args;
+			ASSERT_TRUE(init(wall, args, project(module, 20, test::simulationFlag("PreventOverfilling", limited))));
+			ModelImpl & model = *ModelImpl::m_self;
+			const MM::Material & material = model.m_materials[0];
+			std::copy(quarterTurn, quarterTurn + 9, model.m_elements[0].m_directionMatrix);
+			const MM::MoistureStorage & storage = material.m_moistureStorage;
+			const double width = HYGRION_MODEL::SaturationLine::WIDTH;
+			const double thetaEff = storage.m_thetaEff;
+			const double theta = thetaEff - width / 2;
+			const double lineEnd = storage.pl_Thetal(thetaEff - width, KOR::T_DEFAULT, -1);
+			const double own = storage.pl_Thetal(theta, KOR::T_DEFAULT, -1);
+			ASSERT_LT(lineEnd, -1);						// a line of its own, not the pressure 0 above saturation
+			ASSERT_GT(std::fabs(own - lineEnd / 2), 1e-3 * std::fabs(lineEnd));
+			const double mw = theta * KOR::RHO_W;
+			const double y[2] = { (material.m_paraStorage[MM::Material::RHO].value
+								   * material.m_paraStorage[MM::Material::CE].value + KOR::C_WATER * mw) * 293.15, mw };
+			ASSERT_EQ(model.m_moduleBE->updateStates(0, heat ? y : y + 1), 0);
+			const double pl = test::state(0, Q::State::LiquidPressure);
+			// the potentials and conductivities along x and y: the v and u directions when turned
+			const MM::MoistureTransport & x = material.m_moistureTransport[anisotropic ? MM::MD_V : MM::MD_U];
+			const MM::MoistureTransport & u = material.m_moistureTransport[MM::MD_U];
+			if (limited) {
+				EXPECT_NEAR(pl, own, 1e-9 * std::fabs(own));
+				const double thetaL = test::state(0, Q::State::LiquidContent);
+				EXPECT_DOUBLE_EQ(test::state(0, Q::State::KirchhoffPotentialLiquidFlux), x.Psi_Thetal(thetaL));
+				continue;
+			}
 			EXPECT_NEAR(pl, lineEnd / 2, 1e-9 * std::fabs(lineEnd));
-		else
-			EXPECT_NEAR(pl, own, 1e-9 * std::fabs(own));
-	}
+			for (const MM::MoistureTransport * t : { &x, &u }) {
+				const bool alongX = t == &x;
+				SCOPED_TRACE(alongX ? "x" : "y");
+				if (!anisotropic && !alongX)
+					continue;
+				const double psiLow = t->Psi_Thetal(thetaEff - width);
+				const double psiHigh = t->Psi_Thetal(thetaEff);
+				ASSERT_GT(psiHigh - psiLow, 1e-6 * std::fabs(psiHigh));
+				EXPECT_NEAR(test::state(0, alongX ? Q::State::KirchhoffPotentialLiquidFlux
+												  : Q::State::KirchhoffPotentialLiquidFlux_Y),
+							(psiLow + psiHigh) / 2, 1e-9 * (psiHigh - psiLow));
+				EXPECT_NEAR(test::state(0, alongX ? Q::State::LiquidPermeability : Q::State::LiquidPermeability_Y),
+							(psiHigh - psiLow) / -lineEnd, 1e-9 * (psiHigh - psiLow) / -lineEnd);
+			}
+		}
 }
 
 TEST_F(HeatMoistureStatesTest, AnisotropicModelWithoutConductivityFunctionStops) {

@@ -193,12 +193,45 @@ TEST_F(ModelTest, DirectoryErrors) {
 	test::writeFile(m_dir + "/wall/log", "not a directory");
 	Model model;
 	EXPECT_EQ(directoryErrors(model),
-			  std::vector<std::string>({"Cannot create directory '" + m_dir + "/wall/log'. Perhaps missing priviliges?",
+			  std::vector<std::string>({"Cannot create directory '" + m_dir + "/wall/log': Not a directory",
+										"Cannot create directory '" + m_dir + "/wall/log'. Perhaps missing priviliges?",
 										failed}));
 	EXPECT_FALSE(model.dirs().m_rootDir.isValid());
 	EXPECT_FALSE(model.dirs().m_logDir.isValid());
 	EXPECT_FALSE(model.dirs().m_varDir.isValid());
 	EXPECT_FALSE(model.dirs().m_resultsDir.isValid());
+
+	// the first directory that the system refuses is named with its reason, in the stack and in
+	// the exception's members; no other message is written
+	const std::string longName(300, 'x');
+	const struct {
+		std::string	m_outputDir;
+		std::string	m_refused;
+		std::string	m_reason;
+	} cases[] = {
+		{ "/proc/self/nope/wall", "/proc/self/nope", "No such file or directory" },
+		{ "wall/log/out", m_dir + "/wall/log", "Not a directory" },
+		{ "deep/" + longName + "/wall", m_dir + "/deep/" + longName, "File name too long" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_outputDir);
+		m_args.setOption("output-dir", c.m_outputDir);
+		const std::string root = c.m_outputDir[0] == '/' ? c.m_outputDir : m_dir + "/" + c.m_outputDir;
+		Model another;
+		test::MessageCapture capture;
+		try {
+			another.setupDirectories(m_args, m_args.m_executablePath, m_args.m_projectFile);
+			ADD_FAILURE() << "no exception";
+		}
+		catch (HYGRION_MODEL::ResultFolderUnusable & ex) {
+			EXPECT_EQ(test::stackTexts(ex), std::vector<std::string>({"Cannot create directory '" + c.m_refused + "': "
+				+ c.m_reason, "Cannot create directory '" + root + "'. Perhaps missing priviliges?", failed}));
+			EXPECT_EQ(ex.m_path, c.m_refused);
+			EXPECT_EQ(ex.m_reason, c.m_reason);
+			EXPECT_FALSE(ex.m_lockFile);
+		}
+		EXPECT_TRUE(capture.m_entries.empty());
+	}
 }
 
 
@@ -210,7 +243,9 @@ TEST_F(ModelTest, ReadOnlyFolder) {
 	std::filesystem::permissions(m_dir + "/locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
 	parse(m_dir + "/locked/wall.h6p");
 	Model model;
-	EXPECT_EQ(directoryErrors(model)[0], "Cannot create directory '" + m_dir + "/locked/wall'. Perhaps missing priviliges?");
+	EXPECT_EQ(directoryErrors(model), std::vector<std::string>({"Cannot create directory '" + m_dir + "/locked/wall': "
+		"Permission denied", "Cannot create directory '" + m_dir + "/locked/wall'. Perhaps missing priviliges?",
+		"Initialization of Hygrion Model for project '" + m_dir + "/locked/wall.h6p' failed."}));
 	std::filesystem::permissions(m_dir + "/locked", std::filesystem::perms::owner_all);
 }
 

@@ -7,6 +7,7 @@
 
 #include <HYGRION_ArgParser.h>
 
+#include <HM_Model.h>
 #include <HM_ModelImpl.h>
 
 #include "GridTestHelpers.h"
@@ -385,4 +386,97 @@ TEST(Definitions, FailedProjectCheck) {
 	EXPECT_EQ(tail, std::vector<std::string>({"Definition has invalid parameters or couldn't be initialised.",
 											  "Error during model setup."}));
 	EXPECT_TRUE(model.m_elements.empty());
+}
+
+
+// What the set-up refuses for reasons in the project, tried on a copy of it: every refusal in the
+// order in which the set-up meets them, the reason as the set-up throws it; a balance-equation
+// module that cannot be created or a cleaning that fails end the list (the set-up builds on
+// them). The trial logs nothing, leaves the caller's model the one the modules reach and the
+// material library's strict-check switch as it was, and reads the material files only when it
+// is told where they are.
+TEST(Definitions, SetupRefusals) {
+	using R = HYGRION::ParameterRefusal;
+	test::TempDir dir;
+	dir.writeFile("Brick_1.m6", test::materialText("Brick", test::MaterialData()));
+	const auto inDir = [&dir](const KOR::Path & file) { return KOR::Path(dir.path() + "/" + file.filename().str()); };
+	const auto describe = [](const std::vector<R> & refusals) {
+		std::vector<std::string> lines;
+		for (const R & r : refusals)
+			lines.push_back(std::to_string(r.m_kind) + " " + r.m_name + ": " + r.text());
+		return lines;
+	};
+
+	ModelImpl model;
+	brickWall(model, 3);
+	HYGRION::OutputGrid grid;
+	grid.m_name = "hourly";
+	HYGRION::Interval interval;
+	interval.m_para[HYGRION::Interval::P_DURATION].set("Duration", 0, KOR::Unit("d"));
+	interval.m_para[HYGRION::Interval::P_STEPSIZE].set("StepSize", 1, KOR::Unit("h"));
+	grid.m_intervals.push_back(interval);
+	model.m_project.m_outputs.m_grids.push_back(grid);
+	HYGRION::OutputFile output;
+	output.m_name = "T";
+	output.m_quantity = "Temperature";
+	output.m_gridName = "hourly";
+	model.m_project.m_outputs.m_outputDefinitions.push_back(output);
+	test::assign(model, Assignment::ST_OUTPUT, Assignment::SL_ELEMENT, "T", 0, 0, 0, 0, 0, 0);
+	const HYGRION::Project valid = model.m_project;
+
+	const bool strict = MM::Material::m_useStrictConsistencyChecking;
+	MM::Material::m_useStrictConsistencyChecking = !strict;
+	test::MessageCapture capture;
+	EXPECT_EQ(describe(ModelImpl::setupRefusals(valid, inDir)), std::vector<std::string>());
+	EXPECT_EQ(ModelImpl::m_self, &model);
+	EXPECT_EQ(MM::Material::m_useStrictConsistencyChecking, !strict);
+	MM::Material::m_useStrictConsistencyChecking = strict;
+
+	// five faults of five steps, the material file that is not there among them
+	HYGRION::Project faulty = valid;
+	faulty.m_init.m_solverSettings.m_para[HYGRION::SolverSettings::P_MIN_TIME_STEP].set("MinTimeStep", -1, KOR::Unit("s"));
+	faulty.m_init.m_defaultInitialCondition[HYGRION::Init::DIC_RELATIVE_HUMIDITY].set("DefaultRelativeHumidity", 60,
+																					  KOR::Unit("kg"));
+	faulty.m_outputs.m_grids[0].m_intervals[0].m_para[HYGRION::Interval::P_STEPSIZE].set("StepSize", 0, KOR::Unit("h"));
+	faulty.m_materials.m_materialReferences[0].m_filename = KOR::Path("/materials/Gone_1.m6");
+	faulty.m_outputs.m_outputDefinitions[0].m_valueUnit = "kg";
+	const std::vector<std::string> faults = {
+		std::to_string(R::RK_SOLVER_SETTINGS) + " : Error initializing solver: SolverParameter 'MinTimeStep' is -1 s, but "
+			"must not be negative.",
+		std::to_string(R::RK_INITIAL_CONDITION) + " Default initial relative humidity: Parameter 'DefaultRelativeHumidity' of condition "
+			"'Default initial relative humidity' has the value '60 kg' in a unit that cannot be converted to '%'.",
+		std::to_string(R::RK_OUTPUT_GRID) + " hourly: STEPSIZE  parameter of interval #1 in Output Grid 'hourly' is <= 0 "
+			"(which is invalid).",
+		std::to_string(R::RK_MATERIAL_FILE) + " Brick: Cannot open file: '" + dir.path() + "/Gone_1.m6'",
+		std::to_string(R::RK_OUTPUT) + " T: Unit kg requested for output file T cannot be converted to base unit C "
+			"defined for output quantity Temperature." };
+	EXPECT_EQ(describe(ModelImpl::setupRefusals(faulty, inDir)), faults);
+	// without a place for the material files they are not read
+	std::vector<std::string> withoutMaterials = faults;
+	withoutMaterials.erase(withoutMaterials.begin() + 3);
+	EXPECT_EQ(describe(ModelImpl::setupRefusals(faulty, std::function<KOR::Path(const KOR::Path &)>())), withoutMaterials);
+	// the facade gives the same
+	EXPECT_EQ(describe(HYGRION_MODEL::Model::setupRefusals(faulty, inDir)), faults);
+
+	// a balance equation that does not exist ends the list after the solver settings
+	HYGRION::Project noModule = faulty;
+	noModule.m_init.m_balanceEquationModule = "BENone";
+	EXPECT_EQ(describe(ModelImpl::setupRefusals(noModule, inDir)), std::vector<std::string>({ faults[0],
+		std::to_string(R::RK_MODULES) + " BENone: There is no BE module known with identifier 'BENone'." }));
+
+	// so does a cleaning that fails: an interface assignment without its interface
+	HYGRION::Project dangling = valid;
+	HYGRION::Assignment side(Assignment::ST_INTERFACE);
+	side.m_location = Assignment::SL_LEFT;
+	side.m_referenceName = "Nowhere";
+	side.m_range.set(0, 0, 0, 0, 0, 0);
+	dangling.m_assignments.m_assignmentList.push_back(side);
+	const std::vector<R> cleaning = ModelImpl::setupRefusals(dangling, inDir);
+	ASSERT_EQ(cleaning.size(), 1u);
+	EXPECT_EQ(cleaning[0].m_kind, R::RK_DEFINITIONS);
+	EXPECT_EQ(cleaning[0].message().compare(0, 48, "Error during cleaning Hygrion project structure."), 0) << cleaning[0].message();
+	EXPECT_NE(cleaning[0].message().find("Nowhere"), std::string::npos) << cleaning[0].message();
+
+	EXPECT_EQ(ModelImpl::m_self, &model);
+	EXPECT_TRUE(capture.m_entries.empty()) << capture.m_entries.front().text;
 }

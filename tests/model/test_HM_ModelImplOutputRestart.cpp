@@ -472,6 +472,28 @@ TEST_F(OutputRunTest, ContinuedRunThatEndsEarlyPutsTheFilesBack) {
 }
 
 
+// Rows that could not be put back go beside their output file under a name no other file has,
+// which tells the output file they belong to; other names are none of them.
+TEST(HeldRows, NamesTellTheirOutputFile) {
+	test::TempDir tmp("held_rows");
+	const KOR::Path file(tmp.file("T.h6o"));
+	EXPECT_EQ(ModelImpl::heldRowsFileOf(file).str(), tmp.file("T.h6o.kept"));
+	test::writeFile(tmp.file("T.h6o.kept"), "rows");
+	EXPECT_EQ(ModelImpl::heldRowsFileOf(file).str(), tmp.file("T.h6o.kept-2"));
+	test::writeFile(tmp.file("T.h6o.kept-2"), "rows");
+	EXPECT_EQ(ModelImpl::heldRowsFileOf(file).str(), tmp.file("T.h6o.kept-3"));
+	const struct {
+		const char * name;
+		const char * output;
+	} cases[] = {
+		{"T.h6o.kept", "T.h6o"}, {"T.h6o.kept-2", "T.h6o"}, {"T.h6o.kept-12", "T.h6o"}, {"a.kept.h6o.kept", "a.kept.h6o"},
+		{"T.h6o", ""}, {"T.h6o.kept-", ""}, {"T.h6o.kept-x", ""}, {"T.h6o.kept2", ""}, {".~T.h6o.kept", ""}, {".kept", ""},
+	};
+	for (const auto & c : cases)
+		EXPECT_EQ(ModelImpl::outputFileOfHeldRows(c.name), c.output) << c.name;
+}
+
+
 // The same for binary files: cut at a record, the records after it and a record written in part
 // put back byte for byte.
 TEST_F(OutputRunTest, BinaryFilesArePutBackToo) {

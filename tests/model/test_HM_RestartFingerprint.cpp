@@ -91,16 +91,18 @@ TEST_F(RestartFingerprintTest, PartsOfTheWall) {
 	std::vector<std::string> layout;
 	for (const auto & p : m_base.m_layout)
 		layout.push_back(p.m_name);
-	EXPECT_EQ(layout, (std::vector<std::string>{"grid widths", "material assignments", "materials", "balance equations",
-												"model options", "simulation start"}));
+	EXPECT_EQ(layout, (std::vector<std::string>{"grid widths", "material assignments", "materials",
+												"material number of layer 1", "material number of layer 2",
+												"balance equations", "model options", "simulation start"}));
 	std::vector<std::string> conditions;
 	for (const auto & p : m_base.m_conditions)
 		conditions.push_back(p.m_name);
 	EXPECT_EQ(conditions, (std::vector<std::string>{"climate condition 'Outdoor temperature'",
 		"climate condition 'Indoor temperature'", "boundary condition 'Outside heat'", "boundary condition 'Inside heat'",
 		"interface 'Outside'", "interface 'Inside'", "condition assignments", "default initial conditions", "location"}));
+	// the material numbers are the numbers themselves: the wall's files give none (0)
 	for (const auto & p : m_base.m_layout)
-		EXPECT_NE(p.m_hash, 0u) << p.m_name;
+		EXPECT_EQ(p.m_hash == 0u, p.m_group == "material numbers") << p.m_name;
 	EXPECT_TRUE(changes(fingerprintOf("heat_wall.h6p")).empty());
 }
 
@@ -210,6 +212,7 @@ TEST_F(RestartFingerprintTest, MaterialsAreThoseTheAssignmentsGet) {
 	Edits swappedOtherOrder = otherOrder;
 	swappedOtherOrder.insert(swappedOtherOrder.end(), swapped.begin(), swapped.end());
 	test::writeFile(m_tmp.file("materials/Daemmung.m6"), test::readFile(m_tmp.file("materials/Insulation.m6")));
+	test::writeFile(m_tmp.file("materials/Daemmung_7.m6"), test::readFile(m_tmp.file("materials/Insulation.m6")));
 	const struct {
 		const char * what;
 		Edits edits;
@@ -220,6 +223,9 @@ TEST_F(RestartFingerprintTest, MaterialsAreThoseTheAssignmentsGet) {
 		{"an unused reference first", {{brick, "\t\t<MaterialReference name=\"Spare\">${Project Directory}/materials/"
 			"Plaster.m6</MaterialReference>\n" + brick}}, {}},
 		{"a copy of the insulation under another file name", {{"/materials/Insulation.m6", "/materials/Daemmung.m6"}}, {}},
+		// the number a file name gives is the number of the material in the result files
+		{"a copy of the insulation with a number", {{"/materials/Insulation.m6", "/materials/Daemmung_7.m6"}},
+		 {"material numbers"}},
 		{"materials swapped between the layers", swapped, {"materials"}},
 		{"swapped, references in the other order", swappedOtherOrder, {"materials"}},
 	};
@@ -230,4 +236,24 @@ TEST_F(RestartFingerprintTest, MaterialsAreThoseTheAssignmentsGet) {
 		EXPECT_EQ(changes(fromFile), c.changed);
 		EXPECT_TRUE(same(setUpFingerprintOf("variant.h6p"), fromFile));
 	}
+
+	// where the numbers come from, once, then the number that changed with the layer, its
+	// material and file, and the number of the check point
+	const std::string numbers = "The result files name each material by its number, the one its file name ends in "
+								"('<name>_<number>.m6'), or 0 without one.";
+	m_tmp.writeFile("variant.h6p", variant({{"/materials/Insulation.m6", "/materials/Daemmung_7.m6"}}));
+	const STEPRA::RestartFingerprint numbered = fingerprintOf("variant.h6p");
+	EXPECT_EQ(numbered.layoutDifferences(m_base), (std::vector<std::string>{numbers,
+		"The material of layer 2 ('Insulation') now has the number 7 from its file name 'Daemmung_7.m6'; at the check "
+		"point it had the number 0."}));
+	EXPECT_EQ(fingerprintOf("heat_wall.h6p").layoutDifferences(numbered), (std::vector<std::string>{numbers,
+		"The material of layer 2 ('Insulation') now has the number 0 from its file name 'Insulation.m6'; at the check "
+		"point it had the number 7."}));
+	m_tmp.writeFile("both.h6p", variant({{"/materials/Insulation.m6", "/materials/Daemmung_7.m6"},
+										 {"/materials/Brick.m6", "/materials/Daemmung_7.m6"}}));
+	EXPECT_EQ(fingerprintOf("both.h6p").layoutDifferences(m_base), (std::vector<std::string>{numbers,
+		"The material of layer 1 ('Brick') now has the number 7 from its file name 'Daemmung_7.m6'; at the check point "
+		"it had the number 0.",
+		"The material of layer 2 ('Insulation') now has the number 7 from its file name 'Daemmung_7.m6'; at the check "
+		"point it had the number 0."}));
 }

@@ -1,6 +1,7 @@
 // Every input the suite ships reads whole with the number reader of its kind: the examples and
 // validation cases (projects, materials, climate), the material database and the climate
-// database. Nothing that we ship or write may be refused by a reader.
+// database. Nothing that we ship or write may be refused by a reader, nor be taken for text in
+// an 8-bit encoding (a warning naming it).
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,11 @@ TEST(ShippedInputs, EveryExampleAndDatabaseFileReads) {
 	for (const Folder & f : folders) {
 		const std::vector<std::filesystem::path> files = filesBelow(SOURCE_DIR / f.m_path, f.m_extensions);
 		EXPECT_GE(files.size(), f.m_atLeast) << f.m_path;
-		for (const std::filesystem::path & file : files)
+		for (const std::filesystem::path & file : files) {
+			quiet.m_entries.clear();
 			EXPECT_EQ(readInput(file), "") << file.string();
+			for (const test::MessageCapture::Entry & e : quiet.m_entries)
+				EXPECT_NE(e.type, KOR::MSG_WARNING) << file.string() << ": " << e.text;
+		}
 	}
 }

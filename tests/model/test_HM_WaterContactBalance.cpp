@@ -14,16 +14,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <KOR_Constants.h>
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
+#include <KOR_PhysicsFunctions.h>
 
 #include <HYGRION_ArgParser.h>
 
 #include <HM_Model.h>
 #include <HM_ModelImpl.h>
+
+#include <MM_Material.h>
 
 #include <STEPRA_IntegratorSundialsCVODE.h>
 
@@ -42,12 +49,46 @@ struct Material {
 	std::string		file;
 	double			thetaEff;	///< m3/m3, as the file says (THETA_POR is the same)
 	double			aw;			///< kg/m2s^0.5; 0: the file gives none
+	/*! A material direction v besides u, with a tenth of u's liquid conductivity. */
+	bool			tenthAcross = false;
 };
 
 const Material CALCIUM_SILICATE = {"CalciumSilicate",
 	std::string(HYGRION_TEST_DATA_DIR) + "/../../resources/DB_materials/HAMSTAD_BM5_CalciumSilicate_1008.m6", 0.871,
 	1.5411};
 const Material MASONRY = {"Masonry", std::string(HYGRION_TEST_DATA_DIR) + "/model/HAMSTAD_BM4_LOAD.m6", 0.157, 0};
+const Material CALCIUM_SILICATE_ACROSS = {"CalciumSilicateAcross", CALCIUM_SILICATE.file, 0.871, 0, true};
+
+/*! The text of the material file; with 'tenthAcross' a section of the transport functions of
+	direction v, those of u with lgKl one lower, and its conductivities of heat and vapour.
+*/
+std::string materialText(const Material & m) {
+	std::string text = test::readFile(m.file);
+	if (!m.tenthAcross || text.empty())
+		return text;
+	const std::size_t from = text.find("[MOISTURE_TRANSPORT]");
+	const std::size_t to = text.find("[HEAT_TRANSPORT]");
+	const std::size_t lgKl = text.find("lgKl(Theta_l)", from);
+	if (from == std::string::npos || to == std::string::npos || lgKl == std::string::npos || lgKl > to)
+		return std::string();
+	// the line of the lgKl values follows the line of its water contents
+	const std::size_t contents = text.find('\n', lgKl) + 1;
+	const std::size_t values = text.find('\n', contents) + 1;
+	const std::size_t end = text.find('\n', values);
+	std::istringstream in(text.substr(values, end - values));
+	std::string lowered = "     ";
+	for (double v; in >> v; )
+		lowered += " " + KOR::FormatString("%1").arg(v - 1, 0, 'g', 12).str();
+	std::string across = text.substr(from, values - from) + lowered + text.substr(end, to - end);
+	across.replace(0, std::strlen("[MOISTURE_TRANSPORT]"), "[MOISTURE_TRANSPORT_V]");
+	text.insert(to, across);
+	const std::string lambda = "  LAMBDA                   = 0.06 W/mK\n";
+	const std::size_t at = text.find(lambda);
+	if (at == std::string::npos)
+		return std::string();
+	text.insert(at + lambda.size(), "  LAMBDA_V                 = 0.05 W/mK\n  MEW_V                    = 8 -\n");
+	return text;
+}
 
 struct Case {
 	const Material *	material;
@@ -56,11 +97,66 @@ struct Case {
 	bool				preventOverfilling;
 	/*! Column length (m): the wetting front stays well inside it. */
 	double				length;
+	const char *		module = "BEHeatMoisture";
+	/*! Rows of 1 cm (a 2D column with more than one), all wetted at the left. */
+	unsigned int		rows = 1;
+	/*! The material directions along the grid axes (a "Mapping" of the assignment); empty: u. */
+	const char *		mapping = "";
+	/*! The material direction along the column (x): its functions give the similarity solution. */
+	MM::MaterialDirection	along = MM::MD_U;
 	/*! The pressure head of the water (m). */
 	double				head = 0;
 	/*! Above 0: rain of this load (kg/m2s, at 20 C) instead of the water. */
 	double				rain = 0;
 };
+
+
+/*! The sorptivity S (kg/(m2 s^0.5)) of a semi-infinite medium at the liquid content thetaI whose
+	surface is held at thetaS (> thetaI), with the Kirchhoff potential psi(theta) (kg/(m s), rising):
+	the similarity solution of d(rho_w theta)/dt = d2 psi/dx2 takes up S sqrt(t). In eta = x /
+	sqrt(t), with G(theta) = rho_w int_thetaI^theta eta dtheta, the equation integrates to
+	eta(theta) = 2 int_theta^thetaS dpsi / G, iterated (Philip's method) from a guess to a fixed
+	point on a grid of contents fine both in theta and in psi; S = G(thetaS).
+*/
+double sorptivity(const std::function<double(double)> & psi, double thetaI, double thetaS) {
+	const unsigned int STEPS = 2000;
+	const double psiI = psi(thetaI);
+	const double psiS = psi(thetaS);
+	std::vector<double> theta;
+	for (unsigned int k = 0; k <= STEPS; ++k)
+		theta.push_back(thetaI + (thetaS - thetaI) * k / STEPS);
+	for (unsigned int k = 1; k < STEPS; ++k) {
+		// the content of the potential psiI + k/STEPS (psiS - psiI), by bisection
+		const double target = psiI + (psiS - psiI) * k / STEPS;
+		double low = thetaI, high = thetaS;
+		for (unsigned int i = 0; i < 100 && high - low > 1e-15; ++i)
+			(psi(0.5 * (low + high)) < target ? low : high) = 0.5 * (low + high);
+		theta.push_back(0.5 * (low + high));
+	}
+	std::sort(theta.begin(), theta.end());
+	theta.erase(std::unique(theta.begin(), theta.end()), theta.end());
+	const std::size_t n = theta.size();
+	std::vector<double> p(n), eta(n), G(n, 0.0), next(n, 0.0);
+	for (std::size_t k = 0; k < n; ++k)
+		p[k] = psi(theta[k]);
+	// the guess: the profile of a constant diffusivity of the same potential difference
+	const double D = (psiS - psiI) / (KOR::RHO_W * (thetaS - thetaI));
+	for (std::size_t k = 0; k < n; ++k)
+		eta[k] = 4 * std::sqrt(D) * (thetaS - theta[k]) / (thetaS - thetaI);
+	double S = 0;
+	for (unsigned int iteration = 0; iteration < 10000; ++iteration) {
+		for (std::size_t k = 1; k < n; ++k)
+			G[k] = G[k - 1] + KOR::RHO_W * 0.5 * (eta[k - 1] + eta[k]) * (theta[k] - theta[k - 1]);
+		for (std::size_t k = n - 1; k-- > 0; )
+			next[k] = next[k + 1] + 2 * (p[k + 1] - p[k]) / (0.5 * (G[k] + G[k + 1]));
+		for (std::size_t k = 0; k < n; ++k)
+			eta[k] = 0.5 * (eta[k] + next[k]);
+		if (std::fabs(G[n - 1] - S) < 1e-13 * G[n - 1])
+			break;
+		S = G[n - 1];
+	}
+	return S;
+}
 
 std::string caseName(const ::testing::TestParamInfo<Case> & info) {
 	const Case & c = info.param;
@@ -119,9 +215,9 @@ std::string outputSection(const std::string & stepSize, const std::string & outp
 */
 test::HeatProject columnProject(const Case & c, unsigned int & n) {
 	const std::string steps = columnSteps(c.surfaceWidth, c.length, n);
-	const std::string last = std::to_string(n - 1);
+	const std::string last = std::to_string(n - 1) + " " + std::to_string(c.rows - 1);
 	test::HeatProject p;
-	p.m_module = "BEHeatMoisture";
+	p.m_module = c.module;
 	p.m_end = "<KOR:Parameter name=\"End\" unit=\"h\">" + std::to_string(c.hours) + "</KOR:Parameter>";
 	p.m_lambdaSelection = "LambdaMoistureDependent";
 	p.m_extraSimulationParameters = test::defaultRelativeHumidity(50)
@@ -129,14 +225,17 @@ test::HeatProject columnProject(const Case & c, unsigned int & n) {
 									+ test::simulationFlag("PreventOverfilling", c.preventOverfilling);
 	p.m_materials = test::materialReference("M", "${Project Directory}/M_1.m6");
 	p.m_xSteps = steps;
+	if (c.rows > 1)
+		p.m_ySteps = test::steps(c.rows, 0.01);
 	p.m_interfaces = test::detailedInterface("Water", {"Water"});
 	std::string outputs = output("storage", "MoistureMassDensity", "kg", "None", "Integral")
 						  + output("wettest", "MoistureMassDensity", "kg/m3", "Max", "Max");
-	p.m_assignments = test::assignment("Material", "Element", "M", "0 0 " + last + " 0")
-					  + test::assignment("Interface", "Left", "Water", "0 0 0 0")
-					  + test::assignment("Output", "Element", "storage", "0 0 " + last + " 0")
-					  + test::assignment("Output", "Left", "inflow", "0 0 0 0")
-					  + test::assignment("Output", "Element", "wettest", "0 0 " + last + " 0");
+	const std::string wetted = "0 0 0 " + std::to_string(c.rows - 1);
+	p.m_assignments = test::assignment("Material", "Element", "M", "0 0 " + last)
+					  + test::assignment("Interface", "Left", "Water", wetted)
+					  + test::assignment("Output", "Element", "storage", "0 0 " + last)
+					  + test::assignment("Output", "Left", "inflow", wetted)
+					  + test::assignment("Output", "Element", "wettest", "0 0 " + last);
 	if (c.rain > 0) {
 		// rain at the temperature of the column: its humidity of 100 % makes that its temperature
 		p.m_boundary = "\t\t\t<BoundaryCondition name=\"Water\" type=\"WindDrivenRain\" kind=\"ImposedFlux\">\n"
@@ -147,7 +246,7 @@ test::HeatProject columnProject(const Case & c, unsigned int & n) {
 					   "\t\t\t</BoundaryCondition>\n";
 		outputs += output("inflow", "FluxRain", "kg/m2", "Integral", "Single")
 				   + output("load", "FluxRainNormal", "kg/m2", "Integral", "Single");
-		p.m_assignments += test::assignment("Output", "Left", "load", "0 0 0 0");
+		p.m_assignments += test::assignment("Output", "Left", "load", wetted);
 	}
 	else {
 		p.m_boundary = test::waterContactCondition("Water", "SurfaceValue",
@@ -157,6 +256,11 @@ test::HeatProject columnProject(const Case & c, unsigned int & n) {
 		outputs += output("inflow", "FluxLiquidConvection", "kg/m2", "Integral", "Single");
 	}
 	p.m_extraSections = outputSection("<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>", outputs);
+	if (*c.mapping != 0) {
+		const std::string range = "<Range>0 0 " + last + "</Range>\n";
+		p.m_assignments.insert(p.m_assignments.find(range) + range.size(),
+							   std::string("\t\t\t<Mapping>") + c.mapping + "</Mapping>\n");
+	}
 	return p;
 }
 
@@ -168,16 +272,32 @@ struct ColumnRun {
 	std::vector<double>	y;
 	unsigned int		n = 0;
 	unsigned int		steps = 0;
+	/*! The sorptivity of the similarity solution of the material's functions along the column. */
+	double				sorptivity = 0;
+	/*! The wetted face (m2): one 1 m high side per row, 1 cm high in a 2D column. */
+	double				face = 1;
+
+	/*! The water held (kg per m2 of the wetted face) at the output hour h more than at the start. */
+	double held(std::size_t h) const { return (storage.values[h][0] - storage.values[0][0]) / face; }
+	/*! The water that entered (kg per m2 of the wetted face) up to the output hour h. */
+	double entered(std::size_t h) const {
+		double sum = 0;
+		for (std::size_t side = 0; side < inflow.values[h].size(); ++side)
+			sum += inflow.values[h][side] - inflow.values[0][side];
+		return sum / static_cast<double>(inflow.values[h].size());
+	}
 };
 
 /*! Sets the column of 'c' up in 'dir' and runs it to its end (fatal failures when it does not
 	get there or its outputs do not hold a row every hour).
 */
 void solveColumn(const Case & c, test::TempDir & dir, ColumnRun & run) {
-	const std::string material = test::readFile(c.material->file);
+	const std::string material = materialText(*c.material);
 	ASSERT_FALSE(material.empty()) << c.material->file;
 	dir.writeFile("M_1.m6", material);
 	const test::HeatProject p = columnProject(c, run.n);
+	run.n *= c.rows;
+	run.face = c.rows > 1 ? 0.01 * c.rows : 1;
 	{
 		HYGRION_MODEL::Model model;
 		HYGRION::ArgParser args;
@@ -195,6 +315,13 @@ void solveColumn(const Case & c, test::TempDir & dir, ColumnRun & run) {
 		ASSERT_NE(cvode, nullptr);
 		EXPECT_EQ(cvode->m_maxOrder, 5);
 		EXPECT_TRUE(ModelImpl::m_self->hasErrorWeightsFunction());
+		// the similarity solution of the material's functions along the column, from the content
+		// of the start (50 % RH) to that of water at the surface
+		const MM::Material & m = ModelImpl::m_self->m_materials[0];
+		const MM::MoistureTransport & transport = m.m_moistureTransport[c.along];
+		run.sorptivity = sorptivity([&transport](double theta) { return transport.Psi_Thetal(theta); },
+									m.m_moistureStorage.Thetal_pl(KOR::capillary_pressure_from_rh(0.5, 293.15), 293.15),
+									m.m_moistureStorage.Thetal_pl(0, 293.15));
 		try {
 			run.y = test::runToEnd(model);
 		}
@@ -298,6 +425,105 @@ INSTANTIATE_TEST_SUITE_P(WaterContact, WaterContactColumn, ::testing::Values(
 	Case{&MASONRY, 1e-3, 1, false, 0.1},
 	Case{&MASONRY, 1e-5, 24, false, 0.5},
 	Case{&MASONRY, 1e-3, 24, false, 0.5}), caseName);
+
+
+// The reference of the uptake below: with a constant diffusivity D (psi = rho_w D theta) the
+// similarity solution is the error function's, S = 2 rho_w (thetaS - thetaI) sqrt(D / pi).
+TEST(SimilaritySolution, ConstantDiffusivityTakesUpWhatTheErrorFunctionGives) {
+	for (double D : {1e-9, 3e-7}) {
+		const double S = sorptivity([D](double theta) { return KOR::RHO_W * D * theta; }, 0.01, 0.3);
+		EXPECT_NEAR(S / (2 * KOR::RHO_W * 0.29 * std::sqrt(D / M_PI)), 1, 1e-5) << D;
+	}
+}
+
+
+// The anisotropic balances under water contact: the moisture balance in a 1D and a 2D column
+// with PreventOverfilling off, the heat and moisture balance in a 1D column with it on and off,
+// open and closed at the back. Each runs its 24 h, closes its balance within 0.1 % of the water
+// taken in, keeps every element within saturation, and takes at most 3 times the integrator's
+// steps of the isotropic balance on the same column. Independent of the solver: an open column
+// takes up what the similarity solution of the material's own functions gives (S sqrt(t)), of
+// the direction that lies along it: a material whose direction v conducts a tenth of u, turned
+// so that v lies along the column, takes up S_v sqrt(t), sqrt(10) times less than along u (with
+// the limit the surface element is held below saturation and the column takes up less).
+namespace {
+
+struct AnisotropicCase {
+	const char *			name;
+	const char *			module;
+	const char *			isotropic;		///< the isotropic balance of the same column
+	const Material *		material;
+	bool					preventOverfilling;
+	double					length;			///< m; 0.05: closed at the back
+	unsigned int			rows;
+	const char *			mapping;
+	MM::MaterialDirection	along;
+};
+
+std::string anisotropicName(const ::testing::TestParamInfo<AnisotropicCase> & info) {
+	return info.param.name;
+}
+
+class AnisotropicWaterContactColumn : public ::testing::TestWithParam<AnisotropicCase> {};
+
+} // namespace
+
+
+TEST_P(AnisotropicWaterContactColumn, RunsAsTheIsotropicBalanceDoesAndTakesUpWhatItsFunctionsGive) {
+	const AnisotropicCase & a = GetParam();
+	test::MessageCapture messages;
+	// as the solver's console: the limiters' notes of every side are not composed
+	messages.setConsoleVerbosityLevel(1);
+	ColumnRun runs[2];
+	for (unsigned int i = 0; i < 2; ++i) {
+		const char * module = i == 0 ? a.module : a.isotropic;
+		SCOPED_TRACE(module);
+		Case c{a.material, 1e-4, 24, a.preventOverfilling, a.length, module, a.rows, a.mapping, a.along};
+		test::TempDir dir;
+		ColumnRun & run = runs[i];
+		ASSERT_NO_FATAL_FAILURE(solveColumn(c, dir, run));
+		for (std::size_t h : {std::size_t(1), std::size_t(24)}) {
+			EXPECT_NEAR(run.held(h) / run.entered(h), 1, 1e-3) << h << " h: held " << run.held(h) << " kg/m2, entered "
+															   << run.entered(h) << " kg/m2";
+		}
+		expectAtMostSaturated(*a.material, run);
+	}
+	const ColumnRun & run = runs[0];
+	EXPECT_LE(run.steps, 3 * runs[1].steps) << run.steps << " steps, " << runs[1].steps << " of " << a.isotropic;
+	if (a.length < 0.1)
+		return;
+	// the uptake coefficient of the open column
+	const double coefficient = run.entered(24) / std::sqrt(24 * 3600.0);
+	if (a.preventOverfilling) {
+		EXPECT_LT(coefficient, run.sorptivity);
+		EXPECT_GT(coefficient, 0.95 * run.sorptivity);
+	}
+	else {
+		EXPECT_NEAR(coefficient / run.sorptivity, 1, 1e-4) << coefficient << " kg/m2s^0.5 taken up, "
+															 << run.sorptivity << " kg/m2s^0.5 of the similarity solution";
+	}
+}
+
+
+INSTANTIATE_TEST_SUITE_P(WaterContact, AnisotropicWaterContactColumn, ::testing::Values(
+	AnisotropicCase{"Moisture1D", "BEMoistureAnisotropic", "BEMoisture", &CALCIUM_SILICATE, false, 1, 1, "", MM::MD_U},
+	AnisotropicCase{"Moisture2D", "BEMoistureAnisotropic", "BEMoisture", &CALCIUM_SILICATE, false, 1, 3, "", MM::MD_U},
+	AnisotropicCase{"Moisture2DAcross", "BEMoistureAnisotropic", "BEMoisture", &CALCIUM_SILICATE_ACROSS, false, 0.5, 3,
+					"VUW", MM::MD_V},
+	AnisotropicCase{"Moisture1DClosed", "BEMoistureAnisotropic", "BEMoisture", &CALCIUM_SILICATE, false, 0.05, 1, "",
+					MM::MD_U},
+	AnisotropicCase{"HeatMoisture1D", "BEHeatMoistureAnisotropic", "BEHeatMoisture", &CALCIUM_SILICATE, false, 1, 1, "",
+					MM::MD_U},
+	AnisotropicCase{"HeatMoisture1DClosed", "BEHeatMoistureAnisotropic", "BEHeatMoisture", &CALCIUM_SILICATE, false, 0.05,
+					1, "", MM::MD_U},
+	AnisotropicCase{"HeatMoisture1DLimited", "BEHeatMoistureAnisotropic", "BEHeatMoisture", &CALCIUM_SILICATE, true, 1, 1,
+					"", MM::MD_U},
+	AnisotropicCase{"HeatMoisture1DClosedLimited", "BEHeatMoistureAnisotropic", "BEHeatMoisture", &CALCIUM_SILICATE, true,
+					0.05, 1, "", MM::MD_U},
+	AnisotropicCase{"HeatMoisture1DMasonry", "BEHeatMoistureAnisotropic", "BEHeatMoisture", &MASONRY, false, 0.5, 1, "",
+					MM::MD_U},
+	AnisotropicCase{"HeatMoisture1DMasonryLimited", "BEHeatMoistureAnisotropic", "BEHeatMoisture", &MASONRY, true, 0.5, 1,
+					"", MM::MD_U}), anisotropicName);
 
 
 // Columns with a closed back fill up: after the wetting front has reached the back, every element

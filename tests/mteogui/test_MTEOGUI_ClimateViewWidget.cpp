@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
@@ -126,6 +127,35 @@ TEST_F(MTEOGUI_ClimateViewWidget, ChartsKeepTheirHeightAndScroll) {
 	EXPECT_GT(total, area->viewport()->height());
 	EXPECT_TRUE(area->verticalScrollBar()->isVisible());
 	EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+}
+
+
+// At the least width a layout gives the preview, the annual values and their captions are whole:
+// the given width where they fit, more where they need it (here with a large font); the charts
+// take the width they get.
+TEST_F(MTEOGUI_ClimateViewWidget, LeastWidthKeepsTheAnnualValuesWhole) {
+	m_view.setLeastWidth(240);
+	EXPECT_EQ(m_view.minimumWidth(), 240);
+	for (const int pointSize : { 0, 22 }) {
+		SCOPED_TRACE(pointSize);
+		if (pointSize > 0) {
+			QFont large = m_view.font();
+			large.setPointSize(pointSize);
+			m_view.setFont(large);
+		}
+		m_view.setClimate(station(pointSize > 0 ? "large" : "small", test::potsdamRecord(48)));
+		EXPECT_GE(m_view.minimumWidth(), 240);
+		m_view.resize(m_view.minimumWidth(), 600);
+		m_view.show();
+		ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_view));
+		QApplication::processEvents();
+		for (const char * name : { "label", "labelMeanTemperature", "label_2", "labelRainLoad" }) {
+			const QLabel * label = m_view.findChild<QLabel *>(name);
+			ASSERT_NE(label, nullptr) << name;
+			EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << name;
+		}
+	}
+	EXPECT_GT(m_view.minimumWidth(), 240);
 }
 
 

@@ -19,9 +19,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QDir>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -31,11 +35,14 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QSlider>
 #include <QTest>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTranslator>
@@ -44,6 +51,7 @@
 #include <KOR_ArgParser.h>
 #include <KOR_MultiLanguageString.h>
 
+#include <QtVela_HelpPage.h>
 #include <QtVela_LanguageHandler.h>
 
 #include <qwt_dyngrid_layout.h>
@@ -105,6 +113,29 @@ std::string copyOfExample(const std::string & folder) {
 	return folder + "/walls.t4";
 }
 
+/*! The visible message boxes over the window. */
+QList<QMessageBox *> visibleBoxes(const QWidget & window) {
+	QList<QMessageBox *> shown;
+	for (QMessageBox * box : window.findChildren<QMessageBox *>())
+		if (box->isVisible())
+			shown << box;
+	return shown;
+}
+
+/*! Closes the boxes over the window (they delete themselves). */
+void closeBoxes(const QWidget & window) {
+	for (QMessageBox * box : visibleBoxes(window))
+		box->close();
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+/*! A click on 'widget' at 'pos' as the window system delivers it: through the window, where a
+	modal box would hold it up.
+*/
+void clickThroughWindow(QWidget & window, const QWidget * widget, const QPoint & pos) {
+	QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, widget->mapTo(&window, pos));
+}
+
 class PlotwiseMainWindowTest : public test::TempDirTest {
 };
 
@@ -126,13 +157,17 @@ TEST_F(PlotwiseMainWindowTest, ShowsTheExampleRunAndSendsEachFileToItsChart) {
 	ASSERT_NE(rh, nullptr);
 	EXPECT_EQ(rh->text(W::ColumnQuantity).toStdString(), "Relative humidity");
 	EXPECT_EQ(rh->text(W::ColumnUnit).toStdString(), "%");
-	EXPECT_EQ(rh->text(W::ColumnType).toStdString(), "FIELD");
-	EXPECT_EQ(rh->text(W::ColumnSpace).toStdString(), "SINGLE");
-	EXPECT_EQ(rh->text(W::ColumnTime).toStdString(), "NONE");
+	// the header's types in words, the file's keywords in the tool tips
+	EXPECT_EQ(rh->text(W::ColumnType).toStdString(), "Field");
+	EXPECT_EQ(rh->toolTip(W::ColumnType).toStdString(), "Values of elements (FIELD)");
+	EXPECT_EQ(rh->text(W::ColumnSpace).toStdString(), "Single");
+	EXPECT_EQ(rh->toolTip(W::ColumnSpace).toStdString(), "Individual values of each selected element or side (SINGLE)");
+	EXPECT_EQ(rh->text(W::ColumnTime).toStdString(), "None");
+	EXPECT_EQ(rh->toolTip(W::ColumnTime).toStdString(), "Write values as calculated at output times (NONE)");
 	EXPECT_EQ(rh->text(W::ColumnValues).toStdString(), "47");
 	EXPECT_EQ(rh->text(W::ColumnKind).toStdString(), "Profile");
-	EXPECT_EQ(entry(list, "HeatGainInside.h6o")->text(W::ColumnTime).toStdString(), "INTEGRAL");
-	EXPECT_EQ(entry(list, "Moisture.h6o")->text(W::ColumnSpace).toStdString(), "INTEGRAL");
+	EXPECT_EQ(entry(list, "HeatGainInside.h6o")->text(W::ColumnTime).toStdString(), "Integral");
+	EXPECT_EQ(entry(list, "Moisture.h6o")->text(W::ColumnSpace).toStdString(), "Integral");
 
 	// nothing chosen: the time series is empty; a profile goes to the profile chart
 	EXPECT_EQ(w.timeSeriesView()->model()->seriesCount(), 0);
@@ -179,8 +214,9 @@ TEST_F(PlotwiseMainWindowTest, ListsTheSessionsColourMapChartsAndShowsThem) {
 	EXPECT_EQ(column(list, 0, W::ColumnKind), (std::vector<std::string>{ "Profile", "Time series", "2D field",
 																		  "2D field" }));
 	EXPECT_EQ(list.topLevelItem(1)->text(W::ColumnFile).toStdString(), "Colour-map charts of the session");
+	// named as the session names them, the quantity as the list shows it
 	EXPECT_EQ(column(list, 1, W::ColumnFile), (std::vector<std::string>{ "Temperature [T_field.h6b]",
-																		  "RelativeHumidity [RH_field.h6b]" }));
+																		  "Relative humidity [RH_field.h6b]" }));
 	EXPECT_EQ(column(list, 1, W::ColumnNote), (std::vector<std::string>{ "", "" }));
 	// the quantities as the files name them (in the program's language), not the session's keywords
 	EXPECT_EQ(column(list, 1, W::ColumnQuantity), (std::vector<std::string>{ "Temperature", "Relative humidity" }));
@@ -1025,6 +1061,63 @@ TEST_F(PlotwiseMainWindowTest, ProfileTrackerShowsTheCellUnderTheMouseAtAJoint) 
 }
 
 
+// A narrow chart whose tracker box, naming the element and its material, is wider than the
+// canvas: at the last cells and the first ones the box stays inside the canvas, every word of
+// its title shown on lines of their own.
+TEST_F(PlotwiseMainWindowTest, ProfileTrackerBoxStaysInsideANarrowChart) {
+	const test::DefaultLocale locale(QLocale::c());
+	const test::Run & corner = test::cornerRun();
+	ASSERT_TRUE(corner.m_error.empty()) << corner.m_error;
+	test::copyFolder(corner.m_results, m_dir + "/corner/results");
+	// materials with long names, as a database gives them
+	const QStringList geometries = QDir(test::qs(m_dir + "/corner/results")).entryList({ "*.g6a" });
+	ASSERT_EQ(geometries.size(), 1);
+	const std::string geometry = m_dir + "/corner/results/" + geometries.front().toStdString();
+	std::istringstream lines(test::readFile(geometry));
+	std::string renamed;
+	bool materials = false;
+	for (std::string line; std::getline(lines, line);) {
+		if (materials && line.find_first_not_of(" \t") != std::string::npos)
+			line += " with a long description of its make-up and origin";
+		else
+			materials = line.rfind("TABLE  MATERIALS", 0) == 0;
+		renamed += line + "\n";
+	}
+	ASSERT_NE(renamed.find("of its make-up and origin"), std::string::npos);
+	std::filesystem::remove(geometry);
+	test::writeFile(geometry, renamed);
+	W w;
+	w.show();
+	ASSERT_TRUE(w.openDirectory(test::qs(m_dir + "/corner")));
+	ASSERT_TRUE(w.selectFile(test::qs(m_dir + "/corner/results/Moisture content field.h6o")));
+	w.setChartTab(W::ProfileTab);
+	PlotwiseProfileView & profile = *w.profileView();
+	profile.setLine(PlotwiseProfileView::AlongRow, 0);
+	profile.setExtremesVisible(true);
+	w.resize(w.minimumSizeHint().width(), 800);
+	QApplication::processEvents();
+	CHL::Chart & chart = *profile.chart();
+	chart.replot();
+	const QRect canvas = chart.canvas()->contentsRect();
+	const std::vector<double> & x = profile.coordinates();
+	ASSERT_GT(x.size(), 2u);
+	const auto words = [](const QString & text) { return text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts); };
+	for (const double at : { x[x.size() - 1], x[x.size() - 2], x[0] }) {
+		SCOPED_TRACE(at);
+		const std::pair<std::string, std::vector<std::string> > box = trackerBox(chart, at, profile.values()[0]);
+		const QString title = QString::fromStdString(box.first);
+		ASSERT_TRUE(title.startsWith("Element ")) << box.first;
+		const QRect shown = chart.curveTracker()->boxRect();
+		EXPECT_GT(QFontMetricsF(chart.curveTracker()->titleFont()).horizontalAdvance(title.section('\n', 1)),
+				  canvas.width()) << "the title fits the canvas: the chart is not narrow enough";
+		EXPECT_TRUE(canvas.contains(shown)) << shown.x() << " " << shown.y() << " " << shown.width() << " x "
+											<< shown.height() << " in " << canvas.width() << " x " << canvas.height();
+		EXPECT_EQ(words(chart.curveTracker()->shownTitle().text()), words(title));
+		EXPECT_EQ(box.second.size(), 3u);
+	}
+}
+
+
 namespace {
 
 /*! The language of the process's multi-language texts for the lifetime of the object. */
@@ -1043,14 +1136,33 @@ private:
 
 // The hover of the colour map and the tracker of the profile name the materials in the language
 // of the windows: in German as the material files of the result's project do ("HAMSTAD BM5
-// Klebemörtel"), where the output files write the English names; without the project, and in
-// English, as the files write them.
+// Klebemörtel"), where the output files write the English names, also for a project as the
+// assistant writes it; without the project, and in English, as the files write them.
 TEST_F(PlotwiseMainWindowTest, TrackersNameTheMaterialsInTheLanguageOfTheWindows) {
 	const test::Run & corner = test::cornerRun();
 	ASSERT_TRUE(corner.m_error.empty()) << corner.m_error;
 	// the whole project (project file, materials, results), and its results alone
 	test::copyFolder(corner.m_folder, m_dir + "/project");
 	test::copyFolder(corner.m_results, m_dir + "/bare/masonry_corner_2D/results");
+	// the project as the assistant writes it: its materials in the material database, named
+	// through the placeholder its file defines, imported in another order than the layers use
+	// them, one more material it does not use
+	test::copyFolder(corner.m_results, m_dir + "/wizard/masonry_corner_2D/results");
+	std::string project = test::readFile(m_dir + "/project/masonry_corner_2D.h6p");
+	const std::string mortarReference = "\t\t<MaterialReference name=\"HAMSTAD BM5 glue mortar [1007]\" color=\"#ffa8a098\" "
+		"hatchCode=\"9\">${Project Directory}/materials/HAMSTAD_BM5_GlueMortar_1007.m6</MaterialReference>\n";
+	ASSERT_NE(project.find(mortarReference), std::string::npos);
+	project.erase(project.find(mortarReference), mortarReference.size());
+	const std::string materials = "<Materials>\n";
+	ASSERT_NE(project.find(materials), std::string::npos);
+	project.insert(project.find(materials) + materials.size(), mortarReference + "\t\t<MaterialReference name=\"HAMSTAD BM5 "
+		"Ziegel [1006]\">${Project Directory}/materials/HAMSTAD_BM5_Brick_1006.m6</MaterialReference>\n");
+	project = QString::fromStdString(project).replace("${Project Directory}/materials/", "${Material Database}/").toStdString();
+	const std::string root = "fileVersion=\"6.1\">\n";
+	ASSERT_NE(project.find(root), std::string::npos);
+	project.insert(project.find(root) + root.size(), "\t<DirectoryPlaceholders>\n\t\t<Placeholder name=\"Material Database\">"
+		HYGRION_MATERIALS_DIR "</Placeholder>\n\t</DirectoryPlaceholders>\n");
+	test::writeFile(m_dir + "/wizard/masonry_corner_2D.h6p", project);
 	const std::string results = "/masonry_corner_2D/results";
 	const test::FileData data = test::readData(m_dir + "/project" + results + "/Moisture content field.h6o");
 	RESFILE::GeoFile geo;
@@ -1068,6 +1180,7 @@ TEST_F(PlotwiseMainWindowTest, TrackersNameTheMaterialsInTheLanguageOfTheWindows
 	const Case cases[] = {
 		{ "de", "project", "HAMSTAD BM5 Klebemörtel" },
 		{ "de", "bare", "HAMSTAD BM5 glue mortar" },
+		{ "de", "wizard", "HAMSTAD BM5 Klebemörtel" },
 		{ "en", "project", "HAMSTAD BM5 glue mortar" },
 	};
 	for (const Case & c : cases) {
@@ -1396,6 +1509,27 @@ TEST_F(PlotwiseMainWindowTest, QuantitiesAndAxisTitlesSpeakGermanWhenTheProgramD
 			ASSERT_NE(item, nullptr) << q.first;
 			EXPECT_EQ(item->text(W::ColumnQuantity).toStdString(), q.second) << q.first;
 		}
+		// the header's types in German words, with the file's keywords in the tool tips
+		struct Types {
+			const char *	m_file;
+			int				m_column;
+			const char *	m_shown;
+			const char *	m_toolTip;
+		};
+		const Types types[] = {
+			{ "Temperature field.h6o", W::ColumnType, "Feld", "Werte der Elemente (FIELD)" },
+			{ "Temperature field.h6o", W::ColumnSpace, "Einzelwerte",
+			  "Einzelwerte jedes gewählten Elements bzw. jeder gewählten Seite (SINGLE)" },
+			{ "Temperature field.h6o", W::ColumnTime, "Keine", "Werte wie zu den Ausgabezeitpunkten berechnet schreiben (NONE)" },
+			{ "Moisture content integral.h6o", W::ColumnSpace, "Integral", "Volumen-/flächengewichtetes Integral (INTEGRAL)" },
+			{ "Temperature - inner corner.h6o", W::ColumnSpace, "Mittelwert", "Volumen-/flächengewichteter Mittelwert (MEAN)" },
+		};
+		for (const Types & t : types) {
+			const QTreeWidgetItem * item = entry(list, t.m_file);
+			ASSERT_NE(item, nullptr) << t.m_file;
+			EXPECT_EQ(item->text(t.m_column).toStdString(), t.m_shown) << t.m_file;
+			EXPECT_EQ(item->toolTip(t.m_column).toStdString(), t.m_toolTip) << t.m_file;
+		}
 
 		ASSERT_TRUE(w.selectFile(test::qs(results + "/Temperature field.h6o")));
 		w.colorMapView()->setTimeIndex(1);
@@ -1439,6 +1573,9 @@ TEST_F(PlotwiseMainWindowTest, QuantitiesAndAxisTitlesSpeakGermanWhenTheProgramD
 																			   "Temperature field.h6o", false)));
 		ASSERT_TRUE(w.openSession(test::qs(session)));
 		EXPECT_EQ(w.fileList()->topLevelItem(1)->child(0)->text(W::ColumnQuantity).toStdString(), "Temperatur");
+		// the chart's name as the session gives it, keyword and file, with the quantity in German
+		EXPECT_EQ(w.fileList()->topLevelItem(1)->child(0)->text(W::ColumnFile).toStdString(),
+				  "Temperatur [Temperature field.h6o]");
 		ASSERT_TRUE(w.showMapper(0));
 		EXPECT_EQ(title(map, ACM::AxisX), "Koordinate x [m]");
 		EXPECT_EQ(title(map, ACM::AxisYLeft), "Koordinate y [m]");
@@ -1450,8 +1587,11 @@ TEST_F(PlotwiseMainWindowTest, QuantitiesAndAxisTitlesSpeakGermanWhenTheProgramD
 }
 
 
-// Help > Plotwise help (F1) opens the local page in the language of the texts; a page that is
-// not installed is named in a message.
+// Help > Plotwise help (F1) opens the local page in the language of the texts. With a browser
+// program that fails (the desktop's opener without a program for local pages ends with 3), the
+// box names the local page once the program has ended; a page that is not installed is named in
+// a box. While a box is open the window takes clicks (one test: the pages are linked beside the
+// test program, where the program looks for them).
 TEST_F(PlotwiseMainWindowTest, HelpOpensTheLocalHelpPage) {
 	test::UrlRecorder urls;
 	// the help folder of the build, where an installed program has it beside its folder
@@ -1470,23 +1610,89 @@ TEST_F(PlotwiseMainWindowTest, HelpOpensTheLocalHelpPage) {
 	EXPECT_EQ(PlotwiseApplication::helpPagePath("de"), QFileInfo(page).absolutePath() + "/PlotwiseApp_de.html");
 	EXPECT_TRUE(QFileInfo::exists(PlotwiseApplication::helpPagePath("de")));
 
-	// without the pages: a message names the page, nothing is opened
-	QFile::remove(helpDir);
-	std::vector<std::string> boxes;
-	QTimer poll;
-	poll.setInterval(10);
-	QObject::connect(&poll, &QTimer::timeout, [&]() {
-		if (QMessageBox * box = qobject_cast<QMessageBox *>(test::visibleModalWidget())) {
-			boxes.push_back(box->text().toStdString());
-			box->done(QMessageBox::Ok);
-		}
-	});
-	poll.start();
-	EXPECT_FALSE(w.openHelp());
-	poll.stop();
-	ASSERT_EQ(boxes.size(), 1u);
-	EXPECT_NE(boxes[0].find("PlotwiseApp_en.html' is not installed."), std::string::npos) << boxes[0];
+	// F1 with a failing browser program; a modal box would fail the test when closed after a second
+	test::ModalGuard guard(1);
+	QtVela::setLocalPageOpener(HYGRION_TEST_DATA_DIR "/qtvela/failing-opener/xdg-open");
+	w.show();
+	w.activateWindow();
+	ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+	QTest::keyClick(&w, Qt::Key_F1);
+	const bool failed = QTest::qWaitFor([&w]() { return visibleBoxes(w).size() == 1; }, 10000);
+	QtVela::setLocalPageOpener(QString());
+	ASSERT_TRUE(failed);
+	QMessageBox * box = visibleBoxes(w).front();
+	EXPECT_EQ(box->text(), "No program could be started to show the help page '" + page + "'.");
+	EXPECT_EQ(box->windowModality(), Qt::NonModal);
+	EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+	// a click on the window's tab bar, delivered through the window as the window system does
+	QTabWidget * tabs = w.findChild<QTabWidget *>();
+	ASSERT_NE(tabs, nullptr);
+	ASSERT_EQ(tabs->currentIndex(), 0);
+	clickThroughWindow(w, tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+	EXPECT_EQ(tabs->currentIndex(), 1);
+	EXPECT_TRUE(box->isVisible());
+	closeBoxes(w);
 	EXPECT_EQ(urls.m_urls.size(), 1u);
+
+	// without the pages: a box names the page, nothing is opened
+	QFile::remove(helpDir);
+	EXPECT_FALSE(w.openHelp());
+	const QList<QMessageBox *> boxes = visibleBoxes(w);
+	ASSERT_EQ(boxes.size(), 1);
+	EXPECT_NE(boxes[0]->text().toStdString().find("PlotwiseApp_en.html' is not installed."), std::string::npos)
+		<< boxes[0]->text().toStdString();
+	EXPECT_EQ(boxes[0]->windowModality(), Qt::NonModal);
+	EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+	clickThroughWindow(w, tabs->tabBar(), tabs->tabBar()->tabRect(2).center());
+	EXPECT_EQ(tabs->currentIndex(), 2);
+	EXPECT_EQ(urls.m_urls.size(), 1u);
+	closeBoxes(w);
+}
+
+
+// The about box only informs: the window behind it keeps working.
+TEST_F(PlotwiseMainWindowTest, TheAboutBoxLeavesTheWindowWorking) {
+	test::ModalGuard guard(1);
+	W w;
+	w.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+	const QList<QAction *> actions = w.menuBar()->actions().back()->menu()->actions();
+	ASSERT_EQ(actions.size(), 2);
+	actions.back()->trigger();
+	ASSERT_EQ(visibleBoxes(w).size(), 1);
+	EXPECT_EQ(visibleBoxes(w).front()->windowTitle(), "About Plotwise");
+	EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+	QTabWidget * tabs = w.findChild<QTabWidget *>();
+	ASSERT_NE(tabs, nullptr);
+	clickThroughWindow(w, tabs->tabBar(), tabs->tabBar()->tabRect(2).center());
+	EXPECT_EQ(tabs->currentIndex(), 2);
+	closeBoxes(w);
+}
+
+
+// Every dialog of the program within its screen: a box grown beyond the screen (as a long text
+// makes it) comes back inside it, so does a dialog of the program's own that opens too large.
+TEST_F(PlotwiseMainWindowTest, DialogsStayWithinTheScreen) {
+	ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+	const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+	test::ModalGuard guard(1);
+	W w;
+	w.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+	const QList<QAction *> actions = w.menuBar()->actions().back()->menu()->actions();
+	actions.back()->trigger();
+	ASSERT_EQ(visibleBoxes(w).size(), 1);
+	QMessageBox * box = visibleBoxes(w).front();
+	box->resize(available.width() + 400, available.height() + 300);
+	QTest::qWait(50);
+	EXPECT_TRUE(available.contains(box->frameGeometry()));
+	closeBoxes(w);
+
+	QDialog dialog(&w);
+	dialog.resize(available.width() + 400, available.height() + 300);
+	dialog.show();
+	QTest::qWait(50);
+	EXPECT_TRUE(available.contains(dialog.frameGeometry()));
 }
 
 

@@ -352,8 +352,9 @@ TEST_F(PlotwiseOutputFileTest, RowsAppendedWhileTheSolverWritesAreSeenOnTheNextL
 
 // The names of a geometry's materials in the language of the windows: the text of that language
 // of a name of several languages in the geometry file; else that of the material file that the
-// result's project names in the material's row, where number and English name confirm it;
-// else the name as the geometry file writes it (without the blank its text form ends it with).
+// result's project names in the material's row (its used materials, as the solver lists them),
+// or else of any of its materials, where number and English name confirm it; else the name as
+// the geometry file writes it (without the blank its text form ends it with).
 TEST_F(PlotwiseOutputFileTest, MaterialNamesInTheLanguageOfTheWindowsWhereTheResultNamesOne) {
 	const std::string brick = test::readFile(std::string(HYGRION_MATERIALS_DIR) + "/HAMSTAD_BM5_Brick_1006.m6");
 	const std::string germanName = "  NAME                     = en: HAMSTAD BM5 brick|de: HAMSTAD BM5 Ziegel\n";
@@ -372,6 +373,35 @@ TEST_F(PlotwiseOutputFileTest, MaterialNamesInTheLanguageOfTheWindowsWhereTheRes
 		"\t\t<MaterialReference name=\"Plain\">${Project Directory}/materials/Plain_1099.m6</MaterialReference>\n"
 		"\t\t<MaterialReference name=\"Lost\">${Project Directory}/materials/Lost_1098.m6</MaterialReference>\n"
 		"\t</Materials>\n"
+		"</HygrionProject>\n");
+	// a project as the assistant writes it: the materials in the database, named through the
+	// placeholder the file defines, imported in another order than the layers use them (the
+	// geometry lists them as the layers do), one of them unused
+	const std::string wizard = m_dir + "/wizard.h6p";
+	const struct {
+		const char *	m_name;
+		const char *	m_file;
+	} imported[] = { { u8"Dämmputz [102]", "InsulatingPlaster_102.m6" }, { "Ziegel [1006]", "HAMSTAD_BM5_Brick_1006.m6" },
+					 { "Calciumsilikat [1008]", "HAMSTAD_BM5_CalciumSilicate_1008.m6" },
+					 { "Kleber [1007]", "HAMSTAD_BM5_GlueMortar_1007.m6" } };
+	std::string references;
+	for (const auto & m : imported)
+		references += "\t\t<MaterialReference name=\"" + std::string(m.m_name) + "\">${Material Database}/" + m.m_file
+			+ "</MaterialReference>\n";
+	std::string assignments;
+	int column = 0;
+	for (const char * layer : { "Ziegel [1006]", "Kleber [1007]", "Calciumsilikat [1008]" }) {
+		assignments += "\t\t<Assignment type=\"Material\" location=\"Element\">\n\t\t\t<Reference>" + std::string(layer)
+			+ "</Reference>\n\t\t\t<Range>" + std::to_string(column) + " 0 " + std::to_string(column) + " 0</Range>\n"
+			"\t\t</Assignment>\n";
+		++column;
+	}
+	test::writeFile(wizard, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+		"<HygrionProject xmlns=\"http://www.hygrion.org/ns/project\" fileVersion=\"6.1\">\n"
+		"\t<DirectoryPlaceholders>\n\t\t<Placeholder name=\"Material Database\">" HYGRION_MATERIALS_DIR "</Placeholder>\n"
+		"\t</DirectoryPlaceholders>\n"
+		"\t<Materials>\n" + references + "\t</Materials>\n"
+		"\t<Assignments>\n" + assignments + "\t</Assignments>\n"
 		"</HygrionProject>\n");
 	const std::string damaged = m_dir + "/damaged.h6p";
 	test::writeFile(damaged, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<HygrionProject fileVersion=\"6.1\">\n\t<Materi");
@@ -392,11 +422,22 @@ TEST_F(PlotwiseOutputFileTest, MaterialNamesInTheLanguageOfTheWindowsWhereTheRes
 		{ "a material without German name", "de", project, "Plain test brick", 1099, 1, "Plain test brick" },
 		{ "another material number", "de", project, "HAMSTAD BM5 brick", 1005, 0, "HAMSTAD BM5 brick" },
 		{ "another name: the project changed since", "de", project, "Old brick", 1006, 0, "Old brick" },
-		{ "a row the project does not have", "de", project, "HAMSTAD BM5 brick", 1006, 3, "HAMSTAD BM5 brick" },
+		{ "a row the project does not have: its material of that number and name", "de", project, "HAMSTAD BM5 brick",
+		  1006, 3, "HAMSTAD BM5 Ziegel" },
 		{ "a material file that does not read", "de", project, "Lost", 1098, 2, "Lost" },
 		{ "a project that does not read", "de", damaged, "HAMSTAD BM5 brick", 1006, 0, "HAMSTAD BM5 brick" },
 		{ "no project", "de", "", "HAMSTAD BM5 brick ", 1006, 0, "HAMSTAD BM5 brick" },
 		{ "English", "en", project, "HAMSTAD BM5 brick ", 1006, 0, "HAMSTAD BM5 brick" },
+		{ "assistant's project, first layer", "de", wizard, "HAMSTAD BM5 brick ", 1006, 0, "HAMSTAD BM5 Ziegel" },
+		{ "assistant's project, a material imported after the layer's", "de", wizard, "HAMSTAD BM5 glue mortar ", 1007,
+		  1, u8"HAMSTAD BM5 Klebemörtel" },
+		{ "assistant's project, last layer", "de", wizard,
+		  "HAMSTAD BM5 capillary-active interior insulation (calcium silicate) ", 1008, 2,
+		  u8"HAMSTAD BM5 Calciumsilikat-Innendämmung" },
+		{ "assistant's project, a row beyond the used materials", "de", wizard, "HAMSTAD BM5 glue mortar", 1007, 7,
+		  u8"HAMSTAD BM5 Klebemörtel" },
+		{ "assistant's project, a number the project does not have", "de", wizard, "HAMSTAD BM5 glue mortar", 1009, 1,
+		  "HAMSTAD BM5 glue mortar" },
 	};
 	const std::string language = KOR::MultiLanguageString::m_language;
 	for (const Case & c : cases) {

@@ -122,7 +122,7 @@ TEST(InitialCond, ReadValueUnderAnotherName) {
 
 TEST(InitialCond, ReadErrors) {
 	struct Case {
-		const char *				xml;
+		std::string					xml;
 		std::vector<std::string>	messages;
 	};
 	const Case cases[] = {
@@ -132,6 +132,10 @@ TEST(InitialCond, ReadErrors) {
 		  { "Cannot determine enumeration value for enumeration type 'InitialCond::condition_t' and keyword 'Temp'." } },
 		{ "<I name=\"a\" type=\"Temperature\"><KOR:Parameter name=\"Value\" unit=\"Cx\">1</KOR:Parameter></I>",
 		  { "Unit 'Cx' not found.", "Error reading InitialCondition element 'a'." } },
+		// a unit text as long as the file is quoted with its first 200 bytes
+		{ "<I name=\"a\" type=\"Temperature\"><KOR:Parameter name=\"Value\" unit=\"" + std::string(100000, 'u')
+			+ "\">1</KOR:Parameter></I>",
+		  { "Unit '" + std::string(200, 'u') + "...' not found.", "Error reading InitialCondition element 'a'." } },
 		{ "<I name=\"a\" type=\"Temperature\"><Comment/></I>",
 		  { "Unknown XML tag with name 'Comment' in InitialCondition element.", "Error reading InitialCondition element 'a'." } },
 		// the parameter element reader's error passes as a standard exception
@@ -175,7 +179,16 @@ TEST(InitialCond, Checks) {
 		{ condition(IC::IC_MOISTURE_MASS_BY_MASS, -0.01, "kg/kg"),
 		  "Initial condition 'ic' has an invalid mass content (< 0 kg/kg).", 0 },
 		{ condition(IC::IC_MOISTURE_MASS, 5, "kg/m3"), "", 0 },
-		{ condition(IC::IC_CAPILLARY_PRESSURE, std::numeric_limits<double>::quiet_NaN(), "Pa"), "", 0 },
+		// a value that is no number, or in a unit of another quantity, is named so before any bound
+		// of the quantity is tried: "60 kg" is no relative humidity above 100 %
+		{ condition(IC::IC_CAPILLARY_PRESSURE, std::numeric_limits<double>::quiet_NaN(), "Pa"),
+		  "Parameter 'Value' of condition 'ic' has the invalid value 'nan Pa'.", 0 },
+		{ condition(IC::IC_RELATIVE_HUMIDITY, 60, "kg"),
+		  "Parameter 'Value' of condition 'ic' has the value '60 kg' in a unit that cannot be converted to '%'.", 0 },
+		{ condition(IC::IC_RELATIVE_HUMIDITY, 0.6, "kg"),
+		  "Parameter 'Value' of condition 'ic' has the value '0.6 kg' in a unit that cannot be converted to '%'.", 0 },
+		{ condition(IC::IC_TEMPERATURE, -300, "kg/m3"),
+		  "Parameter 'Value' of condition 'ic' has the value '-300 kg/m3' in a unit that cannot be converted to 'C'.", 0 },
 		{ condition(IC::NUM_IC, 1, "K"), "Initial condition 'ic' does not have a valid condition type.", 0 },
 		{ InitialCond(), "Initial condition '' does not have a value.", 0 },
 	};

@@ -882,6 +882,73 @@ TEST(Project, CheckParametersMessageStacks) {
 }
 
 
+// Every definition the checks refuse is listed, each with the first check it fails, in the order
+// in which checkParameters() checks: it throws the first of them, within the sections' contexts.
+TEST(Project, ParameterRefusalsListEveryRefusedDefinition) {
+	using R = HYGRION::ParameterRefusal;
+	EXPECT_TRUE(validProject().parameterRefusals().empty());
+
+	Project p = validProject();
+	p.m_init.m_interval.m_para[HYGRION::Interval::P_END].set("End", 12, KOR::Unit("d"));	// and the default Duration
+	HYGRION::InitialCond humidity;
+	humidity.m_name = "Humidity";
+	humidity.m_type = HYGRION::InitialCond::IC_RELATIVE_HUMIDITY;
+	humidity.m_value.set("Value", 60, KOR::Unit("kg"));
+	p.m_conditions.m_icList.push_back(humidity);
+	HYGRION::InitialCond temperature = humidity;
+	temperature.m_name = "Temperature";
+	temperature.m_type = HYGRION::InitialCond::IC_TEMPERATURE;
+	temperature.m_value.set("Value", 20, KOR::Unit("C"));
+	p.m_conditions.m_icList.push_back(temperature);		// passes
+	HYGRION::InitialCond pressure = humidity;
+	pressure.m_name = "Pressure";
+	pressure.m_type = HYGRION::InitialCond::IC_CAPILLARY_PRESSURE;
+	pressure.m_value.set("Value", 10, KOR::Unit("Pa"));
+	p.m_conditions.m_icList.push_back(pressure);
+	p.m_assignments.m_assignmentList[0].m_range.x2 = 2;
+	p.m_outputs.m_grids.resize(2);
+	p.m_outputs.m_grids[0].m_name = "empty";
+	p.m_outputs.m_grids[1].m_name = "zero step";
+	HYGRION::Interval step;
+	step.m_para[HYGRION::Interval::P_DURATION].set("Duration", 0, KOR::Unit("d"));
+	step.m_para[HYGRION::Interval::P_STEPSIZE].set("StepSize", 0, KOR::Unit("h"));
+	p.m_outputs.m_grids[1].m_intervals.push_back(step);
+	p.m_outputs.m_outputDefinitions = { output("a.h6o"), output("a") };
+
+	const std::vector<R> refusals = p.parameterRefusals();
+	std::vector<std::string> listed;
+	for (const R & r : refusals)
+		listed.push_back(std::to_string(r.m_kind) + " " + r.m_name + ": " + r.text());
+	EXPECT_EQ(listed, std::vector<std::string>({
+		std::to_string(R::RK_SIMULATION_PERIOD) + " : Interval defines both END and DURATION parameter, only one is allowed.",
+		std::to_string(R::RK_INITIAL_CONDITION) + " Humidity: Parameter 'Value' of condition 'Humidity' has the value "
+			"'60 kg' in a unit that cannot be converted to '%'.",
+		std::to_string(R::RK_INITIAL_CONDITION) + " Pressure: Initial condition 'Pressure' has an invalid capillary "
+			"pressure (>= 0 Pa).",
+		std::to_string(R::RK_ASSIGNMENT) + " Brick: Invalid attribute 'right' in Range. Assignment with name 'Brick' and "
+			"range '0 0 2 0' has invalid parameters.",
+		std::to_string(R::RK_OUTPUT_GRID) + " empty: Output Grid 'empty' does not have any intervals.",
+		std::to_string(R::RK_OUTPUT_GRID) + " zero step: STEPSIZE  parameter of interval #1 in Output Grid 'zero step' is "
+			"<= 0 (which is invalid).",
+		std::to_string(R::RK_OUTPUT_NAME) + " a: Outputs 'a.h6o' and 'a' would write the same output file." }));
+	ASSERT_FALSE(refusals.empty());
+	EXPECT_EQ(refusals.front().message(), "Interval defines both END and DURATION parameter, only one is allowed.");
+	EXPECT_EQ(refusals.front().context(), "");
+	EXPECT_EQ(checkStack(p), std::vector<std::string>({
+		"Interval defines both END and DURATION parameter, only one is allowed. @ [Interval::checkParameters]",
+		"Init has invalid parameters. @ [Init::checkParameters]",
+		"Project has invalid/missing parameters. @ [Project::checkParameters]" }));
+
+	// with the period mended, the first of the conditions
+	p.m_init.m_interval.m_para[HYGRION::Interval::P_DURATION].clear();
+	EXPECT_EQ(checkStack(p), std::vector<std::string>({
+		"Parameter 'Value' of condition 'Humidity' has the value '60 kg' in a unit that cannot be converted to '%'. "
+		"@ [InitialCond::checkParameters]",
+		"Conditions have invalid parameters. @ [Conditions::checkParameters]",
+		"Project has invalid/missing parameters. @ [Project::checkParameters]" }));
+}
+
+
 // Output names name the solver's files: they must be usable file names, name different
 // files (the output file library drops ".h6o", ".h6b" and ".out"), and leave the names
 // of the assessments' files and grids alone.

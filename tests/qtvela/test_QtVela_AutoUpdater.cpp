@@ -163,13 +163,13 @@ TEST_F(QtVelaAutoUpdater, SilentChecks) {
 	ASSERT_TRUE(silentCheck(m_server.url("/missing.txt")));
 	EXPECT_EQ(m_code, 2);
 	EXPECT_EQ(m_version, "");
-	EXPECT_TRUE(hasMessage(capture, KOR::MSG_ERROR, "Network error: ContentNotFoundError", "[AutoUpdater::downloadFinished]"));
+	EXPECT_TRUE(hasMessage(capture, KOR::MSG_ERROR, "Network error: the server '127.0.0.1' has no '/missing.txt'", "[AutoUpdater::downloadFinished]"));
 
 	// nothing listens
 	capture.m_entries.clear();
 	ASSERT_TRUE(silentCheck(QString("http://127.0.0.1:%1/u.txt").arg(test::unusedPort())));
 	EXPECT_EQ(m_code, 2);
-	EXPECT_TRUE(hasMessage(capture, KOR::MSG_ERROR, "Network error: ConnectionRefusedError", "[AutoUpdater::downloadFinished]"));
+	EXPECT_TRUE(hasMessage(capture, KOR::MSG_ERROR, "Network error: the server '127.0.0.1' refused the connection", "[AutoUpdater::downloadFinished]"));
 }
 
 
@@ -231,7 +231,7 @@ TEST_F(QtVelaAutoUpdater, TlsErrorsAreNotIgnored) {
 	test::QtMessageRecorder qtMessages;
 	ASSERT_TRUE(silentCheck(tls.url("/u.txt")));
 	EXPECT_EQ(m_code, 2);
-	EXPECT_TRUE(hasMessage(capture, KOR::MSG_ERROR, "Network error: SslHandshakeFailedError", "[AutoUpdater::downloadFinished]"));
+	EXPECT_TRUE(hasMessage(capture, KOR::MSG_ERROR, "Network error: no secure connection to the server '127.0.0.1' could be established", "[AutoUpdater::downloadFinished]"));
 	// each TLS error is written as a critical message
 	EXPECT_FALSE(qtMessages.messages().filter("critical: TLS error:").isEmpty()) << qtMessages.messages().join("\n").toStdString();
 }

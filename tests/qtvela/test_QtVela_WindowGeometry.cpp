@@ -1,3 +1,6 @@
+#include <memory>
+
+#include <QDialog>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -73,4 +76,57 @@ TEST(QtVelaWindowGeometry, KeptInTheScreenOnlyWhileItIsShown) {
 	QTest::qWait(100);
 	EXPECT_FALSE(available.contains(window.frameGeometry()));
 	EXPECT_EQ(window.width(), beyond.width());
+}
+
+
+// While the filter lives, every dialog opens inside its screen: one taller than the screen or
+// placed below its bottom (as a window manager placing it at y = 20) is cut and moved in before it
+// appears; one that grows beyond the screen later (a page that needs more room) comes back in;
+// one that the user moves partly off the screen stays there. Other windows are left alone, and
+// so is every window once the filter's owner is gone.
+TEST(QtVelaWindowGeometry, DialogsKeptInTheScreen) {
+	ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+	const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+	auto owner = std::make_unique<QObject>();
+	QtVela::keepDialogsInScreen(owner.get());
+
+	QDialog tall;
+	tall.setGeometry(available.x() + 10, available.y() + 20, available.width() / 2, available.height() + 200);
+	tall.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&tall));
+	QTest::qWait(50);
+	EXPECT_TRUE(available.contains(tall.frameGeometry())) << tall.frameGeometry().y() << " + " << tall.frameGeometry().height();
+	EXPECT_EQ(tall.frameGeometry().height(), available.height());
+
+	QDialog growing;
+	growing.resize(300, 200);
+	growing.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&growing));
+	QTest::qWait(3300);
+	growing.resize(300, available.height() + 100);
+	QTest::qWait(50);
+	EXPECT_TRUE(available.contains(growing.frameGeometry()));
+
+	// moved by the user, after the first seconds
+	const QPoint off(available.right() - 100, available.y() + 10);
+	growing.resize(300, 200);
+	growing.move(off);
+	QTest::qWait(50);
+	EXPECT_EQ(growing.frameGeometry().topLeft(), off);
+
+	// a window that is no dialog
+	QWidget plain;
+	plain.setGeometry(available.x() + 10, available.y() + 20, 200, available.height() + 200);
+	plain.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+	QTest::qWait(50);
+	EXPECT_FALSE(available.contains(plain.frameGeometry()));
+
+	owner.reset();
+	QDialog later;
+	later.setGeometry(available.x() + 10, available.y() + 20, 200, available.height() + 200);
+	later.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&later));
+	QTest::qWait(50);
+	EXPECT_FALSE(available.contains(later.frameGeometry()));
 }

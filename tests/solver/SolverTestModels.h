@@ -129,6 +129,8 @@ public:
 	std::size_t serializationSize() const override { return m_dataSizeOverride >= 0 ? std::size_t(m_dataSizeOverride) : 8 * m_data.size(); }
 	void serialize(void *& dataPtr) const override {
 		m_unflushedAtBlocks.push_back(m_outputsSinceFlush);
+		m_blockClockTimes.push_back(TestClocks::s_seconds);
+		advanceClocks(m_serializeSeconds);
 		if (!m_data.empty())
 			std::memcpy(dataPtr, m_data.data(), 8 * m_data.size());
 	}
@@ -180,6 +182,10 @@ public:
 	std::size_t							m_outputsSinceFlush = 0;
 	/*! m_outputsSinceFlush at each serialize(), that is at each restart block with model data. */
 	mutable std::vector<std::size_t>	m_unflushedAtBlocks;
+	/*! The test clock's seconds at each serialize(). */
+	mutable std::vector<double>			m_blockClockTimes;
+	/*! Seconds by which the test clocks move on in each serialize(): the writing of a block. */
+	double								m_serializeSeconds = 0;
 	std::vector<Output>					m_outputs;
 	std::vector<double>					m_stepsCompleted;
 	bool								m_metricsStreamGiven = false;

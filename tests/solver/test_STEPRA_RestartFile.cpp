@@ -19,6 +19,7 @@
 #include "SolverTestModels.h"
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
+#include "TestRestartSums.h"
 
 namespace {
 
@@ -201,6 +202,44 @@ TEST_F(RestartFileTest, CheckPointsComeAtTheirSpacingInRealTime) {
 			times.push_back(b.t);
 		EXPECT_EQ(times, c.times);
 	}
+}
+
+
+// The spacing holds from block to block while writing a block takes time (the check sums, the
+// block and their syncs; here 0.3 s of the test clocks): the spacing counts from the flush that
+// the last block came with, as the flushes do, so that the next flush at least 2 s later writes
+// the next block. Hourly outputs of 0.25 s each over two days, 2 s between check points: every
+// block comes at the first output at least 2 s after the flush of the one before, so within 2 s
+// and one output of it. (A spacing counted from the end of the writing is 0.3 s short at that
+// flush: the block would wait for the flush after it, 4 s after the last.)
+TEST_F(RestartFileTest, CheckPointsKeepTheirSpacingFromBlockToBlock) {
+	m_integrator.m_stepEnds.clear();
+	for (double t = 3600; t <= 48 * 3600; t += 3600)
+		m_integrator.m_stepEnds.push_back(t);
+	m_model.m_tEnd = 48 * 3600;
+	m_model.m_outputSeconds = 0.25;
+	m_model.m_serializeSeconds = 0.3;
+	m_framework.setRestartFile(m_tmp.file("restart.bin"), STEPRA::SolverControlFramework::RFM_Append);
+	m_framework.m_restartRealTimeInterval = 2;
+	m_framework.restart(0);
+
+	// the blocks of the run, then the final one at the end time, whenever that comes
+	const std::vector<Block> blocks = blocksOf(restartFile(), 4);
+	const std::vector<double> & clock = m_model.m_blockClockTimes;
+	ASSERT_EQ(clock.size(), blocks.size());
+	// at least four during the run
+	EXPECT_GE(blocks.size(), 5u);
+	ASSERT_GE(blocks.size(), 3u);
+	EXPECT_EQ(blocks.back().t, 48 * 3600);
+	// the first block 2 s after the start of the run (the clocks start at 1000 s)
+	EXPECT_GE(clock[0] - 1000, 2.0);
+	EXPECT_LE(clock[0] - 1000, 2.0 + 0.25);
+	for (std::size_t i = 1; i + 1 < clock.size(); ++i) {
+		SCOPED_TRACE(i);
+		EXPECT_GE(clock[i] - clock[i - 1], 2.0);
+		EXPECT_LE(clock[i] - clock[i - 1], 2.0 + 0.25 + 1e-9);
+	}
+	EXPECT_EQ(m_model.m_unflushedAtBlocks, std::vector<std::size_t>(blocks.size(), 0));
 }
 
 
@@ -472,12 +511,16 @@ TEST(RestartFile, BlockChecksumIsFnv1a) {
 
 namespace {
 
-/*! The bytes of a check sum file for blocks of 'blockSize' bytes with these check sums. */
+/*! The bytes of a check sum file for blocks of 'blockSize' bytes with the check sums of these
+	blocks, without fingerprint.
+*/
 std::string sumsFile(std::uint64_t blockSize, const std::vector<std::string> & blocks) {
-	std::string content = "H6RCRLZ!" + test::u64(blockSize);
-	for (const std::string & b : blocks)
-		content += test::u64(STEPRA::restartBlockChecksum(b.data(), b.size()));
-	return content;
+	return test::sumsFileOf(blockSize, test::checksumsOf(blocks));
+}
+
+/*! The same in the earlier form. */
+std::string earlierSumsFile(std::uint64_t blockSize, const std::vector<std::string> & blocks) {
+	return test::earlierSumsFileOf(blockSize, test::checksumsOf(blocks));
 }
 
 } // namespace
@@ -577,14 +620,19 @@ TEST_F(RestartFileTest, DamagedChecksumFileIsNamed) {
 	const std::string good = block(3600, {1, 2, 21, 22});
 	test::writeFile(m_tmp.file("restart.bin"), good);
 	const std::string sums = sumsFile(44, {good});
+	const std::string earlier = earlierSumsFile(44, {good});
 	const struct {
 		std::string content;
 		const char * why;
 	} cases[] = {
 		{"", "its head is missing"},
-		{"H6RCRLZ?" + sums.substr(8), "its head is missing"},
-		{sums + "x", "its 25 bytes end inside an entry"},
-		{"H6RCRLZ!" + test::u64(13) + sums.substr(16), "it gives blocks of 13 bytes"},
+		{"H6RCSUM?" + sums.substr(8), "its head is missing"},
+		{"H6RCRLZ?" + earlier.substr(8), "its head is missing"},
+		{sums + "x", "its 49 bytes end inside an entry"},
+		{earlier + "x", "its 25 bytes end inside an entry"},
+		{"H6RCRLZ!" + test::u64(13) + earlier.substr(16), "it gives blocks of 13 bytes"},
+		{sums.substr(0, 8) + test::u64(13) + sums.substr(16), "its bytes do not give its check sum"},
+		{sums + test::u64(0), "its bytes do not give its check sum"},
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.why);
@@ -625,8 +673,10 @@ TEST_F(RestartFileTest, FileIsGoodBetweenItsTwoWrites) {
 
 	m_framework.m_restartFileMode = STEPRA::SolverControlFramework::RFM_Append;
 	m_framework.appendRestartInfo(7200, y);
-	test::writeFile(m_tmp.file("restart.bin.sum"), test::readFile(m_tmp.file("restart.bin.sum"))
-					+ test::u64(STEPRA::restartBlockChecksum(block(10800, {1, 2, 11, 12}).data(), 44)));
+	const std::string b1 = block(3600, {1, 2, 11, 12});
+	const std::string b2 = block(7200, {1, 2, 11, 12});
+	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.sum")), sumsFile(44, {b1, b2}));
+	test::writeFile(m_tmp.file("restart.bin.sum"), sumsFile(44, {b1, b2, block(10800, {1, 2, 11, 12})}));
 	m_framework.restart(-1);
 	EXPECT_EQ(m_integrator.m_t, 7200);
 	EXPECT_EQ(m_integrator.m_inits, 2);
@@ -1176,8 +1226,7 @@ TEST_F(RestartFileTest, FingerprintsDecideWhoseFileItIs) {
 	}
 	const std::string good = block(3600, {1, 2, 11, 12});
 	const std::string sums = test::readFile(m_tmp.file("restart.bin.sum"));
-	ASSERT_EQ(sums.substr(0, 24), sumsFile(44, {good}));
-	ASSERT_EQ(sums.substr(24, 8), "H6RFRLZ!");
+	ASSERT_EQ(sums, test::sumsFileOf(44, {test::blockChecksum(good)}, writer.m_fingerprint.encode()));
 
 	auto continueWith = [&](FingerprintModel & model) {
 		model.m_integrator = &m_integrator;
@@ -1231,32 +1280,41 @@ TEST_F(RestartFileTest, FingerprintsDecideWhoseFileItIs) {
 	EXPECT_TRUE(warnings(m_messages).empty());
 	EXPECT_EQ(m_integrator.m_inits, 3);
 
-	// a file written before fingerprints were kept (its check sums alone), one of the earlier
-	// form of the fingerprint and one without its check sum file: continued from, each with a
-	// warning that says why it was not checked
-	const std::string earlierFingerprint = test::u32(1) + test::u32(1) + test::u64(3) + test::u32(9) + "materials"
-										   + test::u32(0);
+	// files written before fingerprints were kept (check sums alone), with fingerprints of the
+	// earlier versions (1: the parts without their check sum; 2: with it) and without check sum
+	// file: continued from, each with a warning that says why it was not checked
+	const std::string firstVersion = test::u32(1) + test::u32(1) + test::u64(3) + test::u32(9) + "materials"
+									 + test::u32(0);
+	const std::string secondParts = test::u32(2) + test::u32(1) + test::u64(3) + test::u32(9) + "materials"
+									+ test::u32(0);
+	const std::string secondVersion = secondParts + test::u64(STEPRA::restartBlockChecksum(secondParts.data(),
+																						   secondParts.size()));
+	const std::vector<std::uint64_t> goodSum = {test::blockChecksum(good)};
+	const std::string unnamed = "Restart file '" + m_dir + "/restart.bin' does not name the project it belongs to (it "
+								"was written by an earlier version); it is continued from without that check.";
+	const std::string otherVersion = "Restart file '" + m_dir + "/restart.bin' names its project in the form of another "
+									 "version; it is continued from without checking that it belongs to this project.";
 	const struct {
 		const char * what;
-		const char * sums;	// null: none
+		std::string sums;
+		bool sumsFile;
 		std::string warning;
 	} unchecked[] = {
-		{"check sums alone", "", "Restart file '" + m_dir + "/restart.bin' does not name the project it belongs to (it was "
-		 "written by an earlier version); it is continued from without that check."},
-		{"earlier fingerprint", "fingerprint", "Restart file '" + m_dir + "/restart.bin' names its project in the form of "
-		 "another version; it is continued from without checking that it belongs to this project."},
-		{"no check sum file", nullptr, "Restart file '" + m_dir + "/restart.bin' has no check sum file beside it ('" + m_dir
-		 + "/restart.bin.sum'): it cannot be checked that the file belongs to this project, nor that its blocks are "
-		 "undamaged; it is continued from without these checks."},
+		{"check sums alone, earlier form", test::earlierSumsFileOf(44, goodSum), true, unnamed},
+		{"check sums alone", test::sumsFileOf(44, goodSum), true, unnamed},
+		{"fingerprint of version 1", test::earlierSumsFileOf(44, goodSum, firstVersion), true, otherVersion},
+		{"fingerprint of version 2", test::earlierSumsFileOf(44, goodSum, secondVersion), true, otherVersion},
+		{"fingerprint of a later version", test::sumsFileOf(44, goodSum, test::u32(9) + "later"), true, otherVersion},
+		{"no check sum file", "", false, "Restart file '" + m_dir + "/restart.bin' has no check sum file beside it ('"
+		 + m_dir + "/restart.bin.sum'): it cannot be checked that the file belongs to this project, nor that its blocks "
+		 "are undamaged; it is continued from without these checks."},
 	};
 	for (const auto & c : unchecked) {
 		SCOPED_TRACE(c.what);
-		if (c.sums == nullptr)
+		if (!c.sumsFile)
 			std::filesystem::remove(m_tmp.file("restart.bin.sum"));
 		else
-			test::writeFile(m_tmp.file("restart.bin.sum"), sumsFile(44, {good}) + (std::string(c.sums).empty()
-				? std::string() : "H6RFRLZ!" + test::u64(earlierFingerprint.size()) + earlierFingerprint
-								  + std::string((8 - earlierFingerprint.size() % 8) % 8, '\0')));
+			test::writeFile(m_tmp.file("restart.bin.sum"), c.sums);
 		EXPECT_EQ(continueWith(otherMaterials), "<no exception>");
 		EXPECT_EQ(warnings(m_messages), std::vector<std::string>{c.warning});
 	}
@@ -1269,4 +1327,101 @@ TEST_F(RestartFileTest, FingerprintsDecideWhoseFileItIs) {
 	}
 	EXPECT_EQ(continueWith(same), KEPT);
 	EXPECT_EQ(continueWith(otherMaterials), "<no exception>");
+}
+
+
+// No changed byte of a check sum file goes unseen: each byte changed in turn (by three patterns)
+// in the file a run writes (the check sums of its last two blocks and its fingerprint), the
+// restart is refused, and so it is in a file of the earlier form with the fingerprint of version
+// 2, except where a byte of the check sum of the block the restart file no longer holds changed:
+// that form has no check sum of its own, and the file is continued from with the warning of the
+// earlier version (as the unchanged one is). Files of the earlier form without fingerprint or
+// with one of version 1 (without its own check sum) are refused or continued with that warning.
+// A changed mark or version of the fingerprint never makes a file one that names no project.
+TEST_F(RestartFileTest, EveryChangedByteOfTheCheckSumFileIsFound) {
+	FingerprintModel model;
+	model.m_integrator = &m_integrator;
+	const KOR::Path file = fileName("restart.bin");
+	{
+		STEPRA::SolverControlFramework framework(&model);
+		framework.setRestartFile(file.str(), STEPRA::SolverControlFramework::RFM_Replace);
+		const double y[2] = {1, 2};
+		framework.appendRestartInfo(3600, y);
+		framework.appendRestartInfo(7200, y);
+	}
+	const std::string stale = block(3600, {1, 2, 11, 12});
+	const std::string good = block(7200, {1, 2, 11, 12});
+	ASSERT_EQ(restartFile(), good);
+	const std::vector<std::uint64_t> sums = test::checksumsOf({stale, good});
+	const std::string written = test::readFile(m_tmp.file("restart.bin.sum"));
+	ASSERT_EQ(written, test::sumsFileOf(44, sums, model.m_fingerprint.encode()));
+
+	std::string firstVersion = test::u32(1);
+	for (const auto * list : {&model.m_fingerprint.m_layout, &model.m_fingerprint.m_conditions}) {
+		firstVersion += test::u32(static_cast<std::uint32_t>(list->size()));
+		for (const STEPRA::RestartFingerprint::Part & p : *list)
+			firstVersion += test::u64(p.m_hash) + test::u32(static_cast<std::uint32_t>(p.m_name.size())) + p.m_name;
+	}
+	const std::string secondParts = test::u32(2) + firstVersion.substr(4);
+	const std::string secondVersion = secondParts + test::u64(STEPRA::restartBlockChecksum(secondParts.data(),
+																						   secondParts.size()));
+	const std::string unnamed = "Restart file '" + m_dir + "/restart.bin' does not name the project it belongs to (it "
+								"was written by an earlier version); it is continued from without that check.";
+	const std::string otherVersion = "Restart file '" + m_dir + "/restart.bin' names its project in the form of another "
+									 "version; it is continued from without checking that it belongs to this project.";
+	// the bytes of the check sum of the block the file no longer holds, in the earlier form
+	const std::size_t staleFrom = 16;
+	const std::size_t staleTo = 24;
+	const struct {
+		const char *	form;
+		std::string		content;
+		std::string		warning;		// empty: every change refused
+		bool			onlyStale;		// the changes taken all lie in the stale check sum
+	} forms[] = {
+		{"the current form", written, "", false},
+		{"earlier, version 2", test::earlierSumsFileOf(44, sums, secondVersion), otherVersion, true},
+		{"earlier, version 1", test::earlierSumsFileOf(44, sums, firstVersion), otherVersion, false},
+		{"earlier, no fingerprint", test::earlierSumsFileOf(44, sums), unnamed, true},
+	};
+	for (const auto & f : forms) {
+		SCOPED_TRACE(f.form);
+		// unchanged: continued from, with the form's warning
+		test::writeFile(m_tmp.file("restart.bin.sum"), f.content);
+		STEPRA::SolverControlFramework::RestartSelection selection =
+			STEPRA::SolverControlFramework::selectRestartFile(file, 2, 2, 0, 7200, &model);
+		ASSERT_TRUE(selection.m_ok);
+		EXPECT_EQ(selection.m_lines, f.warning.empty() ? std::vector<std::string>() : std::vector<std::string>{f.warning});
+		std::size_t refused = 0;
+		std::size_t taken = 0;
+		for (std::size_t i = 0; i < f.content.size(); ++i) {
+			for (unsigned char pattern : {0x01, 0x80, 0xFF}) {
+				SCOPED_TRACE(KOR::FormatString("byte %1 changed by %2").arg(static_cast<unsigned long>(i))
+							 .arg(static_cast<unsigned int>(pattern)).str());
+				std::string changed = f.content;
+				changed[i] = static_cast<char>(changed[i] ^ pattern);
+				test::writeFile(m_tmp.file("restart.bin.sum"), changed);
+				selection = STEPRA::SolverControlFramework::selectRestartFile(file, 2, 2, 0, 7200, &model);
+				if (!selection.m_ok) {
+					++refused;
+					continue;
+				}
+				++taken;
+				EXPECT_FALSE(f.warning.empty());
+				EXPECT_EQ(selection.m_lines, std::vector<std::string>{f.warning});
+				if (f.onlyStale) {
+					EXPECT_GE(i, staleFrom);
+					EXPECT_LT(i, staleTo);
+				}
+				// the fingerprint's mark, length and version (earlier form)
+				if (f.content.compare(0, 8, "H6RCRLZ!") == 0 && f.content.size() > 32) {
+					EXPECT_FALSE(i >= 32 && i < 52);
+				}
+			}
+		}
+		EXPECT_EQ(refused + taken, 3 * f.content.size());
+		if (f.warning.empty()) {
+			EXPECT_EQ(taken, 0u);
+		}
+	}
+	EXPECT_EQ(restartFile(), good);
 }

@@ -11,6 +11,7 @@
 #include <STEPRA_RestartFingerprint.h>
 
 #include "TestHelpers.h"
+#include "TestRestartSums.h"
 
 namespace {
 
@@ -24,14 +25,6 @@ RestartFingerprint fingerprint(const std::vector<RestartFingerprint::Part> & lay
 	f.m_layout = layout;
 	f.m_conditions = conditions;
 	return f;
-}
-
-/*! The bytes of a check sum file for blocks of 'blockSize' bytes with the check sums 'sums'. */
-std::string sumsFile(std::uint64_t blockSize, const std::vector<std::uint64_t> & sums) {
-	std::string content = "H6RCRLZ!" + test::u64(blockSize);
-	for (std::uint64_t s : sums)
-		content += test::u64(s);
-	return content;
 }
 
 } // namespace
@@ -91,6 +84,33 @@ TEST(RestartFingerprint, PartsAreComparedByName) {
 	EXPECT_EQ(other.changedConditions(stored), (std::vector<std::string>{"boundary condition 'Outside'",
 		"climate condition 'New' (new)", "climate condition 'Gone' (removed)"}));
 
+	// parts of a group are named by the group, once, and say how they differ; a line that they
+	// share comes once. What names the group and says how is not stored.
+	const RestartFingerprint before = fingerprint({{"grid widths", 1}, {"number of layer 1", 4}, {"number of layer 2", 5}},
+												  {});
+	RestartFingerprint now = before;
+	now.m_layout[1].m_hash = 6;
+	now.m_layout[2].m_hash = 7;
+	for (std::size_t i = 1; i < 3; ++i) {
+		now.m_layout[i].m_group = "numbers";
+		now.m_layout[i].m_difference = [i](std::uint64_t stored) {
+			return std::vector<std::string>{"where numbers come from", "layer " + std::to_string(i) + " had "
+											+ std::to_string(stored)};
+		};
+	}
+	EXPECT_EQ(now.differingLayout(before), std::vector<std::string>{"numbers"});
+	EXPECT_EQ(now.layoutDifferences(before), (std::vector<std::string>{"where numbers come from", "layer 1 had 4",
+																	   "layer 2 had 5"}));
+	now.m_layout[0].m_hash = 2;
+	EXPECT_EQ(now.differingLayout(before), (std::vector<std::string>{"grid widths", "numbers"}));
+	EXPECT_TRUE(before.layoutDifferences(now).empty());
+	RestartFingerprint back;
+	std::uint32_t version = 0;
+	std::string reason;
+	ASSERT_TRUE(back.decode(now.encode(), version, reason)) << reason;
+	EXPECT_EQ(back.differingLayout(before), (std::vector<std::string>{"grid widths", "number of layer 1",
+																	  "number of layer 2"}));
+
 	EXPECT_EQ(RestartFingerprint::listText({}), "");
 	EXPECT_EQ(RestartFingerprint::listText({"a"}), "a");
 	EXPECT_EQ(RestartFingerprint::listText({"a", "b"}), "a and b");
@@ -100,14 +120,15 @@ TEST(RestartFingerprint, PartsAreComparedByName) {
 
 // The stored form reads back as it was written; bytes cut short anywhere or followed by more
 // are refused with a reason, and so is a changed byte anywhere behind the version (a part whose
-// name changed would otherwise drop out of the comparison unseen); a fingerprint of another
-// version (the earlier form, 1) is read without its parts.
+// name changed would otherwise drop out of the comparison unseen); a fingerprint of an earlier
+// version (1: the parts alone; 2: with their check sum) is read whole but without its parts, and
+// one of a version this program does not know is taken as it is.
 TEST(RestartFingerprint, StoredFormReadsBackAndDamageIsFound) {
 	const RestartFingerprint f = fingerprint({{"grid widths", 0x0102030405060708ull}, {"", 0}},
 											 {{"boundary condition 'Außen'", 42}});
 	const std::string bytes = f.encode();
 	// version, count, (hash, length, name) per part, count, parts, then the FNV-1a hash of it all
-	const std::string parts = test::u32(2) + test::u32(2) + test::u64(0x0102030405060708ull) + test::u32(11)
+	const std::string parts = test::u32(3) + test::u32(2) + test::u64(0x0102030405060708ull) + test::u32(11)
 							  + "grid widths" + test::u64(0) + test::u32(0) + test::u32(1) + test::u64(42) + test::u32(27)
 							  + "boundary condition 'Außen'";
 	EXPECT_EQ(bytes, parts + test::u64(STEPRA::restartBlockChecksum(parts.data(), parts.size())));
@@ -115,7 +136,7 @@ TEST(RestartFingerprint, StoredFormReadsBackAndDamageIsFound) {
 	std::uint32_t version = 0;
 	std::string reason;
 	ASSERT_TRUE(back.decode(bytes, version, reason)) << reason;
-	EXPECT_EQ(version, 2u);
+	EXPECT_EQ(version, 3u);
 	ASSERT_EQ(back.m_layout.size(), 2u);
 	EXPECT_EQ(back.m_layout[0].m_name, "grid widths");
 	EXPECT_EQ(back.m_layout[0].m_hash, 0x0102030405060708ull);
@@ -144,10 +165,27 @@ TEST(RestartFingerprint, StoredFormReadsBackAndDamageIsFound) {
 	EXPECT_EQ(reason, "1 bytes follow its check sum");
 	EXPECT_FALSE(back.decode(parts, version, reason));
 	EXPECT_EQ(reason, "it ends inside the check sum of its parts");
-	EXPECT_FALSE(back.decode(test::u32(2) + test::u32(0xFFFFFFFF), version, reason));
+	EXPECT_FALSE(back.decode(test::u32(3) + test::u32(0xFFFFFFFF), version, reason));
 	EXPECT_EQ(reason, "it gives 4294967295 parts");
 
-	for (std::uint32_t other : {1u, 7u}) {
+	// the earlier versions: the same parts, without their check sum (1) and with it (2)
+	const std::string first = test::u32(1) + parts.substr(4);
+	const std::string secondParts = test::u32(2) + parts.substr(4);
+	const std::string second = secondParts + test::u64(STEPRA::restartBlockChecksum(secondParts.data(), secondParts.size()));
+	for (const std::string & earlier : {first, second}) {
+		ASSERT_TRUE(back.decode(earlier, version, reason)) << reason;
+		EXPECT_EQ(version, static_cast<std::uint32_t>(earlier[0]));
+		EXPECT_TRUE(back.empty());
+	}
+	EXPECT_FALSE(back.decode(first + "x", version, reason));
+	EXPECT_EQ(reason, "1 bytes follow its parts");
+	EXPECT_FALSE(back.decode(secondParts + test::u64(0), version, reason));
+	EXPECT_EQ(reason, "its parts do not give their check sum");
+	// the version changed: 3 read as 2 or 1 no longer gives its check sum or its length
+	EXPECT_FALSE(back.decode(test::u32(2) + bytes.substr(4), version, reason));
+	EXPECT_FALSE(back.decode(test::u32(1) + bytes.substr(4), version, reason));
+	EXPECT_EQ(reason, "8 bytes follow its parts");
+	for (std::uint32_t other : {0u, 4u, 7u}) {
 		ASSERT_TRUE(back.decode(test::u32(other) + "anything", version, reason));
 		EXPECT_EQ(version, other);
 		EXPECT_TRUE(back.empty());
@@ -155,9 +193,11 @@ TEST(RestartFingerprint, StoredFormReadsBackAndDamageIsFound) {
 }
 
 
-// The fingerprint follows the entries of the check sum file, marked and padded to whole words;
-// a file of the earlier form (entries only) is read as before; a damaged fingerprint makes the
-// file damaged.
+// The check sum file holds the count of its entries, the entries, the fingerprint's length and
+// bytes padded to whole words, and a check sum of all that. Files of the earlier form (the
+// entries alone, or followed by a marked fingerprint of version 1 or 2) are read when their
+// layout is whole, their fingerprint of an earlier version; a damaged fingerprint or mark makes
+// the file damaged.
 TEST(RestartFingerprint, CheckSumFileCarriesIt) {
 	test::TempDir tmp("restart_fingerprint");
 	const KOR::Path file(tmp.file("restart.bin.sum"));
@@ -169,8 +209,11 @@ TEST(RestartFingerprint, CheckSumFileCarriesIt) {
 	ASSERT_TRUE(sums.write(file));
 	const std::string payload = sums.m_fingerprint.encode();
 	ASSERT_EQ(payload.size(), 41u);
-	const std::string written = sumsFile(44, {1, 2}) + "H6RFRLZ!" + test::u64(41) + payload + std::string(7, '\0');
+	const std::string head = "H6RCSUM2" + test::u64(44) + test::u64(2) + test::u64(1) + test::u64(2) + test::u64(41)
+							 + payload + std::string(7, '\0');
+	const std::string written = head + test::u64(STEPRA::restartBlockChecksum(head.data(), head.size()));
 	EXPECT_EQ(test::readFile(file.str()), written);
+	EXPECT_EQ(written, test::sumsFileOf(44, {1, 2}, payload));
 
 	RestartChecksums back;
 	std::string reason;
@@ -181,32 +224,71 @@ TEST(RestartFingerprint, CheckSumFileCarriesIt) {
 	ASSERT_EQ(back.m_fingerprint.m_layout.size(), 1u);
 	EXPECT_EQ(back.m_fingerprint.m_layout[0].m_hash, 7u);
 
-	// the form without fingerprint
-	test::writeFile(file.str(), sumsFile(44, {1, 2}));
-	ASSERT_EQ(back.read(file, reason), RestartChecksums::RCR_Read);
-	EXPECT_EQ(back.m_sums, (std::vector<std::uint64_t>{1, 2}));
-	EXPECT_EQ(back.m_fingerprintState, RestartChecksums::FS_None);
-
-	// another version's fingerprint is no damage
-	const std::string otherVersion = test::u32(1) + "older";
-	test::writeFile(file.str(), sumsFile(44, {1}) + "H6RFRLZ!" + test::u64(9) + otherVersion + std::string(7, '\0'));
+	// without fingerprint, and no entries at all
+	sums.m_fingerprintState = RestartChecksums::FS_None;
+	ASSERT_TRUE(sums.write(file));
+	EXPECT_EQ(test::readFile(file.str()), test::sumsFileOf(44, {1, 2}));
 	ASSERT_EQ(back.read(file, reason), RestartChecksums::RCR_Read) << reason;
-	EXPECT_EQ(back.m_fingerprintState, RestartChecksums::FS_OtherVersion);
-	EXPECT_EQ(back.m_sums, std::vector<std::uint64_t>{1});
+	EXPECT_EQ(back.m_fingerprintState, RestartChecksums::FS_None);
+	test::writeFile(file.str(), test::sumsFileOf(44, {}));
+	ASSERT_EQ(back.read(file, reason), RestartChecksums::RCR_Read) << reason;
+	EXPECT_TRUE(back.m_sums.empty());
 
+	// the earlier forms
+	const std::string firstVersion = test::u32(1) + test::u32(1) + test::u64(3) + test::u32(9) + "materials"
+									 + test::u32(0);
+	const std::string secondParts = test::u32(2) + firstVersion.substr(4);
+	const std::string secondVersion = secondParts + test::u64(STEPRA::restartBlockChecksum(secondParts.data(),
+																						   secondParts.size()));
+	const struct {
+		const char * what;
+		std::string content;
+		RestartChecksums::FingerprintState state;
+	} earlier[] = {
+		{"entries alone", test::earlierSumsFileOf(44, {1, 2}), RestartChecksums::FS_None},
+		{"version 1", test::earlierSumsFileOf(44, {1, 2}, firstVersion), RestartChecksums::FS_OtherVersion},
+		{"version 2", test::earlierSumsFileOf(44, {1, 2}, secondVersion), RestartChecksums::FS_OtherVersion},
+	};
+	for (const auto & c : earlier) {
+		SCOPED_TRACE(c.what);
+		test::writeFile(file.str(), c.content);
+		ASSERT_EQ(back.read(file, reason), RestartChecksums::RCR_Read) << reason;
+		EXPECT_EQ(back.m_sums, (std::vector<std::uint64_t>{1, 2}));
+		EXPECT_EQ(back.m_fingerprintState, c.state);
+		EXPECT_TRUE(back.m_fingerprint.empty());
+	}
+
+	const std::string second = test::earlierSumsFileOf(44, {1}, secondVersion);
+	std::string markChanged = second;
+	markChanged[24 + 3] = 'f';
+	std::string versionChanged = second;
+	versionChanged[40] = 3;
+	std::string laterVersion = second;
+	laterVersion[40] = 9;
+	std::string firstAsSecond = test::earlierSumsFileOf(44, {1}, firstVersion);
+	firstAsSecond[40] = 2;
 	const struct {
 		const char * what;
 		std::string content;
 		const char * reason;
 	} damaged[] = {
-		{"mark without length", sumsFile(44, {1}) + "H6RFRLZ!", "its fingerprint is cut short or followed by more bytes"},
-		{"cut short", written.substr(0, written.size() - 8), "its fingerprint is cut short or followed by more bytes"},
-		{"a word more", written + test::u64(0), "its fingerprint is cut short or followed by more bytes"},
-		{"padding not zero", written.substr(0, written.size() - 1) + "x", "its fingerprint is followed by more bytes"},
-		{"parts cut short", sumsFile(44, {1}) + "H6RFRLZ!" + test::u64(8) + test::u32(2) + test::u32(3),
+		{"mark without length", test::earlierSumsFileOf(44, {1}) + "H6RFRLZ!",
+		 "its fingerprint is cut short or followed by more bytes"},
+		{"cut short", second.substr(0, second.size() - 8), "its fingerprint is cut short or followed by more bytes"},
+		{"a word more", second + test::u64(0), "its fingerprint is cut short or followed by more bytes"},
+		{"padding not zero", second.substr(0, second.size() - 1) + "x", "its fingerprint is followed by more bytes"},
+		{"parts cut short", test::earlierSumsFileOf(44, {1}) + "H6RFRLZ!" + test::u64(8) + test::u32(2) + test::u32(3),
 		 "its fingerprint is damaged (part 1 of 3 is cut short)"},
-		{"a part's name changed", written.substr(0, written.find("materials")) + "Materials"
-		 + written.substr(written.find("materials") + 9), "its fingerprint is damaged (its parts do not give their check sum)"},
+		{"a part's name changed", second.substr(0, second.find("materials")) + "Materials"
+		 + second.substr(second.find("materials") + 9), "its fingerprint is damaged (its parts do not give their check sum)"},
+		{"a byte of the mark changed", markChanged, "the mark of its fingerprint is damaged"},
+		{"version 2 made 3", versionChanged, "its fingerprint is damaged (its parts do not give their check sum)"},
+		{"version 2 made 9", laterVersion, "its fingerprint is of version 9, which no file of its form holds"},
+		{"version 1 made 2", firstAsSecond, "its fingerprint is damaged (it ends inside the check sum of its parts)"},
+		{"version 1 of no parts", test::earlierSumsFileOf(44, {1}, test::u32(1) + "older"),
+		 "its fingerprint is damaged (it gives 1701080175 parts)"},
+		{"the current form cut short", written.substr(0, written.size() - 8), "its bytes do not give its check sum"},
+		{"the current form with a word more", written + test::u64(0), "its bytes do not give its check sum"},
 	};
 	for (const auto & c : damaged) {
 		SCOPED_TRACE(c.what);

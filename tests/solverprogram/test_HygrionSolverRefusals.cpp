@@ -105,8 +105,8 @@ TEST_F(HygrionSolverRefusal, DamagedRestartFilesLeaveEveryFileAsItWas) {
 	const std::string sums = test::readFile(sumsFile);
 	ASSERT_EQ(block.size(), 12u + 8 * 8);
 	// one check sum, then the project's fingerprint
-	ASSERT_GT(sums.size(), 32u);
-	ASSERT_EQ(sums.substr(24, 8), "H6RFRLZ!");
+	ASSERT_GT(sums.size(), 48u);
+	ASSERT_EQ(sums.substr(0, 8), "H6RCSUM2");
 	double tBlock = 0;
 	std::memcpy(&tBlock, block.data(), 8);
 	ASSERT_EQ(tBlock, T_END);
@@ -248,7 +248,7 @@ TEST_F(HygrionSolverRefusal, DamagedRestartFilesLeaveEveryFileAsItWas) {
 		r = run({"--restart", "heat_wall.h6p"});
 		EXPECT_EQ(r.exitCode, 1);
 		EXPECT_EQ(r.err, "Restart data cannot be verified: the check sum file '" + path + ".sum' is damaged (its "
-				  "fingerprint is damaged (its parts do not give their check sum)). A run continued with --restart goes on "
+				  "bytes do not give its check sum). A run continued with --restart goes on "
 				  "from the backup of the restart file when that passes every check; otherwise the run must start anew.\n"
 				  "Error reading restart data.\nThe result files were left as they were.\n" + CRITICAL);
 		EXPECT_EQ(resultFiles("heat_wall"), before);
@@ -283,6 +283,67 @@ TEST_F(HygrionSolverRefusal, DamagedRestartFilesLeaveEveryFileAsItWas) {
 					 "continues the run at 48 h: the rows in between would be missing.\n"
 					 "Error opening/creating output file #0, 'Temperatures'.\n" + CRITICAL);
 	EXPECT_EQ(resultFiles("heat_wall"), before);
+}
+
+
+// The result files name each material by its number, which the name of its file gives: a layer's
+// material replaced by a copy of its file renamed without the number ("InsulatingPlaster_102.m6"
+// as "PlasterCopy.m6", the same content) could not be continued into them. "--restart" refuses
+// it before any file is touched, saying which layer's material now has which number from which
+// file, and the number at the check point; every result and restart file stays as it was. A copy
+// that keeps the number continues, and so does a material renamed in its file (the result files
+// keep the names they were begun with).
+TEST_F(HygrionSolverRefusal, MaterialWhoseNumberChangedIsNamed) {
+	const std::filesystem::path example = std::filesystem::path(HYGRION_BUILD_EXAMPLES_DIR) / "TwoLayerWall";
+	std::filesystem::create_directory(m_tmp.file("example"));
+	std::filesystem::copy(example / "materials", m_tmp.file("example/materials"), std::filesystem::copy_options::recursive);
+	std::filesystem::create_directory_symlink(example / "climate", m_tmp.file("example/climate"));
+	std::string text = test::readFile((example / "two_layer_wall.h6p").string());
+	const std::string year = "<KOR:Parameter name=\"End\" unit=\"d\">365</KOR:Parameter>";
+	const std::string plaster = "${Project Directory}/materials/InsulatingPlaster_102.m6";
+	ASSERT_NE(text.find(year), std::string::npos);
+	ASSERT_NE(text.find(plaster), std::string::npos);
+	text.replace(text.find(year), year.size(), "<KOR:Parameter name=\"End\" unit=\"d\">3</KOR:Parameter>");
+	m_tmp.writeFile("example/wall.h6p", text);
+	test::ProcessResult r = run({"example/wall.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+
+	const std::string material = test::readFile(m_tmp.file("example/materials/InsulatingPlaster_102.m6"));
+	m_tmp.writeFile("example/materials/PlasterCopy.m6", material);
+	m_tmp.writeFile("example/materials/Plaster_102.m6", material);
+	auto withPlaster = [&](const std::string & file) {
+		std::string project = text;
+		project.replace(project.find(plaster), plaster.size(), "${Project Directory}/materials/" + file);
+		m_tmp.writeFile("example/wall.h6p", project);
+	};
+	withPlaster("PlasterCopy.m6");
+	const std::map<std::string, std::string> before = resultFiles("example/wall");
+	for (const std::vector<std::string> & args : {std::vector<std::string>{"--restart", "example/wall.h6p"},
+												  std::vector<std::string>{"--restart", "--test-init", "example/wall.h6p"}}) {
+		SCOPED_TRACE(args[1]);
+		r = run(args);
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_EQ(r.err, "The restart file belongs to a project whose material numbers differ.\n"
+				  "The result files name each material by its number, the one its file name ends in ('<name>_<number>.m6'), "
+				  "or 0 without one.\nThe material of layer 2 ('Insulating plaster') now has the number 0 from its file "
+				  "name 'PlasterCopy.m6'; at the check point it had the number 102.\nError reading restart data.\nThe "
+				  "result files were left as they were.\n" + CRITICAL);
+		EXPECT_EQ(resultFiles("example/wall"), before);
+	}
+
+	withPlaster("Plaster_102.m6");
+	r = run({"--restart", "example/wall.h6p"});
+	EXPECT_EQ(r.exitCode, 0) << r.err;
+	EXPECT_EQ(r.err, "");
+
+	const std::string name = "en: Insulating plaster (example)";
+	ASSERT_NE(material.find(name), std::string::npos);
+	std::string renamed = material;
+	renamed.replace(renamed.find(name), name.size(), "en: Lime plaster");
+	m_tmp.writeFile("example/materials/Plaster_102.m6", renamed);
+	r = run({"--restart", "example/wall.h6p"});
+	EXPECT_EQ(r.exitCode, 0) << r.err;
+	EXPECT_EQ(r.err, "");
 }
 
 

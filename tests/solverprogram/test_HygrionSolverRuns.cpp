@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <KOR_FormatString.h>
 #include <KOR_Path.h>
 
@@ -266,12 +268,14 @@ TEST_F(HygrionSolverRun, CompletedRun) {
 	EXPECT_EQ(t, T_END);
 	// the block's check sum beside it, and no rows kept aside
 	EXPECT_EQ(test::entries(m_tmp.file("heat_wall/var")), (std::vector<std::string>{"restart.bin", "restart.bin.sum"}));
-	// the check sum, then the fingerprint of the project the block belongs to
+	// the check sum, then the fingerprint of the project the block belongs to, and the check
+	// sum of all of it
 	const std::string sums = test::readFile(m_tmp.file("heat_wall/var/restart.bin.sum"));
-	EXPECT_EQ(sums.substr(0, 24), "H6RCRLZ!" + test::u64(restart.size())
+	EXPECT_EQ(sums.substr(0, 32), "H6RCSUM2" + test::u64(restart.size()) + test::u64(1)
 			  + test::u64(STEPRA::restartBlockChecksum(restart.data(), restart.size())));
-	EXPECT_EQ(sums.substr(24, 8), "H6RFRLZ!");
 	EXPECT_EQ(sums.size() % 8, 0u);
+	ASSERT_GT(sums.size(), 48u);
+	EXPECT_EQ(sums.substr(sums.size() - 8), test::u64(STEPRA::restartBlockChecksum(sums.data(), sums.size() - 8)));
 
 	expectAllHourlyRows("heat_wall");
 	const test::Rows temperatures = test::readRows(m_tmp.file("heat_wall/results/Temperatures.h6o"));
@@ -406,6 +410,85 @@ TEST_F(HygrionSolverRun, ContinuedRunThatFillsTheDiskLeavesTheFilesAsTheyWere) {
 		EXPECT_EQ(resultFiles("disk/out"), before);
 		std::remove(m_tmp.file("disk/filler").c_str());
 	}
+}
+
+
+// Rows that a continued run could not put back stay where the message says they are, and every
+// later start into the folder says so, until the user removes them. The state before is that of
+// the disk-full test (the wall over 20 days, its check point at 10 days); here the continued run
+// may write no file beyond a size (RLIMIT_FSIZE) between the size of the temperatures cut at
+// 10 days and their size before: the run fails when a row of the temperatures crosses it, and
+// that file cannot grow back (a full disk alone never fails a put-back: the blocks it moves free
+// the space they take). Its rows after 10 days go beside it, "results/Temperatures.h6o.kept",
+// and the file ends at 10 days; the other files are put back. Then a test of the set-up, a new
+// run and a continued run into the folder each warn of that file, which stays as it was.
+TEST_F(HygrionSolverRun, RowsThatCouldNotBePutBackStayAndEveryStartSaysSo) {
+	const std::string end = "<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>";
+	writeVariant("ten.h6p", "heat_wall.h6p", {{end, "<KOR:Parameter name=\"End\" unit=\"d\">10</KOR:Parameter>"}});
+	writeVariant("twenty.h6p", "heat_wall.h6p", {{end, "<KOR:Parameter name=\"End\" unit=\"d\">20</KOR:Parameter>"}});
+	const std::string out = "--output-dir=out";
+	test::ProcessResult r = run({"--num-threads=1", out, "ten.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	const std::map<std::string, std::string> tenDays = resultFiles("out");
+	r = run({"--num-threads=1", out, "--restart", "twenty.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	for (const auto & file : tenDays)
+		if (file.first.find("/var/") != std::string::npos)
+			m_tmp.writeFile(file.first, file.second);
+	const std::map<std::string, std::string> before = resultFiles("out");
+	const std::string temperatures = "out/results/Temperatures.h6o";
+	const std::string cut = tenDays.at(temperatures);
+	const std::string whole = before.at(temperatures);
+	ASSERT_EQ(whole.compare(0, cut.size(), cut), 0);
+	const rlim_t limit = (cut.size() + whole.size()) / 2;
+	for (const auto & file : before) {
+		if (file.first != temperatures) {
+			ASSERT_LT(file.second.size(), limit) << file.first;
+		}
+	}
+
+	struct rlimit saved;
+	ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+	struct rlimit small = saved;
+	small.rlim_cur = limit;
+	// a write beyond the limit fails (EFBIG) instead of ending the program
+	const sighandler_t handler = ::signal(SIGXFSZ, SIG_IGN);
+	ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+	r = run({"--num-threads=1", out, "--restart", "twenty.h6p"});
+	::setrlimit(RLIMIT_FSIZE, &saved);
+	::signal(SIGXFSZ, handler);
+	EXPECT_EQ(r.exitCode, 1);
+	const std::string held = m_tmp.file(temperatures + ".kept");
+	EXPECT_NE(r.err.find("Error writing file '" + temperatures + "': File too large.\n"), std::string::npos) << r.err;
+	EXPECT_NE(r.out.find("Cannot put output file '" + temperatures + "' back as it was before the continued run; its "
+						 "rows after the restart time are kept in '" + temperatures + ".kept', which no run removes."),
+			  std::string::npos) << r.out;
+	ASSERT_TRUE(std::filesystem::exists(held)) << r.err;
+	const std::string rows = whole.substr(cut.size());
+	EXPECT_EQ(test::readFile(held), rows);
+	std::map<std::string, std::string> after = resultFiles("out");
+	EXPECT_EQ(after[temperatures], cut);
+	after.erase(temperatures);
+	after.erase(temperatures + ".kept");
+	std::map<std::string, std::string> others = before;
+	others.erase(temperatures);
+	EXPECT_EQ(after, others);
+
+	const std::string warning = "File '" + temperatures + ".kept' holds rows of output file '" + temperatures + "' that "
+								"a continued run could not put back: its rows after the restart time of that run, as "
+								"they were before it. No run removes it; remove it once you no longer need them.";
+	for (const std::vector<std::string> & args : {std::vector<std::string>{"--test-init", "--num-threads=1", out, "twenty.h6p"},
+												  std::vector<std::string>{"--num-threads=1", out, "twenty.h6p"},
+												  std::vector<std::string>{"--restart", "--num-threads=1", out, "twenty.h6p"}}) {
+		SCOPED_TRACE(args[0]);
+		r = run(args);
+		EXPECT_EQ(r.exitCode, 0) << r.err;
+		EXPECT_NE(r.out.find(warning), std::string::npos) << r.out;
+		EXPECT_NE(test::readFile(m_tmp.file("out/log/screenlog.txt")).find(warning), std::string::npos);
+		EXPECT_EQ(test::readFile(held), rows);
+	}
+	// the new run wrote the file anew, and its rows were continued
+	EXPECT_EQ(test::readRows(m_tmp.file(temperatures)).times.size(), 481u);
 }
 
 
@@ -893,6 +976,75 @@ TEST_F(HygrionSolverRun, LeftoversOfAKilledRunGoOnceTheFolderIsHeld) {
 	for (const std::string & f : leftovers)
 		EXPECT_FALSE(std::filesystem::exists(m_tmp.file("heat_wall/" + f))) << f;
 	EXPECT_EQ(test::readFile(m_tmp.file("heat_wall/var/notes.txt")), "mine");
+}
+
+
+// Check points every 2 s of real time from block to block: a run of the example wall over ten
+// years with "--restart-realtime-dt=2" (and steps of at most 30 s, so that it runs long
+// enough on a fast machine; it is killed once it has shown enough) stores a block every 2 s
+// and a little more: the first output after the flush due 2 s after the last block. The times are
+// those of the blocks' writes as the file system keeps them (the modification time of
+// var/restart.bin, whose block is written beside it and renamed over it), not those of this
+// test's polling, which a busy machine may delay; and only blocks that the check sums stored with
+// the later one show to be consecutive (they list the block before and the new one) are compared,
+// so that a block the polling missed makes no interval look long. A spacing counted from the end
+// of each writing let every other flush pass: 4 s between blocks.
+TEST_F(HygrionSolverRun, CheckPointsComeEveryTwoSecondsOfRealTime) {
+	const std::filesystem::path example = std::filesystem::path(HYGRION_BUILD_EXAMPLES_DIR) / "TwoLayerWall";
+	std::filesystem::create_directory(m_tmp.file("example"));
+	std::filesystem::create_directory_symlink(example / "materials", m_tmp.file("example/materials"));
+	std::filesystem::create_directory_symlink(example / "climate", m_tmp.file("example/climate"));
+	m_tmp.writeFile("example/two_layer_wall.h6p", test::readFile((example / "two_layer_wall.h6p").string()));
+	writeVariant("example/ten_years.h6p", "example/two_layer_wall.h6p", {
+		{"<KOR:Parameter name=\"End\" unit=\"d\">365</KOR:Parameter>", "<KOR:Parameter name=\"End\" unit=\"a\">10</KOR:Parameter>"},
+		{"<KOR:Parameter name=\"MaxTimeStep\" unit=\"min\">10</KOR:Parameter>",
+		 "<KOR:Parameter name=\"MaxTimeStep\" unit=\"s\">30</KOR:Parameter>"}});
+	test::BackgroundProcess process(HYGRION_SOLVER, {"--num-threads=1", "--restart-realtime-dt=2", "ten_years.h6p"},
+									m_tmp.file("example"));
+	const std::string file = m_tmp.file("example/ten_years/var/restart.bin");
+	struct Seen {
+		std::filesystem::file_time_type	written;
+		std::uint64_t					checksum;
+		double							t;
+	};
+	std::vector<Seen> blocks;
+	// the seconds between consecutive blocks, with the simulation times of the later one
+	std::vector<std::pair<double, double> > intervals;
+	const auto ended = [&]() {
+		const std::string out = process.out();
+		return out.find("Solver statistics") != std::string::npos || out.find("Critical error") != std::string::npos;
+	};
+	test::waitUntil([&]() {
+		std::error_code ec;
+		const std::filesystem::file_time_type before = std::filesystem::last_write_time(file, ec);
+		if (!ec && (blocks.empty() || before != blocks.back().written)) {
+			const std::string bytes = test::readFile(file);
+			const std::filesystem::file_time_type after = std::filesystem::last_write_time(file, ec);
+			if (!ec && after == before && bytes.size() >= 12) {
+				Seen seen{before, STEPRA::restartBlockChecksum(bytes.data(), bytes.size()), 0};
+				std::memcpy(&seen.t, bytes.data(), 8);
+				STEPRA::RestartChecksums sums;
+				std::string reason;
+				if (!blocks.empty() && sums.read(KOR::Path(file + ".sum"), reason) == STEPRA::RestartChecksums::RCR_Read
+					&& sums.contains(blocks.back().checksum) && sums.contains(seen.checksum))
+				{
+					intervals.emplace_back(std::chrono::duration<double>(before - blocks.back().written).count(), seen.t);
+				}
+				blocks.push_back(seen);
+			}
+		}
+		return intervals.size() >= 3 || ended();
+	}, 300);
+	const bool endedBefore = ended();
+	ASSERT_TRUE(process.signal(SIGKILL));
+	process.wait(30);
+	EXPECT_FALSE(endedBefore) << "the run ended after " << blocks.size() << " blocks: " << process.out() << process.err();
+	EXPECT_GE(blocks.size(), 3u);
+	ASSERT_GE(intervals.size(), 2u) << blocks.size() << " blocks";
+	for (const auto & interval : intervals) {
+		EXPECT_GE(interval.first, 1.5) << "the block at t = " << interval.second << " s";
+		EXPECT_LE(interval.first, 3.0) << "the block at t = " << interval.second << " s";
+	}
 }
 
 

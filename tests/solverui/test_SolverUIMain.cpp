@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTimer>
@@ -127,6 +129,48 @@ TEST(SolverUIMain, InformationDialogs) {
 		EXPECT_FALSE(o.windowSeen);
 	}
 	EXPECT_TRUE(dir.entries().empty());
+}
+
+
+// Every dialog of the program stays within its screen: the information dialog, grown beyond the
+// screen while it is open (as a long text could make it), comes back inside it.
+TEST(SolverUIMain, DialogsStayWithinTheScreen) {
+	ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+	const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+	std::string arguments[] = { "HygrionSolverUI", "--help" };
+	char * argv[] = { &arguments[0][0], &arguments[1][0], nullptr };
+
+	int polls = 0;
+	QRect after;
+	QTimer poll;
+	poll.setInterval(10);
+	QObject::connect(&poll, &QTimer::timeout, [&]() {
+		for (QWidget * w : QApplication::topLevelWidgets()) {
+			InfoDialog * dialog = qobject_cast<InfoDialog *>(w);
+			if (dialog == nullptr || !dialog->isVisible())
+				continue;
+			if (polls++ == 0) {
+				dialog->resize(available.width() + 500, available.height() + 400);
+			}
+			else if (polls > 3) {
+				after = dialog->frameGeometry();
+				dialog->accept();
+			}
+		}
+	});
+	poll.start();
+	testing::internal::CaptureStdout();
+	testing::internal::CaptureStderr();
+	const int exitCode = solverUIMain(2, argv);
+	testing::internal::GetCapturedStdout();
+	testing::internal::GetCapturedStderr();
+	poll.stop();
+	KOR::MessageHandlerRegistry::instance().setDefaultMsgHandler();
+
+	EXPECT_EQ(exitCode, 0);
+	ASSERT_FALSE(after.isNull()) << "the dialog was not seen";
+	EXPECT_TRUE(available.contains(after)) << after.x() << "," << after.y() << " " << after.width() << "x"
+										   << after.height() << " in " << available.width() << "x" << available.height();
 }
 
 

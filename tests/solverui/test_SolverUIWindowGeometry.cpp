@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -26,12 +27,40 @@ using test::FRAME_ROOM_HEIGHT;
 using test::FRAME_ROOM_WIDTH;
 using test::text;
 
-/*! The solver window as it stood a moment after it was first shown. */
-struct Seen {
+/*! The solver window as it stood a moment after it was first shown: after a few passes of the
+	event loop, or, when the run ends sooner (on a loaded machine the short example may end within
+	them), as it stood when it closed. Either way the window as the user saw it, after every fit
+	into the screen that came before.
+*/
+class Seen : public QObject {
+public:
+	Seen() { qApp->installEventFilter(this); }
+	~Seen() override { qApp->removeEventFilter(this); }
+
+	/*! Takes the window's geometry unless it was taken before. */
+	void take(const SolverMainWindow & window) {
+		if (m_seen)
+			return;
+		m_seen = true;
+		m_frame = window.frameGeometry();
+		m_size = window.size();
+		m_least = window.minimumSizeHint().expandedTo(window.minimumSize());
+	}
+
 	bool	m_seen = false;
 	QRect	m_frame;
 	QSize	m_size;
 	QSize	m_least;
+
+protected:
+	bool eventFilter(QObject * watched, QEvent * event) override {
+		if (event->type() == QEvent::Hide) {
+			const SolverMainWindow * window = qobject_cast<const SolverMainWindow *>(watched);
+			if (window != nullptr && window->isWindow())
+				take(*window);
+		}
+		return false;
+	}
 };
 
 } // namespace
@@ -61,12 +90,8 @@ TEST(SolverUIWindowGeometry, FitsTheScreen) {
 			if (window == nullptr || !window->isVisible() || seen.m_seen)
 				continue;
 			// a few event loop passes after the show
-			if (++shownPolls < 5)
-				continue;
-			seen.m_seen = true;
-			seen.m_frame = window->frameGeometry();
-			seen.m_size = window->size();
-			seen.m_least = window->minimumSizeHint().expandedTo(window->minimumSize());
+			if (++shownPolls >= 5)
+				seen.take(*window);
 		}
 	});
 	poll.start();

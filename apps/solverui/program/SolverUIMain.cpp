@@ -127,6 +127,11 @@ int solverUIMain(int argc, char * argv[]) {
 	QApplication::setPalette(QApplication::style()->standardPalette());
 #endif
 
+	// every dialog of the program (the start-up texts, the solver window, the chart export's
+	// file dialog and messages) within the screen it opens on, for as long as the program runs
+	QObject dialogsInScreen;
+	QtVela::keepDialogsInScreen(&dialogsInScreen);
+
 	ConsoleMessageHandler console;
 	KOR::MessageHandlerRegistry::instance().setMessageHandler(&console);
 

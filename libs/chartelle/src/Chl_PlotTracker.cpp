@@ -3,8 +3,10 @@
 #include <climits>
 #include <cmath>
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRegion>
+#include <QStringList>
 
 #include <qwt_dyngrid_layout.h>
 #include <qwt_graphic.h>
@@ -24,6 +26,42 @@ const int BOX_MARGIN = 6;
 const int TITLE_SPACING = 2;
 /*! Pixels between icon and text of a row. */
 const int ICON_SPACING = 4;
+/*! Pixels Qwt's placement keeps between the box and the canvas edges. */
+const int PLACEMENT_MARGIN = 5;
+
+/*! The text kept to 'width' pixels in the font of 'metrics': each line that is wider broken at
+	its blanks (with 'wrap'), and each line still wider (a single word) cut with "…".
+*/
+QString fittedText(const QString & text, const QFontMetricsF & metrics, int width, bool wrap) {
+	const auto fits = [&metrics, width](const QString & s) { return metrics.horizontalAdvance(s) <= width; };
+	const auto cut = [&metrics, width](const QString & s) { return metrics.elidedText(s, Qt::ElideRight, width); };
+	QStringList lines;
+	for (const QString & line : text.split('\n')) {
+		if (fits(line) || !wrap) {
+			lines << (fits(line) ? line : cut(line));
+			continue;
+		}
+		QString current;
+		for (const QString & word : line.split(' ', Qt::SkipEmptyParts)) {
+			const QString longer = current.isEmpty() ? word : current + ' ' + word;
+			if (current.isEmpty() || fits(longer)) {
+				current = longer;
+				continue;
+			}
+			lines << cut(current);
+			current = word;
+		}
+		lines << cut(current);
+	}
+	return lines.join('\n');
+}
+
+/*! A copy of 'text' with the text 'content'. */
+QwtText withText(const QwtText & text, const QString & content) {
+	QwtText copy = text;
+	copy.setText(content, QwtText::PlainText);
+	return copy;
+}
 
 } // namespace
 
@@ -126,7 +164,8 @@ PlotTracker::PlotTracker(QWidget * canvas) :
 	m_layout(new QwtDynGridLayout),
 	m_borderPen(Qt::darkBlue),
 	m_backgroundBrush(Qt::white),
-	m_rowLimit(INT_MAX)
+	m_rowLimit(INT_MAX),
+	m_textWidth(INT_MAX)
 {
 	// rows from top to bottom, none stretched
 	m_layout->setMaxColumns(1);
@@ -239,6 +278,38 @@ QSize PlotTracker::contentSize(const QwtText & title) const {
 }
 
 
+QwtText PlotTracker::shownTitle() const {
+	const QwtText t = title();
+	if (m_textWidth == INT_MAX || t.isEmpty())
+		return t;
+	return withText(t, fittedText(t.text(), QFontMetricsF(t.usedFont(m_titleFont)), m_textWidth, true));
+}
+
+
+void PlotTracker::fitRows() const {
+	for (int i = 0; i < m_layout->count(); ++i) {
+		LayoutItem * row = dynamic_cast<LayoutItem *>(m_layout->itemAt(i));
+		if (row == nullptr)
+			continue;
+		QList<QVariant> data = row->data();
+		int width = m_textWidth;
+		for (QVariant & v : data) {
+			if (v.metaType() == QMetaType::fromType<QwtGraphic>()) {
+				width -= static_cast<int>(std::ceil(v.value<QwtGraphic>().defaultSize().width())) + ICON_SPACING;
+			}
+			else if (v.metaType() == QMetaType::fromType<QwtText>()) {
+				const QwtText text = v.value<QwtText>();
+				const QFontMetricsF metrics(text.usedFont(trackerFont()));
+				v = QVariant::fromValue(withText(text, fittedText(text.text(), metrics, std::max(1, width), false)));
+			}
+		}
+		row->setData(data);
+	}
+	m_layout->invalidate();
+	m_layout->activate();
+}
+
+
 QRect PlotTracker::boxRect() const {
 	const QPoint pos = trackerPosition();
 	if (!isEnabled() || !isBoxVisible() || pos.x() < 0 || pos.y() < 0)
@@ -247,17 +318,29 @@ QRect PlotTracker::boxRect() const {
 	if (m_boxValid && pos == m_boxPosition)
 		return m_box;
 	m_rowLimit = INT_MAX;
+	m_textWidth = INT_MAX;
 	updateLayoutItems(pos, m_layout);
-	QSize content = contentSize(title());
+	QSize content = contentSize(shownTitle());
+	const QRect canvas = parentWidget() == nullptr ? QRect(0, 0, INT_MAX / 2, INT_MAX / 2) : parentWidget()->contentsRect();
+	// a box wider than the canvas would reach beyond its right edge, where Qwt's placement
+	// leaves it: its texts keep to the canvas
+	const int availableWidth = canvas.width() - 2 * BOX_MARGIN - 2 * PLACEMENT_MARGIN;
+	if (content.width() > availableWidth) {
+		m_textWidth = std::max(1, availableWidth);
+		fitRows();
+		content = contentSize(shownTitle());
+	}
 	// rows beyond the canvas would be cut off: as many as fit (the margin of Qwt's placement too)
-	const int available = parentWidget() == nullptr ? INT_MAX : parentWidget()->contentsRect().height() - 2 * BOX_MARGIN - 10;
+	const int available = canvas.height() - 2 * BOX_MARGIN - 2 * PLACEMENT_MARGIN;
 	if (content.height() > available && m_layout->count() > 0) {
 		const int rowHeight = m_layout->itemAt(0)->sizeHint().height() + m_layout->spacing();
 		const int rowsHeight = m_layout->sizeHint().height();
 		const int fit = rowHeight > 0 ? (available - (content.height() - rowsHeight)) / rowHeight : 0;
 		m_rowLimit = std::max(0, fit);
 		updateLayoutItems(pos, m_layout);
-		content = contentSize(title());
+		if (m_textWidth < INT_MAX)
+			fitRows();
+		content = contentSize(shownTitle());
 	}
 	m_box = content.isEmpty() ? QRect()
 		: QwtPicker::trackerRect(content + QSize(2 * BOX_MARGIN, 2 * BOX_MARGIN));
@@ -348,7 +431,7 @@ void PlotTracker::drawBox(QPainter * painter, const QRect & rect) const {
 	painter->setRenderHint(QPainter::Antialiasing, false);
 
 	QRect content = rect.adjusted(BOX_MARGIN, BOX_MARGIN, -BOX_MARGIN, -BOX_MARGIN);
-	QwtText t = title();
+	QwtText t = shownTitle();
 	if (!t.isEmpty()) {
 		t.setFont(m_titleFont);
 		const int h = static_cast<int>(std::ceil(t.textSize(m_titleFont).height()));

@@ -27,7 +27,9 @@ namespace CHL {
 	across the whole canvas follows the mouse as well (drawn with the rubber band pen). The box
 	is drawn with border pen, corner radius and background brush, its rows laid out in a
 	QwtDynGridLayout (at most maxColumns() columns); it sits above and right of the mouse like
-	Qwt's tracker text and is moved so that it stays inside the canvas.
+	Qwt's tracker text and is moved so that it stays inside the canvas. A box that would be wider
+	than the canvas keeps to its width: the title is broken into lines at its blanks, and a text
+	line still too wide (a row, a word of the title) is cut with "…".
 
 	Subclasses supply the title (title()), choose and fill the rows (updateLayoutItems(), with
 	trackerDataAt() for the content of one row) and may hide the box (isBoxVisible()). The
@@ -101,6 +103,10 @@ public:
 
 	/*! The title line of the box; empty here. */
 	virtual QwtText title() const;
+	/*! title() as the box shows it: kept to textWidth(), its lines broken at their blanks and
+		cut with "…" where still too wide.
+	*/
+	QwtText shownTitle() const;
 	/*! The content of the row of 'item' at 'pos' (plot coordinates of the item's axes); the
 		item's own row data when it is a CHL::TrackerItem, else empty.
 	*/
@@ -128,6 +134,11 @@ protected:
 		the box is computed again because it was too high, else no limit (a large number).
 	*/
 	int rowLimit() const { return m_rowLimit; }
+	/*! The widest the texts of the box may be, in pixels: the canvas width less the box's
+		margins while the box is computed again because it was too wide, else no limit (a large
+		number).
+	*/
+	int textWidth() const { return m_textWidth; }
 
 	/*! The union of box and line. */
 	QRect trackerRect(const QFont & font) const override;
@@ -147,6 +158,8 @@ protected:
 private:
 	/*! The size of the box content (title and rows) as last laid out. */
 	QSize contentSize(const QwtText & title) const;
+	/*! Cuts the text of every row to textWidth() (less its icon) and lays the rows out again. */
+	void fitRows() const;
 
 	/*! Filled anew at every computation; owned. */
 	QwtDynGridLayout *	m_layout;
@@ -159,6 +172,7 @@ private:
 	mutable QPoint		m_boxPosition;
 	mutable bool		m_boxValid = false;
 	mutable int			m_rowLimit;
+	mutable int			m_textWidth;
 };
 
 } // namespace CHL

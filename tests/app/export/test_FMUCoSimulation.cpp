@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -21,6 +22,7 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -971,5 +973,215 @@ TEST_F(FMUCoSimulation, ExportRefusesAProjectWhoseFmuCouldNeverStart) {
 		EXPECT_EQ(dialogs.m_seen[0].m_text.toStdString(), "The project cannot be exported as an FMU:\n\n" + c.m_reason
 				  + "\n\n\"Check project\" reports this with advice.");
 		EXPECT_FALSE(QFileInfo::exists(archive));
+	}
+}
+
+
+namespace {
+
+/*! Sets parameter 'index' of the category to 'value' in 'unit'. */
+void setParameter(KOR::Parameter & p, const char * category, int index, double value, const char * unit) {
+	p.set(HYGRION::KeywordList::Keyword(category, index), value, KOR::Unit(unit));
+}
+
+/*! Every error of a check result as "id: text" followed by its explanation lines. */
+std::vector<std::string> errorsOf(const std::vector<HyrProjectCheckObject> & found) {
+	std::vector<std::string> errors;
+	for (const HyrProjectCheckObject & o : found) {
+		for (const HyrProjectCheckMessage & m : o.m_messages) {
+			if (m.m_severity != HyrProjectCheckMessage::SV_ERROR)
+				continue;
+			std::string e = m.m_id.toStdString() + ": " + m.m_text.toStdString();
+			for (const HyrProjectCheckExplanation & x : m.m_explanations)
+				e += "\n  " + x.m_text.toStdString();
+			errors.push_back(e);
+		}
+	}
+	return errors;
+}
+
+} // namespace
+
+
+// What HygrionSolver refuses at its set-up for a reason in the project itself is an error of
+// "Check project" with the solver's own message, and the FMU export refuses the project before
+// its dialog opens, naming that message: one row per reason of the set-up's code, each checked
+// against HygrionSolver --test-init. The wall itself passes all three.
+TEST_F(FMUCoSimulation, CheckAndExportRefuseWhatTheSolversSetUpRefuses) {
+	using HYGRION::Interval;
+	const char * const IV = "Interval::para_t";
+	const char * const SS = "SolverSettings::para_t";
+	const struct {
+		const char *							m_what;
+		std::function<void(HYGRION::Project &)>	m_change;
+		/*! The solver's message; @DIR@ the project's folder. */
+		std::string								m_reason;
+		/*! The id of the check's error that carries it. */
+		const char *							m_id;
+		/*! What the check's error says instead, where it words the reason for the editor's user
+			(a missing file named as missing); empty: the solver's message.
+		*/
+		std::string								m_checkReason = std::string();
+	} cases[] = {
+		{ "both End and Duration", [&](HYGRION::Project & p) {
+			  Interval & i = p.m_init.m_interval;
+			  setParameter(i.m_para[Interval::P_START], IV, Interval::P_START, 10, "d");
+			  setParameter(i.m_para[Interval::P_END], IV, Interval::P_END, 12, "d");
+			  setParameter(i.m_para[Interval::P_DURATION], IV, Interval::P_DURATION, 5, "d"); },
+		  "Interval defines both END and DURATION parameter, only one is allowed.", "Project.SetupRefused" },
+		{ "a start after the end", [&](HYGRION::Project & p) {
+			  setParameter(p.m_init.m_interval.m_para[Interval::P_START], IV, Interval::P_START, 20, "d");
+			  setParameter(p.m_init.m_interval.m_para[Interval::P_END], IV, Interval::P_END, 12, "d"); },
+		  "End time point preceedes start time point in interval.", "Project.SetupRefused" },
+		{ "an end beyond 10000 years", [&](HYGRION::Project & p) {
+			  setParameter(p.m_init.m_interval.m_para[Interval::P_END], IV, Interval::P_END, 5e6, "d"); },
+		  "Simulation interval: the simulation ends at 5e+06 d, beyond the limit of 3650000 d (10000 years).",
+		  "Project.SetupRefused" },
+		{ "an output step of 0", [&](HYGRION::Project & p) {
+			  Interval & i = p.m_outputs.m_grids.front().m_intervals.front();
+			  setParameter(i.m_para[Interval::P_STEPSIZE], IV, Interval::P_STEPSIZE, 0, "h"); },
+		  "STEPSIZE  parameter of interval #1 in Output Grid 'hourly' is <= 0 (which is invalid).", "Project.SetupRefused" },
+		{ "more output times than a grid counts", [&](HYGRION::Project & p) {
+			  Interval & i = p.m_outputs.m_grids.front().m_intervals.front();
+			  setParameter(i.m_para[Interval::P_STEPSIZE], IV, Interval::P_STEPSIZE, 1e-3, "s"); },
+		  // 365 d / 1 ms = 3.1536e10 output times
+		  "Interval #1 of output grid 'hourly': StepSize 0.001 s gives 3.1536e+10 output times within the simulation, "
+		  "more than the limit of 4294967295.", "Project.SetupRefused" },
+		{ "an output grid without intervals", [](HYGRION::Project & p) { p.m_outputs.m_grids.front().m_intervals.clear(); },
+		  "Output Grid 'hourly' does not have any intervals.", "Project.SetupRefused" },
+		{ "a material file that is missing", [](HYGRION::Project & p) {
+			  p.m_materials.m_materialReferences.front().m_filename = KOR::Path("${Project Directory}/materials/Nothing_101.m6"); },
+		  "Cannot open file: '@DIR@/materials/Nothing_101.m6'", "Material.FileUnreadable",
+		  "Error: material file is missing: '@DIR@/materials/Nothing_101.m6'." },
+		{ "a relative humidity in kg above 1", [&](HYGRION::Project & p) {
+			  p.m_conditions.m_icList[1].m_value.set("Value", 60, KOR::Unit("kg")); },
+		  "Parameter 'Value' of condition 'Initial humidity' has the value '60 kg' in a unit that cannot be converted to '%'.",
+		  "Project.SetupRefused" },
+		{ "a relative humidity in kg below 1", [&](HYGRION::Project & p) {
+			  p.m_conditions.m_icList[1].m_value.set("Value", 0.6, KOR::Unit("kg")); },
+		  "Parameter 'Value' of condition 'Initial humidity' has the value '0.6 kg' in a unit that cannot be converted to '%'.",
+		  "Project.SetupRefused" },
+		{ "an exchange coefficient in kg", [](HYGRION::Project & p) {
+			  p.m_conditions.m_bcList[0].m_para[HYGRION::BoundaryCond::P_EXCHANGE_COEFFICIENT].set("ExchangeCoefficient", 25,
+																								  KOR::Unit("kg")); },
+		  "Parameter 'ExchangeCoefficient' of condition 'Outside heat' has the value '25 kg' in a unit that cannot be "
+		  "converted to 'W/m2K'.", "BoundaryCondition.ParameterOutOfRange" },
+		{ "an output in a unit of another kind", [](HYGRION::Project & p) {
+			  for (HYGRION::OutputFile & o : p.m_outputs.m_outputDefinitions)
+				  if (o.m_name == "RelativeHumidity")
+					  o.m_valueUnit = "kg"; },
+		  "Unit kg requested for output file RelativeHumidity cannot be converted to base unit % defined for output "
+		  "quantity RelativeHumidity.", "Project.SetupRefused" },
+		{ "an initial temperature of 2000 C", [](HYGRION::Project & p) {
+			  p.m_conditions.m_icList[0].m_value.set("Value", 2000, KOR::Unit("C")); },
+		  "Initial condition 'Initial temperature' has the temperature 2000 C, outside the range of -123.15 C to 1000 C "
+		  "that the model can start from.", "Project.SetupRefused" },
+		{ "a negative MinTimeStep", [&](HYGRION::Project & p) {
+			  setParameter(p.m_init.m_solverSettings.m_para[HYGRION::SolverSettings::P_MIN_TIME_STEP], SS,
+						   HYGRION::SolverSettings::P_MIN_TIME_STEP, -1, "s"); },
+		  "Error initializing solver: SolverParameter 'MinTimeStep' is -1 s, but must not be negative.",
+		  "Project.SetupRefused" },
+		{ "a MaxKrylovDim below 1", [&](HYGRION::Project & p) {
+			  setParameter(p.m_init.m_solverSettings.m_para[HYGRION::SolverSettings::P_MAX_KRYLOV_DIM], SS,
+						   HYGRION::SolverSettings::P_MAX_KRYLOV_DIM, 0.5, "---"); },
+		  "Error initializing solver: SolverParameter 'MaxKrylovDim' is smaller than/ equal to zero.", "Project.SetupRefused" },
+		{ "an output named as the assessments' outputs", [](HYGRION::Project & p) {
+			  p.m_outputs.m_outputDefinitions.front().m_name = "Internal_MoistMassIntegral";
+			  for (HYGRION::Assignment & a : p.m_assignments.m_assignmentList)
+				  if (a.m_type == HYGRION::Assignment::ST_OUTPUT && a.m_referenceName == "Energy")
+					  a.m_referenceName = "Internal_MoistMassIntegral"; },
+		  "Output name 'Internal_MoistMassIntegral' is reserved for the outputs of assessments.", "Project.SetupRefused" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_what);
+		const QString projectDir = m_dir + "/" + c.m_what;
+		const std::string project = writeWall(projectDir, "wall.h6p", c.m_change);
+		const auto inProject = [&projectDir](std::string text) {
+			const std::string::size_type dir = text.find("@DIR@");
+			if (dir != std::string::npos)
+				text.replace(dir, 5, projectDir.toStdString());
+			return text;
+		};
+		const std::string reason = inProject(c.m_reason);
+		const std::string checkReason = c.m_checkReason.empty() ? reason : inProject(c.m_checkReason);
+
+		// HygrionSolver refuses the project with the message
+		const test::RunResult r = test::runProgram(HYGRION_SOLVER_PROGRAM, { "--test-init", QString::fromStdString(project) });
+		EXPECT_NE(r.m_exitCode, 0);
+		EXPECT_NE((r.m_out + r.m_err).indexOf(QByteArray::fromStdString(reason)), -1)
+			<< r.m_out.toStdString() << r.m_err.toStdString();
+
+		// the check has it as its one error
+		closeProject();
+		HyrProjectHandler::instance().loadProject(m_window.get(), QString::fromStdString(project));
+		ASSERT_TRUE(HyrProjectHandler::instance().isValid());
+		const std::vector<std::string> errors = errorsOf(HyrProjectCheck::checkProject(HyrProjectHandler::instance().project(),
+																					 HyrProjectHandler::instance()));
+		EXPECT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+		if (!errors.empty()) {
+			EXPECT_EQ(errors[0].compare(0, std::strlen(c.m_id) + 2, std::string(c.m_id) + ": "), 0) << errors[0];
+			EXPECT_NE(errors[0].find(checkReason), std::string::npos) << errors[0];
+		}
+
+		// the export names it before anything is asked and writes nothing
+		test::ModalScript dialogs({ test::click(QMessageBox::Ok) });
+		test::action(*m_window, "actionFileExportFMU")->trigger();
+		ASSERT_EQ(dialogs.m_seen.size(), 1u) << dialogs.classes();
+		EXPECT_EQ(dialogs.m_seen[0].m_title, "FMU Export Error");
+		EXPECT_NE(dialogs.m_seen[0].m_text.indexOf(QString::fromStdString(reason)), -1)
+			<< dialogs.m_seen[0].m_text.toStdString();
+		EXPECT_TRUE(QDir(projectDir).entryList({ "*.fmu" }, QDir::Files).isEmpty());
+	}
+
+	// the wall as it is: no error, and the export opens its dialog
+	const std::string wall = writeWall(m_dir + "/as it is", "wall.h6p", [](HYGRION::Project &) {});
+	closeProject();
+	HyrProjectHandler::instance().loadProject(m_window.get(), QString::fromStdString(wall));
+	ASSERT_TRUE(HyrProjectHandler::instance().isValid());
+	EXPECT_EQ(errorsOf(HyrProjectCheck::checkProject(HyrProjectHandler::instance().project(), HyrProjectHandler::instance())),
+			  std::vector<std::string>());
+	const test::RunResult r = test::runProgram(HYGRION_SOLVER_PROGRAM, { "--test-init", QString::fromStdString(wall) });
+	EXPECT_EQ(r.m_exitCode, 0) << r.m_out.toStdString() << r.m_err.toStdString();
+}
+
+
+// Every shipped example, opened from a copy of its folder as the welcome page opens it: "Check
+// project" finds no error, HygrionSolver passes its set-up, and the FMU export writes the archive.
+TEST_F(FMUCoSimulation, ShippedExamplesAreFreeOfErrorsAndExport) {
+	const QString examples = QString(HYGRION_BUILD_RESOURCES_DIR) + "/examples";
+	QStringList projects;
+	for (QDirIterator it(examples, { "*.h6p" }, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+		projects << it.next();
+	projects.sort();
+	ASSERT_GE(projects.size(), 7) << projects.join("\n").toStdString();
+	for (const QString & original : projects) {
+		const QString folder = QFileInfo(original).absolutePath();
+		SCOPED_TRACE(original.toStdString());
+		// the files of the folder (links to the databases' files) copied with their sub-folders
+		const QString copy = m_dir + "/" + QFileInfo(folder).fileName();
+		for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+			const QString file = it.next();
+			const QString target = copy + file.mid(folder.size());
+			ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
+			ASSERT_TRUE(QFile::copy(file, target)) << file.toStdString();
+			QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+		}
+		const QString project = copy + original.mid(folder.size());
+
+		const test::RunResult r = test::runProgram(HYGRION_SOLVER_PROGRAM, { "--test-init", project });
+		EXPECT_EQ(r.m_exitCode, 0) << r.m_out.toStdString() << r.m_err.toStdString();
+
+		closeProject();
+		HyrProjectHandler::instance().loadProject(m_window.get(), project);
+		ASSERT_TRUE(HyrProjectHandler::instance().isValid());
+		EXPECT_EQ(errorsOf(HyrProjectCheck::checkProject(HyrProjectHandler::instance().project(),
+														 HyrProjectHandler::instance())), std::vector<std::string>());
+
+		const QString archive = copy + "/" + QFileInfo(project).completeBaseName() + ".fmu";
+		test::ModalScript dialogs({ generateFmu(archive), test::click(QMessageBox::Ok) });
+		test::action(*m_window, "actionFileExportFMU")->trigger();
+		ASSERT_EQ(dialogs.m_seen.size(), 2u) << dialogs.classes();
+		EXPECT_EQ(dialogs.m_seen[1].m_text, "FMU '" + archive + "' created.");
+		EXPECT_TRUE(QFileInfo(archive).isFile());
 	}
 }

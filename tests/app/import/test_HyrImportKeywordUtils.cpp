@@ -44,26 +44,6 @@ TEST(HyrImportKeywordUtils, FindKeywordLineAndValue) {
 }
 
 
-TEST(HyrImportKeywordUtils, Latin9ToUtf8) {
-	// the eight code points where Latin-9 differs from Latin-1, and two where it does not
-	const std::string latin9 = "\xA4\xA6\xA8\xB4\xB8\xBC\xBD\xBE\xE4\xFF";
-	const std::string utf8 =
-		"\xE2\x82\xAC"	// U+20AC euro sign
-		"\xC5\xA0"		// U+0160 S caron
-		"\xC5\xA1"		// U+0161 s caron
-		"\xC5\xBD"		// U+017D Z caron
-		"\xC5\xBE"		// U+017E z caron
-		"\xC5\x92"		// U+0152 OE
-		"\xC5\x93"		// U+0153 oe
-		"\xC5\xB8"		// U+0178 Y diaeresis
-		"\xC3\xA4"		// U+00E4 a umlaut
-		"\xC3\xBF";		// U+00FF y diaeresis
-	EXPECT_EQ(latin9ToUtf8(latin9), utf8);
-	EXPECT_EQ(latin9ToUtf8("NAME = plain ASCII\r"), "NAME = plain ASCII\r");
-	EXPECT_EQ(latin9ToUtf8(""), "");
-}
-
-
 TEST(HyrImportKeywordUtils, HtmlEscaped) {
 	EXPECT_EQ(htmlEscaped("a<b&c>\"d\"").toStdString(), "a&lt;b&amp;c&gt;&quot;d&quot;");
 	EXPECT_EQ(htmlEscaped("\xE2\x82\xAC").toStdString(), "\xE2\x82\xAC");

@@ -1,0 +1,21 @@
+#ifndef QtVela_InformationBoxH
+#define QtVela_InformationBoxH
+
+#include "QtVela_Export.h"
+
+class QMessageBox;
+class QString;
+class QWidget;
+
+namespace QtVela {
+
+/*! Shows an information box with an OK button over the window of 'widget' (alone for null)
+	and returns at once. The box is modeless: the window behind it keeps taking clicks and
+	keys while it is open, for a box that only informs. It deletes itself when it closes.
+	GUI thread only.
+*/
+QTVELA_EXPORT QMessageBox * showInformationBox(const QWidget * widget, const QString & title, const QString & text);
+
+} // namespace QtVela
+
+#endif // QtVela_InformationBoxH

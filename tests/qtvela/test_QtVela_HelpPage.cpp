@@ -1,0 +1,228 @@
+// Help pages: a local page goes to the program that opens local pages, which is watched; when it
+// cannot be started or ends with an error, the same box appears as without a browser. Every box
+// leaves its window working.
+
+#include <memory>
+
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <QtVela_HelpPage.h>
+#include <QtVela_InformationBox.h>
+
+namespace {
+
+/*! A window with one button that counts its clicks. */
+class ClickWindow : public QWidget {
+public:
+	ClickWindow() {
+		QVBoxLayout * layout = new QVBoxLayout(this);
+		m_button = new QPushButton("Rows", this);
+		layout->addWidget(m_button);
+		QObject::connect(m_button, &QPushButton::clicked, [this]() { ++m_clicks; });
+		resize(300, 200);
+		show();
+	}
+
+	/*! A click on the button as the window system delivers it: through the window, where a
+		modal box would hold it up.
+	*/
+	void clickButton() {
+		QTest::mouseClick(windowHandle(), Qt::LeftButton, Qt::NoModifier, m_button->mapTo(this, m_button->rect().center()));
+	}
+
+	QPushButton *	m_button;
+	int				m_clicks = 0;
+};
+
+/*! The visible boxes over the window. */
+QList<QMessageBox *> boxes(const QWidget & window) {
+	QList<QMessageBox *> shown;
+	for (QMessageBox * box : window.findChildren<QMessageBox *>())
+		if (box->isVisible())
+			shown << box;
+	return shown;
+}
+
+void closeBoxes(const QWidget & window) {
+	for (QMessageBox * box : boxes(window))
+		box->close();
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+/*! A stand-in for the desktop's opener in a folder of the test: writes its argument to a file
+	beside it, then ends as the script says.
+*/
+class Opener {
+public:
+	explicit Opener(const QByteArray & end) {
+		m_program = m_dir.filePath("xdg-open");
+		m_argumentFile = m_dir.filePath("argument");
+		QFile file(m_program);
+		if (file.open(QIODevice::WriteOnly)) {
+			file.write("#!/bin/sh\nprintf '%s' \"$1\" > '" + m_argumentFile.toUtf8() + "'\n" + end + "\n");
+			file.close();
+			file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+		}
+		QtVela::setLocalPageOpener(m_program);
+	}
+	~Opener() {
+		QtVela::setLocalPageOpener(QString());
+	}
+
+	/*! What the opener got, empty before it ran. */
+	QString argument() const {
+		QFile file(m_argumentFile);
+		return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+	}
+
+	QTemporaryDir	m_dir;
+	QString			m_program;
+	QString			m_argumentFile;
+};
+
+} // namespace
+
+
+// A program that opens local pages and fails (the desktop's opener without a program for local
+// pages ends with 3), cannot be started or is killed: the box of a help page that could not be
+// shown, once the program has ended. One that succeeds gives none. The program gets the page's
+// address with its anchor.
+TEST(QtVelaHelpPage, AFailingOpenerGivesTheBox) {
+	const struct {
+		const char *	name;
+		QByteArray		end;
+		bool			box;
+	} cases[] = {
+		{ "exit 3", "exit 3", true },
+		{ "exit 1", "exit 1", true },
+		{ "killed", "kill -9 $$", true },
+		{ "exit 0", "exit 0", false },
+	};
+	QUrl page = QUrl::fromLocalFile("/opt/hygrion/help/Project Checks/index.html");
+	page.setFragment("Discretization.Invalid");
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		ClickWindow window;
+		ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+		Opener opener(c.end);
+		EXPECT_EQ(QtVela::localPageOpener(), opener.m_program);
+		EXPECT_TRUE(QtVela::openHelpPage(window.m_button, page));
+		// the program runs on its own: nothing before it has ended
+		EXPECT_TRUE(boxes(window).isEmpty());
+		ASSERT_TRUE(QTest::qWaitFor([&opener]() { return !opener.argument().isEmpty(); }, 5000));
+		EXPECT_EQ(opener.argument(), "file:///opt/hygrion/help/Project%20Checks/index.html#Discretization.Invalid");
+		if (c.box)
+			ASSERT_TRUE(QTest::qWaitFor([&window]() { return boxes(window).size() == 1; }, 5000));
+		else
+			QTest::qWait(300);
+		const QList<QMessageBox *> shown = boxes(window);
+		ASSERT_EQ(shown.size(), c.box ? 1 : 0);
+		if (c.box) {
+			EXPECT_EQ(shown.front()->icon(), QMessageBox::Information);
+			EXPECT_EQ(shown.front()->windowTitle(), "Help");
+			EXPECT_EQ(shown.front()->text(),
+					  "No program could be started to show the help page '/opt/hygrion/help/Project Checks/index.html'.");
+		}
+		closeBoxes(window);
+	}
+
+	// a program that is not there
+	ClickWindow window;
+	QtVela::setLocalPageOpener("/nonexistent/xdg-open");
+	EXPECT_TRUE(QtVela::openHelpPage(&window, page));
+	EXPECT_TRUE(QTest::qWaitFor([&window]() { return boxes(window).size() == 1; }, 5000));
+	closeBoxes(window);
+	QtVela::setLocalPageOpener(QString());
+}
+
+
+// The opener that failed after its window was closed: the box stands alone.
+TEST(QtVelaHelpPage, OpenerFailingAfterItsWindowWasClosed) {
+	Opener opener("sleep 0.3; exit 3");
+	{
+		ClickWindow window;
+		QtVela::openHelpPage(&window, QUrl::fromLocalFile("/opt/hygrion/help/index.html"));
+	}
+	QMessageBox * alone = nullptr;
+	ASSERT_TRUE(QTest::qWaitFor([&alone]() {
+		for (QWidget * w : QApplication::topLevelWidgets())
+			if (QMessageBox * box = qobject_cast<QMessageBox *>(w); box != nullptr && box->isVisible())
+				alone = box;
+		return alone != nullptr;
+	}, 5000));
+	EXPECT_EQ(alone->parentWidget(), nullptr);
+	alone->close();
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+
+// While a help box is open, the window behind it takes clicks: the box without a program (the
+// offscreen platform's desktop services open nothing), the box of a failing program, and any
+// other information box.
+TEST(QtVelaHelpPage, TheBoxLeavesItsWindowWorking) {
+	ASSERT_TRUE(QtVela::localPageOpener().isEmpty()) << "offscreen: the desktop services";
+	const struct {
+		const char *	name;
+		bool			failingOpener;
+	} cases[] = { { "no program", false }, { "failing program", true } };
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		ClickWindow window;
+		ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+		std::unique_ptr<Opener> opener;
+		if (c.failingOpener)
+			opener = std::make_unique<Opener>("exit 3");
+		EXPECT_EQ(QtVela::openHelpPage(&window, QUrl::fromLocalFile("/opt/hygrion/help/index.html")), c.failingOpener);
+		ASSERT_TRUE(QTest::qWaitFor([&window]() { return boxes(window).size() == 1; }, 5000));
+		QMessageBox * box = boxes(window).front();
+		EXPECT_EQ(box->windowModality(), Qt::NonModal);
+		EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+		window.clickButton();
+		window.clickButton();
+		EXPECT_EQ(window.m_clicks, 2);
+		EXPECT_TRUE(box->isVisible());
+		closeBoxes(window);
+	}
+
+	ClickWindow window;
+	QPointer<QMessageBox> box = QtVela::showInformationBox(window.m_button, "Title", "Text");
+	ASSERT_FALSE(box.isNull());
+	EXPECT_EQ(box->parentWidget(), &window);
+	EXPECT_TRUE(box->isVisible());
+	window.clickButton();
+	EXPECT_EQ(window.m_clicks, 1);
+	box->button(QMessageBox::Ok)->click();
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	EXPECT_TRUE(box.isNull());
+}
+
+
+// On the X11 platform the desktop's opener "xdg-open" of the search path opens local pages: one
+// that fails (first on the path of this test) gives the box.
+TEST(QtVelaHelpPage, FailingDesktopOpenerOnX11) {
+	if (QGuiApplication::platformName() != "xcb")
+		GTEST_SKIP() << "run under Xvfb with a failing xdg-open first on the search path";
+	const QString opener = QtVela::localPageOpener();
+	ASSERT_TRUE(opener.endsWith("/failing-opener/xdg-open")) << opener.toStdString();
+	ClickWindow window;
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+	EXPECT_TRUE(QtVela::openHelpPage(&window, QUrl::fromLocalFile("/opt/hygrion/help/index.html")));
+	ASSERT_TRUE(QTest::qWaitFor([&window]() { return boxes(window).size() == 1; }, 5000));
+	EXPECT_EQ(boxes(window).front()->text(),
+			  "No program could be started to show the help page '/opt/hygrion/help/index.html'.");
+	window.clickButton();
+	EXPECT_EQ(window.m_clicks, 1);
+	closeBoxes(window);
+}
