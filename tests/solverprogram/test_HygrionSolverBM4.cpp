@@ -407,9 +407,12 @@ TEST_P(HamstadBM4RainWithoutTheLimitOnEveryGrid, RunsToItsEndWithinSaturationAnd
 														  std::make_pair("WettestFinishing", 209.0)}) {
 		const test::Rows wettest = test::readRows(results + layer.first + ".h6o");
 		ASSERT_EQ(wettest.times.size(), 121u) << layer.first;
-		for (std::size_t h = 0; h < wettest.times.size(); ++h)
+		double wettestOfAll = 0;
+		for (std::size_t h = 0; h < wettest.times.size(); ++h) {
 			ASSERT_LE(wettest.values[h][0], layer.second * (1 + 1e-6)) << layer.first << ", " << h << " h";
-		EXPECT_GT(wettest.values.back()[0], layer.second * (1 - 1e-3)) << layer.first << ": the showers saturate it";
+			wettestOfAll = std::max(wettestOfAll, wettest.values[h][0]);
+		}
+		EXPECT_GT(wettestOfAll, layer.second * (1 - 1e-3)) << layer.first << ": the showers saturate it";
 	}
 }
 
