@@ -39,6 +39,7 @@
 #include "OutputFixture.h"
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
+#include "TestSanitizer.h"
 
 using HYGRION_MODEL::ModelImpl;
 
@@ -612,6 +613,12 @@ class RainOntoAClosedColumn : public ::testing::TestWithParam<RainColumn> {};
 
 TEST_P(RainOntoAClosedColumn, RunsOffOnceFullWithoutTheLimitAsWithIt) {
 	const RainColumn & c = GetParam();
+#if HYGRION_TEST_ASAN
+	// with the limit the calcium silicate's 0.01 mm surface element takes 1.4 million steps (a
+	// minute in a Release build), several times that under the sanitizers
+	if (c.material == &CALCIUM_SILICATE && c.surfaceWidth < 5e-5)
+		GTEST_SKIP() << "the run with the limit takes minutes under the sanitizers";
+#endif
 	test::MessageCapture messages;
 	// (with the limit every evaluation at the full surface would say that it clips the rain)
 	messages.setConsoleVerbosityLevel(1);
