@@ -1,5 +1,6 @@
 // What limits the integrator's steps on a project: the project is computed one CVODE step at a
-// time (the project's own solver settings, one thread), and after every step the program reads,
+// time (the project's own solver settings, one thread; after every step the model's work of a
+// completed step, as in the solver), and after every step the program reads,
 // through CVODE's public interface, the estimated local errors and the error weights of all
 // unknowns, the order and the size of the step, and the counters of failed error tests and
 // Newton iterations. It prints:
@@ -33,8 +34,15 @@
 // With --consistency the derivatives at every step's end are computed three times, after other
 // evaluations in between; the program counts the steps at which they differ.
 //
+// With --balance the water the construction holds (the volume integral of the moisture unknowns)
+// is compared at every step with the time integral of the rate at which it changes (the volume
+// integral of the moisture derivatives at the step's ends, by the trapezoid rule, as the
+// outputs integrate the surface fluxes): the program prints the sum of the differences, the
+// steps that lose or create the most and how their size and the water they hold were, and the
+// elements whose moisture changed least for their derivative in those steps.
+//
 // Usage: bench_step_limits project.h6p [--days=N] [--reltol=X] [--maxstep=MIN] [--trace=FILE]
-//        [--consistency] [--newton]
+//        [--consistency] [--newton] [--balance]
 //        (the project runs in a temporary folder beside it; --days shortens the simulation,
 //        --reltol and --maxstep replace the solver settings RelTol and MaxTimeStep in minutes, so
 //        that what the settings change can be measured on the same project)
@@ -164,7 +172,7 @@ struct NewtonWatch {
 		const SUNNonlinearSolverContent_Newton content = static_cast<SUNNonlinearSolverContent_Newton>(nls->content);
 		const bool failed = result == SUN_NLS_CONV_RECVR
 							|| (result == SUN_NLS_CONTINUE && content->curiter + 1 >= content->maxiters);
-		if (!failed)
+		if (!failed || w.m_largest.empty())
 			return result;
 		const sunindextype n = NV_LENGTH_S(del);
 		double big = -1;
@@ -226,11 +234,11 @@ std::string replaceSetting(std::string text, const std::string & name, const std
 int main(int argc, char * argv[]) {
 	if (argc < 2) {
 		std::fprintf(stderr, "Usage: bench_step_limits project.h6p [--days=N] [--reltol=X] [--maxstep=MIN] "
-							 "[--trace=FILE] [--consistency] [--newton]\n");
+							 "[--trace=FILE] [--consistency] [--newton] [--balance]\n");
 		return 1;
 	}
 	std::string days, relTol, maxStep, trace;
-	bool consistency = false, newton = false;
+	bool consistency = false, newton = false, balance = false;
 	for (int i = 2; i < argc; ++i) {
 		const std::string a = argv[i];
 		if (a.compare(0, 7, "--days=") == 0)
@@ -245,6 +253,8 @@ int main(int argc, char * argv[]) {
 			consistency = true;
 		else if (a == "--newton")
 			newton = true;
+		else if (a == "--balance")
+			balance = true;
 		else {
 			std::fprintf(stderr, "Unknown argument %s\n", a.c_str());
 			return 1;
@@ -323,10 +333,18 @@ int main(int argc, char * argv[]) {
 
 		unsigned int rhIndex = 0, tIndex = 0;
 		const bool haveStates = moistureEq < nEq;
+		// a moisture balance without heat balance has no temperature state: the trace gives 0 C
+		bool haveTemperature = haveStates;
 		if (haveStates) {
 			rhIndex = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 														   HYGRION_MODEL::QUANTITIES::State::RelativeHumidity));
-			tIndex = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE, HYGRION_MODEL::QUANTITIES::State::Temperature));
+			try {
+				tIndex = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
+															  HYGRION_MODEL::QUANTITIES::State::Temperature));
+			}
+			catch (...) {
+				haveTemperature = false;
+			}
 		}
 		// the Newton solver of CVODE, with the watch in its convergence test, in the place of the one
 		// CVODE made itself (it has taken no step yet)
@@ -364,6 +382,30 @@ int main(int argc, char * argv[]) {
 		if (!trace.empty() && traceFile == nullptr)
 			throw std::runtime_error("Cannot write " + trace);
 
+		// the water held and the rate of its change at the last step's end (--balance)
+		struct BalanceStep {
+			double			m_gap = 0;		///< held minus integrated (kg per m2 of a 1D wall)
+			double			m_t = 0, m_h = 0, m_held = 0;
+			unsigned int	m_element = 0;	///< the element whose change differed most from its rate
+			double			m_elementGap = 0, m_elementW = 0;
+		};
+		std::vector<BalanceStep> worstSteps;
+		double heldBefore = 0, rateBefore = 0, gapSum = 0, gapAbsSum = 0;
+		std::vector<double> ydotBefore(n, 0), ydotAfter(n, 0), yBalance(n);
+		auto heldAndRate = [&](double t, const double * y, std::vector<double> & ydot, double & held, double & rate) {
+			std::copy(y, y + n, yBalance.begin());
+			m.setTime(t);
+			m.setY(yBalance.data());
+			m.ydot(ydot.data());
+			held = rate = 0;
+			for (unsigned int e = 0; e < nElements; ++e) {
+				const double V = m.m_elements[e].m_V;
+				held += V * y[e * nEq + moistureEq];
+				rate += V * ydot[e * nEq + moistureEq];
+			}
+		};
+		if (balance && moistureEq < nEq)
+			heldAndRate(cvode->t(), cvode->yOut(cvode->t()), ydotBefore, heldBefore, rateBefore);
 		long inconsistent = 0, renewing = 0;
 		std::vector<double> share(n, 0), shareFailing(n, 0);
 		std::vector<long> largest(n, 0), largestFailing(n, 0);
@@ -385,6 +427,9 @@ int main(int argc, char * argv[]) {
 			const double t1 = cvode->t();
 			const double h = t1 - t0;
 			const double * y1 = cvode->yOut(t1);
+			// as the solver does after every step: the outputs, and the modules that watch the
+			// accepted states (the rain at a saturated surface asks for Jacobians from them)
+			m.stepCompleted(t1, y1);
 			const long fails = after.netf - before.netf;
 			int q = 0;
 			CVodeGetLastOrder(mem, &q);
@@ -425,7 +470,7 @@ int main(int argc, char * argv[]) {
 				const std::vector<double> & st = m.m_elementStateQuantities[0];
 				std::fprintf(traceFile, "%.6f\t%.3f\t%d\t%ld\t%u:%s\t%.6f\t%.4f\t%.6f\t%d\t%d\n", t1 / 3600, h, q, fails,
 							 dominant / nEq, dominant % nEq == moistureEq ? "w" : "u", haveStates ? st[rhIndex] : 0.0,
-							 haveStates ? st[tIndex] - 273.15 : 0.0, haveStates ? y1[moistureEq] : 0.0, raining ? 1 : 0,
+							 haveTemperature ? st[tIndex] - 273.15 : 0.0, haveStates ? y1[moistureEq] : 0.0, raining ? 1 : 0,
 							 sunny ? 1 : 0);
 			}
 			if (consistency) {
@@ -454,6 +499,38 @@ int main(int argc, char * argv[]) {
 										a[i], b[i], c[i]);
 						break;
 					}
+			}
+			if (balance && moistureEq < nEq) {
+				double held = 0, rate = 0;
+				heldAndRate(t1, y1, ydotAfter, held, rate);
+				BalanceStep b;
+				b.m_gap = held - heldBefore - 0.5 * h * (rate + rateBefore);
+				b.m_t = t1;
+				b.m_h = h;
+				b.m_held = held;
+				gapSum += b.m_gap;
+				gapAbsSum += std::fabs(b.m_gap);
+				if (worstSteps.size() < 8 || std::fabs(b.m_gap) > std::fabs(worstSteps.back().m_gap)) {
+					for (unsigned int e = 0; e < nElements; ++e) {
+						const unsigned int i = e * nEq + moistureEq;
+						const double gap = m.m_elements[e].m_V
+										   * (y1[i] - y0[i] - 0.5 * h * (ydotAfter[i] + ydotBefore[i]));
+						if (std::fabs(gap) > std::fabs(b.m_elementGap)) {
+							b.m_elementGap = gap;
+							b.m_element = e;
+							b.m_elementW = y1[i];
+						}
+					}
+					worstSteps.push_back(b);
+					std::sort(worstSteps.begin(), worstSteps.end(), [](const BalanceStep & l, const BalanceStep & r) {
+						return std::fabs(l.m_gap) > std::fabs(r.m_gap);
+					});
+					if (worstSteps.size() > 8)
+						worstSteps.pop_back();
+				}
+				heldBefore = held;
+				rateBefore = rate;
+				ydotBefore.swap(ydotAfter);
 			}
 			(raining ? rain : dry).add(h, fails);
 			(sunny ? sun : dark).add(h, fails);
@@ -515,6 +592,14 @@ int main(int argc, char * argv[]) {
 		noPoint.print("largest-error element passes neither");
 		if (consistency)
 			std::printf("\n  steps whose end derivatives depend on the evaluations before: %ld\n", inconsistent);
+		if (balance && moistureEq < nEq) {
+			std::printf("\n  water held minus the integral of its rate of change (kg): sum %.6g, sum of magnitudes %.6g, "
+						"held at the end %.6g\n  the steps that differ most\n", gapSum, gapAbsSum, heldBefore);
+			for (const BalanceStep & b : worstSteps)
+				std::printf("    t = %10.4f h  step %10.4g s  difference %11.4g kg  held %10.6g kg  most in element %u "
+							"(%.6g kg, w = %.9g kg/m3)\n", b.m_t / 3600, b.m_h, b.m_gap, b.m_held, b.m_element,
+							b.m_elementGap, b.m_elementW);
+		}
 		if (newton) {
 			std::printf("\n  failed Newton iterations %ld: with a current Newton matrix %ld (CVODE then cuts the step), "
 						"with an older one %ld (retried with a new one); in iteration", watch.m_failures,

@@ -33,6 +33,11 @@ bool AbstractModule::needStepCompleted(double /*t*/) const {
 }
 
 
+bool AbstractModule::needsFreshJacobian() const {
+	return false;
+}
+
+
 void AbstractModule::stepCompleted(double /*t*/) {
 }
 

@@ -62,6 +62,12 @@ public:
 	virtual bool needStepCompleted(double t) const;
 	/*! Called after a completed step in which any module needed it; does nothing by default. */
 	virtual void stepCompleted(double t);
+	/*! Whether the integrator is to evaluate its Jacobian anew at every step for now: a module
+		whose derivatives switched, between the last accepted states, between regimes with
+		slopes orders of magnitude apart says so (see ModelImpl::renewJacobianEveryStep()).
+		Asked before every step; false by default.
+	*/
+	virtual bool needsFreshJacobian() const;
 	/*! Computes values needed only for outputs, per element (balance-equation and source
 		modules) or per side (flux modules, all sides). The default does nothing.
 	*/

@@ -887,6 +887,15 @@ public:
 		through its flat storage (near saturation).
 	*/
 	bool renewNewtonMatrixEveryStep() const override;
+	/*! STEPRA::ModelInterface: while a module says that its derivatives switch between regimes
+		of slopes orders of magnitude apart (AbstractModule::needsFreshJacobian()): a saturated
+		surface under rain without PreventOverfilling, which takes up what its pressure lets in
+		and lets the rest run off, or all of the rain. A Jacobian of the first regime let the
+		Newton iteration of the second stop after one correction below the tolerances, far from
+		the solution: a wall that a shower had saturated lost water at its surfaces for hours
+		while the water it held stayed as it was.
+	*/
+	bool renewJacobianEveryStep() const override;
 	/*! The storage tables of the error weights (set-up, after the grid). */
 	void setupErrorWeights();
 

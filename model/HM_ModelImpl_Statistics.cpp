@@ -33,6 +33,19 @@ void ModelImpl::setupStatistics(bool /*restart*/) {
 }
 
 
+bool ModelImpl::renewJacobianEveryStep() const {
+	if (m_moduleBE != nullptr && m_moduleBE->needsFreshJacobian())
+		return true;
+	for (const std::unique_ptr<AbstractModuleFlux> & m : m_fluxModules)
+		if (m->needsFreshJacobian())
+			return true;
+	for (const std::unique_ptr<AbstractModuleSource> & m : m_sourceModules)
+		if (m->needsFreshJacobian())
+			return true;
+	return false;
+}
+
+
 void ModelImpl::stepCompleted(double t, const double * y) {
 	const char * const FUNC_ID = "[ModelImpl::stepCompleted]]";
 	// failures of the evaluations before are overcome

@@ -22,6 +22,7 @@
 #include "HM_ModuleHelpers.h"
 #include "HM_Quantities.h"
 #include "HM_RainLoadHelper.h"
+#include "HM_SaturationLine.h"
 
 namespace HYGRION_MODEL {
 
@@ -33,6 +34,11 @@ typedef HYGRION::BoundaryCond BC;
 typedef HYGRION::ClimateCond CC;
 
 const char * const PREPARE_FUNC_ID = "[ModuleBCFluxRain::prepareCalculations]";
+
+/*! Without PreventOverfilling a surface whose uptake is below this share of the rain takes up
+	what its element's pressure lets in: where the uptake's limit is less than twice the rain.
+*/
+const double PRESSURE_BOUND_UPTAKE = 0.98;
 
 void requireCC(const BC & bc, CC::condition_t type) {
 	if (bc.m_climateConds[type] == nullptr)
@@ -71,6 +77,8 @@ void ModuleBCFluxRain::prepareCalculations(unsigned int side) {
 	for (const BC * bc : iface->m_boundaryConds[BC::BC_WIND_DRIVEN_RAIN]) {
 		if (bc == nullptr)
 			continue;
+		if (m_rainSides.empty() || m_rainSides.back() != side)
+			m_rainSides.push_back(side);
 		requireCC(*bc, CC::CC_TEMPERATURE);
 		switch (bc->m_kind) {
 			case BC::BK_IMPOSEDFLUX :
@@ -146,6 +154,7 @@ void ModuleBCFluxRain::updateFlux(unsigned int side) {
 	const double thetaE = thetaEff(material);
 	const double thetaL = m_storageContent(states);
 
+	const bool limited = simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING);
 	double gmax = 0;
 	if (!isWaterTight(material)) {
 		const double f = surfaceLiquidFraction(*bc);
@@ -155,15 +164,29 @@ void ModuleBCFluxRain::updateFlux(unsigned int side) {
 		// between the surface and the centre, exact in a steady state however steeply the
 		// conductivity falls towards the centre
 		const MM::MoistureTransport & transport = material.m_moistureTransport[MM::MD_U];
-		const double uptake = 2 * (transport.Psi_Thetal(thetaE) - transport.Psi_Thetal(thetaL)) / s.m_distance;
+		double uptake;
+		if (limited)
+			uptake = 2 * (transport.Psi_Thetal(thetaE) - transport.Psi_Thetal(thetaL)) / s.m_distance;
+		else {
+			// without the limit the element's potential on the saturation line where its pressure
+			// lies on it, as in its states: the uptake falls linearly with that pressure to 0 at
+			// saturation (where the storage functions' potential would switch it off within the
+			// last digits of the water content), and above saturation it turns negative: the water
+			// that the element's pressure presses out through the wetted surface runs off with the
+			// rain
+			const double psiE = model.saturationLine(material).psiAt(states[m_liquidPressureIndex], thetaL, transport);
+			uptake = 2 * (transport.Psi_Thetal(thetaE) - psiE) / s.m_distance;
+		}
 		if (one && simulationFlag(HYGRION::Init::SF_USE_KIRCHHOFF_POTENTIAL))
-			gmax = std::max(0.0, uptake);
-		else
-			gmax = std::min(std::max(0.0, one ? uptake : uptake / f),
+			gmax = limited ? std::max(0.0, uptake) : uptake;
+		else {
+			const double g = one ? uptake : uptake / f;
+			gmax = std::min(limited ? std::max(0.0, g) : g,
 							thetaE * KOR::RHO_W * E.m_V / (s.m_area * FLUX_LIMITER_TIME_CONSTANT));
+		}
 	}
 
-	if (simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING)) {
+	if (limited) {
 		const double scale = KOR::scale2(thetaE - thetaL, 2 * FLUX_LIMITER_LIQUID_CONTENT);
 		if (scale < 1 && verbosityAdmits(4) && omp_get_thread_num() == 0)
 			KOR::KOR_Message(KOR::FormatString("Applying clipping to rain flux due to overfilling of boundary element. "
@@ -172,7 +195,19 @@ void ModuleBCFluxRain::updateFlux(unsigned int side) {
 		gmax *= scale;
 	}
 
-	const double ga = std::min(gmax, gn);
+	double ga;
+	if (limited || gn <= 0)
+		ga = std::min(gmax, gn);
+	else if (gmax <= 0)
+		ga = gmax;
+	else {
+		// without the limit the smaller of the two smoothly, gn (1 + (gn/gmax)^4)^(-1/4): within a
+		// factor of 2 of each other both count; Newton's iteration cannot settle on a surface
+		// whose uptake switches from the rain's to its pressure's within a tenth of a pascal
+		const double r = gn / gmax;
+		const double r2 = r * r;
+		ga = gn / std::sqrt(std::sqrt(1 + r2 * r2));
+	}
 	fluxes[m_fluxRainIndex] = upper ? -ga : ga;
 	fluxes[m_fluxRainNormalIndex] = upper ? -gn : gn;
 }
@@ -180,6 +215,33 @@ void ModuleBCFluxRain::updateFlux(unsigned int side) {
 
 bool ModuleBCFluxRain::hasSideLocalFluxes() const {
 	return true;
+}
+
+
+bool ModuleBCFluxRain::needStepCompleted(double /*t*/) const {
+	return !m_rainSides.empty() && !simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING);
+}
+
+
+void ModuleBCFluxRain::stepCompleted(double /*t*/) {
+	// the model has been evaluated at the accepted state; both values are negated at an upper
+	// boundary alike
+	const ModelImpl & model = *ModelImpl::m_self;
+	bool runningOff = false;
+	for (unsigned int side : m_rainSides) {
+		const HYGRION::Side & s = model.m_sides[side];
+		const double * fluxes = model.m_sideFluxQuantities[side];
+		const double sign = s.m_leftElement != nullptr ? -1 : 1;
+		const double gn = sign * fluxes[m_fluxRainNormalIndex];
+		runningOff = runningOff || (gn > 0 && sign * fluxes[m_fluxRainIndex] < PRESSURE_BOUND_UPTAKE * gn);
+	}
+	m_freshJacobian = runningOff || m_runningOff;
+	m_runningOff = runningOff;
+}
+
+
+bool ModuleBCFluxRain::needsFreshJacobian() const {
+	return m_freshJacobian;
 }
 
 } // namespace HYGRION_MODEL

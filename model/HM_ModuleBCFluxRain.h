@@ -1,6 +1,8 @@
 #ifndef HM_ModuleBCFluxRainH
 #define HM_ModuleBCFluxRainH
 
+#include <vector>
+
 #include "HM_AbstractModuleBCFlux.h"
 #include "HM_StorageContent.h"
 
@@ -14,7 +16,11 @@ namespace HYGRION_MODEL {
 	Psi(theta_l)) / Delta with the Kirchhoff potential Psi (divided by a SurfaceLiquidFraction
 	above 1; without the Kirchhoff flag also by the water that fills the element to THETA_EFF
 	within 1 s), and
-	with "PreventOverfilling" ramped down to 0 at THETA_EFF. No rain at or below the condition's
+	with "PreventOverfilling" ramped down to 0 at THETA_EFF. Without it the element's potential
+	is that of its saturation line where its pressure lies on it (SaturationLine), so that the
+	uptake falls with the pressure to 0 at saturation, and above saturation the limit is
+	negative: the water pressed out through the wetted surface runs off with the rain (a
+	negative "FluxRain"). What is not taken up runs off. No rain at or below the condition's
 	MinRainTemperature; a rain load that is not positive (bad climate data) is no rain. Both
 	values are stored negated at an upper boundary.
 */
@@ -32,6 +38,19 @@ public:
 	void updateFlux(unsigned int side) override;
 	/*! true: the boundary element's states, the climate and the rain load of the interface. */
 	bool hasSideLocalFluxes() const override;
+	/*! Without "PreventOverfilling", on a wall with rain: after every step the module notes
+		whether some surface takes up less than the rain that falls on it.
+	*/
+	bool needStepCompleted(double t) const override;
+	/*! Notes, at the accepted state, whether some surface lets rain run off (or presses water
+		out): its uptake then follows its element's pressure, with a slope orders of magnitude
+		above that of the other elements' derivatives, and otherwise it does not depend on it.
+	*/
+	void stepCompleted(double t) override;
+	/*! While a surface lets rain run off and in the step after: a Jacobian of a surface that let
+		it run off misleads the Newton iteration once it takes up all of it or the rain stops.
+	*/
+	bool needsFreshJacobian() const override;
 
 	unsigned int	m_liquidContentIndex = 0;
 	/*! The content that the overfilling limit compares with THETA_EFF (that of the storage). */
@@ -39,6 +58,12 @@ public:
 	unsigned int	m_liquidPressureIndex = 0;
 	unsigned int	m_fluxRainIndex = 0;
 	unsigned int	m_fluxRainNormalIndex = 0;
+	/*! The boundary sides whose interface has a rain condition (prepareCalculations()). */
+	std::vector<unsigned int>	m_rainSides;
+	/*! Some surface let rain run off at the last accepted state. */
+	bool			m_runningOff = false;
+	/*! ... or at the one before. */
+	bool			m_freshJacobian = false;
 };
 
 } // namespace HYGRION_MODEL

@@ -1,5 +1,7 @@
 #include "HM_ModuleBCFluxRainEnthalpy.h"
 
+#include <algorithm>
+
 #include <KOR_Constants.h>
 #include <KOR_math.h>
 
@@ -79,7 +81,9 @@ void ModuleBCFluxRainEnthalpy::updateFlux(unsigned int side) {
 	const double sign = upper ? -1 : 1;
 	const double ga = sign * fluxes[m_fluxRainIndex];
 	const double gn = sign * fluxes[m_fluxRainNormalIndex];
-	const double gr = gn - ga;
+	// the rain that runs off; water pressed out of a saturated element (a negative uptake, without
+	// PreventOverfilling) leaves with the element's temperature and runs off beside it
+	const double gr = gn - std::max(ga, 0.0);
 	if (ga == 0 && gr == 0)
 		return;
 
@@ -90,7 +94,7 @@ void ModuleBCFluxRainEnthalpy::updateFlux(unsigned int side) {
 	const double Train = rainTemperature(Ta, phi);
 	const double Ts = model.m_elementStateQuantities[s.m_boundaryElement][m_temperatureIndex];
 
-	const double H = ga * KOR::C_WATER * Train;
+	const double H = ga * KOR::C_WATER * (ga < 0 ? Ts : Train);
 	double Qr = 0;
 	if (gr > 0) {
 		const double Tout = Ts + (Train - Ts) * KOR::f_exp(-RUNOFF_HEAT_TRANSFER / (gr * KOR::C_WATER));

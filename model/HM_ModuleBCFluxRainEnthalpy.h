@@ -8,7 +8,8 @@ namespace HYGRION_MODEL {
 /*! The heat that wind-driven rain brings to a surface: the enthalpy of the absorbed rain
 	("FluxEnthalpyRain", W/m2, C_WATER T_rain per kg) and the heat exchanged between the surface
 	and the water that runs off ("FluxRainRunoffCooling", W/m2), both summed into the heat
-	balance. The rain water has the dew-point temperature of the air. Reads "FluxRain" and
+	balance. The rain water has the dew-point temperature of the air; water pressed out of a
+	saturated element (a negative "FluxRain") leaves with the element's temperature. Reads "FluxRain" and
 	"FluxRainNormal" of the same side as ModuleBCFluxRain stored them in this evaluation, hence
 	the evaluation priority 2 (after that module's 1). Stored negated at an upper boundary.
 */

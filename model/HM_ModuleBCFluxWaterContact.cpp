@@ -62,12 +62,13 @@ void ModuleBCFluxWaterContact::prepareCalculations(unsigned int side) {
 void ModuleBCFluxWaterContact::checkParameters() const {
 	if (simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING))
 		return;
-	// above saturation the storage goes on along the saturation line, and without the limit
-	// nothing keeps a boundary element from taking water that stands on it with a pressure
-	KOR::KOR_Message("PreventOverfilling is off while water is in contact with a surface: elements can then hold "
-					 "more water than THETA_EFF where the water's pressure is above 0 Pa (a positive pressure "
-					 "head), as the storage goes on above saturation with the slope of its last 1e-5 m3/m3. "
-					 "Switch PreventOverfilling on to keep every element at or below THETA_EFF.",
+	// above saturation the storage goes on along the saturation line to the pore volume, and
+	// without the limit water that stands on a surface with a pressure fills the pores so far
+	KOR::KOR_Message("PreventOverfilling is off while water is in contact with a surface: under a positive "
+					 "pressure head elements can then hold more water than THETA_EFF, up to their pore volume "
+					 "THETA_POR (no more), as the storage goes on above saturation with the slope of its last "
+					 "1e-5 m3/m3; a head presses no more into the construction than fills the pores. Switch "
+					 "PreventOverfilling on to keep every element at or below THETA_EFF.",
 					 KOR::MSG_WARNING, "[ModuleBCFluxWaterContact::checkParameters]", 1);
 }
 
@@ -131,6 +132,12 @@ void ModuleBCFluxWaterContact::updateFlux(unsigned int side) {
 		}
 		else
 			return;
+		// without the limit the saturation line goes on above saturation: the water presses no
+		// element beyond its pore volume, whatever its head
+		const bool onLine = !simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING);
+		const SaturationLine line = onLine ? model.saturationLine(material) : SaturationLine();
+		if (onLine)
+			ps = std::min(ps, line.m_poreVolumePressure);
 		const double T = m_withTemperature ? states[m_temperatureIndex] : isothermalTRef();
 		const double thetaS = material.m_moistureStorage.Thetal_pl(ps, T);
 		// the mean conductivity of the outer half of the element: the Kirchhoff potential
@@ -140,8 +147,6 @@ void ModuleBCFluxWaterContact::updateFlux(unsigned int side) {
 		// (SaturationLine), as in the element's states; the element's at the content its
 		// pressure belongs to (StorageContent); along the side's direction in the anisotropic
 		// module
-		const bool onLine = !simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING);
-		const SaturationLine line = onLine ? model.saturationLine(material) : SaturationLine();
 		const HYGRION::Side::Orientation axis = s.m_orientation;
 		auto potential = [&](double p, double theta) {
 			if (onLine && p > line.m_pl) {
@@ -156,6 +161,16 @@ void ModuleBCFluxWaterContact::updateFlux(unsigned int side) {
 		double K;
 		if (std::fabs(ps - pe) > 1e-6 * (std::fabs(ps) + std::fabs(pe)) + 1e-3)
 			K = std::max(0.0, (potential(ps, thetaS) - potential(pe, m_storageContent(states))) / (ps - pe));
+		else if (onLine && ps > line.m_pl) {
+			// the line's conductivity where the surface pressure lies on it
+			if (!m_anisotropic)
+				K = line.m_kl;
+			else {
+				double axes[3];
+				line.kl(E, axes);
+				K = axes[axis];
+			}
+		}
 		else
 			K = m_anisotropic ? anisotropicKlThetal(material, E, axis, thetaS)
 							  : material.m_moistureTransport[MM::MD_U].Kl_Thetal(thetaS);

@@ -14,8 +14,10 @@ namespace HYGRION_MODEL {
 	K the mean conductivity between the surface and the centre, (Psi(theta_s) - Psi(theta_e)) /
 	(p_s - p_e) with the Kirchhoff potential Psi (K(theta_s) where the two pressures nearly
 	agree). With "PreventOverfilling" inflow is ramped down to 0 at THETA_EFF; without it the
-	potentials of pressures on the saturation line are the line's (SaturationLine).
-	Stored negated at an upper boundary.
+	potentials (and the conductivity where the pressures agree) of pressures on the saturation
+	line are the line's (SaturationLine), and the surface pressure is at most the line's at the
+	pore volume, so that a positive head fills no element beyond THETA_POR. Stored negated at
+	an upper boundary.
 */
 class ModuleBCFluxWaterContact : public AbstractModuleBCFlux {
 public:
@@ -27,7 +29,7 @@ public:
 	*/
 	void prepareCalculations(unsigned int side) override;
 	/*! With "PreventOverfilling" off: the warning that elements in contact with water under a
-		positive pressure can hold more than THETA_EFF.
+		positive pressure can hold more than THETA_EFF, up to THETA_POR.
 	*/
 	void checkParameters() const override;
 	void computedQuantities(std::set<ModelQuantity> & quantities) const override;

@@ -18,6 +18,7 @@
 #include "HM_ModelImpl.h"
 #include "HM_ModuleHelpers.h"
 #include "HM_Quantities.h"
+#include "HM_SaturationLine.h"
 
 namespace HYGRION_MODEL {
 
@@ -131,6 +132,13 @@ void ModuleFluxLiquidConvection::updateFluxes(const unsigned int * sides, unsign
 					if (m_anisotropic)
 						dPsi = anisotropicPsiThetal(mL, L, s.m_orientation, thetaIfL)
 							   - anisotropicPsiThetal(mR, R, s.m_orientation, thetaIfR);
+					else if (!preventOverfilling) {
+						// without the limit the potentials of the saturation lines where the
+						// interface pressure lies on them, as in the elements' states: two
+						// saturated elements at one pressure exchange nothing
+						dPsi = model.saturationLine(mL).psiAt(pif, thetaIfL, mL.m_moistureTransport[MM::MD_U])
+							   - model.saturationLine(mR).psiAt(pif, thetaIfR, mR.m_moistureTransport[MM::MD_U]);
+					}
 					else
 						dPsi = mL.m_moistureTransport[MM::MD_U].Psi_Thetal(thetaIfL)
 							   - mR.m_moistureTransport[MM::MD_U].Psi_Thetal(thetaIfR);

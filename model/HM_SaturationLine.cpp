@@ -15,6 +15,9 @@ SaturationLine::SaturationLine(const MM::Material & material) {
 	m_thetaEff = storage.m_thetaEff;
 	const double theta = m_thetaEff - WIDTH;
 	m_pl = storage.pl_Thetal(theta, KOR::T_DEFAULT, -1);
+	const KOR::Parameter & thetaPor = material.m_paraStorage[MM::Material::THETA_POR];
+	m_poreVolumePressure = !thetaPor.name.empty() && thetaPor.value > m_thetaEff
+						   ? liquidPressure(thetaPor.value, 0) : 0;
 	if ((material.m_identification.m_flags & MM::MaterialIdentification::WATER_TIGHT) != 0)
 		return;
 	const MM::MoistureTransport & transport = material.m_moistureTransport[MM::MD_U];
@@ -61,6 +64,11 @@ void SaturationLine::potential(double thetaL, double pl, double pTotal, bool buo
 	// the conductivity follows the element's own state, as the storage functions' does
 	if (pl > m_pl)
 		kl = m_kl;
+}
+
+
+double SaturationLine::psiAt(double p, double thetaL, const MM::MoistureTransport & transport) const {
+	return p > m_pl ? psi(p) : transport.Psi_Thetal(thetaL);
 }
 
 

@@ -9,6 +9,7 @@ class Element;
 
 namespace MM {
 class Material;
+class MoistureTransport;
 }
 
 namespace HYGRION_MODEL {
@@ -18,6 +19,10 @@ namespace HYGRION_MODEL {
 	function's pressure at THETA_EFF - WIDTH (at 20 C), and the Kirchhoff potential follows it
 	linearly from m_psi there to the material's own at THETA_EFF, with the mean conductivity
 	m_kl between (0 for a water-tight material, as m_psi).
+
+	Above THETA_EFF the line goes on to the pore volume THETA_POR (where that is larger; a
+	line of the same slope); m_poreVolumePressure is its pressure there, the most that water in
+	contact with a surface presses into an element, so that no element fills beyond its pores.
 
 	Near saturation the storage functions are flat: the water content changes in its eighth
 	digit while the suction falls by thousands of pascals to the pascal at which the tables end,
@@ -57,6 +62,10 @@ struct SaturationLine {
 
 	/*! The potential at the liquid pressure p (Pa) on the line (p above m_pl). */
 	double psi(double p) const { return m_psi + m_kl * (p - m_pl); }
+	/*! The potential at the liquid pressure p (Pa) where the water content is thetaL: the
+		line's where p lies on it, else the material's own, transport.Psi_Thetal(thetaL).
+	*/
+	double psiAt(double p, double thetaL, const MM::MoistureTransport & transport) const;
 
 	/*! Along the grid axes x, y, z of the element: the potential at the liquid pressure p on the
 		line (p above m_pl), and the line's conductivity.
@@ -69,6 +78,10 @@ struct SaturationLine {
 	double	m_pl = 0;
 	double	m_psi = 0;
 	double	m_kl = 0;
+	/*! The pressure (Pa) on the line at THETA_POR: 0 where THETA_POR is not above THETA_EFF
+		(or not given), infinite without a line.
+	*/
+	double	m_poreVolumePressure = std::numeric_limits<double>::infinity();
 	/*! m_psi and m_kl in the material directions U, V, W as the anisotropic material functions
 		take them: the U values for a direction without data of its own, 0 for a direction
 		without liquid transport.

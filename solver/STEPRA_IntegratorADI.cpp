@@ -271,7 +271,7 @@ void IntegratorADI::restart() {
 int IntegratorADI::step() {
 	if (m_restartRequested)
 		restart();
-	if (m_model->renewNewtonMatrixEveryStep())
+	if (m_model->renewNewtonMatrixEveryStep() || m_model->renewJacobianEveryStep())
 		for (int d = 0; d < 2; ++d)
 			m_forceJacUpdate[d] = true;
 	m_y.swap(m_yn);

@@ -174,7 +174,7 @@ int IntegratorImplicitEuler::step() {
 	const char * const FUNC_ID = "[IntegratorImplicitEuler::step]";
 	if (m_restartRequested)
 		restart();
-	if (m_model->renewNewtonMatrixEveryStep())
+	if (m_model->renewNewtonMatrixEveryStep() || m_model->renewJacobianEveryStep())
 		m_forceJacUpdate = true;
 	m_y.swap(m_yn);
 	m_ydot.swap(m_ydotn);

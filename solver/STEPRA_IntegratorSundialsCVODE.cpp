@@ -220,11 +220,16 @@ int IntegratorSundialsCVODE::step() {
 	}
 
 	// a model whose states lie where a Newton matrix goes stale within a step has it renewed
-	// at every step
-	const bool renew = impl->m_model->renewNewtonMatrixEveryStep();
+	// at every step, and with it the Jacobian where the model asks for that too
+	const bool renewJacobian = impl->m_model->renewJacobianEveryStep();
+	const bool renew = renewJacobian || impl->m_model->renewNewtonMatrixEveryStep();
 	if (renew != impl->m_renewingEveryStep) {
 		CVodeSetLSetupFrequency(impl->m_cvodeMem, renew ? 1 : impl->m_setupFrequency);
 		impl->m_renewingEveryStep = renew;
+	}
+	if (renewJacobian != impl->m_renewingJacobianEveryStep) {
+		CVodeSetJacEvalFrequency(impl->m_cvodeMem, renewJacobian ? 1 : impl->m_jacobianFrequency);
+		impl->m_renewingJacobianEveryStep = renewJacobian;
 	}
 	if (m_stopTime != 0) {
 		CVodeSetStopTime(impl->m_cvodeMem, m_stopTime);
@@ -352,6 +357,15 @@ void IntegratorSundialsCVODE::setLinearSetupFrequency(int k) {
 	m_impl->m_setupFrequency = k;
 	if (!m_impl->m_renewingEveryStep)
 		CVodeSetLSetupFrequency(m_impl->m_cvodeMem, k);
+}
+
+
+void IntegratorSundialsCVODE::setJacobianEvaluationFrequency(long k) {
+	if (m_impl == nullptr)
+		return;
+	m_impl->m_jacobianFrequency = k;
+	if (!m_impl->m_renewingJacobianEveryStep)
+		CVodeSetJacEvalFrequency(m_impl->m_cvodeMem, k);
 }
 
 

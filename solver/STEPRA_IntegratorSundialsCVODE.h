@@ -110,6 +110,12 @@ public:
 		again afterwards.
 	*/
 	void setLinearSetupFrequency(int k);
+	/*! At most k steps between two Jacobian evaluations (CVODE's default: 51). After init(),
+		with the linear solver attached. While the model asks for a Jacobian at every step
+		(ModelInterface::renewJacobianEveryStep()), it is evaluated at every step, and k applies
+		again afterwards.
+	*/
+	void setJacobianEvaluationFrequency(long k);
 	/*! A counter as unsigned 32-bit value (see StatisticsType); 0 for an unknown selector, before
 		init() and when CVODE cannot tell. The Dls values refer to direct linear solvers, the
 		Spils values to Krylov solvers; both count since the linear solver was last initialised

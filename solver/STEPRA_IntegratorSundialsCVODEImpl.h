@@ -89,6 +89,14 @@ public:
 		renewNewtonMatrixEveryStep()), and CVODE sets it up so.
 	*/
 	bool							m_renewingEveryStep = false;
+	/*! The steps between Jacobian evaluations given to setJacobianEvaluationFrequency()
+		(CVODE's default 51).
+	*/
+	long							m_jacobianFrequency = 51;
+	/*! The model asked for a Jacobian evaluated at every step (ModelInterface::
+		renewJacobianEveryStep()), and CVODE evaluates it so.
+	*/
+	bool							m_renewingJacobianEveryStep = false;
 	/*! The result of the last CVode() call (CV_SUCCESS before the first). */
 	int								m_lastFlag = 0;
 	/*! A stop time has been handed to CVODE, which keeps it until another replaces it. */

@@ -87,7 +87,7 @@ void LESKLU::deserialize(void *& dataPtr) {
 	if (IntegratorSundialsCVODE * cvode = dynamic_cast<IntegratorSundialsCVODE *>(m_integrator)) {
 		cvode->setLinearSetupFrequency(1);
 		if (cvode->cvodeMem() != nullptr)
-			CVodeSetJacEvalFrequency(cvode->cvodeMem(), 1);
+			cvode->setJacobianEvaluationFrequency(1);
 	}
 }
 

@@ -98,6 +98,11 @@ bool ModelInterface::renewNewtonMatrixEveryStep() const {
 }
 
 
+bool ModelInterface::renewJacobianEveryStep() const {
+	return false;
+}
+
+
 double ModelInterface::nextInputSwitch(double /*t*/) const {
 	return std::numeric_limits<double>::infinity();
 }

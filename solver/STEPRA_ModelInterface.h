@@ -90,6 +90,15 @@ public:
 		default.
 	*/
 	virtual bool renewNewtonMatrixEveryStep() const;
+	/*! Whether the integrator should, besides, evaluate its Jacobian anew at every step rather
+		than set the Newton matrix up from one of an earlier step: a model asks for it while its
+		derivatives switch between regimes of slopes orders of magnitude apart (a saturated
+		surface that takes up all the rain or lets it run off), so that a Jacobian of the other
+		regime lets the Newton iteration stop far from the solution with corrections below the
+		tolerances. Implies renewNewtonMatrixEveryStep(). Asked before every step; false by
+		default.
+	*/
+	virtual bool renewJacobianEveryStep() const;
 	/*! Bytes of model data in restart blocks, a multiple of 8; 0 by default. */
 	virtual std::size_t serializationSize() const;
 	/*! Writes the model's restart data at dataPtr; the default does nothing. */

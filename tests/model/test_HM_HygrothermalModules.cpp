@@ -652,11 +652,20 @@ TEST_F(HygrothermalModulesTest, WaterContactKinds) {
 	ASSERT_GT(g, 0);
 	ASSERT_LT(g, 2 * 1e-8 * 1e6 / 0.01);
 	EXPECT_NEAR(water(left), g, 1e-12 * g);
-	// where surface and element nearly agree: the conductivity at the surface
+	// where surface and element nearly agree: the conductivity at the surface (with the limit,
+	// below its ramp); without it that of the saturation line, on which both pressures lie, its
+	// mean conductivity (psi(0.28) - psi(0.28 - 1e-5)) / -pl(0.28 - 1e-5)
 	test::state(0, Q::State::TotalLiquidPressurePotential) = -1e-4;
 	test::state(0, Q::State::LiquidPressure) = -1e-4;
-	test::state(0, Q::State::LiquidContent) = 0.28;
+	test::state(0, Q::State::LiquidContent) = 0.28 - 1e-3;
+	setFlag(HYGRION::Init::SF_PREVENT_OVERFILLING, "PreventOverfilling", true);
 	EXPECT_NEAR(water(left), 2 * 1e-8 * 1e-4 / 0.01, 1e-18);
+	setFlag(HYGRION::Init::SF_PREVENT_OVERFILLING, "PreventOverfilling", false);
+	test::state(0, Q::State::LiquidContent) = 0.28;
+	const double plLine = m.m_materials[0].m_moistureStorage.pl_Thetal(0.28 - 1e-5, KOR::T_DEFAULT, -1);
+	const double kLine = (t.Psi_Thetal(0.28) - t.Psi_Thetal(0.28 - 1e-5)) / -plLine;
+	ASSERT_LT(plLine, -1e-4);
+	EXPECT_NEAR(water(left), 2 * kLine * 1e-4 / 0.01, 1e-9 * 2 * kLine * 1e-4 / 0.01);
 	test::state(0, Q::State::TotalLiquidPressurePotential) = -1e6;
 	test::state(0, Q::State::LiquidPressure) = -1e6;
 	test::state(0, Q::State::LiquidContent) = 0.03;

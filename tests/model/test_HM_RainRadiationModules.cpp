@@ -300,6 +300,14 @@ TEST_F(RainRadiationModulesTest, RainAbsorptionLimits) {
 	ASSERT_GT(uptake(0.1), 1e-6);
 	ASSERT_LT(uptake(0.1), 1);
 
+	// without PreventOverfilling the smaller of the rain and the uptake's limit smoothly, gn (1 +
+	// (gn/gmax)^4)^(-1/4), and the element's potential that of its saturation line where its
+	// pressure lies on it: the line's mean conductivity between THETA_EFF - 1e-5 and THETA_EFF,
+	// (psi(0.28) - psi(0.28 - 1e-5)) / -pl(0.28 - 1e-5); an oversaturated element at its line's
+	// pressure p > 0 presses 2 K p / d out, and that runs off with the rain
+	const MM::Material & brick = *m.m_elements[6].m_material;
+	const double plLine = brick.m_moistureStorage.pl_Thetal(0.28 - 1e-5, KOR::T_DEFAULT, -1);
+	ASSERT_LT(plLine, 0);
 	struct Case {
 		const char *	name;
 		double			gn;
@@ -307,14 +315,14 @@ TEST_F(RainRadiationModulesTest, RainAbsorptionLimits) {
 		double			slf;		///< SurfaceLiquidFraction, 0: not given
 		bool			kirchhoff;
 		double			psiScale;	///< factor on the brick's Kirchhoff potential
-		double			share;		///< absorbed share of the uptake; < 0: all the load; > 1: the cap
+		double			share;		///< limit: this share of the uptake; > 1: the cap
 	};
 	const Case cases[] = {
-		{"all absorbed", 1e-6, 0.1, 0, false, 1, -1},
+		{"all absorbed", 1e-6, 0.1, 0, false, 1, 1},
 		{"limited by the uptake", 1, 0.1, 0, false, 1, 1},
 		{"a wetter element takes less", 1, 0.25, 0, false, 1, 1},
-		{"a saturated element takes nothing", 1, 0.28, 0, false, 1, 0},
-		{"an oversaturated one neither", 1, 0.29, 0, false, 1, 0},
+		{"a saturated element takes nothing", 1, 0.28, 0, false, 1, 1},
+		{"an oversaturated one neither", 1, 0.29, 0, false, 1, 1},
 		{"storage cap", 10, 0.1, 0, false, 1e7, 2},
 		{"surface liquid fraction 0.5 counts as 1", 1, 0.1, 0.5, false, 1, 1},
 		{"surface liquid fraction 2 halves the uptake", 1, 0.1, 2, false, 1, 0.5},
@@ -322,27 +330,46 @@ TEST_F(RainRadiationModulesTest, RainAbsorptionLimits) {
 		{"Kirchhoff potential: no storage cap", 1e4, 0.1, 0, true, 1e7, 1},
 	};
 	const KOR::LinearSpline psi = t.m_psi;
-	for (const Case & c : cases) {
-		SCOPED_TRACE(c.name);
-		std::vector<double> y = psi.m_y;
-		for (double & v : y)
-			v *= c.psiScale;
-		t.m_psi.setValues(psi.m_x, y);
-		// the prepared material evaluates through its look-ups: made again for the changed table
-		t.buildLookups();
-		climate(rain, CC::CC_RAIN_FLUX_NORMAL, c.gn);
-		test::state(6, Q::State::LiquidContent) = c.thetaL;
-		if (c.slf > 0)
-			rain.m_para[BC::P_SURFACE_LIQUID_FRACTION].set("SurfaceLiquidFraction", c.slf);
-		else
-			rain.m_para[BC::P_SURFACE_LIQUID_FRACTION] = KOR::Parameter();
-		setFlag(HYGRION::Init::SF_USE_KIRCHHOFF_POTENTIAL, "UseKirchhoffPotential", c.kirchhoff);
-		const double ga = c.share < 0 ? c.gn : c.share > 1 ? cap : c.share * uptake(c.thetaL);
-		if (c.share > 0 && c.share <= 1) {
-			ASSERT_LT(ga, c.gn);
+	for (bool limited : {true, false}) {
+		setFlag(HYGRION::Init::SF_PREVENT_OVERFILLING, "PreventOverfilling", limited);
+		for (const Case & c : cases) {
+			SCOPED_TRACE(std::string(c.name) + (limited ? ", PreventOverfilling on" : ", PreventOverfilling off"));
+			std::vector<double> y = psi.m_y;
+			for (double & v : y)
+				v *= c.psiScale;
+			t.m_psi.setValues(psi.m_x, y);
+			// the prepared material evaluates through its look-ups: made again for the changed table
+			t.buildLookups();
+			climate(rain, CC::CC_RAIN_FLUX_NORMAL, c.gn);
+			test::state(6, Q::State::LiquidContent) = c.thetaL;
+			// the pressure of the content: on the line above THETA_EFF - 1e-5, far below it else
+			const double pl = c.thetaL > 0.28 ? plLine * (0.28 - c.thetaL) / 1e-5 : -1e5;
+			test::state(6, Q::State::LiquidPressure) = pl;
+			if (c.slf > 0)
+				rain.m_para[BC::P_SURFACE_LIQUID_FRACTION].set("SurfaceLiquidFraction", c.slf);
+			else
+				rain.m_para[BC::P_SURFACE_LIQUID_FRACTION] = KOR::Parameter();
+			setFlag(HYGRION::Init::SF_USE_KIRCHHOFF_POTENTIAL, "UseKirchhoffPotential", c.kirchhoff);
+			double gmax;
+			if (c.share > 1)
+				gmax = cap;
+			else if (c.thetaL > 0.28) {
+				const double K = (t.Psi_Thetal(0.28) - t.Psi_Thetal(0.28 - 1e-5)) / -plLine;
+				gmax = limited ? 0 : -2 * K * pl / d;
+			}
+			else
+				gmax = c.share * uptake(c.thetaL);
+			double ga;
+			if (limited || gmax <= 0)
+				ga = std::min(c.gn, gmax);
+			else
+				ga = c.gn / std::pow(1 + std::pow(c.gn / gmax, 4), 0.25);
+			if (c.share <= 1 && c.thetaL < 0.28 && c.gn > gmax) {
+				ASSERT_LT(ga, c.gn);
+			}
+			EXPECT_NEAR(flux("BCFluxRain", right, Q::BCFlux::FluxRain), -ga, 1e-12 * (std::fabs(ga) + 1e-6));
+			EXPECT_NEAR(stored(right, Q::BCFlux::FluxRainNormal), -c.gn, 1e-15);
 		}
-		EXPECT_NEAR(flux("BCFluxRain", right, Q::BCFlux::FluxRain), -ga, 1e-12 * (ga + 1e-6));
-		EXPECT_NEAR(stored(right, Q::BCFlux::FluxRainNormal), -c.gn, 1e-15);
 	}
 	t.m_psi = psi;
 	t.buildLookups();
@@ -420,7 +447,9 @@ TEST_F(RainRadiationModulesTest, RainEnthalpyAndRunoff) {
 	ModelImpl & m = *ModelImpl::m_self;
 	const double Train = ModuleBCFluxRainEnthalpy::rainTemperature(283.15, 0.8);
 
-	// all absorbed at the lower boundary: H = 1e-4 4180 T_rain, no run-off
+	// all absorbed at the lower boundary: H = 1e-4 4180 T_rain, no run-off (with the limit, which
+	// takes the smaller of the rain and the uptake's limit as it is)
+	setFlag(HYGRION::Init::SF_PREVENT_OVERFILLING, "PreventOverfilling", true);
 	const HYGRION::Side & left = leftFace(0);
 	climate(bc("Left rain"), CC::CC_RAIN_FLUX_NORMAL, 1e-4);
 	test::state(0, Q::State::LiquidPressure) = -1e5;
@@ -455,6 +484,20 @@ TEST_F(RainRadiationModulesTest, RainEnthalpyAndRunoff) {
 	EXPECT_NEAR(flux("BCFluxRainEnthalpy", right, Q::BCFlux::FluxEnthalpyRain), -ga * 4180 * Train, 1e-12);
 	EXPECT_NEAR(stored(right, Q::BCFlux::FluxRainRunoffCooling), -4180 * gr * (Train - Tout), 1e-9);
 	EXPECT_GT(stored(right, Q::BCFlux::FluxRainRunoffCooling), 0);		// a cooling, stored negated
+
+	// without the limit an element above saturation, at its saturation line's pressure, presses
+	// water out through the wetted surface (a negative uptake): that leaves at the element's
+	// temperature, H = g_a 4180 T_s, and all the rain runs off beside it, g_r = 0.1
+	setFlag(HYGRION::Init::SF_PREVENT_OVERFILLING, "PreventOverfilling", false);
+	const MM::MoistureStorage & storage = m.m_elements[6].m_material->m_moistureStorage;
+	test::state(6, Q::State::LiquidContent) = storage.m_thetaEff + 0.01;
+	test::state(6, Q::State::LiquidPressure) = storage.pl_Thetal(storage.m_thetaEff - 1e-5, KOR::T_DEFAULT, -1)
+											   * -0.01 / 1e-5;
+	const double out = -flux("BCFluxRain", right, Q::BCFlux::FluxRain);
+	ASSERT_LT(out, 0);
+	const double TrunOff = 290 + (Train - 290) * std::exp(-200 / (0.1 * 4180));
+	EXPECT_NEAR(flux("BCFluxRainEnthalpy", right, Q::BCFlux::FluxEnthalpyRain), -out * 4180 * 290, 1e-9);
+	EXPECT_NEAR(stored(right, Q::BCFlux::FluxRainRunoffCooling), -4180 * 0.1 * (Train - TrunOff), 1e-9);
 }
 
 

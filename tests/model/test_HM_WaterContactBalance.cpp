@@ -39,6 +39,7 @@
 #include "OutputFixture.h"
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
+#include "TestSanitizer.h"
 
 using HYGRION_MODEL::ModelImpl;
 
@@ -104,6 +105,10 @@ struct Case {
 	const char *		mapping = "";
 	/*! The material direction along the column (x): its functions give the similarity solution. */
 	MM::MaterialDirection	along = MM::MD_U;
+	/*! The pressure head of the water (m). */
+	double				head = 0;
+	/*! Above 0: rain of this load (kg/m2s, at 20 C) instead of the water. */
+	double				rain = 0;
 };
 
 
@@ -205,8 +210,9 @@ std::string outputSection(const std::string & stepSize, const std::string & outp
 }
 
 /*! The project of a column, with hourly outputs of the water held ("storage", kg per m2 of
-	face), of the time integral of the surface flux ("inflow", kg/m2) and of the largest moisture
-	content of all elements so far ("wettest", kg/m3).
+	face), of the time integral of the surface flux ("inflow", kg/m2; under rain the rain taken
+	up, and "load" the rain that fell) and of the largest moisture content of all elements so
+	far ("wettest", kg/m3).
 */
 test::HeatProject columnProject(const Case & c, unsigned int & n) {
 	const std::string steps = columnSteps(c.surfaceWidth, c.length, n);
@@ -223,19 +229,34 @@ test::HeatProject columnProject(const Case & c, unsigned int & n) {
 	if (c.rows > 1)
 		p.m_ySteps = test::steps(c.rows, 0.01);
 	p.m_interfaces = test::detailedInterface("Water", {"Water"});
-	p.m_boundary = test::waterContactCondition("Water", "SurfaceValue",
-											   "\t\t\t\t<CCReference type=\"PressureHead\">0 m</CCReference>\n"
-											   "\t\t\t\t<CCReference type=\"Temperature\">20 C</CCReference>\n");
-	p.m_extraSections = outputSection("<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>",
-									  output("storage", "MoistureMassDensity", "kg", "None", "Integral")
-									  + output("inflow", "FluxLiquidConvection", "kg/m2", "Integral", "Single")
-									  + output("wettest", "MoistureMassDensity", "kg/m3", "Max", "Max"));
+	std::string outputs = output("storage", "MoistureMassDensity", "kg", "None", "Integral")
+						  + output("wettest", "MoistureMassDensity", "kg/m3", "Max", "Max");
 	const std::string wetted = "0 0 0 " + std::to_string(c.rows - 1);
 	p.m_assignments = test::assignment("Material", "Element", "M", "0 0 " + last)
 					  + test::assignment("Interface", "Left", "Water", wetted)
 					  + test::assignment("Output", "Element", "storage", "0 0 " + last)
 					  + test::assignment("Output", "Left", "inflow", wetted)
 					  + test::assignment("Output", "Element", "wettest", "0 0 " + last);
+	if (c.rain > 0) {
+		// rain at the temperature of the column: its humidity of 100 % makes that its temperature
+		p.m_boundary = "\t\t\t<BoundaryCondition name=\"Water\" type=\"WindDrivenRain\" kind=\"ImposedFlux\">\n"
+					   "\t\t\t\t<CCReference type=\"Temperature\">20 C</CCReference>\n"
+					   "\t\t\t\t<CCReference type=\"RelativeHumidity\">100 %</CCReference>\n"
+					   "\t\t\t\t<CCReference type=\"RainFluxNormal\">"
+					   + KOR::FormatString("%1").arg(c.rain).str() + " kg/m2s</CCReference>\n"
+					   "\t\t\t</BoundaryCondition>\n";
+		outputs += output("inflow", "FluxRain", "kg/m2", "Integral", "Single")
+				   + output("load", "FluxRainNormal", "kg/m2", "Integral", "Single");
+		p.m_assignments += test::assignment("Output", "Left", "load", wetted);
+	}
+	else {
+		p.m_boundary = test::waterContactCondition("Water", "SurfaceValue",
+												   "\t\t\t\t<CCReference type=\"PressureHead\">"
+												   + KOR::FormatString("%1").arg(c.head).str() + " m</CCReference>\n"
+												   "\t\t\t\t<CCReference type=\"Temperature\">20 C</CCReference>\n");
+		outputs += output("inflow", "FluxLiquidConvection", "kg/m2", "Integral", "Single");
+	}
+	p.m_extraSections = outputSection("<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>", outputs);
 	if (*c.mapping != 0) {
 		const std::string range = "<Range>0 0 " + last + "</Range>\n";
 		p.m_assignments.insert(p.m_assignments.find(range) + range.size(),
@@ -248,7 +269,7 @@ test::HeatProject columnProject(const Case & c, unsigned int & n) {
 	the integrator's steps.
 */
 struct ColumnRun {
-	test::Rows			storage, inflow, wettest;
+	test::Rows			storage, inflow, wettest, load;
 	std::vector<double>	y;
 	unsigned int		n = 0;
 	unsigned int		steps = 0;
@@ -319,6 +340,10 @@ void solveColumn(const Case & c, test::TempDir & dir, ColumnRun & run) {
 	ASSERT_EQ(run.storage.times.size(), static_cast<std::size_t>(c.hours) + 1);
 	ASSERT_EQ(run.inflow.times, run.storage.times);
 	ASSERT_EQ(run.wettest.times, run.storage.times);
+	if (c.rain > 0) {
+		run.load = test::readRows(results + "load.h6o");
+		ASSERT_EQ(run.load.times, run.storage.times);
+	}
 }
 
 /*! No element of the run above the saturation of 'material': at the output times within 1e-9 of
@@ -557,6 +582,119 @@ INSTANTIATE_TEST_SUITE_P(WaterContact, ClosedBackColumn, ::testing::Values(
 	ClosedBack{&CALCIUM_SILICATE, 1e-4, 0.05}, ClosedBack{&CALCIUM_SILICATE, 1e-3, 0.05},
 	ClosedBack{&MASONRY, 1e-5, 0.02}, ClosedBack{&MASONRY, 1e-4, 0.02}, ClosedBack{&MASONRY, 1e-3, 0.02}),
 	closedBackName);
+
+
+// Rain onto a column with a closed back: once the column is full, what it cannot take up runs
+// off. Without the limit the run goes on at the pace it has with it: 5 days in at most 3 times the
+// integrator's steps it takes with the limit (the saturated surface once held the steps at
+// fractions of a second). Either way the column holds what its saturation gives (rho_w THETA_EFF
+// times its length, less what it held at the start, within 0.1 %), the rain it took up equals
+// the water it holds within 0.1 % of the rain that fell, the rest of the rain ran off (the load
+// less the uptake, within 0.1 % of the load what the full column could not take), and no element
+// is above saturation.
+namespace {
+
+struct RainColumn {
+	const Material *	material;
+	double				surfaceWidth;	///< m
+	double				rain;			///< kg/m2s
+};
+
+std::string rainColumnName(const ::testing::TestParamInfo<RainColumn> & info) {
+	const RainColumn & c = info.param;
+	return std::string(c.material->name) + "_" + (c.surfaceWidth < 5e-5 ? "0_01" : c.surfaceWidth < 5e-4 ? "0_1" : "1")
+		   + "mm";
+}
+
+class RainOntoAClosedColumn : public ::testing::TestWithParam<RainColumn> {};
+
+} // namespace
+
+
+TEST_P(RainOntoAClosedColumn, RunsOffOnceFullWithoutTheLimitAsWithIt) {
+	const RainColumn & c = GetParam();
+#if HYGRION_TEST_ASAN
+	// with the limit the calcium silicate's 0.01 mm surface element takes 1.4 million steps (a
+	// minute in a Release build), several times that under the sanitizers
+	if (c.material == &CALCIUM_SILICATE && c.surfaceWidth < 5e-5)
+		GTEST_SKIP() << "the run with the limit takes minutes under the sanitizers";
+#endif
+	test::MessageCapture messages;
+	// (with the limit every evaluation at the full surface would say that it clips the rain)
+	messages.setConsoleVerbosityLevel(1);
+	const double length = 0.05;
+	ColumnRun runs[2];
+	for (bool limited : {true, false}) {
+		SCOPED_TRACE(limited ? "PreventOverfilling on" : "PreventOverfilling off");
+		test::TempDir dir;
+		ColumnRun & run = runs[limited ? 0 : 1];
+		Case column{c.material, c.surfaceWidth, 5 * 24, limited, length};
+		column.rain = c.rain;
+		ASSERT_NO_FATAL_FAILURE(solveColumn(column, dir, run));
+		const double start = run.storage.values[0][0];
+		const double held = run.storage.values.back()[0] - start;
+		const double takenUp = run.inflow.values.back()[0] - run.inflow.values[0][0];
+		const double fell = run.load.values.back()[0] - run.load.values[0][0];
+		EXPECT_NEAR(fell, c.rain * 5 * 86400, 1e-6 * fell);
+		unsigned int n = 0;
+		double total = 0;
+		columnSteps(c.surfaceWidth, length, n, &total);
+		const double full = 1000 * c.material->thetaEff * total - start;
+		EXPECT_NEAR(held / full, 1, 1e-3) << "held " << held << " kg/m2 of " << full << " kg/m2";
+		EXPECT_NEAR(takenUp - held, 0, 1e-3 * fell) << "took up " << takenUp << " kg/m2, held " << held << " kg/m2";
+		// the rest ran off: at least the part of the rain that the full column could not hold
+		EXPECT_NEAR(fell - takenUp, fell - full, 1e-3 * fell) << "ran off " << fell - takenUp << " of " << fell << " kg/m2";
+		expectAtMostSaturated(*c.material, run);
+	}
+	EXPECT_LE(runs[1].steps, 3.0 * runs[0].steps) << runs[1].steps << " steps without the limit, " << runs[0].steps
+												   << " with it";
+}
+
+
+INSTANTIATE_TEST_SUITE_P(Rain, RainOntoAClosedColumn, ::testing::Values(
+	RainColumn{&CALCIUM_SILICATE, 1e-5, 5e-4}, RainColumn{&CALCIUM_SILICATE, 1e-4, 5e-4},
+	RainColumn{&MASONRY, 1e-5, 1e-4}, RainColumn{&MASONRY, 1e-4, 1e-4}), rainColumnName);
+
+
+// Water under a positive pressure head (0.5 m) without the limit: the surface element and the
+// column behind it fill to their pore volume (THETA_POR, here THETA_EFF) and no further, within
+// 1e-9 of it in the outputs (the largest water content of all elements at every output time,
+// over the steps before it) and in the solver's unknowns at the end. The head once pressed
+// 1e-4 m3/m3 of the calcium silicate above its pores per 2.2 kPa. The columns close their
+// balance within 0.1 % and, with a closed back, fill up; the set-up warns that water fills the
+// pores up to THETA_POR.
+TEST(WaterUnderAPositiveHead, FillsNoElementBeyondItsPores) {
+	for (const Material * material : {&CALCIUM_SILICATE, &MASONRY}) {
+		for (double length : {0.2, 0.02}) {
+			SCOPED_TRACE(std::string(material->name) + (length < 0.1 ? ", closed after 20 mm" : ", 200 mm"));
+			test::MessageCapture messages;
+			test::TempDir dir;
+			ColumnRun run;
+			Case column{material, 1e-5, 24, false, length};
+			column.head = 0.5;
+			ASSERT_NO_FATAL_FAILURE(solveColumn(column, dir, run));
+			const double held = run.storage.values.back()[0] - run.storage.values[0][0];
+			const double entered = run.inflow.values.back()[0] - run.inflow.values[0][0];
+			EXPECT_NEAR(held / entered, 1, 1e-3) << "held " << held << " kg/m2, entered " << entered << " kg/m2";
+			const double pores = 1000 * material->thetaEff;
+			for (std::size_t h = 0; h < run.wettest.times.size(); ++h)
+				EXPECT_LE(run.wettest.values[h][0], pores * (1 + 1e-9)) << h << " h";
+			const unsigned int equations = static_cast<unsigned int>(run.y.size()) / run.n;
+			for (unsigned int e = 0; e < run.n; ++e)
+				EXPECT_LE(run.y[equations * e + equations - 1], pores * (1 + 1e-9)) << "element " << e;
+			if (length < 0.1) {
+				unsigned int n = 0;
+				double total = 0;
+				columnSteps(column.surfaceWidth, length, n, &total);
+				EXPECT_NEAR(held / (pores * total - run.storage.values[0][0]), 1, 1e-3);
+			}
+			bool warned = false;
+			for (const test::MessageCapture::Entry & e : messages.m_entries)
+				warned = warned || (e.type == KOR::MSG_WARNING && e.text.find("up to their pore volume THETA_POR") != std::string::npos);
+			EXPECT_TRUE(warned);
+		}
+	}
+}
 
 
 // Water contact switched on and off by a schedule: the integrator stops at every switch and
