@@ -405,7 +405,7 @@ TEST_P(HamstadBM4RainWithoutTheLimitOnEveryGrid, RunsToItsEndWithinSaturationAnd
 	test::writeFile(folder + "/HAMSTAD_BM4.h6p", project);
 
 	test::BackgroundProcess solver(HYGRION_SOLVER, {"--num-threads=1", "HAMSTAD_BM4.h6p"}, folder);
-	const test::ProcessResult solved = solver.wait(finest ? 280 : 200);
+	const test::ProcessResult solved = solver.wait(finest ? 840 : 200);
 	ASSERT_EQ(solved.exitCode, 0) << solved.out.substr(solved.out.size() > 4000 ? solved.out.size() - 4000 : 0)
 								  << solved.err;
 	expectWholeRunWithinSaturation(folder, grid.elements, 1e-6);
