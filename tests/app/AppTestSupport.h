@@ -329,6 +329,22 @@ inline bool writeText(const QString & path, const QByteArray & bytes) {
 	return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
+/*! Copies the files of the folder (links followed: the build's examples link their materials
+	into the database) into 'target', sub-folders included.
+*/
+inline bool copyFolder(const QString & source, const QString & target) {
+	if (!QDir().mkpath(target))
+		return false;
+	const QDir dir(source);
+	for (const QString & name : dir.entryList(QDir::Files))
+		if (!QFile::copy(dir.filePath(name), target + "/" + name))
+			return false;
+	for (const QString & name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+		if (!copyFolder(dir.filePath(name), target + "/" + name))
+			return false;
+	return true;
+}
+
 } // namespace test
 
 #endif // AppTestSupportH

@@ -107,20 +107,6 @@ void settle() {
 	}
 }
 
-/*! Copies the files of the folder into 'target', sub-folders included. */
-bool copyFolder(const QString & source, const QString & target) {
-	if (!QDir().mkpath(target))
-		return false;
-	const QDir dir(source);
-	for (const QString & name : dir.entryList(QDir::Files))
-		if (!QFile::copy(dir.filePath(name), target + "/" + name))
-			return false;
-	for (const QString & name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-		if (!copyFolder(dir.filePath(name), target + "/" + name))
-			return false;
-	return true;
-}
-
 /*! The object names of the widget's parents up to its window, for a failure message. */
 std::string path(const QWidget * w) {
 	std::string names;
@@ -207,7 +193,7 @@ protected:
 		m_available = QGuiApplication::primaryScreen()->availableGeometry();
 		ASSERT_EQ(m_available.size(), QSize(1280, 800)) << "the test program's screen is 1280 x 800 pixels";
 		const QString dir = QString::fromStdString(m_tmp.path()) + "/example";
-		ASSERT_TRUE(copyFolder(QString(HYGRION_BUILD_EXAMPLES_DIR) + "/InteriorInsulation_DeBilt", dir));
+		ASSERT_TRUE(test::copyFolder(QString(HYGRION_BUILD_EXAMPLES_DIR) + "/InteriorInsulation_DeBilt", dir));
 		m_window = std::make_unique<HyrMainWindow>();
 		m_window->show();
 		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
@@ -405,7 +391,7 @@ protected:
 		ASSERT_TRUE(m_german.m_loaded);
 		m_settings.m_settings.m_directories[HyrSettings::DT_CLIMATE_DATABASE] = HYGRION_SOURCE_CLIMATE_DB;
 		const QString dir = QString::fromStdString(m_tmp.path()) + "/example";
-		ASSERT_TRUE(copyFolder(QString(HYGRION_BUILD_EXAMPLES_DIR) + "/InteriorInsulation_DeBilt", dir));
+		ASSERT_TRUE(test::copyFolder(QString(HYGRION_BUILD_EXAMPLES_DIR) + "/InteriorInsulation_DeBilt", dir));
 		m_window = std::make_unique<HyrMainWindow>();
 		m_window->show();
 		ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));

@@ -56,20 +56,6 @@ void settle() {
 	}
 }
 
-/*! Copies the files of the folder (links followed) into 'target', sub-folders included. */
-bool copyFolder(const QString & source, const QString & target) {
-	if (!QDir().mkpath(target))
-		return false;
-	const QDir dir(source);
-	for (const QString & name : dir.entryList(QDir::Files))
-		if (!QFile::copy(dir.filePath(name), target + "/" + name))
-			return false;
-	for (const QString & name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-		if (!copyFolder(dir.filePath(name), target + "/" + name))
-			return false;
-	return true;
-}
-
 /*! The texts of labels, buttons, lists and text browsers under 'widget' that name degrees by
 	the unit's name "Deg" where the German screens say "Grad", one a line; empty when there is
 	none.
@@ -106,7 +92,7 @@ protected:
 		// the language of the program's multi-language texts, as "--lang=de" sets it
 		QtVela::LanguageHandler::setLangId("de");
 		const QString dir = QString::fromStdString(m_tmp.path()) + "/example";
-		ASSERT_TRUE(copyFolder(QString(HYGRION_BUILD_EXAMPLES_DIR) + "/InteriorInsulation_DeBilt", dir));
+		ASSERT_TRUE(test::copyFolder(QString(HYGRION_BUILD_EXAMPLES_DIR) + "/InteriorInsulation_DeBilt", dir));
 		m_project = dir + "/masonry_interior_insulation.h6p";
 	}
 

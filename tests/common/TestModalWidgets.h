@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileDialog>
+#include <QList>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
@@ -16,6 +19,24 @@
 #include <gtest/gtest.h>
 
 namespace test {
+
+/*! The visible message boxes over the window, modeless ones included. */
+inline QList<QMessageBox *> visibleBoxes(const QWidget & window) {
+	QList<QMessageBox *> shown;
+	for (QMessageBox * box : window.findChildren<QMessageBox *>())
+		if (box->isVisible())
+			shown << box;
+	return shown;
+}
+
+/*! Closes the visible message boxes over the window (boxes that delete themselves are gone
+	afterwards).
+*/
+inline void closeBoxes(const QWidget & window) {
+	for (QMessageBox * box : visibleBoxes(window))
+		box->close();
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 /*! The visible modal widget that is active now (the innermost one); null when there is none. */
 inline QWidget * visibleModalWidget() {

@@ -113,21 +113,8 @@ std::string copyOfExample(const std::string & folder) {
 	return folder + "/walls.t4";
 }
 
-/*! The visible message boxes over the window. */
-QList<QMessageBox *> visibleBoxes(const QWidget & window) {
-	QList<QMessageBox *> shown;
-	for (QMessageBox * box : window.findChildren<QMessageBox *>())
-		if (box->isVisible())
-			shown << box;
-	return shown;
-}
-
-/*! Closes the boxes over the window (they delete themselves). */
-void closeBoxes(const QWidget & window) {
-	for (QMessageBox * box : visibleBoxes(window))
-		box->close();
-	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using test::closeBoxes;
+using test::visibleBoxes;
 
 /*! A click on 'widget' at 'pos' as the window system delivers it: through the window, where a
 	modal box would hold it up.

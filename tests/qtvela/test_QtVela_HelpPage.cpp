@@ -21,6 +21,8 @@
 #include <QtVela_HelpPage.h>
 #include <QtVela_InformationBox.h>
 
+#include "TestModalWidgets.h"
+
 namespace {
 
 /*! A window with one button that counts its clicks. */
@@ -46,20 +48,7 @@ public:
 	int				m_clicks = 0;
 };
 
-/*! The visible boxes over the window. */
-QList<QMessageBox *> boxes(const QWidget & window) {
-	QList<QMessageBox *> shown;
-	for (QMessageBox * box : window.findChildren<QMessageBox *>())
-		if (box->isVisible())
-			shown << box;
-	return shown;
-}
-
-void closeBoxes(const QWidget & window) {
-	for (QMessageBox * box : boxes(window))
-		box->close();
-	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using test::closeBoxes;
 
 /*! A stand-in for the desktop's opener in a folder of the test: writes its argument to a file
 	beside it, then ends as the script says.
@@ -120,14 +109,14 @@ TEST(QtVelaHelpPage, AFailingOpenerGivesTheBox) {
 		EXPECT_EQ(QtVela::localPageOpener(), opener.m_program);
 		EXPECT_TRUE(QtVela::openHelpPage(window.m_button, page));
 		// the program runs on its own: nothing before it has ended
-		EXPECT_TRUE(boxes(window).isEmpty());
+		EXPECT_TRUE(test::visibleBoxes(window).isEmpty());
 		ASSERT_TRUE(QTest::qWaitFor([&opener]() { return !opener.argument().isEmpty(); }, 5000));
 		EXPECT_EQ(opener.argument(), "file:///opt/hygrion/help/Project%20Checks/index.html#Discretization.Invalid");
 		if (c.box)
-			ASSERT_TRUE(QTest::qWaitFor([&window]() { return boxes(window).size() == 1; }, 5000));
+			ASSERT_TRUE(QTest::qWaitFor([&window]() { return test::visibleBoxes(window).size() == 1; }, 5000));
 		else
 			QTest::qWait(300);
-		const QList<QMessageBox *> shown = boxes(window);
+		const QList<QMessageBox *> shown = test::visibleBoxes(window);
 		ASSERT_EQ(shown.size(), c.box ? 1 : 0);
 		if (c.box) {
 			EXPECT_EQ(shown.front()->icon(), QMessageBox::Information);
@@ -142,7 +131,7 @@ TEST(QtVelaHelpPage, AFailingOpenerGivesTheBox) {
 	ClickWindow window;
 	QtVela::setLocalPageOpener("/nonexistent/xdg-open");
 	EXPECT_TRUE(QtVela::openHelpPage(&window, page));
-	EXPECT_TRUE(QTest::qWaitFor([&window]() { return boxes(window).size() == 1; }, 5000));
+	EXPECT_TRUE(QTest::qWaitFor([&window]() { return test::visibleBoxes(window).size() == 1; }, 5000));
 	closeBoxes(window);
 	QtVela::setLocalPageOpener(QString());
 }
@@ -185,8 +174,8 @@ TEST(QtVelaHelpPage, TheBoxLeavesItsWindowWorking) {
 		if (c.failingOpener)
 			opener = std::make_unique<Opener>("exit 3");
 		EXPECT_EQ(QtVela::openHelpPage(&window, QUrl::fromLocalFile("/opt/hygrion/help/index.html")), c.failingOpener);
-		ASSERT_TRUE(QTest::qWaitFor([&window]() { return boxes(window).size() == 1; }, 5000));
-		QMessageBox * box = boxes(window).front();
+		ASSERT_TRUE(QTest::qWaitFor([&window]() { return test::visibleBoxes(window).size() == 1; }, 5000));
+		QMessageBox * box = test::visibleBoxes(window).front();
 		EXPECT_EQ(box->windowModality(), Qt::NonModal);
 		EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 		window.clickButton();
@@ -219,8 +208,8 @@ TEST(QtVelaHelpPage, FailingDesktopOpenerOnX11) {
 	ClickWindow window;
 	ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 	EXPECT_TRUE(QtVela::openHelpPage(&window, QUrl::fromLocalFile("/opt/hygrion/help/index.html")));
-	ASSERT_TRUE(QTest::qWaitFor([&window]() { return boxes(window).size() == 1; }, 5000));
-	EXPECT_EQ(boxes(window).front()->text(),
+	ASSERT_TRUE(QTest::qWaitFor([&window]() { return test::visibleBoxes(window).size() == 1; }, 5000));
+	EXPECT_EQ(test::visibleBoxes(window).front()->text(),
 			  "No program could be started to show the help page '/opt/hygrion/help/index.html'.");
 	window.clickButton();
 	EXPECT_EQ(window.m_clicks, 1);
