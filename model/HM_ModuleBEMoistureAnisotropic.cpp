@@ -109,7 +109,7 @@ void ModuleBEMoistureAnisotropic::updateDirectionalCoefficients(unsigned int ele
 		const double pl = states[m_liquidPressureIndex];
 		const SaturationLine line = model.m_project.m_init.m_flag[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled()
 									? SaturationLine() : model.saturationLine(material);
-		const bool onLine = thetaL > line.m_thetaEff - 2 * SaturationLine::WIDTH && pl > line.m_pl;
+		const bool onLine = thetaL > line.m_thetaEff - 2 * line.m_width && pl > line.m_pl;
 		double psi[3], kl[3];
 		if (onLine) {
 			line.psi(pl, e, psi);

@@ -13,7 +13,24 @@ namespace HYGRION_MODEL {
 SaturationLine::SaturationLine(const MM::Material & material) {
 	const MM::MoistureStorage & storage = material.m_moistureStorage;
 	m_thetaEff = storage.m_thetaEff;
-	const double theta = m_thetaEff - WIDTH;
+	// the narrowest multiple of WIDTH at whose start the storage function rises at most twice
+	// as steeply as the line (its slope by a backward difference), else the least steep of them
+	double leastRatio = std::numeric_limits<double>::infinity();
+	for (unsigned int k = 1; k <= MAX_WIDTHS; ++k) {
+		const double width = k * WIDTH;
+		const double start = m_thetaEff - width;
+		const double pl = storage.pl_Thetal(start, KOR::T_DEFAULT, -1);
+		const double h = 1e-3 * WIDTH;
+		const double slope = (pl - storage.pl_Thetal(start - h, KOR::T_DEFAULT, -1)) / h;
+		const double ratio = slope / (-pl / width);
+		if (!(ratio < leastRatio))
+			continue;
+		leastRatio = ratio;
+		m_width = width;
+		if (ratio <= 2)
+			break;
+	}
+	const double theta = m_thetaEff - m_width;
 	m_pl = storage.pl_Thetal(theta, KOR::T_DEFAULT, -1);
 	const KOR::Parameter & thetaPor = material.m_paraStorage[MM::Material::THETA_POR];
 	m_poreVolumePressure = !thetaPor.name.empty() && thetaPor.value > m_thetaEff
@@ -48,15 +65,15 @@ SaturationLine::SaturationLine(const MM::Material & material) {
 
 
 double SaturationLine::liquidPressure(double thetaL, double pl) const {
-	if (!(thetaL > m_thetaEff - WIDTH))
+	if (!(thetaL > m_thetaEff - m_width))
 		return pl;
-	return m_pl * (m_thetaEff - thetaL) / WIDTH;
+	return m_pl * (m_thetaEff - thetaL) / m_width;
 }
 
 
 void SaturationLine::potential(double thetaL, double pl, double pTotal, bool buoyancy, double & psi, double & kl) const {
-	// the line lies above THETA_EFF - WIDTH; with buoyancy the total pressure decides the potential
-	if (!buoyancy && !(thetaL > m_thetaEff - 2 * WIDTH))
+	// the line lies above THETA_EFF - m_width; with buoyancy the total pressure decides the potential
+	if (!buoyancy && !(thetaL > m_thetaEff - 2 * m_width))
 		return;
 	const double p = buoyancy ? pTotal : pl;
 	if (p > m_pl)

@@ -14,11 +14,18 @@ class MoistureTransport;
 
 namespace HYGRION_MODEL {
 
-/*! With "PreventOverfilling" off, the storage of a material from WIDTH below THETA_EFF on, above
-	saturation too: the liquid pressure falls linearly from 0 at THETA_EFF to m_pl, the storage
-	function's pressure at THETA_EFF - WIDTH (at 20 C), and the Kirchhoff potential follows it
-	linearly from m_psi there to the material's own at THETA_EFF, with the mean conductivity
-	m_kl between (0 for a water-tight material, as m_psi).
+/*! With "PreventOverfilling" off, the storage of a material from m_width below THETA_EFF on,
+	above saturation too: the liquid pressure falls linearly from 0 at THETA_EFF to m_pl, the
+	storage function's pressure at THETA_EFF - m_width (at 20 C), and the Kirchhoff potential
+	follows it linearly from m_psi there to the material's own at THETA_EFF, with the mean
+	conductivity m_kl between (0 for a water-tight material, as m_psi).
+
+	The width is WIDTH, or a multiple of it where the storage function rises there more than
+	twice as steeply as the line (tables whose last interval, with its knee, lies within WIDTH of
+	saturation): at a kink of more than twice the slope a wetted element whose content lies
+	beside the line's start swings from one side of it to the other at every Newton iteration
+	(a Newton matrix of the one slope overshoots on the other) and the steps fall to
+	milliseconds.
 
 	Above THETA_EFF the line goes on to the pore volume THETA_POR (where that is larger; a
 	line of the same slope); m_poreVolumePressure is its pressure there, the most that water in
@@ -41,8 +48,11 @@ namespace HYGRION_MODEL {
 	evaluations of the states with the limit on stay as they are.
 */
 struct SaturationLine {
-	/*! Width (m3/m3) of the line below THETA_EFF. */
+	/*! The narrowest width (m3/m3) of the line below THETA_EFF, and the most multiples of it
+		the line takes where its start would be too steep a kink.
+	*/
 	static constexpr double WIDTH = 1e-5;
+	static constexpr unsigned int MAX_WIDTHS = 5;
 
 	/*! No line: it applies nowhere. */
 	SaturationLine() = default;
@@ -50,7 +60,7 @@ struct SaturationLine {
 	explicit SaturationLine(const MM::Material & material);
 
 	/*! The liquid pressure (Pa) on the line at the liquid content thetaL where thetaL lies above
-		THETA_EFF - WIDTH, else pl, the storage function's.
+		THETA_EFF - m_width, else pl, the storage function's.
 	*/
 	double liquidPressure(double thetaL, double pl) const;
 	/*! The Kirchhoff potential psi and the conductivity kl on the line where the element's
@@ -75,6 +85,8 @@ struct SaturationLine {
 
 	/*! THETA_EFF of the material (infinite: no line). */
 	double	m_thetaEff = std::numeric_limits<double>::infinity();
+	/*! The line's width below THETA_EFF (m3/m3). */
+	double	m_width = WIDTH;
 	double	m_pl = 0;
 	double	m_psi = 0;
 	double	m_kl = 0;

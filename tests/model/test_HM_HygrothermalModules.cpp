@@ -1078,7 +1078,8 @@ TEST_F(HeatMoistureStatesTest, SaturationLineServesEveryMoistureBalance) {
 			const MM::Material & material = model.m_materials[0];
 			std::copy(quarterTurn, quarterTurn + 9, model.m_elements[0].m_directionMatrix);
 			const MM::MoistureStorage & storage = material.m_moistureStorage;
-			const double width = HYGRION_MODEL::SaturationLine::WIDTH;
+			const double width = model.saturationLine(material).m_width;
+			ASSERT_GE(width, HYGRION_MODEL::SaturationLine::WIDTH);
 			const double thetaEff = storage.m_thetaEff;
 			const double theta = thetaEff - width / 2;
 			const double lineEnd = storage.pl_Thetal(thetaEff - width, KOR::T_DEFAULT, -1);

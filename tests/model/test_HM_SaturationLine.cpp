@@ -3,7 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
+#include <KOR_Constants.h>
+#include <KOR_Path.h>
+
+#include <MM_Material.h>
+
 #include <HM_SaturationLine.h>
+
+#include "TestHelpers.h"
 
 using HYGRION_MODEL::SaturationLine;
 
@@ -57,4 +67,60 @@ TEST(SaturationLine, PotentialOfThePressureConductivityOfTheElementsOwnState) {
 		EXPECT_NEAR(psi, c.psi, 1e-15);
 		EXPECT_EQ(kl, c.kl);
 	}
+}
+
+
+
+// The line's width by the storage function where it would start. The benchmark masonry and
+// finishing of the test data have their tables' knee at 1 kPa within 1.3e-5 of saturation: 1e-5
+// below saturation their storage functions rise five times as steeply as a line from there, so
+// their lines start 2e-5 below, where the functions are flatter than the line. The database's
+// masonry is smooth to the last pascal: its line keeps the narrowest width.
+TEST(SaturationLine, StartsWhereTheStorageFunctionIsAtMostTwiceAsSteep) {
+	const double w = SaturationLine::WIDTH;
+	const struct {
+		const char *	file;
+		double			thetaEff, width;
+	} cases[] = {
+		{ "tests/data/model/HAMSTAD_BM4_LOAD.m6", 0.157, 2 * w },
+		{ "tests/data/model/HAMSTAD_BM4_FINISHING.m6", 0.209, 2 * w },
+		{ "resources/DB_materials/HAMSTAD_BM4_LoadBearingMasonry_1004.m6", 0.157, w },
+	};
+	// the test data's conductivity table falls in its first interval: read as the benchmark's
+	// project reads it, without strict checks
+	const bool strict = MM::Material::m_useStrictConsistencyChecking;
+	MM::Material::m_useStrictConsistencyChecking = false;
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.file);
+		test::TempDir dir;
+		const std::string file = dir.writeFile("Wall_1.m6", test::readFile(std::string(HYGRION_TEST_DATA_DIR)
+																		   + "/../../" + c.file));
+		MM::Material material;
+		material.read(KOR::Path(file));
+		material.prepareCalculation(true);
+		const SaturationLine l(material);
+		const MM::MoistureStorage & storage = material.m_moistureStorage;
+		auto own = [&](double theta) { return storage.pl_Thetal(theta, KOR::T_DEFAULT, -1); };
+		ASSERT_EQ(l.m_thetaEff, c.thetaEff);
+		EXPECT_DOUBLE_EQ(l.m_width, c.width);
+		// where the line starts the storage function is at most twice as steep as the line; 1e-5
+		// below saturation it is more than that where the line starts lower
+		const double h = 1e-9;
+		const double start = c.thetaEff - l.m_width;
+		EXPECT_EQ(l.m_pl, own(start));
+		EXPECT_LE((own(start) - own(start - h)) / h, 2 * -l.m_pl / l.m_width);
+		if (l.m_width > w) {
+			EXPECT_GT((own(c.thetaEff - w) - own(c.thetaEff - w - h)) / h, 2 * -own(c.thetaEff - w) / w);
+		}
+		// linear from there to 0 at saturation, the same slope above it
+		EXPECT_NEAR(l.liquidPressure(c.thetaEff - l.m_width / 4, -5e4), l.m_pl / 4, 1e-9 * -l.m_pl);
+		EXPECT_EQ(l.liquidPressure(c.thetaEff, -5e4), 0);
+		EXPECT_NEAR(l.liquidPressure(c.thetaEff + l.m_width, -5e4), -l.m_pl, 1e-9 * -l.m_pl);
+		EXPECT_EQ(l.liquidPressure(start - h, -5e4), -5e4);
+		// the potential meets the material's own at both ends
+		const MM::MoistureTransport & transport = material.m_moistureTransport[MM::MD_U];
+		EXPECT_NEAR(l.psi(l.m_pl), transport.Psi_Thetal(start), 1e-12 * std::fabs(l.m_psi));
+		EXPECT_NEAR(l.psi(0), transport.Psi_Thetal(c.thetaEff), 1e-9 * std::fabs(l.m_psi));
+	}
+	MM::Material::m_useStrictConsistencyChecking = strict;
 }

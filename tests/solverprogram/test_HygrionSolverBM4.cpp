@@ -261,7 +261,10 @@ TEST(HamstadBM4RainWithoutTheLimit, RunsToItsEndOnTheRecommendedGrid) {
 // at 65 h, or lost up to 1.6 % of the balance there, or crawled: the saturated surface took up
 // the rain or let it run off within a tenth of a pascal, and Newton matrices of the one regime
 // made the other's iteration stop, after one correction below the tolerances, far from the
-// solution. Each runs to the end of its 120 h, its balance within 0.1 %, no element above
+// solution; on the finest grid an element of the fixture's masonry, 26 mm into the wall, sat
+// where a saturation line 1e-5 wide left the storage function with a fifth of the function's
+// slope, swung across that kink at every Newton iteration and held the steps at 1 ms from
+// 66.95 h on for minutes (the line now starts where the function is less steep). Each runs to the end of its 120 h, its balance within 0.1 %, no element above
 // saturation by more than 1e-6, at the hourly profiles nor between them (the largest water
 // content of each layer over all steps).
 namespace {
@@ -358,12 +361,7 @@ TEST_P(HamstadBM4RainWithoutTheLimitOnEveryGrid, RunsToItsEndWithinSaturationAnd
 	const Materials & materials = *std::get<0>(GetParam());
 	const Grid & grid = std::get<1>(GetParam());
 	const bool finest = grid.elements > 2000;
-	// the finest grid with the fixture's masonry still crawls: at 66.95 h an element 26 mm into the
-	// masonry, just below where its saturation line begins (0.01 kg/m3 below saturation),
-	// alternates between two contents at every step and holds the steps at 1 ms
-	if (finest && &materials == &FIXTURE_MATERIALS)
-		GTEST_SKIP() << "the " << grid.elements << "-element grid holds its steps at 1 ms from 66.95 h on";
-	// the 0.02 mm grid takes 70 s in a Release build, the finest 220 s, several times that under
+	// the 0.02 mm grid takes 70 s in a Release build, the finest 120 to 220 s, several times that under
 	// the sanitizers
 #if HYGRION_TEST_ASAN
 	if (grid.elements > 1000)
