@@ -67,7 +67,7 @@ void ModuleBCFluxWaterContact::checkParameters() const {
 	KOR::KOR_Message("PreventOverfilling is off while water is in contact with a surface: under a positive "
 					 "pressure head elements can then hold more water than THETA_EFF, up to their pore volume "
 					 "THETA_POR (no more), as the storage goes on above saturation with the slope of its last "
-					 "1e-5 m3/m3; a head presses no more into the construction than fills the pores. Switch "
+					 "1e-5 to 5e-5 m3/m3; a head presses no more into the construction than fills the pores. Switch "
 					 "PreventOverfilling on to keep every element at or below THETA_EFF.",
 					 KOR::MSG_WARNING, "[ModuleBCFluxWaterContact::checkParameters]", 1);
 }
