@@ -42,6 +42,13 @@ public:
 		m_tracker = new CHL::CurveTracker(m_plot.canvas(), nullptr);
 	}
 
+	/*! The plot resized to w x h and drawn anew. */
+	void resize(int w, int h) {
+		m_plot.resize(w, h);
+		QApplication::processEvents();
+		m_plot.replot();
+	}
+
 	/*! A curve through the points (x[i], y[i]). */
 	CHL::PlotCurve * addCurve(const QString & title, std::vector<double> x, std::vector<double> y) {
 		m_x.push_back(std::make_unique<std::vector<double>>(std::move(x)));
@@ -220,9 +227,7 @@ TEST(CurveTracker, AtMostTwentyRows) {
 	TrackerPlot p;
 	ASSERT_TRUE(p.m_exposed);
 	// a canvas with room for more than twenty rows
-	p.m_plot.resize(500, 1000);
-	QApplication::processEvents();
-	p.m_plot.replot();
+	p.resize(500, 1000);
 	p.m_tracker->setVisible(true);
 	for (int i = 0; i < 21; ++i)
 		p.addFlat(QString("c%1").arg(i), 0.25 + i * 0.25);
@@ -245,9 +250,7 @@ TEST(CurveTracker, RowsThatDoNotFitTheCanvasAreLeftOut) {
 	DefaultLocale locale(QLocale::c());
 	TrackerPlot p;
 	ASSERT_TRUE(p.m_exposed);
-	p.m_plot.resize(500, 200);
-	QApplication::processEvents();
-	p.m_plot.replot();
+	p.resize(500, 200);
 	p.m_tracker->setVisible(true);
 	for (int i = 0; i < 21; ++i)
 		p.addFlat(QString("c%1").arg(i), 0.25 + i * 0.25);
@@ -278,9 +281,7 @@ TEST(CurveTracker, ABoxWiderThanTheCanvasKeepsInside) {
 	DefaultLocale locale(QLocale::c());
 	TrackerPlot p;
 	ASSERT_TRUE(p.m_exposed);
-	p.m_plot.resize(320, 300);
-	QApplication::processEvents();
-	p.m_plot.replot();
+	p.resize(320, 300);
 	p.m_tracker->setVisible(true);
 	const QString name = "HAMSTAD BM5 capillary-active interior insulation (calcium silicate)";
 	QString title = "Element 49 at x = 0.39572 m\n" + name;
@@ -313,9 +314,7 @@ TEST(CurveTracker, ABoxWiderThanTheCanvasKeepsInside) {
 	EXPECT_TRUE(p.m_tracker->shownTitle().text().endsWith(QChar(0x2026))) << p.m_tracker->shownTitle().text().toStdString();
 
 	// a wide canvas: nothing broken or cut
-	p.m_plot.resize(1600, 300);
-	QApplication::processEvents();
-	p.m_plot.replot();
+	p.resize(1600, 300);
 	title = "Element 49 at x = 0.39572 m\n" + name;
 	p.moveTo(9.8, 5);
 	EXPECT_TRUE(p.m_plot.canvas()->contentsRect().contains(p.m_tracker->boxRect()));

@@ -1004,16 +1004,25 @@ TEST_F(HeatMoistureStatesTest, EnthalpyModuleNeedsAMassFlux) {
 
 // *** Anisotropic modules ***
 
-TEST_F(HeatMoistureStatesTest, AnisotropicCoefficientsOfAQuarterTurn) {
-	// material directions u (brick data) and v (own Kl, Kv and LAMBDA_V); w takes u. The element
-	// turned by 90 degrees: x = v, y = u, z = w.
+namespace {
+
+/*! A material with directions u (brick data) and v (its own Kl, Kv and LAMBDA_V); w takes u. */
+std::string twoDirectionMaterial() {
 	test::HygroMaterial m;
 	m.name = "Frost";
 	m.transportParameters = "  LAMBDA_V                 = 0.3 W/mK\n  KG_V                     = 1e-12 s\n";
 	m.extraSections = "\n[MOISTURE_TRANSPORT_V]\n"
 					  + test::materialFunction("lgKl(Theta_l)", "0 0.1 0.2 0.28", "-18 -12 -9 -7")
 					  + test::materialFunction("lgKv(Theta_l)", "0 0.28", "-11 -11");
-	writeFile("Frost_1.m6", test::hygroMaterialText(m));
+	return test::hygroMaterialText(m);
+}
+
+} // namespace
+
+TEST_F(HeatMoistureStatesTest, AnisotropicCoefficientsOfAQuarterTurn) {
+	// material directions u (brick data) and v (own Kl, Kv and LAMBDA_V); w takes u. The element
+	// turned by 90 degrees: x = v, y = u, z = w.
+	writeFile("Frost_1.m6", twoDirectionMaterial());
 	ASSERT_TRUE(init(project("BEHeatMoistureAnisotropic", 20, "", 100)));
 	ModelImpl & model = *ModelImpl::m_self;
 	const MM::Material & material = model.m_materials[0];
@@ -1058,13 +1067,7 @@ TEST_F(HeatMoistureStatesTest, AnisotropicCoefficientsOfAQuarterTurn) {
 // balances those of each material direction turned into the grid axes (the element turned by
 // 90 degrees: x = v, y = u). With the limit the storage and transport functions themselves.
 TEST_F(HeatMoistureStatesTest, SaturationLineServesEveryMoistureBalance) {
-	test::HygroMaterial m;
-	m.name = "Frost";
-	m.transportParameters = "  LAMBDA_V                 = 0.3 W/mK\n  KG_V                     = 1e-12 s\n";
-	m.extraSections = "\n[MOISTURE_TRANSPORT_V]\n"
-					  + test::materialFunction("lgKl(Theta_l)", "0 0.1 0.2 0.28", "-18 -12 -9 -7")
-					  + test::materialFunction("lgKv(Theta_l)", "0 0.28", "-11 -11");
-	writeFile("Frost_1.m6", test::hygroMaterialText(m));
+	writeFile("Frost_1.m6", twoDirectionMaterial());
 	const double quarterTurn[9] = { 0, 1, 0, 1, 0, 0, 0, 0, 1 };
 	for (const char * module : { "BEMoisture", "BEHeatMoisture", "BEMoistureAnisotropic", "BEHeatMoistureAnisotropic" })
 		for (bool limited : { false, true }) {

@@ -159,10 +159,17 @@ double sorptivity(const std::function<double(double)> & psi, double thetaI, doub
 	return S;
 }
 
+/*! The test name of a column of 'material' whose surface element is 'surfaceWidth' wide:
+	Material_0_01mm, _0_1mm or _1mm.
+*/
+std::string columnName(const Material & material, double surfaceWidth) {
+	return std::string(material.name) + "_" + (surfaceWidth < 5e-5 ? "0_01" : surfaceWidth < 5e-4 ? "0_1" : "1") + "mm";
+}
+
 std::string caseName(const ::testing::TestParamInfo<Case> & info) {
 	const Case & c = info.param;
-	return std::string(c.material->name) + "_" + (c.surfaceWidth < 5e-5 ? "0_01" : c.surfaceWidth < 5e-4 ? "0_1" : "1")
-		   + "mm_" + std::to_string(static_cast<int>(c.hours)) + "h" + (c.preventOverfilling ? "" : "_Overfilling");
+	return columnName(*c.material, c.surfaceWidth) + "_" + std::to_string(static_cast<int>(c.hours)) + "h"
+		   + (c.preventOverfilling ? "" : "_Overfilling");
 }
 
 std::string output(const std::string & name, const std::string & quantity, const std::string & unit,
@@ -542,9 +549,7 @@ struct ClosedBack {
 };
 
 std::string closedBackName(const ::testing::TestParamInfo<ClosedBack> & info) {
-	const ClosedBack & c = info.param;
-	return std::string(c.material->name) + "_" + (c.surfaceWidth < 5e-5 ? "0_01" : c.surfaceWidth < 5e-4 ? "0_1" : "1")
-		   + "mm";
+	return columnName(*info.param.material, info.param.surfaceWidth);
 }
 
 class ClosedBackColumn : public ::testing::TestWithParam<ClosedBack> {};
@@ -601,9 +606,7 @@ struct RainColumn {
 };
 
 std::string rainColumnName(const ::testing::TestParamInfo<RainColumn> & info) {
-	const RainColumn & c = info.param;
-	return std::string(c.material->name) + "_" + (c.surfaceWidth < 5e-5 ? "0_01" : c.surfaceWidth < 5e-4 ? "0_1" : "1")
-		   + "mm";
+	return columnName(*info.param.material, info.param.surfaceWidth);
 }
 
 class RainOntoAClosedColumn : public ::testing::TestWithParam<RainColumn> {};
