@@ -786,10 +786,17 @@ void SolverControlFramework::run(double t) {
 	m_runStopWatch.start();
 	m_flushStopWatch.start();
 	m_checkPointStopWatch.start();
-	// the flushes come at least as often as the check points asked for
+	// with a spacing of the check points the flushes divide it evenly (a spacing of 7 s flushes
+	// every 3.5 s, never less often than by default), and a check point that is due makes a
+	// flush of its own: counted from the last block rather than from the last flush, the
+	// spacing does not gather the delays of the flushes in between (each waits for an output)
 	const bool spacedCheckPoints = m_restartRealTimeInterval > 0;
-	const double flushInterval = spacedCheckPoints ? std::min(m_outputFlushInterval, m_restartRealTimeInterval)
-												   : m_outputFlushInterval;
+	const bool periodicBlocks = m_restartFileMode != RFM_FinalOnly;
+	double flushInterval = m_outputFlushInterval;
+	if (spacedCheckPoints && std::isfinite(m_restartRealTimeInterval) && m_outputFlushInterval > 0)
+		flushInterval = m_restartRealTimeInterval / std::max(1.0, std::ceil(m_restartRealTimeInterval / m_outputFlushInterval));
+	// a block that could not be written waits for the next regular flush
+	bool blockFailed = false;
 	const bool timed = omp_get_thread_num() == 0;
 	// buffer of the model's restart data, so that writing a block allocates none
 	m_restartModelData.assign((m_model->serializationSize() + 7) / 8, 0);
@@ -851,17 +858,19 @@ void SolverControlFramework::run(double t) {
 			// the final block alone. The state at t is fetched anew for each block: the buffer of
 			// an earlier yOut() is only valid until the next call.
 			const bool atEnd = t >= tEnd;
-			if ((outputsWritten && m_flushStopWatch.difference() >= flushInterval * 1000) || atEnd) {
+			const bool checkPointDue = periodicBlocks
+				&& (!spacedCheckPoints || m_checkPointStopWatch.difference() >= m_restartRealTimeInterval * 1000);
+			if ((outputsWritten && (m_flushStopWatch.difference() >= flushInterval * 1000
+									|| (spacedCheckPoints && checkPointDue && !blockFailed))) || atEnd)
+			{
 				m_model->flushOutputs();
 				m_flushStopWatch.start();
-				if (!atEnd && m_restartFileMode != RFM_FinalOnly
-					&& (!spacedCheckPoints || m_checkPointStopWatch.difference() >= m_restartRealTimeInterval * 1000))
-				{
-					// the block counts from this flush, as the next flush does: that flush, a
-					// spacing later, finds the spacing since the block passed (a clock started
-					// after the writing would find it just short, and the block come a flush
-					// later). A block that could not be written is tried again with the next flush.
-					if (appendRestartInfo(t, m_integrator->yOut(t)))
+				if (!atEnd && checkPointDue) {
+					// the block counts from this flush: a clock started after the writing would
+					// find the next spacing just short by the time of the writing. A block that
+					// could not be written is tried again with the next flush.
+					blockFailed = !appendRestartInfo(t, m_integrator->yOut(t));
+					if (!blockFailed)
 						m_checkPointStopWatch = m_flushStopWatch;
 				}
 			}

@@ -43,9 +43,9 @@ std::string format_time_difference(double seconds);
 	32-bit) and count doubles: the model's n state values followed by its serialised data
 	(serializationSize()/8 doubles). Host byte order, no file head. A run writes a block
 	together with a periodic flush of the output files (at most every m_outputFlushInterval
-	seconds of wall time; with m_restartRealTimeInterval at the first flush that many seconds
-	after the flush of the last block, the flushes coming at least that often; none in the mode
-	RFM_FinalOnly) and the final block at the end time, so that the last block never lies
+	seconds of wall time; with m_restartRealTimeInterval at the first output that many seconds
+	after the flush of the last block, which is flushed for it; none in the mode RFM_FinalOnly)
+	and the final block at the end time, so that the last block never lies
 	ahead of the outputs on disk. A block that replaces the file is on disk (synced) before its
 	rename, and the rename before the next step. Beside it, the check
 	sum of every block (RestartChecksums), stored before the block is written, copied with the
@@ -295,9 +295,9 @@ public:
 	/*! Minimum wall-clock time between two flushes of the output files, in s. */
 	double							m_outputFlushInterval = 5;
 	/*! Wall-clock time between two periodic restart blocks, in s: a block comes with the first
-		flush of the output files at least that long after the flush of the last one, and the
-		flushes come at least that often (at most every m_outputFlushInterval seconds
-		otherwise). 0: a block with every flush.
+		output at least that long after the flush of the last one, and the outputs are flushed
+		for it. The flushes in between divide the spacing evenly, at most m_outputFlushInterval
+		apart (a spacing of 7 s: every 3.5 s). 0: a block with every flush.
 	*/
 	double							m_restartRealTimeInterval = 0;
 	/*! The model; not owned. */

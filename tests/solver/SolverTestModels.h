@@ -111,6 +111,7 @@ public:
 	}
 	void flushOutputs() override {
 		++m_flushes;
+		m_flushClockTimes.push_back(TestClocks::s_seconds);
 		m_outputsSinceFlush = 0;
 	}
 	void stepCompleted(double t, const double * /*y*/) override {
@@ -178,6 +179,8 @@ public:
 	int									m_setYCalls = 0;
 	int									m_ydotCalls = 0;
 	int									m_flushes = 0;
+	/*! The test clock's seconds at each flushOutputs(). */
+	std::vector<double>					m_flushClockTimes;
 	/*! Outputs cached since the last flushOutputs(): those not yet on disk. */
 	std::size_t							m_outputsSinceFlush = 0;
 	/*! m_outputsSinceFlush at each serialize(), that is at each restart block with model data. */

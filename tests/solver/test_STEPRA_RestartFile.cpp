@@ -163,12 +163,15 @@ TEST_F(RestartFileTest, BlocksComeWithTheFlushes) {
 }
 
 
-// A spacing of the check points in real time: a block comes with the first flush at least that
-// long after the last block (or the start of the run), and a spacing shorter than the flush
-// interval makes the flushes that often. Steps end every 2000 s over 12 h, hourly outputs of 2 s
-// of wall time each (the start's output included): by default the flushes come every third
-// output (6 s, at least 5 s apart) with a block each; 3 s flush every second output (4 s); with
-// 11 s the flushes come as by default and a block at every second one (8 s, then 14 s, 6 s ...).
+// A spacing of the check points in real time: a block comes at the first step with outputs at
+// least that long after the last block (or the start of the run), and the outputs are flushed for
+// it; the flushes in between divide the spacing evenly, at most 5 s apart. Steps end every 2000 s
+// over 12 h, hourly outputs of 2 s of wall time each (the start's output included, the clocks
+// start at 1000 s): by default the flushes come every third output (6 s, at least 5 s apart)
+// with a block each; with 3 s the first block comes with the output at 1004 s, the first 3 s
+// after the start, and then every second output (4 s); with 11 s the flushes come every 11/3 s
+// (every second output) and the blocks with the outputs at 1012 s and 1024 s, the first ones
+// 11 s after the last block.
 TEST_F(RestartFileTest, CheckPointsComeAtTheirSpacingInRealTime) {
 	const struct {
 		double spacing;
@@ -176,8 +179,8 @@ TEST_F(RestartFileTest, CheckPointsComeAtTheirSpacingInRealTime) {
 		std::vector<double> times;
 	} cases[] = {
 		{0, 4, {12000, 22000, 34000, 43200}},
-		{3, 6, {8000, 16000, 22000, 30000, 36000, 43200}},
-		{11, 4, {22000, 43200}},
+		{3, 7, {4000, 12000, 18000, 26000, 34000, 40000, 43200}},
+		{11, 7, {18000, 40000, 43200}},
 	};
 	m_integrator.m_stepEnds.clear();
 	for (double t = 2000; t <= 44000; t += 2000)
@@ -243,19 +246,99 @@ TEST_F(RestartFileTest, CheckPointsKeepTheirSpacingFromBlockToBlock) {
 }
 
 
+// Every spacing of the check points holds on the framework's clock while the outputs come more
+// often, also those that are no multiple of the flush interval of 5 s (6 s, 7 s and 9.5 s gave
+// 10 s when a block waited for a flush every 5 s), and those of many flushes (15 s, 60 s: the
+// delays of the flushes in between do not add up). Hourly outputs at steps of one hour, each step
+// 0.05 s of output and 0.01 s of step completion on the test clocks, writing a block 0.03 s: a
+// block comes at the first step that ends at least the spacing after the flush of the one before,
+// so within 0.06 s of it. In between, the flushes divide the spacing evenly, ceil(spacing / 5 s)
+// of them per block, the block's own included, none more than 5 s and one step apart.
+TEST_F(RestartFileTest, EverySpacingOfTheCheckPointsHolds) {
+	const double spacings[] = {1, 2, 3, 5, 6, 7, 9.5, 10, 15, 60};
+	const double stepSeconds = 0.06;
+	m_model.m_outputSeconds = 0.05;
+	m_model.m_stepCompletedSeconds = 0.01;
+	m_model.m_serializeSeconds = 0.03;
+	for (double spacing : spacings) {
+		SCOPED_TRACE(spacing);
+		// six spacings and a bit
+		const int steps = static_cast<int>((6 * spacing + 1) / stepSeconds);
+		m_integrator.m_stepEnds.clear();
+		for (int i = 1; i <= steps; ++i)
+			m_integrator.m_stepEnds.push_back(3600.0 * i);
+		m_integrator.m_next = 0;
+		m_model.m_tEnd = 3600.0 * steps;
+		m_model.m_outputs.clear();
+		m_model.m_flushes = 0;
+		m_model.m_flushClockTimes.clear();
+		m_model.m_unflushedAtBlocks.clear();
+		m_model.m_blockClockTimes.clear();
+		m_framework.setRestartFile(m_tmp.file("restart.bin"), STEPRA::SolverControlFramework::RFM_Append);
+		m_framework.m_restartRealTimeInterval = spacing;
+		const double start = test::TestClocks::s_seconds;
+		m_framework.restart(0);
+
+		// the blocks of the run, then the final one
+		const std::vector<double> & blocks = m_model.m_blockClockTimes;
+		ASSERT_GE(blocks.size(), 6u);
+		EXPECT_EQ(blocksOf(restartFile(), 4).size(), blocks.size());
+		EXPECT_EQ(m_model.m_unflushedAtBlocks, std::vector<std::size_t>(blocks.size(), 0));
+		// the start's step and the step of the first block
+		EXPECT_GE(blocks[0] - start, spacing);
+		EXPECT_LE(blocks[0] - start, spacing + stepSeconds + 1e-9);
+		for (std::size_t i = 1; i + 1 < blocks.size(); ++i) {
+			SCOPED_TRACE(i);
+			EXPECT_GE(blocks[i] - blocks[i - 1], spacing);
+			EXPECT_LE(blocks[i] - blocks[i - 1], spacing + 0.2);
+			EXPECT_LE(blocks[i] - blocks[i - 1], spacing + stepSeconds + 1e-9);
+		}
+
+		// a block is written at the moment of its flush (flushing takes no time here)
+		const double perBlock = std::ceil(spacing / 5);
+		const std::vector<double> & flushes = m_model.m_flushClockTimes;
+		ASSERT_GE(flushes.size(), 2u);
+		std::size_t b = 0;
+		double sinceBlock = 0;
+		// the flushes count from the end of the start's step completion and output
+		double last = start + stepSeconds;
+		for (std::size_t i = 0; i + 1 < flushes.size(); ++i) {
+			SCOPED_TRACE(flushes[i] - start);
+			EXPECT_LE(flushes[i] - last, spacing / perBlock + stepSeconds + 1e-9);
+			++sinceBlock;
+			if (b + 1 < blocks.size() && std::fabs(flushes[i] - blocks[b]) < 1e-9) {
+				EXPECT_EQ(sinceBlock, perBlock) << "block " << b;
+				sinceBlock = 0;
+				++b;
+			}
+			else {
+				// a flush of its own interval
+				EXPECT_GE(flushes[i] - last, spacing / perBlock - 1e-9);
+			}
+			last = flushes[i];
+		}
+		// every block of the run came with a flush; the last flush is the end's
+		EXPECT_EQ(b + 1, blocks.size());
+	}
+}
+
+
 // A check point that cannot be written is tried again with the next flush, not a whole spacing
-// later: here the check sums cannot be written at the flush of 22000 s (a folder stands in their
-// way), and the folder is gone by the next flush, at 34000 s; with 11 s between check points the
-// block comes there (a spacing counted from the failed try would leave the run without one).
+// later, and not with every output in between: with 11 s between check points and the times of
+// the test above the check sums cannot be written at the third flush, that of the block due at
+// 18000 s (1012 s on the clock; a folder stands in their way). The folder is gone by the next
+// flush of the spacing's division, at 26000 s (1016 s), where the block comes; the output at
+// 22000 s between them flushes nothing (a spacing counted from the failed try would leave the
+// run without a block).
 TEST_F(RestartFileTest, CheckPointThatCannotBeWrittenIsTriedAgainWithTheNextFlush) {
 	class ObstructedModel : public test::DecayModel {
 	public:
 		using test::DecayModel::DecayModel;
 		void flushOutputs() override {
 			test::DecayModel::flushOutputs();
-			if (m_flushes == 2)
+			if (m_flushes == 3)
 				std::filesystem::create_directory(m_obstacle);
-			else if (m_flushes == 3)
+			else if (m_flushes == 4)
 				std::filesystem::remove(m_obstacle);
 		}
 		std::string m_obstacle;
@@ -274,11 +357,11 @@ TEST_F(RestartFileTest, CheckPointThatCannotBeWrittenIsTriedAgainWithTheNextFlus
 	framework.m_restartRealTimeInterval = 11;
 	framework.restart(0);
 
-	EXPECT_EQ(model.m_flushes, 4);
+	EXPECT_EQ(model.m_flushes, 7);
 	std::vector<double> times;
 	for (const Block & b : blocksOf(restartFile(), 4))
 		times.push_back(b.t);
-	EXPECT_EQ(times, (std::vector<double>{34000, 43200}));
+	EXPECT_EQ(times, (std::vector<double>{26000, 43200}));
 	std::size_t warnings = 0;
 	for (const test::MessageCapture::Entry & e : m_messages.m_entries)
 		warnings += e.type == KOR::MSG_WARNING && e.text.find("trying again shortly") != std::string::npos;
