@@ -1,5 +1,6 @@
 #include "KOR_ArgParser.h"
 
+#include <algorithm>
 #include <iostream>
 #include <list>
 #include <ostream>
@@ -262,6 +263,60 @@ std::string ArgParser::optionWithoutValue(const std::string & longVersion) const
 			return m_optionsWithoutValue[w];
 	}
 	return std::string();
+}
+
+
+std::string ArgParser::nearestOption(const std::string & argument) const {
+	// the name: without the dashes and without the value
+	std::size_t first = 0;
+	while (first < 2 && first < argument.size() && argument[first] == '-')
+		++first;
+	const std::string name = tolower_string(argument.substr(first, argument.find('=') == std::string::npos
+															   ? std::string::npos : argument.find('=') - first));
+	if (name.empty())
+		return std::string();
+	const unsigned int limit = static_cast<unsigned int>(name.size() / 3);
+	std::string nearest;
+	unsigned int nearestDistance = 0;
+	auto consider = [&](const std::string & form, const std::string & written) {
+		const std::string lower = tolower_string(form);
+		const unsigned int d = levenshtein_distance(name, lower);
+		// one written in part, or with something added
+		const bool sameBeginning = std::min(name.size(), lower.size()) >= 3
+			&& lower.compare(0, std::min(name.size(), lower.size()), name, 0, std::min(name.size(), lower.size())) == 0;
+		if ((d <= limit || sameBeginning) && (nearest.empty() || d < nearestDistance)) {
+			nearest = written;
+			nearestDistance = d;
+		}
+	};
+	for (const OptionType & o : m_knownOptions) {
+		if (!o.m_longVersion.empty())
+			consider(o.m_longVersion, "--" + o.m_longVersion);
+		if (o.m_shortVersion != 0)
+			consider(std::string(1, o.m_shortVersion), "-" + std::string(1, o.m_shortVersion));
+	}
+	return nearest;
+}
+
+
+std::string ArgParser::unknownOptionMessage(const std::string & argument) const {
+	if (argument == "--")
+		return "Unknown option '--': the options do not end there, every argument that begins with a dash is read as "
+			   "an option (a file name that begins with a dash can be given as './-name').";
+	const std::string nearest = nearestOption(argument);
+	if (nearest.empty())
+		return FormatString("Unknown option '%1'.").arg(argument).str();
+	return FormatString("Unknown option '%1'; the nearest known option is '%2'.").arg(argument).arg(nearest).str();
+}
+
+
+void ArgParser::refuseUnknownOptions(const char * functionId) const {
+	if (m_optionsLeft.empty())
+		return;
+	Exception ex(unknownOptionMessage(m_optionsLeft.front()), functionId);
+	for (std::size_t i = 1; i < m_optionsLeft.size(); ++i)
+		ex = Exception(ex, unknownOptionMessage(m_optionsLeft[i]), functionId);
+	throw ex;
 }
 
 

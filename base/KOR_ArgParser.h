@@ -113,8 +113,9 @@ public:
 		A value follows the switch after "=" ("--count=5"); a flag given without value becomes
 		"true". An option given without "=" or with nothing but blanks after it keeps no value
 		and is recorded in m_optionsWithoutValue (unless a later argument gives it one). Only appends and overwrites: a second call
-		appends argument 0 again. Never throws: the program refuses what was recorded
-		(refuseOptionsWithoutValue()).
+		appends argument 0 again. Two dashes alone do not end the options: they are an unknown
+		switch too. Never throws: the program refuses what was recorded
+		(refuseUnknownOptions(), refuseOptionsWithoutValue()).
 	*/
 	virtual void parse(int argc, const char * const * argv);
 
@@ -127,6 +128,27 @@ public:
 		empty when there is none.
 	*/
 	std::string optionWithoutValue(const std::string & longVersion) const;
+
+	/*! The known switch nearest to an argument of m_optionsLeft, as it is written ("--num-threads"
+		for "--num-thread=4", "-v" for "-V"); empty when none is near. The name of the argument
+		(without its dashes and its value) is compared, ignoring case, with every long form and
+		short form by edit distance: near are those at most a third of the name's characters
+		away, and the long forms that begin with the name or with which the name begins (both
+		of three characters or more). Of these, the one of the smallest distance; on equal
+		distance the earlier entry, long form first.
+	*/
+	std::string nearestOption(const std::string & argument) const;
+	/*! The message that refuses one argument of m_optionsLeft: "Unknown option '%1'." with, when
+		there is one, the nearest known option ("Unknown option '%1'; the nearest known option
+		is '%2'."). Two dashes alone do not end the options, and the message for them says so.
+	*/
+	std::string unknownOptionMessage(const std::string & argument) const;
+	/*! Throws KOR::Exception with the given function id and one message (unknownOptionMessage())
+		for each argument of m_optionsLeft, in command-line order, when there is one: a program
+		calls it right after parse(), before it reads or writes anything, so that a misspelt
+		option is not ignored.
+	*/
+	void refuseUnknownOptions(const char * functionId) const;
 
 	/*! Writes the help page: syntax line, flags and options (width 79, tab stop 20). */
 	virtual void printHelp(std::ostream & out) const;

@@ -67,6 +67,8 @@ ConverterArgParser::ConverterArgParser() :
 void ConverterArgParser::parse(int argc, const char * const * argv) {
 	const char * const FUNC_ID = "[ArgParser::parse]";
 	KOR::ArgParser::parse(argc, argv);
+	// a misspelt option would otherwise be ignored, also with the help
+	refuseUnknownOptions(FUNC_ID);
 	refuseOptionsWithoutValue(FUNC_ID);
 	if (flagSet("help") || flagSet("man-page") || flagSet("version"))
 		return;

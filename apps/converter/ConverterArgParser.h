@@ -42,7 +42,8 @@ public:
 	*/
 	ConverterArgParser();
 
-	/*! Parses as the base parser does. Unless "help", "man-page" or "version" is given, the
+	/*! Parses as the base parser does and refuses an unknown option or one without its value
+		first, whatever else is given. Unless "help", "man-page" or "version" is given, the
 		first positional argument must be a command (compared exactly) and the second the data
 		file. Throws KOR::Exception ("[ArgParser::parse]"): "No command available. Use --help
 		for correct command syntax.", "Unknown command '%1'. Use --help for correct command

@@ -112,6 +112,8 @@ int Discretiser::run(int argc, const char * const * argv) {
 int Discretiser::runSteps(int argc, const char * const * argv) {
 	m_args.reset(new ArgParser);
 	m_args->parse(argc, argv);
+	// a misspelt option would otherwise be ignored: refused before anything is read or written
+	m_args->refuseUnknownOptions(MAIN_ID);
 	// "close-on-exit" only matters where a console window would close by itself, and
 	// "allBoundaries" is accepted without effect: the automatic discretisation refines towards
 	// material borders and interfaces only

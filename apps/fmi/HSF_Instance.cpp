@@ -358,6 +358,8 @@ void Instance::buildModel() {
 				argp.push_back(a.c_str());
 			args = HYGRION::ArgParser();
 			args.parse(static_cast<int>(argp.size()), argp.data());
+			// as the solver programs do: an option the solver does not know is an error here
+			args.refuseUnknownOptions(FUNC_ID);
 
 			const std::string trimmed = KOR::trim_copy(outputDir);
 			const KOR::Path root = KOR::Path(trimmed).isAbsolute() ? KOR::Path(trimmed) : m_resourceDir / trimmed;

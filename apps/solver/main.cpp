@@ -63,6 +63,8 @@ int runSolver(int argc, char * argv[], std::shared_ptr<KOR::FileLock> & folderLo
 		HYGRION::ArgParser args;
 		// parsing also settles the thread count
 		args.parse(argc, argv);
+		// a misspelt option would otherwise be ignored: refused before anything is read or written
+		args.refuseUnknownOptions(FUNC_ID);
 		args.m_manVersionString = HYGRION::LONG_VERSION;
 		// read and without effect in this program
 		(void)args.flagEnabled(KOR::SolverArgsParser::OPT_CLOSE_ON_EXIT);

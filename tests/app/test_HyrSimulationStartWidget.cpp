@@ -17,6 +17,8 @@
 
 #include <KOR_FileLock.h>
 
+#include <HYGRION_ArgParser.h>
+
 #include <QtVela_ValidatingLineEdit.h>
 
 #include "HyrSimulationRunRequestDialog.h"
@@ -351,6 +353,68 @@ TEST_F(HyrSimulationStartWidgetTest, RunsContinuesClearsAndTestsWithTheRealSolve
 	EXPECT_TRUE(terminalOutput().contains("Exit: 0"));
 	EXPECT_EQ(test::fileBytes(resultDir + "/var/restart.bin"), restartData);
 	EXPECT_EQ(test::fileBytes(resultDir + "/var/restart.bin.sum"), restartSums);
+}
+
+
+// Every option the page can pass is one the solver knows, which refuses any other: with every
+// check box on, a verbosity, a thread count and a period, the real solver computes, continues
+// and tests the set-up (exit code 0 each), and its parser leaves nothing over of what it was
+// given.
+TEST_F(HyrSimulationStartWidgetTest, EveryOptionOfThePageIsOneTheSolverKnows) {
+	const QString file = loadExample();
+	useConsoleSolver();
+	child<QCheckBox>("checkBoxDisablePeriodicRestartFileWriting")->click();
+	child<QCheckBox>("checkBoxDisableHeaders")->click();
+	child<QCheckBox>("checkBoxStepStats")->click();
+	child<QComboBox>("comboBoxVerboseLevel")->setCurrentIndex(2);
+	test::typeAndFinish(threads(), "2");
+	test::typeAndFinish(period(), "3");
+	ASSERT_EQ(page().options().size(), 6);
+
+	auto understood = [this](const char * what) {
+		SCOPED_TRACE(what);
+		EXPECT_TRUE(terminalOutput().contains("Exit: 0")) << terminalOutput().toStdString();
+		// the program path and the solver's arguments, after the terminal's own
+		const QStringList argv = terminalArgv().mid(5);
+		ASSERT_GE(argv.size(), 8);
+		std::vector<std::string> texts;
+		for (const QString & a : argv)
+			texts.push_back(a.toStdString());
+		std::vector<const char *> pointers;
+		for (const std::string & t : texts)
+			pointers.push_back(t.c_str());
+		// the solver's table, read without applying the thread count to this process
+		HYGRION::ArgParser args;
+		args.KOR::ArgParser::parse(static_cast<int>(pointers.size()), pointers.data());
+		EXPECT_EQ(args.m_optionsLeft, std::vector<std::string>());
+		EXPECT_EQ(args.m_optionsWithoutValue, std::vector<std::string>());
+		EXPECT_EQ(args.option(KOR::SolverArgsParser::OPT_NUM_THREADS), "2");
+		EXPECT_EQ(args.option(KOR::SolverArgsParser::OPT_RESTART_REALTIME_DT), "3");
+	};
+
+	{
+		test::ModalScript script;
+		start();
+		EXPECT_EQ(script.count(), 0);
+	}
+	understood("run");
+	clearRecords();
+	{
+		test::ModalScript script({ clickInDialog("pushButtonContinue") });
+		start();
+		EXPECT_EQ(script.classes(), "HyrSimulationRunRequestDialog");
+	}
+	EXPECT_TRUE(terminalArgv().contains("--restart"));
+	understood("continue");
+	clearRecords();
+	{
+		test::ModalScript script({ test::cancel() });
+		child<QToolButton>("toolButtonTestInit")->click();
+		EXPECT_TRUE(test::processEventsUntil([&script]() { return script.count() == 1; }, 20));
+	}
+	EXPECT_TRUE(terminalArgv().contains("--test-init"));
+	understood("set-up test");
+	EXPECT_EQ(file, terminalArgv().back());
 }
 
 

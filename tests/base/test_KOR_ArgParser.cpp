@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -267,6 +268,85 @@ TEST(ArgParser, OptionsWithoutValueAreRecordedAndRefused) {
 			EXPECT_EQ(ex.msgStack(), "Missing value for option '" + c.m_withoutValue.front() + "'.");
 		}
 	}
+}
+
+// Every switch the parser left over is refused, in command-line order, with the known switch
+// nearest to it where there is one: within a third of the name's characters (ignoring case) or
+// a long form that begins with the name or with which it begins. DemoParser knows -q/--quiet, -n/--number, --output,
+// --outputs and the four default flags.
+TEST(ArgParser, UnknownOptionsAreRefusedWithTheNearestKnownOne) {
+	const struct {
+		const char *	m_arg;
+		const char *	m_nearest;
+	} CASES[] = {
+		{ "--numbr=4", "--number" },			// one letter left out
+		{ "--numbers=4", "--number" },			// one added
+		{ "--nubmer", "--number" },				// two swapped
+		{ "--Number=4", "--number" },			// case
+		{ "--NUMBER", "--number" },
+		{ "--outpt", "--output" },
+		{ "--outputz", "--output" },			// "output" before "outputs" on equal distance...
+		{ "--outputss", "--outputs" },			// ...the nearer one otherwise
+		{ "--num", "--number" },				// the beginning of a long form
+		{ "--hel", "--help" },
+		{ "--man", "--man-page" },
+		{ "-help", "--help" },					// a long form with one dash
+		{ "-Q", "-q" },							// a short form in the other case
+		{ "-Nq=3", "" },						// one of two characters away is not near
+		{ "--quiet-mode", "--quiet" },			// 5 of 10 characters away: it begins with it
+		{ "-x", "" },							// no short form near a single other character
+		{ "--xyz", "" },
+		{ "--nu", "" },							// too short to be a beginning
+		{ "--optionsleft", "--options-left" },
+		{ "--outputfiles", "--output" },
+		{ "--files", "" },
+		{ "-", "" },
+		{ "--=x", "" },
+		{ "-=x", "" },
+	};
+	for (const auto & c : CASES) {
+		SCOPED_TRACE(c.m_arg);
+		DemoParser p;
+		test::parse(p, {"prog", c.m_arg, "file"});
+		ASSERT_EQ(p.m_optionsLeft, Strings{c.m_arg});
+		EXPECT_EQ(p.nearestOption(c.m_arg), c.m_nearest);
+		const std::string expected = *c.m_nearest == '\0'
+			? "Unknown option '" + std::string(c.m_arg) + "'."
+			: "Unknown option '" + std::string(c.m_arg) + "'; the nearest known option is '" + c.m_nearest + "'.";
+		EXPECT_EQ(p.unknownOptionMessage(c.m_arg), expected);
+		std::string where;
+		EXPECT_EQ(exceptionText([&]() { p.refuseUnknownOptions("[prog]"); }, &where), expected);
+		EXPECT_EQ(where, "[prog]");
+	}
+
+	// two dashes alone do not end the options: the parser reads on, and the message says so
+	DemoParser ends;
+	test::parse(ends, {"prog", "--", "-n=2", "file"});
+	EXPECT_EQ(ends.option("number"), "2");
+	EXPECT_EQ(ends.unknownOptionMessage("--"), "Unknown option '--': the options do not end there, every argument "
+			  "that begins with a dash is read as an option (a file name that begins with a dash can be given as "
+			  "'./-name').");
+
+	// every one of them, in order, each an entry of the refusal
+	DemoParser several;
+	test::parse(several, {"prog", "--numbr=1", "file", "-x", "--quiet", "--"});
+	try {
+		several.refuseUnknownOptions("[prog]");
+		ADD_FAILURE() << "not refused";
+	}
+	catch (KOR::Exception & ex) {
+		ASSERT_EQ(ex.messages().size(), 3u);
+		EXPECT_EQ(ex.messages().front().m_what, "Unknown option '--numbr=1'; the nearest known option is '--number'.");
+		EXPECT_EQ(std::next(ex.messages().begin())->m_what, "Unknown option '-x'.");
+		EXPECT_EQ(ex.messages().back().m_what.compare(0, 22, "Unknown option '--': t"), 0);
+		for (const KOR::Exception::MsgInfo & m : ex.messages())
+			EXPECT_EQ(m.m_where, "[prog]");
+	}
+
+	// nothing left over: nothing refused
+	DemoParser known;
+	test::parse(known, {"prog", "--number=1", "-q", "--help", "-5", "file"});
+	EXPECT_NO_THROW(known.refuseUnknownOptions("[prog]"));
 }
 
 TEST(ArgParser, ParseShortForms) {

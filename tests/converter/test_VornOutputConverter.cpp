@@ -105,6 +105,51 @@ TEST_F(VornOutputConverter, CommandLineErrorsComeBeforeReading) {
 }
 
 
+// A misspelt option is refused, not ignored: named with the known option nearest to it, exit
+// code 1, before the data file is read; nothing is written (each of these would otherwise
+// convert the temperatures into out.h6b). The help is not printed then. "-x" and "-q": the
+// first is the short form of "close-on-exit" here, the second is unknown.
+TEST_F(VornOutputConverter, MisspeltOptionsAreRefusedBeforeAnythingIsTouched) {
+	copyFixtures({"temperature.h6o", "wall.g6a"});
+	const Texts files = entries();
+	struct Case {
+		Texts		args;
+		std::string	err;
+	};
+	const Case cases[] = {
+		{ {"--num-thread=4"}, "Unknown option '--num-thread=4'.\n" },
+		{ {"--restart-realtime-dtt=2"}, "Unknown option '--restart-realtime-dtt=2'.\n" },
+		{ {"-q"}, "Unknown option '-q'.\n" },
+		{ {"--"}, "Unknown option '--': the options do not end there, every argument that begins with a dash is read "
+		  "as an option (a file name that begins with a dash can be given as './-name').\n" },
+		{ {"--timeslices=0,3600"}, "Unknown option '--timeslices=0,3600'; the nearest known option is '--timeslice'.\n" },
+		{ {"--geo-file=wall.g6a"}, "Unknown option '--geo-file=wall.g6a'; the nearest known option is '--geofile'.\n" },
+		{ {"--tecplot-version=2013"}, "Unknown option '--tecplot-version=2013'; the nearest known option is "
+		  "'--tecplotVersion'.\n" },
+		{ {"--overwrite"}, "Unknown option '--overwrite'; the nearest known option is '--overwrite-geofile'.\n" },
+		{ {"-V"}, "Unknown option '-V'; the nearest known option is '-v'.\n" },
+		{ {"--hepl"}, "Unknown option '--hepl'; the nearest known option is '--help'.\n" },
+		{ {"--help", "-q"}, "Unknown option '-q'.\n" },
+		{ {"-q", "--scale="}, "Unknown option '-q'.\n" },
+		{ {"--num-thread=4", "--last", "-q"}, "Unknown option '--num-thread=4'.\nUnknown option '-q'.\n" },
+	};
+	for (const Case & c : cases) {
+		Texts args = {"bin", "temperature.h6o", "-o=out.h6b"};
+		args.insert(args.end(), c.args.begin(), c.args.end());
+		SCOPED_TRACE(c.args.front());
+		const test::ProcessResult r = runProgram(args);
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_EQ(r.err, c.err);
+		EXPECT_EQ(r.out, "");
+		EXPECT_EQ(entries(), files);
+	}
+	// known short forms are taken as they are
+	const test::ProcessResult r = runProgram({"bin", "temperature.h6o", "-o=out.h6b", "-x", "--skip-geofile"});
+	EXPECT_EQ(r.exitCode, 0) << r.err;
+	EXPECT_TRUE(std::filesystem::exists(m_tmp.file("out.h6b")));
+}
+
+
 // Damaged inputs end with exit code 1 and a message stack that names the damaged file; no
 // file is written (the targets of the conversions do not appear).
 TEST_F(VornOutputConverter, DamagedInputsFailAndWriteNothing) {

@@ -283,6 +283,57 @@ TEST_F(HygrionDiscretiser, FailuresEndWithTheirExitCodeAndLeaveTheProjectUntouch
 }
 
 
+// A misspelt option is refused, not ignored: named with the known option nearest to it, exit
+// code 1, before the banner and before the project is read; the project (which each of these
+// would otherwise discretise in place) stays as it was. "-q" is the short form of
+// "close-on-exit" here and "-x" that of "minimumX"; "-v" is unknown (there is no version flag).
+TEST_F(HygrionDiscretiser, MisspeltOptionsAreRefusedBeforeAnythingIsTouched) {
+	const std::string wall = copyFixture("wall.h6p");
+	const std::vector<std::string> files = m_tmp.entries();
+	const struct {
+		std::vector<std::string>	args;
+		std::string					err;
+	} cases[] = {
+		{ {"--num-thread=4"}, "Unknown option '--num-thread=4'.\n" },
+		{ {"--restart-realtime-dtt=2"}, "Unknown option '--restart-realtime-dtt=2'.\n" },
+		{ {"-v"}, "Unknown option '-v'.\n" },
+		{ {"--version"}, "Unknown option '--version'.\n" },
+		{ {"--"}, "Unknown option '--': the options do not end there, every argument that begins with a dash is read "
+		  "as an option (a file name that begins with a dash can be given as './-name').\n" },
+		{ {"--minimumx=0.01"}, "Unknown option '--minimumx=0.01'; the nearest known option is '--minimumX'.\n" },
+		{ {"--stretch-x=1.1"}, "Unknown option '--stretch-x=1.1'; the nearest known option is '--stretchX'.\n" },
+		{ {"--nxyz=(2,1,1)"}, "Unknown option '--nxyz=(2,1,1)'; the nearest known option is '--nXYZ'.\n" },
+		{ {"--output=out.h6p"}, "Unknown option '--output=out.h6p'; the nearest known option is '--output-file'.\n" },
+		{ {"--selection(0,0,0);(1,0,0)"},
+		  "Unknown option '--selection(0,0,0);(1,0,0)'; the nearest known option is '--selection'.\n" },
+		{ {"--help", "-v"}, "Unknown option '-v'.\n" },
+		{ {"-v", "--minimumX="}, "Unknown option '-v'.\n" },
+		{ {"--num-thread=4", "-q", "--Left"},
+		  "Unknown option '--num-thread=4'.\nUnknown option '--Left'; the nearest known option is '--left'.\n" },
+	};
+	for (const auto & c : cases) {
+		std::vector<std::string> args = c.args;
+		args.push_back("wall.h6p");
+		SCOPED_TRACE(args.front());
+		const test::ProcessResult r = run(args);
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_EQ(r.err, c.err + CRITICAL);
+		EXPECT_EQ(r.out, "");
+		EXPECT_EQ(test::readFile(m_tmp.file("wall.h6p")), wall);
+		EXPECT_EQ(m_tmp.entries(), files);
+	}
+	// the short forms that are known are taken as they are: "-x" takes the next argument as its
+	// value, so that the project is missing
+	test::ProcessResult r = run({"-q", "-x", "0.01", "wall.h6p", "-o", "out.h6p"});
+	EXPECT_EQ(r.exitCode, 0) << r.err;
+	EXPECT_TRUE(test::readFile(m_tmp.file("out.h6p")).size() > 0);
+	r = run({"-x", "wall.h6p"});
+	EXPECT_EQ(r.exitCode, 1);
+	EXPECT_EQ(r.err, "Missing project file specification.\n");
+	EXPECT_EQ(test::readFile(m_tmp.file("wall.h6p")), wall);
+}
+
+
 // A project path that names a pipe or a device is refused before it is opened (a pipe would block
 // the program, a device be read without end), with exit code 1 and nothing written.
 TEST_F(HygrionDiscretiser, ProjectThatIsNoRegularFileIsRefused) {

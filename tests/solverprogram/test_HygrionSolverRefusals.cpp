@@ -732,3 +732,54 @@ TEST_F(HygrionSolverRefusal, WriteErrorNamesItsCause) {
 	EXPECT_NE(r.err.find(".h6o': File too large.\n", failure), std::string::npos) << r.err;
 	EXPECT_EQ(r.err.substr(r.err.size() - CRITICAL.size()), CRITICAL);
 }
+
+
+// A misspelt option is refused, not ignored: named with the known option nearest to it, exit
+// code 1, before anything is read or written (the heat-only wall would otherwise be computed
+// into "heat_wall/"). Every one left over is named, in order; with the help too, which is not
+// printed then. Two dashes do not end the options here: they are refused as well.
+TEST_F(HygrionSolverRefusal, MisspeltOptionsAreRefusedBeforeAnythingIsTouched) {
+	const std::string dashes = "Unknown option '--': the options do not end there, every argument that begins with a "
+							   "dash is read as an option (a file name that begins with a dash can be given as "
+							   "'./-name').\n";
+	const struct {
+		std::vector<std::string>	args;
+		std::string					err;
+	} cases[] = {
+		{ {"--num-thread=4"}, "Unknown option '--num-thread=4'; the nearest known option is '--num-threads'.\n" },
+		{ {"--restart-realtime-dtt=2"},
+		  "Unknown option '--restart-realtime-dtt=2'; the nearest known option is '--restart-realtime-dt'.\n" },
+		{ {"-q"}, "Unknown option '-q'.\n" },
+		{ {"--"}, dashes },
+		{ {"--", "-q"}, dashes + "Unknown option '-q'.\n" },
+		{ {"--Restart"}, "Unknown option '--Restart'; the nearest known option is '--restart'.\n" },
+		{ {"-V"}, "Unknown option '-V'; the nearest known option is '-v'.\n" },
+		{ {"--verbosity=0"}, "Unknown option '--verbosity=0'; the nearest known option is '--verbosity-level'.\n" },
+		{ {"--testinit"}, "Unknown option '--testinit'; the nearest known option is '--test-init'.\n" },
+		{ {"--output-directory=out"}, "Unknown option '--output-directory=out'; the nearest known option is "
+		  "'--output-dir'.\n" },
+		// this program does not continue from a chosen time
+		{ {"--restart-from=10 h"}, "Unknown option '--restart-from=10 h'; the nearest known option is "
+		  "'--restart-info'.\n" },
+		{ {"--quiet"}, "Unknown option '--quiet'.\n" },
+		{ {"--help", "--num-thread=4"},
+		  "Unknown option '--num-thread=4'; the nearest known option is '--num-threads'.\n" },
+		{ {"--num-thread=4", "--step-stats", "-q", "--restart-realtime-dtt=2"},
+		  "Unknown option '--num-thread=4'; the nearest known option is '--num-threads'.\n"
+		  "Unknown option '-q'.\n"
+		  "Unknown option '--restart-realtime-dtt=2'; the nearest known option is '--restart-realtime-dt'.\n" },
+	};
+	const std::vector<std::string> files = m_tmp.entries();
+	const std::string project = test::readFile(m_tmp.file("heat_wall.h6p"));
+	for (const auto & c : cases) {
+		std::vector<std::string> args = c.args;
+		args.push_back("heat_wall.h6p");
+		SCOPED_TRACE(args.front());
+		const test::ProcessResult r = run(args);
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_EQ(r.err, c.err + CRITICAL);
+		EXPECT_EQ(r.out, "");
+		EXPECT_EQ(m_tmp.entries(), files);
+	}
+	EXPECT_EQ(test::readFile(m_tmp.file("heat_wall.h6p")), project);
+}

@@ -2,6 +2,7 @@
 // information dialog (closed by a timer), a missing project, and a whole run that closes itself.
 
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,43 @@ TEST(SolverUIMain, InformationDialogs) {
 }
 
 
+// A misspelt option is refused in the information dialog, named with the known option nearest
+// to it, exit code 1, before anything is read or written: no window, no output folder (with
+// "--test-init" and "--close-on-exit" an option that was ignored would leave "wall/" behind
+// and end by itself). Each dialog the test closed is named in the test's log.
+TEST(SolverUIMain, MisspeltOptionsAreRefusedInTheDialog) {
+	test::TempDir dir;
+	const std::string project = test::exampleCopy(dir.path(), "wall", "2");
+	const std::vector<std::string> files = dir.entries();
+	const QString hint = "Use 'HygrionSolverUI --help' for help.";
+	struct Case { std::vector<std::string> args; QString error; };
+	const Case cases[] = {
+		{ {"--num-thread=4"}, "Unknown option '--num-thread=4'; the nearest known option is '--num-threads'." },
+		{ {"--restart-realtime-dtt=2"},
+		  "Unknown option '--restart-realtime-dtt=2'; the nearest known option is '--restart-realtime-dt'." },
+		{ {"-q"}, "Unknown option '-q'." },
+		{ {"--"}, "Unknown option '--': the options do not end there, every argument that begins with a dash is read "
+		  "as an option (a file name that begins with a dash can be given as './-name')." },
+		{ {"--closeonexit"}, "Unknown option '--closeonexit'; the nearest known option is '--close-on-exit'." },
+		{ {"--help", "-q"}, "Unknown option '-q'." },
+		{ {"--num-thread=4", "-q"},
+		  "Unknown option '--num-thread=4'; the nearest known option is '--num-threads'.\nUnknown option '-q'." },
+	};
+	for (const Case & c : cases) {
+		std::vector<std::string> args = c.args;
+		args.insert(args.end(), {"--test-init", "--close-on-exit", project});
+		SCOPED_TRACE(args.front());
+		Outcome o = runProgram(args);
+		EXPECT_EQ(o.exitCode, 1);
+		ASSERT_EQ(o.dialogs.size(), 1u);
+		std::cout << "InfoDialog shown and closed: " << o.dialogs[0].toStdString() << std::endl;
+		EXPECT_EQ(o.dialogs[0], c.error + "\n" + hint);
+		EXPECT_FALSE(o.windowSeen);
+		EXPECT_EQ(dir.entries(), files);
+	}
+}
+
+
 // Every dialog of the program stays within its screen: the information dialog, grown beyond the
 // screen while it is open (as a long text could make it), comes back inside it.
 TEST(SolverUIMain, DialogsStayWithinTheScreen) {
@@ -193,6 +231,11 @@ TEST(SolverUIMain, WithoutADisplay) {
 		{ {}, 1, "", "Missing or invalid project file argument." },
 		{ { "--num-threads=-1", project }, 1, "", "Use 'HygrionSolverUI --help' for help.\n" },
 		{ { "--restart-realtime-dt=-1", project }, 1, "", "Invalid value to '--restart-realtime-dt' option" },
+		// refused before the display is missed
+		{ { "--num-thread=4", project }, 1, "",
+		  "Unknown option '--num-thread=4'; the nearest known option is '--num-threads'.\n"
+		  "Use 'HygrionSolverUI --help' for help.\n" },
+		{ { "--", project }, 1, "", "Unknown option '--': the options do not end there" },
 		{ { project }, 1, "", "HygrionSolverUI: there is no display to open the window on" },
 	};
 	for (const Case & c : cases) {

@@ -64,9 +64,11 @@ int answerCommandLine(int argc, char * argv[], HYGRION::ArgParser & args, Consol
 	args.setAppName("HygrionSolverUI");
 	try {
 		args.parse(argc, argv);
+		// a misspelt option would otherwise be ignored
+		args.refuseUnknownOptions(FUNC_ID);
 	}
 	catch (KOR::Exception & ex) {
-		// a thread count out of range: an argument error
+		// a thread count out of range or an unknown option: an argument error
 		ex.writeMsgStackToError();
 		KOR::KOR_Message("Use 'HygrionSolverUI --help' for help.", KOR::MSG_ERROR, FUNC_ID, -1);
 		text = joined(console.m_lines);
