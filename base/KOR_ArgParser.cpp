@@ -271,8 +271,8 @@ std::string ArgParser::nearestOption(const std::string & argument) const {
 	std::size_t first = 0;
 	while (first < 2 && first < argument.size() && argument[first] == '-')
 		++first;
-	const std::string name = tolower_string(argument.substr(first, argument.find('=') == std::string::npos
-															   ? std::string::npos : argument.find('=') - first));
+	const std::size_t eqPos = argument.find('=', first);
+	const std::string name = tolower_string(argument.substr(first, eqPos == std::string::npos ? eqPos : eqPos - first));
 	if (name.empty())
 		return std::string();
 	const unsigned int limit = static_cast<unsigned int>(name.size() / 3);
@@ -282,8 +282,8 @@ std::string ArgParser::nearestOption(const std::string & argument) const {
 		const std::string lower = tolower_string(form);
 		const unsigned int d = levenshtein_distance(name, lower);
 		// one written in part, or with something added
-		const bool sameBeginning = std::min(name.size(), lower.size()) >= 3
-			&& lower.compare(0, std::min(name.size(), lower.size()), name, 0, std::min(name.size(), lower.size())) == 0;
+		const std::size_t common = std::min(name.size(), lower.size());
+		const bool sameBeginning = common >= 3 && lower.compare(0, common, name, 0, common) == 0;
 		if ((d <= limit || sameBeginning) && (nearest.empty() || d < nearestDistance)) {
 			nearest = written;
 			nearestDistance = d;
