@@ -18,6 +18,7 @@
 
 #include <KOR_Exception.h>
 #include <KOR_MessageHandlerRegistry.h>
+#include <KOR_TextEncoding.h>
 
 #include <HYGRION_Project.h>
 #include <HYGRION_SolverSettings.h>
@@ -27,6 +28,7 @@
 #include "AppTestSupport.h"
 #include "HyrConstructionWidget.h"
 #include "HyrMainWindow.h"
+#include "HyrMaterialNames.h"
 #include "HyrProjectCheck.h"
 #include "HyrProjectHandler.h"
 #include "ProjectCheckTestSupport.h"
@@ -518,4 +520,24 @@ TEST(HyrProjectCheckMainWindow, EightBitMaterialFileNamedOnceInTheLogPerLoad) {
 			ASSERT_TRUE(w.projectHandler().closeProject(&w));
 		}
 	}
+
+	// whatever comes first: the quiet reads (the dock's name look-up, the set-up trial) leave the
+	// warning to the check's read, which reaches the log
+	{
+		test::ModalScript dialogs;
+		w.projectHandler().loadProject(&w, file);
+	}
+	ASSERT_TRUE(w.projectHandler().isValid());
+	const std::size_t before = said();
+	KOR::TextLineDecoder::forgetWarnings();
+	const HYGRION::Project & project = w.projectHandler().project();
+	ASSERT_FALSE(project.m_materials.m_materialReferences.empty());
+	HyrMaterialNames names;
+	EXPECT_FALSE(names.shownName(project.m_materials.m_materialReferences.front()).isEmpty());
+	HYGRION_MODEL::Model::setupRefusals(project, [&w](const KOR::Path & f) {
+		return w.projectHandler().replacePathPlaceholders(f);
+	});
+	EXPECT_EQ(said(), before);
+	w.onProjectModified(13, nullptr);
+	EXPECT_EQ(said(), before + 1);
 }
