@@ -12,6 +12,7 @@
 #endif
 
 #include "KOR_MessageText.h"
+#include "KOR_TextEncoding.h"
 #include "KOR_Unit.h"
 
 namespace KOR {
@@ -913,27 +914,17 @@ std::size_t first_invalid_utf8(std::string_view text) {
 
 
 std::string invalid_utf8_message(std::string_view text, const std::string & fileName, unsigned long long line) {
+	const std::size_t invalid = first_invalid_utf8(text);
+	if (invalid != std::string_view::npos && text[invalid] == '\0')
+		return zero_byte_message(text, fileName, line);
 	if (fileName.empty()) {
 		if (line == 0)
 			return "Invalid UTF-8 byte sequence.";
 		return FormatString("Invalid UTF-8 byte sequence in line %1.").arg(line).str();
 	}
-	// every character of UTF-16 text that a file of ours would hold has a zero byte beside it,
-	// of UTF-32 text three: a byte-order mark, or zeros at every other place of the first bytes
-	// (at three of each four)
-	const auto zero = [&](std::size_t i) { return i < text.size() && text[i] == '\0'; };
-	const bool utf32 = text.size() >= 4 && (text.compare(0, 4, std::string_view("\xFF\xFE\0\0", 4)) == 0
-											|| text.compare(0, 4, std::string_view("\0\0\xFE\xFF", 4)) == 0
-											|| (!zero(0) && zero(1) && zero(2) && zero(3))
-											|| (zero(0) && zero(1) && zero(2) && !zero(3)));
-	if (utf32)
-		return FormatString("Invalid UTF-8 byte sequence in file '%1': the file holds UTF-32 text, it must be saved as "
-							"UTF-8.").arg(fileName).str();
-	const bool utf16 = text.size() >= 2 && (text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0
-											|| (zero(0) && zero(2)) || (zero(1) && zero(3)));
-	if (utf16)
-		return FormatString("Invalid UTF-8 byte sequence in file '%1': the file holds UTF-16 text, it must be saved as "
-							"UTF-8.").arg(fileName).str();
+	// a byte-order mark comes before the first zero byte
+	if (zero_byte_encoding(text) != nullptr)
+		return zero_byte_message(text, fileName, line);
 	if (line == 0)
 		return FormatString("Invalid UTF-8 byte sequence in file '%1'.").arg(fileName).str();
 	return FormatString("Invalid UTF-8 byte sequence in file '%1', line %2: the file must be saved as UTF-8.")

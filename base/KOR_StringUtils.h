@@ -427,11 +427,11 @@ std::size_t first_invalid_utf8(std::string_view text);
 
 /*! What is wrong with text of the file 'fileName' that is not valid UTF-8 (first_invalid_utf8()),
 	'text' being the line that holds the first invalid byte, or the whole text from the file's
-	start. Text in UTF-32 (a byte-order mark FF FE 00 00 or 00 00 FE FF, or three zero bytes
-	beside one other among the first four bytes of 'text') and in UTF-16 (a byte-order mark FF FE
-	or FE FF, or zero bytes at every other place of the first four) is named as such:
-	"Invalid UTF-8 byte sequence in file '<path>': the file holds UTF-16 text, it must be saved
-	as UTF-8." (UTF-32 alike); other text gives, with the line counted from 1, "Invalid UTF-8 byte sequence in
+	start. Text in UTF-32 or UTF-16 (KOR::zero_byte_encoding()), and text whose first invalid
+	byte is a zero byte, gives KOR::zero_byte_message() (KOR_TextEncoding.h): "Invalid UTF-8
+	byte sequence in file '<path>': the file holds UTF-16 text, it must be saved as UTF-8."
+	(UTF-32 alike) or "Zero byte in file '<path>', line 6, column 3: ...";
+	other text gives, with the line counted from 1, "Invalid UTF-8 byte sequence in
 	file '<path>', line 6: the file must be saved as UTF-8." and without a line (0) "Invalid
 	UTF-8 byte sequence in file '<path>'.". Without a file name: "Invalid UTF-8 byte sequence."
 	or "Invalid UTF-8 byte sequence in line 6.".

@@ -1,5 +1,6 @@
 #include "KOR_TextEncoding.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <set>
@@ -29,13 +30,21 @@ inline std::size_t utf8Length(unsigned int cp) {
 
 
 const char * eight_bit_encoding_name(EightBitEncoding encoding) {
-	return encoding == EBE_ISO_8859_15 ? "ISO 8859-15" : "Windows-1252";
+	switch (encoding) {
+		case EBE_WINDOWS_1252: return "Windows-1252";
+		case EBE_ISO_8859_15: return "ISO 8859-15";
+		case EBE_ISO_8859_15_WINDOWS_1252: return "ISO 8859-15, bytes 80 to 9F as Windows-1252";
+	}
+	return "";
 }
 
 
 unsigned int eight_bit_code_point(unsigned char byte, EightBitEncoding encoding) {
+	const bool windows80To9F = encoding == EBE_WINDOWS_1252 || encoding == EBE_ISO_8859_15_WINDOWS_1252;
+	if (windows80To9F && byte >= 0x80 && byte <= 0x9F)
+		return WINDOWS_1252_80_TO_9F[byte - 0x80];
 	if (encoding == EBE_WINDOWS_1252)
-		return byte >= 0x80 && byte <= 0x9F ? WINDOWS_1252_80_TO_9F[byte - 0x80] : byte;
+		return byte;
 	switch (byte) {
 		case 0xA4: return 0x20AC;	// euro sign
 		case 0xA6: return 0x0160;	// S caron
@@ -91,6 +100,53 @@ std::string eight_bit_to_utf8_copy(std::string_view text, EightBitEncoding encod
 }
 
 
+// every character of UTF-16 text that a file of ours would hold has a zero byte beside it, of
+// UTF-32 text three: a byte-order mark, or zeros at every other place of the first bytes (at
+// three of each four)
+const char * zero_byte_encoding(std::string_view text) {
+	const auto zero = [&](std::size_t i) { return i < text.size() && text[i] == '\0'; };
+	const bool utf32 = text.size() >= 4 && (text.compare(0, 4, std::string_view("\xFF\xFE\0\0", 4)) == 0
+											|| text.compare(0, 4, std::string_view("\0\0\xFE\xFF", 4)) == 0
+											|| (!zero(0) && zero(1) && zero(2) && zero(3))
+											|| (zero(0) && zero(1) && zero(2) && !zero(3)));
+	if (utf32)
+		return "UTF-32";
+	const bool utf16 = text.size() >= 2 && (text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0
+											|| (zero(0) && zero(2)) || (zero(1) && zero(3)));
+	return utf16 ? "UTF-16" : nullptr;
+}
+
+
+std::string zero_byte_message(std::string_view text, const std::string & fileName, unsigned long long line) {
+	const unsigned long long column = text.find('\0') + 1;
+	if (fileName.empty()) {
+		if (line == 0)
+			return "Zero byte in the text: no text holds one.";
+		return FormatString("Zero byte in line %1, column %2: no text holds one.").arg(line).arg(column).str();
+	}
+	if (const char * encoding = zero_byte_encoding(text))
+		return FormatString("Invalid UTF-8 byte sequence in file '%1': the file holds %2 text, it must be saved as "
+							"UTF-8.").arg(fileName).arg(encoding).str();
+	if (line == 0)
+		return FormatString("Zero byte in file '%1': no text holds one, the file is damaged or is no text file.")
+			   .arg(fileName).str();
+	return FormatString("Zero byte in file '%1', line %2, column %3: no text holds one, the file is damaged or is no "
+						"text file.").arg(fileName).arg(line).arg(column).str();
+}
+
+
+bool has_lone_carriage_return(std::string_view line) {
+	const std::size_t cr = line.find('\r');
+	return cr != std::string_view::npos && line.find_first_not_of('\r', cr) != std::string_view::npos;
+}
+
+
+std::string lone_carriage_return_message(const std::string & fileName, unsigned long long line) {
+	return FormatString("The lines of file '%1' end in a lone carriage return (CR, seen in line %2): the file must be "
+						"saved with the line ends LF or CR LF.").arg(fileName).arg(line).str();
+}
+
+
 TextLineDecoder::TextLineDecoder(const std::string & fileName, EightBitEncoding encoding) :
 	m_fileName(fileName),
 	m_encoding(encoding)
@@ -101,6 +157,7 @@ TextLineDecoder::TextLineDecoder(const std::string & fileName, EightBitEncoding 
 void TextLineDecoder::start(const std::string & fileName) {
 	m_fileName = fileName;
 	m_firstEightBitLine = 0;
+	m_took80To9F = false;
 	m_refusal.clear();
 }
 
@@ -108,9 +165,13 @@ void TextLineDecoder::start(const std::string & fileName) {
 bool TextLineDecoder::takeEightBit(std::string & line, unsigned long long lineNumber) {
 	const std::size_t invalid = first_invalid_utf8(line);
 	if (std::memchr(line.data() + invalid, '\0', line.size() - invalid) != nullptr) {
-		m_refusal = invalid_utf8_message(line, m_fileName, lineNumber);
+		m_refusal = zero_byte_message(line, m_fileName, lineNumber);
 		return false;
 	}
+	if (m_encoding == EBE_ISO_8859_15_WINDOWS_1252 && !m_took80To9F)
+		m_took80To9F = std::any_of(line.begin(), line.end(), [](char c) {
+			return static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) <= 0x9F;
+		});
 	eight_bit_to_utf8(line, m_encoding);
 	if (m_firstEightBitLine == 0)
 		m_firstEightBitLine = lineNumber;
@@ -151,8 +212,10 @@ bool TextLineDecoder::takeLines(std::string & text, unsigned long long firstLine
 std::string TextLineDecoder::warning(const std::string & source) const {
 	if (m_firstEightBitLine == 0)
 		return std::string();
+	const EightBitEncoding taken = m_encoding == EBE_ISO_8859_15_WINDOWS_1252 && !m_took80To9F ? EBE_ISO_8859_15
+																							 : m_encoding;
 	return FormatString("%1, line %2 is not UTF-8 text: such lines are read as %3.").arg(source)
-		   .arg(m_firstEightBitLine).arg(eight_bit_encoding_name(m_encoding)).str();
+		   .arg(m_firstEightBitLine).arg(eight_bit_encoding_name(taken)).str();
 }
 
 
@@ -170,12 +233,18 @@ SaidWarnings & saidWarnings() {
 	return said;
 }
 
+/*! The number of UnheardScope objects of the thread. */
+thread_local unsigned int t_unheard = 0;
+
 } // namespace
 
 
 void TextLineDecoder::warn(const std::string & source, const char * functionId) const {
 	const std::string text = warning(source);
 	if (text.empty())
+		return;
+	// a read nobody hears of leaves the warning to be said by one that the user hears of
+	if (t_unheard > 0)
 		return;
 	{
 		SaidWarnings & said = saidWarnings();
@@ -199,6 +268,16 @@ void TextLineDecoder::forgetWarnings() {
 	SaidWarnings & said = saidWarnings();
 	const std::lock_guard<std::mutex> lock(said.m_mutex);
 	said.m_said.clear();
+}
+
+
+TextLineDecoder::UnheardScope::UnheardScope() {
+	++t_unheard;
+}
+
+
+TextLineDecoder::UnheardScope::~UnheardScope() {
+	--t_unheard;
 }
 
 } // namespace KOR

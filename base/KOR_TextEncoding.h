@@ -33,10 +33,18 @@ enum EightBitEncoding {
 		A8 S and s with caron, B4 and B8 Z and z with caron, BC and BD OE and oe, BE Y with
 		diaeresis; 80 to 9F are the control characters U+0080 to U+009F.
 	*/
-	EBE_ISO_8859_15
+	EBE_ISO_8859_15,
+	/*! ISO 8859-15 from A0 on, Windows-1252 at 80 to 9F: the text of material and CCD files,
+		which older tools of the suite wrote in ISO 8859-15 and editors on Windows write in
+		Windows-1252. ISO 8859-15 has only control characters at 80 to 9F, which no such text
+		holds; there a byte is the punctuation an editor on Windows wrote (84 and 93 the
+		German quotes, 80 the euro sign). The five bytes Windows-1252 leaves undefined stay
+		the control characters of their value, as there: the byte is kept, not replaced.
+	*/
+	EBE_ISO_8859_15_WINDOWS_1252
 };
 
-/*! "Windows-1252" or "ISO 8859-15". */
+/*! "Windows-1252", "ISO 8859-15" or "ISO 8859-15, bytes 80 to 9F as Windows-1252". */
 const char * eight_bit_encoding_name(EightBitEncoding encoding);
 
 /*! The Unicode code point of the byte in the encoding. */
@@ -50,6 +58,36 @@ void eight_bit_to_utf8(std::string & text, EightBitEncoding encoding);
 
 /*! The UTF-8 form of 8-bit text (eight_bit_to_utf8()). */
 std::string eight_bit_to_utf8_copy(std::string_view text, EightBitEncoding encoding);
+
+
+/*! "UTF-32" or "UTF-16" when the first bytes of 'text' (a line, or a file's text from its
+	start) are those of text in that encoding, named by its byte-order mark or by the zero bytes
+	beside its characters; null otherwise.
+*/
+const char * zero_byte_encoding(std::string_view text);
+
+/*! What is wrong with text of the file 'fileName' that holds a zero byte, 'text' being the line
+	that holds it (or the whole text from the file's start): text in UTF-16 or UTF-32 is named as
+	KOR::invalid_utf8_message() names it; other text gives "Zero byte in file '<path>', line 6,
+	column 3: no text holds one, the file is damaged or is no text file." (the column of the
+	first zero byte, counted in bytes from 1), without a line "Zero byte in file '<path>': no
+	text holds one, ...". Without a file name: "Zero byte in line 6, column 3: no text holds
+	one." or "Zero byte in the text: no text holds one.". KOR::invalid_utf8_message() gives it
+	for text whose first invalid byte is a zero byte.
+*/
+std::string zero_byte_message(std::string_view text, const std::string & fileName, unsigned long long line = 0);
+
+/*! True when 'line', read up to a line feed, holds a carriage return that more than carriage
+	returns follow: the lines of its file end in a lone CR (as programs of the classic Mac OS
+	wrote them), and what was read as one line holds many.
+*/
+bool has_lone_carriage_return(std::string_view line);
+
+/*! The refusal of a file whose lines end in a lone carriage return (has_lone_carriage_return()
+	of its line 'line'): "The lines of file '<path>' end in a lone carriage return (CR, seen in
+	line 1): the file must be saved with the line ends LF or CR LF."
+*/
+std::string lone_carriage_return_message(const std::string & fileName, unsigned long long line);
 
 
 /*! The text lines of one file as its reader takes them: a line that is valid UTF-8 stays as
@@ -94,9 +132,9 @@ public:
 	*/
 	bool takeLines(std::string & text, unsigned long long firstLine = 1);
 
-	/*! What is wrong with the line refused last (KOR::invalid_utf8_message()): the encoding of
-		a file in UTF-16 or UTF-32, else "Invalid UTF-8 byte sequence in file '<path>', line 6:
-		the file must be saved as UTF-8."; empty while none was refused.
+	/*! What is wrong with the line refused last (KOR::zero_byte_message()): the encoding of a
+		file in UTF-16 or UTF-32, else "Zero byte in file '<path>', line 6, column 3: no text
+		holds one, the file is damaged or is no text file."; empty while none was refused.
 	*/
 	const std::string & refusal() const { return m_refusal; }
 
@@ -105,12 +143,16 @@ public:
 
 	/*! Empty while no line was taken as 8-bit text; otherwise "<source>, line 6 is not UTF-8
 		text: such lines are read as Windows-1252.", 'source' naming the file as the reader's
-		other messages do ("Climate data file '<path>'").
+		other messages do ("Climate data file '<path>'"). It names the encoding the lines were
+		taken in: for EBE_ISO_8859_15_WINDOWS_1252 "ISO 8859-15" while none of them held a byte
+		from 80 to 9F.
 	*/
 	std::string warning(const std::string & source) const;
 
 	/*! Writes warning() as a warning message (verbosity level 1) when it is not empty, and, while
-		setWarnOnce() is on, when it was not said before since the last forgetWarnings().
+		setWarnOnce() is on, when it was not said before since the last forgetWarnings(). Within
+		an UnheardScope it says nothing and uses up nothing: the next read that reaches the user
+		warns.
 	*/
 	void warn(const std::string & source, const char * functionId) const;
 
@@ -125,6 +167,19 @@ public:
 	*/
 	static void forgetWarnings();
 
+	/*! While it lives, warn() on the creating thread says nothing and uses up nothing: for a
+		read whose messages nobody reads (one that only looks for a name, a trial whose result
+		is what it refuses), which leaves the warning to the next read that reaches the user.
+		Scopes nest; each ends on its own thread.
+	*/
+	class UnheardScope {
+	public:
+		UnheardScope();
+		~UnheardScope();
+		UnheardScope(const UnheardScope &) = delete;
+		UnheardScope & operator=(const UnheardScope &) = delete;
+	};
+
 private:
 	/*! take() of a line that is not valid UTF-8. */
 	bool takeEightBit(std::string & line, unsigned long long lineNumber);
@@ -134,6 +189,8 @@ private:
 	std::string			m_fileName;
 	EightBitEncoding	m_encoding;
 	unsigned long long	m_firstEightBitLine = 0;
+	/*! A line taken as 8-bit text held a byte from 80 to 9F. */
+	bool				m_took80To9F = false;
 	std::string			m_refusal;
 };
 

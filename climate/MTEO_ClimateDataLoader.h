@@ -171,9 +171,9 @@ public:
 		for the quantity under CLIMATE_FILE_POLICY: otherwise RF_IMPOSSIBLE_VALUE with 'errmsg'
 		"line <n>, column <c>: <why>"; relative humidities rounded to 100 % are warned about
 		once. The comment and quantity lines are text: one that is not UTF-8 is taken as ISO
-		8859-15 (KOR::TextLineDecoder), with one warning naming the file and its first such line;
-		one with a zero byte gives RF_NOT_UTF8 with 'errmsg' the message naming file and line, or
-		the encoding of a file in UTF-16 or UTF-32 (KOR::invalid_utf8_message()).
+		8859-15, 80 to 9F as Windows-1252 (KOR::TextLineDecoder), with one warning; a zero byte,
+		or lines ending in a lone CR, give RF_NOT_UTF8 with 'errmsg' the message (file and line),
+		or the encoding of a file in UTF-16 or UTF-32 (KOR::zero_byte_message()).
 	*/
 	static ReadFunctionReturnValues readCCDFile(const KOR::Path & path, std::vector<double> & timePoints,
 												std::vector<double> & values, std::string & comment,

@@ -60,6 +60,9 @@ void ClimateDataLoader::readClimateDataBBSRDat(const KOR::Path & path, bool head
 		for (std::string & line : lines) {
 			if (!std::getline(in, line))
 				throw KOR::Exception("Missing header lines.\n", FUNC_ID);
+			// in a file whose lines end in a lone CR the first line holds the whole file
+			if (KOR::has_lone_carriage_return(line))
+				throw KOR::Exception(KOR::lone_carriage_return_message(path.str(), lineNumber + 1), FUNC_ID);
 			text.takeOrThrow(line, ++lineNumber, FUNC_ID);
 		}
 		const double easting = valueFromParaString(lines[1]);

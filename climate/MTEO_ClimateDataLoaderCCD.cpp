@@ -117,11 +117,17 @@ ClimateDataLoader::ReadFunctionReturnValues ClimateDataLoader::readCCDFile(const
 	unsigned int unitLine = 0;
 	// the comments and the quantity line in UTF-8, or else in the 8-bit text of older files
 	// of the suite; the data lines hold numbers (and comments that are skipped)
-	KOR::TextLineDecoder text(path.str(), KOR::EBE_ISO_8859_15);
+	KOR::TextLineDecoder text(path.str(), KOR::EBE_ISO_8859_15_WINDOWS_1252);
 
 	// header: comment and blank lines up to the quantity line
 	while (std::getline(in, line)) {
 		++lineNumber;
+		// in a file whose lines end in a lone CR the first line holds the whole file (given as
+		// the return value whose message is 'errmsg' itself)
+		if (KOR::has_lone_carriage_return(line)) {
+			errmsg = KOR::lone_carriage_return_message(path.str(), lineNumber);
+			return RF_NOT_UTF8;
+		}
 		if (!text.take(line, lineNumber)) {
 			errmsg = text.refusal();
 			return RF_NOT_UTF8;

@@ -118,6 +118,9 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 		std::vector<std::string> fields;
 		if (!std::getline(in, line))
 			throw KOR::Exception("Error reading line 1.", FUNC_ID);
+		// in a file whose lines end in a lone CR the first line holds the whole file
+		if (KOR::has_lone_carriage_return(line))
+			throw KOR::Exception(KOR::lone_carriage_return_message(path.str(), 1), FUNC_ID);
 		text.takeOrThrow(line, 1, FUNC_ID);
 		splitEPWLine(std::move(line), fields);
 		if (fields.size() < 10)

@@ -385,7 +385,7 @@ void Material::read(const KOR::Path & filename) {
 		std::vector<std::string> & lines = reader.m_lines;
 		// names, comments and keywords in UTF-8, or else in the 8-bit text of older files of the
 		// suite; the first line read is the rest of the head's line, or the file's first line
-		KOR::TextLineDecoder text(filename.str(), KOR::EBE_ISO_8859_15);
+		KOR::TextLineDecoder text(filename.str(), KOR::EBE_ISO_8859_15_WINDOWS_1252);
 		for (std::size_t i = 0; i < lines.size(); ++i)
 			text.takeOrThrow(lines[i], i + 1, READ_FUNC_ID);
 
@@ -513,7 +513,8 @@ void Material::readASCII(std::istream & in, bool preV6) {
 		std::string content = withLineFeeds(whole.str());
 		whole.str(std::string());
 		// UTF-8, or else the 8-bit text of older files of the suite, as read() takes it
-		KOR::TextLineDecoder decoder(m_filename.isValid() ? m_filename.str() : std::string(), KOR::EBE_ISO_8859_15);
+		KOR::TextLineDecoder decoder(m_filename.isValid() ? m_filename.str() : std::string(),
+									 KOR::EBE_ISO_8859_15_WINDOWS_1252);
 		if (!decoder.takeLines(content))
 			throw KOR::Exception(decoder.refusal(), READ_ASCII_FUNC_ID);
 		std::istringstream text(content);

@@ -59,24 +59,31 @@ void removeLeftovers(const Directories & dirs) {
 }
 
 
-/*! Warns of every file in the results directory of 'dirs' that holds rows a continued run
-	could not put back (ModelImpl::heldRowsFileOf()): no run removes them.
+/*! Warns of every file in the results directory of 'dirs', or in its output root (where they
+	go when the results directory takes none), that holds rows a continued run could not put
+	back (ModelImpl::heldRowsFileOf()): no run removes them.
 */
 void warnOfHeldRows(const Directories & dirs) {
-	std::vector<std::string> names;
-	std::error_code ec;
-	for (std::filesystem::directory_iterator it(dirs.m_resultsDir.osStr(), ec), end; !ec && it != end; it.increment(ec)) {
-		const std::string name = it->path().filename().string();
-		std::error_code typeError;
-		if (!ModelImpl::outputFileOfHeldRows(name).empty() && it->is_regular_file(typeError))
-			names.push_back(name);
+	for (const KOR::Path & dir : { dirs.m_resultsDir, dirs.m_rootDir }) {
+		std::vector<std::string> names;
+		std::error_code ec;
+		for (std::filesystem::directory_iterator it(dir.osStr(), ec), end; !ec && it != end; it.increment(ec)) {
+			const std::string name = it->path().filename().string();
+			std::error_code typeError;
+			if (!ModelImpl::outputFileOfHeldRows(name).empty() && it->is_regular_file(typeError))
+				names.push_back(name);
+		}
+		std::sort(names.begin(), names.end());
+		for (const std::string & name : names) {
+			const KOR::Path output = dirs.m_resultsDir / ModelImpl::outputFileOfHeldRows(name);
+			KOR::KOR_Message(KOR::FormatString("File '%1' holds rows of output file '%2' that a continued run could not "
+				"put back: its rows after the restart time of that run, as they were before it. No run removes it. A "
+				"--restart from that run's check point computes these rows again; to put them back instead, append the "
+				"file to the output file while that ends at the restart time (cat '%1' >> '%2'), then remove it. Rows "
+				"of the same output file that a later run could not put back go to '%3-2', '%3-3' and so on.")
+				.arg(dir / name).arg(output).arg(output.str() + ".kept"), KOR::MSG_WARNING, "[Model::init]", 1);
+		}
 	}
-	std::sort(names.begin(), names.end());
-	for (const std::string & name : names)
-		KOR::KOR_Message(KOR::FormatString("File '%1' holds rows of output file '%2' that a continued run could not put "
-			"back: its rows after the restart time of that run, as they were before it. No run removes it; remove it "
-			"once you no longer need them.").arg(dirs.m_resultsDir / name)
-			.arg(dirs.m_resultsDir / ModelImpl::outputFileOfHeldRows(name)), KOR::MSG_WARNING, "[Model::init]", 1);
 }
 
 

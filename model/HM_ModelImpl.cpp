@@ -15,6 +15,7 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageHandlerRegistry.h>
 #include <KOR_MessageIndentor.h>
+#include <KOR_TextEncoding.h>
 
 #include "HM_Quantities.h"
 
@@ -134,6 +135,7 @@ STEPRA::RestartFingerprint ModelImpl::restartFingerprintOf(const KOR::Path & pro
 		void msg(const std::string &, KOR::msg_type_t, const char *, int) override {}
 	} quiet;
 	const KOR::ThreadMessageHandlerScope scope(&quiet);
+	const KOR::TextLineDecoder::UnheardScope unheard;
 	struct RestoreSelf {
 		ModelImpl * m_saved = ModelImpl::m_self;
 		~RestoreSelf() { ModelImpl::m_self = m_saved; }

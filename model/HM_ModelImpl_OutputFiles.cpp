@@ -655,10 +655,13 @@ struct HeldRows {
 };
 
 /*! Moves the rows of output file 'file' kept in 'kept' (in the var directory) beside it
-	(ModelImpl::heldRowsFileOf()): a rename, which needs no space on a full disk, else a copy.
-	When neither succeeds they stay in 'kept', and the note says that the next run removes them.
+	(ModelImpl::heldRowsFileOf()): a rename, which needs no space on a full disk, else a copy;
+	when neither succeeds (a results folder that cannot be written, on another file system that
+	is full), a rename into the output root 'rootDir', which is on the var directory's file
+	system, under the same rule of names. Only when that fails too they stay in 'kept', and the
+	note says that the next run removes them.
 */
-HeldRows holdRows(const KOR::Path & file, const KOR::Path & kept) {
+HeldRows holdRows(const KOR::Path & file, const KOR::Path & kept, const KOR::Path & rootDir) {
 	const KOR::Path target = ModelImpl::heldRowsFileOf(file);
 	std::error_code ec;
 	std::filesystem::rename(kept.osStr(), target.osStr(), ec);
@@ -669,8 +672,17 @@ HeldRows holdRows(const KOR::Path & file, const KOR::Path & kept) {
 		std::filesystem::remove(kept.osStr(), ec);
 		return HeldRows{target, ", which no run removes"};
 	}
-	return HeldRows{kept, KOR::FormatString(", which cannot be moved to '%1' (%2): move it out of that folder before the "
-		"next run into this one, which removes it").arg(target).arg(reason.empty() ? ec.message() : reason).str()};
+	if (reason.empty())
+		reason = ec.message();
+	const KOR::Path inRoot = ModelImpl::heldRowsFileOf(rootDir / file.filename());
+	std::error_code rootError;
+	std::filesystem::rename(kept.osStr(), inRoot.osStr(), rootError);
+	if (!rootError)
+		return HeldRows{inRoot, KOR::FormatString(" (they cannot be moved to '%1': %2), which no run removes").arg(target)
+			.arg(reason).str()};
+	return HeldRows{kept, KOR::FormatString(", which cannot be moved to '%1' (%2) nor to '%3' (%4): move it out of that "
+		"folder before the next run into this one, which removes it").arg(target).arg(reason).arg(inRoot)
+		.arg(rootError.message()).str()};
 }
 
 
@@ -1016,8 +1028,8 @@ bool ModelImpl::restoreContinuedOutputFiles() {
 		}
 		all = false;
 		// the rows the message names leave the var directory, whose leftovers the next start
-		// removes, for a place beside the file that no run touches
-		const HeldRows held = c.m_keptFile.isValid() ? holdRows(c.m_file, c.m_keptFile) : HeldRows();
+		// removes, for a place that no run touches
+		const HeldRows held = c.m_keptFile.isValid() ? holdRows(c.m_file, c.m_keptFile, m_dirs.m_rootDir) : HeldRows();
 		if (c.m_keptFile.isValid() && !keptWhole) {
 			KOR::KOR_Message(KOR::FormatString("Cannot put output file '%1' back as it was before the continued run; it "
 											   "ends at the restart time, and a continued run writes its rows after it "
@@ -1025,9 +1037,17 @@ bool ModelImpl::restoreContinuedOutputFiles() {
 							 .arg(c.m_file).arg(held.m_file).arg(held.m_note), KOR::MSG_WARNING, FUNC_ID, -1);
 		}
 		else if (c.m_keptFile.isValid()) {
+			// the file ends at the restart time unless it could not even be cut back
+			const std::string back = atCut[i]
+				? KOR::FormatString("append that file to the output file, which ends at the restart time (cat '%1' >> "
+									"'%2')").arg(held.m_file).arg(c.m_file).str()
+				: KOR::FormatString("cut the output file to its first %1 bytes (its rows up to the restart time) and "
+									"append that file to it").arg(static_cast<unsigned long long>(c.m_cut)).str();
 			KOR::KOR_Message(KOR::FormatString("Cannot put output file '%1' back as it was before the continued run; its "
-											   "rows after the restart time are kept in '%2'%3.").arg(c.m_file)
-							 .arg(held.m_file).arg(held.m_note), KOR::MSG_WARNING, FUNC_ID, -1);
+											   "rows after the restart time, as they were before that run, are kept in "
+											   "'%2'%3. A --restart from the check point computes these rows again; to "
+											   "put them back instead, %4.").arg(c.m_file)
+							 .arg(held.m_file).arg(held.m_note).arg(back), KOR::MSG_WARNING, FUNC_ID, -1);
 		}
 		else {
 			KOR::KOR_Message(KOR::FormatString("Cannot cut output file '%1' back to its size before the continued run.")

@@ -10,12 +10,15 @@
 #include <KOR_Exception.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageHandlerRegistry.h>
+#include <KOR_TextEncoding.h>
 
 namespace HYGRION_MODEL {
 
 namespace {
 
-/*! Keeps every message of the trial out of the log while it lives: the refusals are its result. */
+/*! Keeps every message of the trial out of the log while it lives: the refusals are its result.
+	A warning said once (an 8-bit material file) is left to a read that reaches the log.
+*/
 class QuietTrial : public KOR::MessageHandler {
 public:
 	QuietTrial() : m_scope(this) {}
@@ -23,7 +26,8 @@ public:
 	QuietTrial & operator=(const QuietTrial &) = delete;
 	void msg(const std::string &, KOR::msg_type_t, const char *, int) override {}
 private:
-	KOR::ThreadMessageHandlerScope	m_scope;
+	KOR::ThreadMessageHandlerScope			m_scope;
+	KOR::TextLineDecoder::UnheardScope		m_unheard;
 };
 
 /*! True when 'refusals' holds one of 'kind' named 'name'. */

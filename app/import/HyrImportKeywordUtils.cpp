@@ -36,11 +36,14 @@ std::vector<std::string> valueWords(const std::string & value) {
 }
 
 
-bool setParameterFromText(KOR::Parameter & para, const std::string & name, const std::string & text) {
+bool setParameterFromText(KOR::Parameter & para, const std::string & name, const std::string & text,
+						  const std::string & unit, const std::string & line)
+{
 	// a refused text may still have changed the value: set a copy
 	KOR::Parameter p = para;
 	if (!p.set(name, text))
 		return false;
+	KOR::checkParameterUnit(p, unit, "[setParameterFromText]", std::string(), "line '" + line + "'");
 	para = p;
 	return true;
 }

@@ -37,24 +37,31 @@ std::vector<std::string> valueWords(const std::string & value);
 
 /*! Sets 'para' from a value text, a number and a unit name separated by blanks ("8 h"), under
 	'name' (KOR::Parameter::set). A text without number or unit leaves 'para' unchanged and
-	gives false. Throws KOR::Exception for a unit name that the unit table does not know.
+	gives false. Throws KOR::Exception for a unit name that the unit table does not know, and,
+	as the project reader refuses it, for a unit that does not fit 'unit', the unit of the
+	parameter's keyword (KOR::checkParameterUnit(); none: empty), naming the line 'line' it was
+	read from: "Parameter 'Duration' has the value '10 t' in a unit that cannot be converted to
+	'd' (line 'INTERVAL = 10 t 1 h')."
 */
-bool setParameterFromText(KOR::Parameter & para, const std::string & name, const std::string & text);
+bool setParameterFromText(KOR::Parameter & para, const std::string & name, const std::string & text,
+						  const std::string & unit, const std::string & line);
 
 /*! The parameters of a block: for each version-5 keyword of 'table' whose value 'block' gives,
 	the parameter of its index set from that value (setParameterFromText()) under the name
 	that the keyword list gives the index in 'category'. Keywords are read in the table's
 	order; a value without number or unit leaves its parameter unchanged. Throws
-	KOR::Exception for an unknown unit name.
+	KOR::Exception for an unknown unit name and for a unit that does not fit the keyword's.
 */
 template <typename Index>
 void importParameters(const std::vector<std::string> & block, const std::map<std::string, Index> & table,
 					  const char * category, KOR::Parameter * parameters)
 {
 	for (const auto & entry : table) {
-		const std::string value = findKeywordValue(block, entry.first);
+		const std::string line = findKeywordLine(block, entry.first);
+		const std::string value = keywordValue(line);
 		if (!value.empty())
-			setParameterFromText(parameters[entry.second], HYGRION::KeywordList::Keyword(category, entry.second), value);
+			setParameterFromText(parameters[entry.second], HYGRION::KeywordList::Keyword(category, entry.second), value,
+								 HYGRION::KeywordList::Unit(category, entry.second), line);
 	}
 }
 

@@ -62,11 +62,13 @@ void HyrProjectImportDialog::importConditions(const BoundaryConditionSelections 
 			{ HYGRION::Init::DIC_RELATIVE_HUMIDITY,	"DEFAULT_RELHUM" },
 		};
 		for (const auto & d : defaults) {
-			const std::string value = findKeywordValue(lines, d.keyword);
+			const std::string line = findKeywordLine(lines, d.keyword);
+			const std::string value = keywordValue(line);
 			// a text without number or unit keeps the default of the new project
 			if (!value.empty())
 				setParameterFromText(m_project.m_init.m_defaultInitialCondition[d.index],
-									 HYGRION::KeywordList::Keyword("Init::defaultInitialCondition_t", d.index), value);
+									 HYGRION::KeywordList::Keyword("Init::defaultInitialCondition_t", d.index), value,
+									 HYGRION::KeywordList::Unit("Init::defaultInitialCondition_t", d.index), line);
 		}
 	}
 	catch (KOR::Exception & ex) {
@@ -121,8 +123,9 @@ std::string HyrProjectImportDialog::importOnOffSchedule(const std::vector<std::s
 	KOR::Parameter end;
 	// a schedule switches at points in time: other quantities would not read as one again
 	const unsigned int seconds = KOR::Unit("s").base_id();
-	if (setParameterFromText(start, "Start", startText) && start.IO_unit.base_id() == seconds
-		&& setParameterFromText(end, "End", endText) && end.IO_unit.base_id() == seconds)
+	// (checked here: a time in another unit is reported, and the schedule left out)
+	if (setParameterFromText(start, "Start", startText, std::string(), std::string()) && start.IO_unit.base_id() == seconds
+		&& setParameterFromText(end, "End", endText, std::string(), std::string()) && end.IO_unit.base_id() == seconds)
 	{
 		return findOrCreateOnOffSchedule(start, end);
 	}

@@ -40,11 +40,13 @@ void HyrProjectImportDialog::importInit() {
 		const std::string startYear = findKeywordValue(lines, "START_YEAR");
 		if (!startYear.empty())
 			init.m_intPara[HYGRION::Init::SIP_START_YEAR].value = KOR::string2val<int>(startYear);
-		const std::string duration = findKeywordValue(lines, "DURATION");
+		const std::string durationLine = findKeywordLine(lines, "DURATION");
+		const std::string duration = keywordValue(durationLine);
 		if (!duration.empty()) {
 			// a text without number or unit leaves the duration as it was
 			setParameterFromText(interval.m_para[HYGRION::Interval::P_DURATION],
-								 HYGRION::KeywordList::Keyword("Interval::para_t", HYGRION::Interval::P_DURATION), duration);
+								 HYGRION::KeywordList::Keyword("Interval::para_t", HYGRION::Interval::P_DURATION), duration,
+								 HYGRION::KeywordList::Unit("Interval::para_t", HYGRION::Interval::P_DURATION), durationLine);
 		}
 
 		const KOR::Parameter & d = interval.m_para[HYGRION::Interval::P_DURATION];

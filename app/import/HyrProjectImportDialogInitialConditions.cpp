@@ -38,9 +38,11 @@ void HyrProjectImportDialog::importInitialConditions(const std::vector<std::stri
 		}
 		ic.m_type = typeIt->second;
 		// a value without unit stays unset, for the project check to report
-		const std::string value = findKeywordValue(block, "VALUE");
+		const std::string line = findKeywordLine(block, "VALUE");
+		const std::string value = keywordValue(line);
 		if (!value.empty())
-			setParameterFromText(ic.m_value, "Value", value);
+			setParameterFromText(ic.m_value, "Value", value, HYGRION::KeywordList::Unit("InitialCond::condition_t", ic.m_type),
+								 line);
 		ic.m_reference = findKeywordValue(block, "REFERENCED_NAME");
 		m_project.m_conditions.m_icList.push_back(ic);
 	}

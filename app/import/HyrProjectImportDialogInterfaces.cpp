@@ -77,7 +77,9 @@ void HyrProjectImportDialog::importInterfaces(const std::vector<std::string> & w
 			}
 			else if (findKeywordValue(*bcBlock, "TYPE") == "SHWRAD") {
 				KOR::Parameter absorption;
-				if (!setParameterFromText(absorption, absorptionName, findKeywordValue(*bcBlock, "SURABSOR"))) {
+				const std::string line = findKeywordLine(*bcBlock, "SURABSOR");
+				if (!setParameterFromText(absorption, absorptionName, keywordValue(line),
+										  Interface::parameterUnit(Interface::P_OUTDOOR_ADSORPTION_COEFFICIENT), line)) {
 					logError(tr("Invalid parameter 'SURABSOR' in BC '%1'").arg(name));
 				}
 				else {
@@ -102,8 +104,12 @@ void HyrProjectImportDialog::importInterfaces(const std::vector<std::string> & w
 			wallName = wallIt->second;
 			KOR::Parameter orientation;
 			KOR::Parameter inclination;
-			if (setParameterFromText(orientation, orientationName, findKeywordValue(*wall, "ORIENTATION"))
-				&& setParameterFromText(inclination, inclinationName, findKeywordValue(*wall, "INCLINATION")))
+			const std::string orientationLine = findKeywordLine(*wall, "ORIENTATION");
+			const std::string inclinationLine = findKeywordLine(*wall, "INCLINATION");
+			if (setParameterFromText(orientation, orientationName, keywordValue(orientationLine),
+									 Interface::parameterUnit(Interface::P_ORIENTATION), orientationLine)
+				&& setParameterFromText(inclination, inclinationName, keywordValue(inclinationLine),
+										Interface::parameterUnit(Interface::P_INCLINATION), inclinationLine))
 			{
 				iface.m_para[Interface::P_ORIENTATION] = orientation;
 				iface.m_para[Interface::P_INCLINATION] = inclination;

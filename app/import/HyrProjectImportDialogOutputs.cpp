@@ -27,12 +27,13 @@ std::string withoutExtension(const std::string & name) {
 	return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
-/*! The interval of a version-5 interval line ("10 d 1 h": duration, then step size); false
-	when the value does not hold four words. A duration or step size that cannot be read stays
-	unset. Throws KOR::Exception for an unknown unit name.
+/*! The interval of a version-5 interval line ("INTERVAL = 10 d 1 h": duration, then step
+	size); false when the value does not hold four words. A duration or step size that cannot be
+	read stays unset. Throws KOR::Exception for an unknown unit name and for a unit that is no
+	duration.
 */
-bool readInterval(const std::string & value, HYGRION::Interval & interval) {
-	const std::vector<std::string> words = valueWords(value);
+bool readInterval(const std::string & line, HYGRION::Interval & interval) {
+	const std::vector<std::string> words = valueWords(keywordValue(line));
 	if (words.size() != 4)
 		return false;
 	const struct { int index; std::string text; } parts[] = {
@@ -40,7 +41,8 @@ bool readInterval(const std::string & value, HYGRION::Interval & interval) {
 		{ HYGRION::Interval::P_STEPSIZE, words[2] + " " + words[3] },
 	};
 	for (const auto & part : parts)
-		setParameterFromText(interval.m_para[part.index], HYGRION::KeywordList::Keyword("Interval::para_t", part.index), part.text);
+		setParameterFromText(interval.m_para[part.index], HYGRION::KeywordList::Keyword("Interval::para_t", part.index),
+							 part.text, HYGRION::KeywordList::Unit("Interval::para_t", part.index), KOR::trim_copy(line, " \t\r"));
 	return true;
 }
 
@@ -112,7 +114,7 @@ void HyrProjectImportDialog::importOutputs() {
 			if (block[i].find("INTERVAL") == std::string::npos)
 				continue;
 			HYGRION::Interval interval;
-			valid = readInterval(keywordValue(block[i]), interval);
+			valid = readInterval(block[i], interval);
 			if (valid)
 				grid.m_intervals.push_back(interval);
 		}

@@ -6,6 +6,7 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageHandlerRegistry.h>
 #include <KOR_StringUtils.h>
+#include <KOR_TextEncoding.h>
 
 #include <QtVela_LanguageHandler.h>
 
@@ -66,6 +67,8 @@ QString HyrMaterialNames::shownName(const HYGRION::MaterialReference & reference
 		file.m_modified = info.lastModified();
 		Silence silence;
 		const KOR::ThreadMessageHandlerScope scope(&silence);
+		// an 8-bit file is named by the reads whose messages reach the log
+		const KOR::TextLineDecoder::UnheardScope unheard;
 		try {
 			MM::Material material;
 			material.read(KOR::Path(path.toStdString()));

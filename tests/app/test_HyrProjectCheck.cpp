@@ -3,11 +3,14 @@
 #include <limits>
 #include <map>
 #include <stdexcept>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <QCoreApplication>
 #include <QAction>
+#include <QDockWidget>
+#include <QMessageBox>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -15,6 +18,7 @@
 
 #include <KOR_Exception.h>
 #include <KOR_MessageHandlerRegistry.h>
+#include <KOR_TextEncoding.h>
 
 #include <HYGRION_Project.h>
 #include <HYGRION_SolverSettings.h>
@@ -24,6 +28,7 @@
 #include "AppTestSupport.h"
 #include "HyrConstructionWidget.h"
 #include "HyrMainWindow.h"
+#include "HyrMaterialNames.h"
 #include "HyrProjectCheck.h"
 #include "HyrProjectHandler.h"
 #include "ProjectCheckTestSupport.h"
@@ -458,4 +463,81 @@ TEST(HyrProjectCheckMainWindow, LatestResultOnTheCheckButtonAndInTheDialog) {
 	EXPECT_TRUE(w.projectCheckResult().empty());
 	EXPECT_EQ(w.projectCheckMaxSeverity(), 0);
 	EXPECT_EQ(construction->projectCheckStatus(), 0);
+}
+
+
+// A material file of the project in ISO 8859-15: the materials dock reads it for its name, the
+// check (at the load and after each edit, with its quiet trial of the set-up) reads it again
+// and again; the log names it once per load of the project, and again at the next load.
+TEST(HyrProjectCheckMainWindow, EightBitMaterialFileNamedOnceInTheLogPerLoad) {
+	test::SettingsScope settings;
+	test::ApplicationLog log;
+	HyrMainWindow w;
+	test::TempDir dir;
+	const QString folder = QString::fromStdString(dir.path());
+	const QString file = test::copyFixture("project_check_clean.h6p", folder);
+	test::copyBrickMaterial(folder);
+	const std::string material = dir.path() + "/materials/brick_hygrothermal_7.m6";
+	std::string text = test::readFile(material);
+	ASSERT_EQ(text.find("de: Vollziegel |"), text.find("de: Vollziegel"));
+	text.replace(text.find("de: Vollziegel"), 14, "de: Vollziegel \xA4 M\xF6rtel");
+	test::writeFile(material, text);
+	const std::string warning = "is not UTF-8 text: such lines are read as ISO 8859-15.";
+	// the log's lines that name the file as 8-bit text
+	const auto said = [&]() {
+		std::istringstream logged(log.text());
+		std::size_t n = 0;
+		for (std::string line; std::getline(logged, line);)
+			n += line.find(warning) != std::string::npos && line.find("brick_hygrothermal_7.m6") != std::string::npos;
+		return n;
+	};
+	w.show();
+	for (std::size_t load = 1; load <= 2; ++load) {
+		SCOPED_TRACE(load);
+		{
+			test::ModalScript dialogs;
+			w.projectHandler().loadProject(&w, file);
+		}
+		ASSERT_TRUE(w.projectHandler().isValid());
+		QDockWidget * dock = w.findChild<QDockWidget *>("MaterialsDockWidget");
+		ASSERT_NE(dock, nullptr);
+		dock->show();
+		QCoreApplication::processEvents();
+		// edits run the check again; the check button shows its result
+		w.onProjectModified(13, nullptr);
+		w.onProjectModified(0, nullptr);
+		{
+			test::ModalScript dialogs;
+			dialogs.add([](QWidget * dialog) { test::closeModal(dialog); });
+			HyrConstructionWidget * construction = w.findChild<HyrConstructionWidget *>();
+			ASSERT_NE(construction, nullptr);
+			construction->findChild<QAction *>("actionCheckProject")->trigger();
+		}
+		QCoreApplication::processEvents();
+		EXPECT_EQ(said(), load);
+		{
+			test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
+			ASSERT_TRUE(w.projectHandler().closeProject(&w));
+		}
+	}
+
+	// whatever comes first: the quiet reads (the dock's name look-up, the set-up trial) leave the
+	// warning to the check's read, which reaches the log
+	{
+		test::ModalScript dialogs;
+		w.projectHandler().loadProject(&w, file);
+	}
+	ASSERT_TRUE(w.projectHandler().isValid());
+	const std::size_t before = said();
+	KOR::TextLineDecoder::forgetWarnings();
+	const HYGRION::Project & project = w.projectHandler().project();
+	ASSERT_FALSE(project.m_materials.m_materialReferences.empty());
+	HyrMaterialNames names;
+	EXPECT_FALSE(names.shownName(project.m_materials.m_materialReferences.front()).isEmpty());
+	HYGRION_MODEL::Model::setupRefusals(project, [&w](const KOR::Path & f) {
+		return w.projectHandler().replacePathPlaceholders(f);
+	});
+	EXPECT_EQ(said(), before);
+	w.onProjectModified(13, nullptr);
+	EXPECT_EQ(said(), before + 1);
 }

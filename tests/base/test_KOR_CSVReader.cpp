@@ -217,12 +217,13 @@ TEST_F(CSVReaderFileTest, CaptionsInAnEightBitEncoding) {
 	EXPECT_EQ(latin9.m_units, Texts({"h", "\xE2\x82\xAC"}));
 
 	const Path zero = writeFile("zero.tsv", std::string("Zeit [h]\tT\0 [C]\n0\t10\n", 21));
-	EXPECT_EQ(stackTexts([&]{ r.read(zero, true, true); }), Texts({"Invalid UTF-8 byte sequence in file '" + zero.str()
-			  + "', line 1: the file must be saved as UTF-8.", "Error reading file '" + zero.str() + "'."}));
-	EXPECT_EQ(r.m_text.refusal(), "Invalid UTF-8 byte sequence in file '" + zero.str() + "', line 1: the file must be "
-			  "saved as UTF-8.");
+	EXPECT_EQ(stackTexts([&]{ r.read(zero, true, true); }), Texts({"Zero byte in file '" + zero.str()
+			  + "', line 1, column 11: no text holds one, the file is damaged or is no text file.", "Error reading file '"
+			  + zero.str() + "'."}));
+	EXPECT_EQ(r.m_text.refusal(), "Zero byte in file '" + zero.str() + "', line 1, column 11: no text holds one, the "
+			  "file is damaged or is no text file.");
 	EXPECT_EQ(stackTexts([&]{ r.parse(std::string("a\0\tb\n", 5), true, false); }),
-			  Texts({"Invalid UTF-8 byte sequence in line 1.", "Error parsing data."}));
+			  Texts({"Zero byte in line 1, column 2: no text holds one.", "Error parsing data."}));
 }
 
 

@@ -176,3 +176,25 @@ TEST(MessageText, LongTextsAreCutAtACharacter) {
 	EXPECT_EQ(KOR::message_text("a\xC3\xA4\xC3\xA4z", 4), "a\xC3\xA4...");
 	EXPECT_EQ(KOR::message_text("\xE2\x88\x92\xE2\x88\x92", 2), "...");
 }
+
+
+// A byte of the quoted text that is no part of valid UTF-8 (8-bit text, a zero byte, a sequence
+// cut off) is shown as \xNN: the message stays UTF-8 and shows what the value holds.
+TEST(MessageText, BytesThatAreNoUtf8AreShownAsTheirValue) {
+	const struct {
+		std::string	text;
+		std::string	quoted;
+	} cases[] = {
+		{ "4.9\xB0", "4.9\\xB0" },
+		{ "\xFC""ber", "\\xFC""ber" },
+		{ std::string("1\0""2", 3), "1\\x00""2" },
+		{ "\xC3\xA4 \xC3", "\xC3\xA4 \\xC3" },
+		{ "\xED\xA0\x80", "\\xED\\xA0\\x80" },
+		{ "\xE2\x82\xAC 5", "\xE2\x82\xAC 5" },
+	};
+	for (const auto & c : cases)
+		EXPECT_EQ(KOR::message_text(c.text), c.quoted) << c.quoted;
+	// cut first, at most back to the start of a four-byte character: a run of bytes that are no
+	// UTF-8 is not cut to nothing
+	EXPECT_EQ(KOR::message_text(std::string(6, '\xB0'), 4), "\\xB0\\xB0\\xB0\\xB0...");
+}

@@ -130,12 +130,14 @@ TEST(TextEncoding, LineDecoderTakesUtf8OrEightBitTextAndRefusesZeroBytes) {
 		{ "Windows-1252 quotes", "\x93Mannheim\x94", "\xE2\x80\x9CMannheim\xE2\x80\x9D", true, "" },
 		{ "UTF-8 cut off at the line's end", "abc\xC3", "abc\xC3\x83", true, "" },
 		{ "UTF-8 and ISO 8859-1 in one line", "Z\xC3\xBCrich Z\xFCrich", "Z\xC3\x83\xC2\xBCrich Z\xC3\xBCrich", true, "" },
-		{ "a zero byte", std::string("b\0c", 3), "", false, "Invalid UTF-8 byte sequence in file '" + file
-		  + "', line 3: the file must be saved as UTF-8." },
+		// a zero byte is named as what it is, not as text in another encoding
+		{ "a zero byte", std::string("b\0c", 3), "", false, "Zero byte in file '" + file
+		  + "', line 3, column 2: no text holds one, the file is damaged or is no text file." },
 		{ "a zero byte amid ASCII", std::string(20, 'x') + std::string(1, '\0') + std::string(20, 'y'), "", false,
-		  "Invalid UTF-8 byte sequence in file '" + file + "', line 3: the file must be saved as UTF-8." },
-		{ "a zero byte behind ISO 8859-1", std::string("\xFC\0", 2), "", false, "Invalid UTF-8 byte sequence in file '"
-		  + file + "', line 3: the file must be saved as UTF-8." },
+		  "Zero byte in file '" + file + "', line 3, column 21: no text holds one, the file is damaged or is no text "
+		  "file." },
+		{ "a zero byte behind ISO 8859-1", std::string("\xFC\0", 2), "", false, "Zero byte in file '" + file
+		  + "', line 3, column 2: no text holds one, the file is damaged or is no text file." },
 		{ "UTF-16 LE with byte-order mark", utf16le, "", false, utf16 },
 		{ "UTF-16 BE", utf16be, "", false, utf16 },
 		{ "UTF-16 BE with byte-order mark", "\xFE\xFF" + utf16be, "", false, utf16 },
@@ -199,8 +201,8 @@ TEST(TextEncoding, LineDecoderWarnsOnceNamingTheFirstLine) {
 	}
 	std::string zero("a\0", 2);
 	EXPECT_FALSE(decoder.take(zero, 1));
-	EXPECT_EQ(decoder.refusal(), "Invalid UTF-8 byte sequence in file '/data/other.m6', line 1: the file must be saved "
-								 "as UTF-8.");
+	EXPECT_EQ(decoder.refusal(), "Zero byte in file '/data/other.m6', line 1, column 2: no text holds one, the file is "
+								 "damaged or is no text file.");
 	decoder.start("/data/other.m6");
 	EXPECT_EQ(decoder.refusal(), "");
 }
@@ -243,6 +245,93 @@ TEST(TextEncoding, WarningsSaidOnceUntilForgotten) {
 }
 
 
+// A read nobody hears of (a read that only looks for a name, a trial, each with a handler that
+// drops its messages) uses up nothing: the warning said once goes to the next read that reaches
+// the user, and only there.
+TEST(TextEncoding, WarningSaidOnceIsNotUsedUpByAReadNobodyHears) {
+	struct Dropping {
+		test::MessageCapture				m_messages;
+		TextLineDecoder::UnheardScope		m_unheard;
+	};
+	const auto warn = [](const std::string & file) {
+		TextLineDecoder decoder(file, KOR::EBE_ISO_8859_15_WINDOWS_1252);
+		std::string line = "NAME = de: Kalkm\xF6rtel";
+		decoder.take(line, 2);
+		decoder.warn("Material file '" + file + "'", "[test]");
+	};
+	TextLineDecoder::setWarnOnce(true);
+	{
+		Dropping quiet;
+		warn("/data/Kalkmoertel_7.m6");
+		warn("/data/Kalkmoertel_7.m6");
+		EXPECT_TRUE(quiet.m_messages.m_entries.empty());
+	}
+	test::MessageCapture heard;
+	warn("/data/Kalkmoertel_7.m6");
+	warn("/data/Kalkmoertel_7.m6");
+	{
+		Dropping quiet;
+		warn("/data/Kalkmoertel_7.m6");
+	}
+	warn("/data/Kalkmoertel_7.m6");
+	TextLineDecoder::setWarnOnce(false);
+	ASSERT_EQ(heard.m_entries.size(), 1u);
+	EXPECT_EQ(heard.m_entries[0].text, "Material file '/data/Kalkmoertel_7.m6', line 2 is not UTF-8 text: such lines are "
+									   "read as ISO 8859-15.");
+}
+
+
+// The text of material and CCD files: ISO 8859-15 from A0 on, and at 80 to 9F, where ISO 8859-15
+// has only control characters, the punctuation that editors on Windows write there. The five
+// bytes Windows-1252 leaves undefined are kept as the control characters of their value (so a
+// file saved again holds what it held). The warning names what was taken.
+TEST(TextEncoding, MaterialTextReadsWindowsPunctuationAt80To9F) {
+	const struct {
+		const char *	what;
+		std::string		line;
+		std::string		taken;
+		const char *	encoding;	// as the warning names it
+	} cases[] = {
+		{ "German quotes and the euro sign of Windows", "\x84Kalkm\xF6rtel\x93 12 \x80",
+		  "\xE2\x80\x9EKalkm\xC3\xB6rtel\xE2\x80\x9C 12 \xE2\x82\xAC", "ISO 8859-15, bytes 80 to 9F as Windows-1252" },
+		{ "the euro sign of ISO 8859-15", "\xA4 12, \xBC\xBD", "\xE2\x82\xAC 12, \xC5\x92\xC5\x93", "ISO 8859-15" },
+		{ "dashes, and both euro signs", "a\x96""b\x97""c \x80\xA4", "a\xE2\x80\x93""b\xE2\x80\x94""c \xE2\x82\xAC\xE2\x82\xAC",
+		  "ISO 8859-15, bytes 80 to 9F as Windows-1252" },
+		{ "the five undefined bytes", "\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D",
+		  "ISO 8859-15, bytes 80 to 9F as Windows-1252" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.what);
+		TextLineDecoder decoder("/data/m.m6", KOR::EBE_ISO_8859_15_WINDOWS_1252);
+		std::string line = "NAME = de: x";
+		ASSERT_TRUE(decoder.take(line, 1));
+		line = c.line;
+		ASSERT_TRUE(decoder.take(line, 2));
+		EXPECT_EQ(line, c.taken);
+		EXPECT_EQ(decoder.warning("Material file '/data/m.m6'"), std::string("Material file '/data/m.m6', line 2 is not "
+				  "UTF-8 text: such lines are read as ") + c.encoding + ".");
+	}
+	// byte for byte: Windows-1252 at 80 to 9F, ISO 8859-15 above
+	const std::string all = KOR::eight_bit_to_utf8_copy(upperHalf(), KOR::EBE_ISO_8859_15_WINDOWS_1252);
+	const std::string windows = KOR::eight_bit_to_utf8_copy(upperHalf().substr(0, 32), KOR::EBE_WINDOWS_1252);
+	EXPECT_EQ(all, windows + KOR::eight_bit_to_utf8_copy(upperHalf().substr(32), KOR::EBE_ISO_8859_15));
+	EXPECT_EQ(KOR::eight_bit_code_point(0x84, KOR::EBE_ISO_8859_15_WINDOWS_1252), 0x201Eu);
+	EXPECT_EQ(KOR::eight_bit_code_point(0x93, KOR::EBE_ISO_8859_15_WINDOWS_1252), 0x201Cu);
+	EXPECT_EQ(KOR::eight_bit_code_point(0x80, KOR::EBE_ISO_8859_15_WINDOWS_1252), 0x20ACu);
+	EXPECT_EQ(KOR::eight_bit_code_point(0xA4, KOR::EBE_ISO_8859_15_WINDOWS_1252), 0x20ACu);
+	EXPECT_EQ(KOR::eight_bit_code_point(0x8D, KOR::EBE_ISO_8859_15_WINDOWS_1252), 0x8Du);
+	// a new file starts again from ISO 8859-15 in the warning
+	TextLineDecoder decoder("/data/a.m6", KOR::EBE_ISO_8859_15_WINDOWS_1252);
+	std::string quotes = "\x84x\x93";
+	ASSERT_TRUE(decoder.take(quotes, 1));
+	decoder.start("/data/b.m6");
+	std::string euro = "\xA4";
+	ASSERT_TRUE(decoder.take(euro, 1));
+	EXPECT_EQ(decoder.warning("Material file '/data/b.m6'"), "Material file '/data/b.m6', line 1 is not UTF-8 text: "
+			  "such lines are read as ISO 8859-15.");
+}
+
+
 // A text of many lines is decoded per line, lines counted from the given first one; a text in
 // UTF-8 is left alone, and a refused one unchanged.
 TEST(TextEncoding, LineDecoderTakesTheLinesOfAText) {
@@ -264,7 +353,7 @@ TEST(TextEncoding, LineDecoderTakesTheLinesOfAText) {
 	std::string copy = refused;
 	EXPECT_FALSE(decoder.takeLines(copy));
 	EXPECT_EQ(copy, refused);
-	EXPECT_EQ(decoder.refusal(), "Invalid UTF-8 byte sequence in line 2.");
+	EXPECT_EQ(decoder.refusal(), "Zero byte in line 2, column 2: no text holds one.");
 }
 
 

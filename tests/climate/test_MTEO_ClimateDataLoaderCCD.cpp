@@ -287,8 +287,8 @@ TEST_F(CCDFileTest, TextInUtf16OrWithZeroBytesIsRefusedNamingIt) {
 		{ utf16be, utf16 },
 		{ utf32le, "Invalid UTF-8 byte sequence in file '" + path + "': the file holds UTF-32 text, it must be saved as "
 		  "UTF-8." },
-		{ std::string("# Station\n# M") + '\0' + "nchen\nTemperature C\n0 01:00:00 5\n", "Invalid UTF-8 byte sequence in file '"
-		  + path + "', line 2: the file must be saved as UTF-8." },
+		{ std::string("# Station\n# M") + '\0' + "nchen\nTemperature C\n0 01:00:00 5\n", "Zero byte in file '"
+		  + path + "', line 2, column 4: no text holds one, the file is damaged or is no text file." },
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.errmsg);
@@ -328,6 +328,17 @@ TEST_F(CCDFileTest, TextInAnEightBitEncodingIsReadAsUtf8) {
 	const CCDResult badUnit = read("Temperatur \xB0" "C\n0 01:00:00 5\n");
 	EXPECT_EQ(badUnit.code, ClimateDataLoader::RF_BAD_HEADER);
 	EXPECT_EQ(badUnit.errmsg, "#  1: Temperatur \xC2\xB0" "C");
+
+	// written by an editor on Windows: its quotes and euro sign at 84, 93 and 80, and the warning
+	// says they were taken as Windows-1252
+	m_messages.m_entries.clear();
+	const CCDResult windows = read("# Station \x84Kalkm\xF6rtel\x93\n#  Preis 12 \x80\n" + data);
+	ASSERT_EQ(windows.code, ClimateDataLoader::RF_OK);
+	EXPECT_EQ(windows.comment, "Station \xE2\x80\x9EKalkm\xC3\xB6rtel\xE2\x80\x9C\nPreis 12 \xE2\x82\xAC\n");
+	EXPECT_EQ(windows.values, utf8.values);
+	ASSERT_EQ(m_messages.m_entries.size(), 2u);
+	EXPECT_EQ(m_messages.m_entries[1].text, "Climate data file '" + fileName("data.ccd").str() + "', line 1 is not UTF-8 "
+			  "text: such lines are read as ISO 8859-15, bytes 80 to 9F as Windows-1252.");
 }
 
 // Just above saturation the humidity is taken as 100 %, with one warning that counts the values;

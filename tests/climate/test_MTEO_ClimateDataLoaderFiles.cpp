@@ -250,8 +250,9 @@ TEST_F(ClimateFileDispatch, TextInUtf16OrWithZeroBytesIsRefusedNamingIt) {
 		ASSERT_NE(zero.find(f.from), std::string::npos);
 		zero.replace(zero.find(f.from), f.from.size(), std::string("M\0nchen", 7));
 		writeFile(f.name, zero);
-		EXPECT_EQ(read(f.name), (std::vector<std::string>{ "Invalid UTF-8 byte sequence in file '" + path + "', line "
-			+ std::to_string(f.line) + ": the file must be saved as UTF-8.", "Error reading file '" + path + "'.",
+		EXPECT_EQ(read(f.name), (std::vector<std::string>{ "Zero byte in file '" + path + "', line "
+			+ std::to_string(f.line) + ", column " + std::to_string(zero.find('\0') - zero.rfind('\n', zero.find('\0')))
+			+ ": no text holds one, the file is damaged or is no text file.", "Error reading file '" + path + "'.",
 			closing }));
 		// UTF-16 and UTF-32 of the file's first lines
 		std::string utf16 = "\xFF\xFE";
@@ -268,6 +269,83 @@ TEST_F(ClimateFileDispatch, TextInUtf16OrWithZeroBytesIsRefusedNamingIt) {
 		writeFile(f.name, utf32);
 		EXPECT_EQ(read(f.name), (std::vector<std::string>{ "Invalid UTF-8 byte sequence in file '" + path + "': the file "
 			"holds UTF-32 text, it must be saved as UTF-8.", "Error reading file '" + path + "'.", closing }));
+	}
+}
+
+
+// What a reader says names the cause: a file whose lines end in a lone carriage return (EPW,
+// BBSR and CCD files of old programs) says so, instead of a number that holds the next line; a
+// byte of a number that is no UTF-8 is shown as \xNN; a zero byte is called one. A file with
+// CR LF line ends reads as with LF.
+TEST_F(ClimateFileDispatch, MessagesNameTheCause) {
+	const std::string dir = HYGRION_TEST_DATA_DIR "/climate/";
+	ClimateDataLoader source = test::annualRecord(3);
+	source.writeClimateDataEPW(fileName("utf8.epw"));
+	const std::string epw = test::readFile(fileName("utf8.epw").str());
+	const std::string dat = test::readFile(dir + "three_hours.dat");
+	const std::string ccd = "# Station\nTemperature C\n0 01:00:00 5\n0 02:00:00 6\n";
+	const auto replaced = [](std::string text, char from, const std::string & to) {
+		std::string out;
+		for (char c : text)
+			out += c == from ? to : std::string(1, c);
+		return out;
+	};
+	// field 7 (the dry bulb temperature) of the first data line, line 9
+	std::string badNumber = epw;
+	std::size_t at = 0;
+	for (int line = 1; line < 9; ++line)
+		at = badNumber.find('\n', at) + 1;
+	for (int field = 1; field < 7; ++field)
+		at = badNumber.find(',', at) + 1;
+	badNumber.replace(at, badNumber.find(',', at) - at, "4.9\xB0");
+
+	const struct {
+		const char *	name;
+		std::string		content;
+		std::string		cause;		// the first message of the refusal; empty: read
+	} cases[] = {
+		{ "cr.epw", replaced(epw, '\n', "\r"), "The lines of file '%' end in a lone carriage return (CR, seen in line 1): "
+		  "the file must be saved with the line ends LF or CR LF." },
+		{ "crlf.epw", replaced(epw, '\n', "\r\n"), "" },
+		{ "cr.dat", replaced(dat, '\n', "\r"), "The lines of file '%' end in a lone carriage return (CR, seen in line 1): "
+		  "the file must be saved with the line ends LF or CR LF." },
+		// (a head and three hours: read as far as with LF line ends)
+		{ "crlf.dat", replaced(dat, '\n', "\r\n"), "Missing data, only got 3 values, expected 8760 hourly values." },
+		{ "cr.ccd", replaced(ccd, '\n', "\r"), "The lines of file '%' end in a lone carriage return (CR, seen in line 1): "
+		  "the file must be saved with the line ends LF or CR LF." },
+		{ "crlf.ccd", replaced(ccd, '\n', "\r\n"), "" },
+		{ "number.epw", badNumber, "Cannot read '4.9\\xB0' as a number in field 7 (dry bulb temperature) (line 9 of '%')." },
+		{ "zero.ccd", "# Sta" + std::string(1, '\0') + "tion\nTemperature C\n0 01:00:00 5\n", "Zero byte in file '%', "
+		  "line 1, column 6: no text holds one, the file is damaged or is no text file." },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		writeFile(c.name, c.content);
+		const std::string path = fileName(c.name).str();
+		std::string cause = c.cause;
+		if (cause.find('%') != std::string::npos)
+			cause.replace(cause.find('%'), 1, path);
+		std::string first;
+		if (std::string(c.name).find(".ccd") != std::string::npos) {
+			std::vector<double> times, values;
+			std::string comment, quantity, errmsg;
+			KOR::Unit unit;
+			const ClimateDataLoader::ReadFunctionReturnValues code =
+				ClimateDataLoader::readCCDFile(fileName(c.name), times, values, comment, quantity, unit, errmsg);
+			if (code != ClimateDataLoader::RF_OK)
+				first = ClimateDataLoader::composeErrorText(code, fileName(c.name), errmsg);
+			else
+				EXPECT_EQ(values, (std::vector<double>{ 5, 6 }));
+		}
+		else {
+			m_record = ClimateDataLoader();
+			const std::vector<std::string> stack = read(c.name);
+			if (stack != NO_EXCEPTION)
+				first = stack.front();
+			else
+				EXPECT_FALSE(m_record.m_data[ClimateDataLoader::Temperature].empty());
+		}
+		EXPECT_EQ(first, cause);
 	}
 }
 

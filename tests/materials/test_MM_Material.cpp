@@ -507,33 +507,38 @@ TEST_F(MM_MaterialFile, TextInUtf16OrWithZeroBytesIsRefusedNamingIt) {
 	const struct {
 		const char *	what;
 		std::string		content;
-		std::string		cause;		// behind the file name
+		std::string		head;		// before the file name
+		std::string		cause;		// behind it
 	} cases[] = {
-		{ "UTF-16 with byte-order mark", utf16, "': the file holds UTF-16 text, it must be saved as UTF-8." },
-		{ "UTF-16 without byte-order mark", utf16WithoutMark, "': the file holds UTF-16 text, it must be saved as UTF-8." },
-		{ "UTF-32", utf32, "': the file holds UTF-32 text, it must be saved as UTF-8." },
+		{ "UTF-16 with byte-order mark", utf16, "Invalid UTF-8 byte sequence in file '",
+		  "': the file holds UTF-16 text, it must be saved as UTF-8." },
+		{ "UTF-16 without byte-order mark", utf16WithoutMark, "Invalid UTF-8 byte sequence in file '",
+		  "': the file holds UTF-16 text, it must be saved as UTF-8." },
+		{ "UTF-32", utf32, "Invalid UTF-8 byte sequence in file '", "': the file holds UTF-32 text, it must be saved as UTF-8." },
 		{ "a zero byte in a name", HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", std::string("Brick\0", 6)),
-		  "', line 4: the file must be saved as UTF-8." },
+		  "Zero byte in file '", "', line 4, column 35: no text holds one, the file is damaged or is no text file." },
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.what);
 		const KOR::Path path = material("encoded_5.m6", c.content);
 		Material m;
-		EXPECT_EQ(test::stackTexts([&] { m.read(path); }), (Stack{ "Invalid UTF-8 byte sequence in file '" + path.str()
-				  + c.cause, "Error reading material from file '" + path.str() + "'." }));
+		EXPECT_EQ(test::stackTexts([&] { m.read(path); }), (Stack{ c.head + path.str() + c.cause,
+				  "Error reading material from file '" + path.str() + "'." }));
 	}
 	// a material text (as project packages hold them) names the line
 	Material fromText;
 	EXPECT_EQ(test::stackTexts([&] {
 		fromText.fromString("\n[IDENTIFICATION]\n" + keywordLine("NAME", std::string("Brick\0", 6)), false); }),
-			  (Stack{ "Invalid UTF-8 byte sequence in line 3.", "Error reading material ''." }));
+			  (Stack{ "Zero byte in line 3, column 35: no text holds one.", "Error reading material ''." }));
 }
 
 
 // A material file of older tools whose names are ISO 8859-15 (byte F6 the o umlaut, A4 the euro
-// sign) reads with its names in UTF-8 and one warning naming the file and the first line of such
-// text, and it is written in UTF-8, which reads again without a warning. Each line is UTF-8 or
-// 8-bit text: in a file of both, each comes out as it was meant.
+// sign) reads with its names in UTF-8 and one warning naming the file, the first line of such
+// text and the encoding taken, and it is written in UTF-8, which reads again without a warning.
+// Each line is UTF-8 or 8-bit text: in a file of both, each comes out as it was meant. A file
+// written by an editor on Windows has its punctuation at 80 to 9F (84 and 93 the German quotes,
+// 80 the euro sign), where ISO 8859-15 has only control characters: read as Windows-1252.
 TEST_F(MM_MaterialFile, TextInAnEightBitEncodingIsReadAndWrittenInUtf8) {
 	const std::string utf8Name = "Kalkm\xC3\xB6rtel \xE2\x82\xAC 12";
 	const struct {
@@ -542,6 +547,7 @@ TEST_F(MM_MaterialFile, TextInAnEightBitEncodingIsReadAndWrittenInUtf8) {
 		unsigned int	firstLine;		// of 8-bit text; 0: none
 		std::string		de;				// the German name as read
 		std::string		producer;
+		const char *	encoding = "ISO 8859-15";	// as the warning names it
 	} cases[] = {
 		{ "ISO 8859-15", HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "de: Kalkm\xF6rtel \xA4 12 |en: Lime mortar")
 		  + keywordLine("PRODUCER", "de: M\xF6rtelwerk"), 4, utf8Name, "M\xC3\xB6rtelwerk" },
@@ -549,8 +555,16 @@ TEST_F(MM_MaterialFile, TextInAnEightBitEncodingIsReadAndWrittenInUtf8) {
 		  + keywordLine("PRODUCER", "de: M\xC3\xB6rtelwerk"), 0, utf8Name, "M\xC3\xB6rtelwerk" },
 		{ "UTF-8 then ISO 8859-15", HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "de: " + utf8Name + " |en: Lime mortar")
 		  + keywordLine("PRODUCER", "de: M\xF6rtelwerk"), 5, utf8Name, "M\xC3\xB6rtelwerk" },
-		// a lone byte that would continue a UTF-8 sequence, and a sequence cut off at the end of the file
-		{ "lone byte", HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "de: Brick \x86"), 4, "Brick \xC2\x86", "" },
+		{ "Windows punctuation", HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "de: Kalkm\xF6rtel \x80 12 |en: Lime mortar")
+		  + keywordLine("PRODUCER", "de: \x84M\xF6rtelwerk\x93"), 4, utf8Name, "\xE2\x80\x9EM\xC3\xB6rtelwerk\xE2\x80\x9C",
+		  "ISO 8859-15, bytes 80 to 9F as Windows-1252" },
+		// a lone byte that would continue a UTF-8 sequence (the dagger of Windows-1252), an
+		// undefined byte there (kept as the control character of its value), and a sequence cut
+		// off at the end of the file
+		{ "lone byte", HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "de: Brick \x86"), 4, "Brick \xE2\x80\xA0", "",
+		  "ISO 8859-15, bytes 80 to 9F as Windows-1252" },
+		{ "undefined byte", HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "de: Brick \x81"), 4, "Brick \xC2\x81", "",
+		  "ISO 8859-15, bytes 80 to 9F as Windows-1252" },
 		{ "cut-off sequence", HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "de: Brick") + "; \xC3", 5, "Brick", "" },
 	};
 	for (const auto & c : cases) {
@@ -564,7 +578,7 @@ TEST_F(MM_MaterialFile, TextInAnEightBitEncodingIsReadAndWrittenInUtf8) {
 		EXPECT_EQ(m.m_identification.m_producer.string("de", false), c.producer);
 		EXPECT_EQ(messages(KOR::MSG_WARNING), c.firstLine == 0 ? std::vector<std::string>() : std::vector<std::string>{
 			"Material file '" + path.str() + "', line " + std::to_string(c.firstLine) + " is not UTF-8 text: such lines "
-			"are read as ISO 8859-15." });
+			"are read as " + c.encoding + "." });
 
 		// written in UTF-8, read again without a warning
 		m.write(path, false, false);
@@ -572,6 +586,9 @@ TEST_F(MM_MaterialFile, TextInAnEightBitEncodingIsReadAndWrittenInUtf8) {
 		EXPECT_EQ(KOR::first_invalid_utf8(written), std::string::npos);
 		if (c.de == utf8Name) {
 			EXPECT_NE(written.find(utf8Name), std::string::npos);
+		}
+		if (!c.producer.empty()) {
+			EXPECT_NE(written.find(c.producer), std::string::npos);
 		}
 		m_messages.m_entries.clear();
 		Material again;

@@ -472,6 +472,58 @@ TEST_F(OutputRunTest, ContinuedRunThatEndsEarlyPutsTheFilesBack) {
 }
 
 
+// Rows that can go neither beside their output file (its folder is gone: no rename, no copy
+// there) go to the output root under the same rule of names, out of the var directory whose
+// leftovers every start removes; the warning names the place, says that a --restart computes
+// them again and how to put them back. Put back as it says, a second failure of the same file
+// takes the next name.
+TEST_F(OutputRunTest, RowsThatCannotGoBesideTheirFileGoToTheOutputRoot) {
+	start(false);
+	writeHours(4);
+	test::writeFile(restartFile(), blocks({7200}));
+	const std::string whole = test::readFile(results("T.h6o"));
+	const std::string resultsDir = m_dir + "/out/results";
+	for (const char * held : { "T.h6o.kept", "T.h6o.kept-2" }) {
+		SCOPED_TRACE(held);
+		start(true);
+		const std::string cut = test::readFile(results("T.h6o"));
+		const std::string rows = test::readFile(m_dir + "/out/var/T.h6o.kept");
+		ASSERT_EQ(cut + rows, whole);
+		ASSERT_EQ(std::rename(resultsDir.c_str(), (resultsDir + "_away").c_str()), 0);
+		m_capture.m_entries.clear();
+		m_model.reset();
+		ASSERT_EQ(std::rename((resultsDir + "_away").c_str(), resultsDir.c_str()), 0);
+		const std::string place = m_dir + "/out/" + held;
+		EXPECT_EQ(test::readFile(place), rows);
+		EXPECT_FALSE(KOR::Path(m_dir + "/out/var/T.h6o.kept").exists());
+		// the warning of this file (the interface output's files have their own)
+		const std::string head = "Cannot put output file '" + results("T.h6o") + "' back as it was before the continued "
+								 "run; its rows after the restart time, as they were before that run, are kept in '"
+								 + place + "' (they cannot be moved to '" + results("T.h6o.kept") + "': ";
+		std::vector<std::string> warnings;
+		for (const test::MessageCapture::Entry & e : m_capture.m_entries)
+			if (e.type == KOR::MSG_WARNING && e.text.find("output file '" + results("T.h6o") + "'") != std::string::npos)
+				warnings.push_back(e.text);
+		ASSERT_EQ(warnings.size(), 1u);
+		const std::string & w = warnings[0];
+		EXPECT_EQ(w.rfind(head, 0), 0u) << w;
+		EXPECT_NE(w.find("), which no run removes. A --restart from the check point computes these rows again; to put "
+						 "them back instead, cut the output file to its first " + std::to_string(cut.size())
+						 + " bytes (its rows up to the restart time) and append that file to it."), std::string::npos) << w;
+		// put back as the warning says: the file as it was
+		EXPECT_EQ(test::readFile(results("T.h6o")), cut);
+		test::writeFile(results("T.h6o"), cut + test::readFile(place));
+		EXPECT_EQ(test::readFile(results("T.h6o")), whole);
+	}
+	// a new run removes the rows its var directory holds, never those the warnings named
+	test::writeFile(m_dir + "/out/var/T.h6o.kept", "old");
+	start(false);
+	EXPECT_FALSE(KOR::Path(m_dir + "/out/var/T.h6o.kept").exists());
+	EXPECT_TRUE(KOR::Path(m_dir + "/out/T.h6o.kept").exists());
+	EXPECT_TRUE(KOR::Path(m_dir + "/out/T.h6o.kept-2").exists());
+}
+
+
 // Rows that could not be put back go beside their output file under a name no other file has,
 // which tells the output file they belong to; other names are none of them.
 TEST(HeldRows, NamesTellTheirOutputFile) {

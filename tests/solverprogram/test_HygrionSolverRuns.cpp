@@ -461,7 +461,10 @@ TEST_F(HygrionSolverRun, RowsThatCouldNotBePutBackStayAndEveryStartSaysSo) {
 	const std::string held = m_tmp.file(temperatures + ".kept");
 	EXPECT_NE(r.err.find("Error writing file '" + temperatures + "': File too large.\n"), std::string::npos) << r.err;
 	EXPECT_NE(r.out.find("Cannot put output file '" + temperatures + "' back as it was before the continued run; its "
-						 "rows after the restart time are kept in '" + temperatures + ".kept', which no run removes."),
+						 "rows after the restart time, as they were before that run, are kept in '" + temperatures
+						 + ".kept', which no run removes. A --restart from the check point computes these rows again; "
+						 "to put them back instead, append that file to the output file, which ends at the restart time "
+						 "(cat '" + temperatures + ".kept' >> '" + temperatures + "')."),
 			  std::string::npos) << r.out;
 	ASSERT_TRUE(std::filesystem::exists(held)) << r.err;
 	const std::string rows = whole.substr(cut.size());
@@ -476,7 +479,12 @@ TEST_F(HygrionSolverRun, RowsThatCouldNotBePutBackStayAndEveryStartSaysSo) {
 
 	const std::string warning = "File '" + temperatures + ".kept' holds rows of output file '" + temperatures + "' that "
 								"a continued run could not put back: its rows after the restart time of that run, as "
-								"they were before it. No run removes it; remove it once you no longer need them.";
+								"they were before it. No run removes it. A --restart from that run's check point "
+								"computes these rows again; to put them back instead, append the file to the output "
+								"file while that ends at the restart time (cat '" + temperatures + ".kept' >> '"
+								+ temperatures + "'), then remove it. Rows of the same output file that a later run "
+								"could not put back go to '" + temperatures + ".kept-2', '" + temperatures + ".kept-3' "
+								"and so on.";
 	for (const std::vector<std::string> & args : {std::vector<std::string>{"--test-init", "--num-threads=1", out, "twenty.h6p"},
 												  std::vector<std::string>{"--num-threads=1", out, "twenty.h6p"},
 												  std::vector<std::string>{"--restart", "--num-threads=1", out, "twenty.h6p"}}) {

@@ -74,12 +74,14 @@ TEST(XMLDocument, ValidUTF8IsReadInvalidIsRefusedWithItsLine) {
 		{ "<R>\xF4\x90\x80\x80</R>", 1 },					// above U+10FFFF
 		{ "<R>\xF8\x88\x80\x80\x80</R>", 1 },				// 5-byte forms are gone
 		{ "<R>\xFF</R>", 1 },
-		{ std::string("<R>\r\n\r\nab\0c</R>", 15), 3 },		// a zero byte ends the parser's text
 	};
 	for (const auto & c : invalid) {
 		EXPECT_EQ(load(c.first), "Error in line " + std::to_string(c.second) + " of test file:\n"
 								 "Invalid UTF-8 byte sequence. @ [test]") << c.first;
 	}
+	// a zero byte (which would end the parser's text) is named as one
+	EXPECT_EQ(load(std::string("<R>\r\n\r\nab\0c</R>", 15)), "Error in line 3 of test file:\nZero byte in the text: no "
+			  "text holds one. @ [test]");
 }
 
 

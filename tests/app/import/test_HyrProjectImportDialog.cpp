@@ -18,6 +18,7 @@
 namespace {
 
 using test::climateCondition;
+using test::operator+;
 using test::errorLine;
 using test::hpjText;
 using test::warningLine;
@@ -593,6 +594,54 @@ TEST_F(HyrProjectImportDialogTest, ReferencesAndAssignmentsOfAConvertedFile) {
 		+ errorLine("Initial condition definition 'Nobody' not converted, removing assignment to it.")
 		+ errorLine("Field condition definition 'Nothing' not converted, removing assignment to it.")),
 		std::string::npos) << log();
+}
+
+
+// A value in a unit of another kind than its keyword's (a mass for a duration) would make a
+// project that the editor and the solver refuse: the conversion ends, naming the line, and writes
+// no project. The same lines with units of the right kind convert into a project that opens.
+TEST_F(HyrProjectImportDialogTest, ValueInAUnitOfAnotherKindEndsConversionNamingTheLine) {
+	const std::vector<std::string> head = { "[PROJECT_INFO]", "FILE_VERSION = 5.10.0", "[DISCRETISATION]",
+											"X_STEPS = 1 m", "Y_STEPS = 1 m", "Z_STEPS = 1 m" };
+	const auto outputs = [](const std::string & interval) {
+		return std::vector<std::string>{ "[OUTPUTS]", "[GRIDS]", "OUTPUT_GRID", "NAME = hourly", interval };
+	};
+	const auto initial = [](const std::string & value) {
+		return std::vector<std::string>{ "[CONDITIONS]", "[INITIAL_CONDITIONS]", "INIT_COND", "NAME = Warm",
+										 "TYPE = TEMPER", value };
+	};
+	const auto defaults = [](const std::string & value) {
+		return std::vector<std::string>{ "[CONDITIONS]", "[DEFAULT_CONDITIONS]", value };
+	};
+	const struct {
+		std::vector<std::string>	refused;
+		std::string					line;		// as the log names it
+		std::string					unit;		// the keyword's
+		std::vector<std::string>	converted;	// the same with a unit of the right kind
+	} cases[] = {
+		{ outputs("  INTERVAL = 10 t 1 h"), "INTERVAL = 10 t 1 h", "'10 t' in a unit that cannot be converted to 'd'",
+		  outputs("  INTERVAL = 10 d 1 h") },
+		{ outputs("  INTERVAL = 10 d 1 kg"), "INTERVAL = 10 d 1 kg", "'1 kg' in a unit that cannot be converted to 'h'",
+		  outputs("  INTERVAL = 10 d 60 min") },
+		{ initial("VALUE = 20 kg"), "VALUE = 20 kg", "'20 kg' in a unit that cannot be converted to 'C'",
+		  initial("VALUE = 293.15 K") },
+		{ defaults("DEFAULT_RELHUM = 80 h"), "DEFAULT_RELHUM = 80 h", "'80 h' in a unit that cannot be converted to '%'",
+		  defaults("DEFAULT_RELHUM = 80 %") },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.line);
+		QFile::remove(m_script.m_target);
+		EXPECT_EQ(convertLines(head + c.refused), 0);
+		EXPECT_FALSE(targetExists());
+		EXPECT_FALSE(m_script.m_openEnabledAtModalRun);
+		EXPECT_NE(log().find("has the value " + c.unit + " (line '" + c.line + "')."), std::string::npos) << log();
+
+		m_script.m_modalResult = 1;
+		EXPECT_EQ(convertLines(head + c.converted), 1) << log();
+		ASSERT_TRUE(targetExists());
+		EXPECT_NO_THROW(written());
+		m_script.m_modalResult = 0;
+	}
 }
 
 
