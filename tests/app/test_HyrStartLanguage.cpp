@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include <QDir>
 #include <QFile>
 #include <QRadioButton>
 #include <QSettings>
@@ -28,25 +27,6 @@ namespace {
 QVariant storedLanguage() {
 	return QSettings(HYR_ORGANIZATION, HYR_APPLICATION_NAME).value("LangID");
 }
-
-/*! The installed help pages (the build's) in the folder "help" beside the test program while it
-	lives, as an installation has them.
-*/
-class InstalledHelp {
-public:
-	InstalledHelp() : m_dir(QCoreApplication::applicationDirPath() + "/help") {
-		QFile::remove(m_dir);
-		QDir(m_dir).removeRecursively();
-		m_linked = QFile::link(HYGRION_BUILD_HELP_DIR, m_dir);
-	}
-	~InstalledHelp() { QFile::remove(m_dir); }
-	InstalledHelp(const InstalledHelp &) = delete;
-	InstalledHelp & operator=(const InstalledHelp &) = delete;
-
-	test::HelpFolderLock	m_lock;
-	QString					m_dir;
-	bool					m_linked = false;
-};
 
 /*! One start of the program as main() makes it, up to the window closed by the user: settings
 	read, language installed for the desktop's locale 'localeName'; returns the page that F1
@@ -89,7 +69,7 @@ QString startPressF1AndQuit(const QString & localeName, bool expectGerman) {
 // A German desktop and an empty home: help is German at the first start and, the settings
 // written at the quit, at the next one too.
 TEST(HyrStartLanguage, GermanDesktopGivesGermanHelpAlsoAfterARestart) {
-	InstalledHelp help;
+	test::InstalledHelp help;
 	ASSERT_TRUE(help.m_linked);
 	const QString germanIndex = help.m_dir + "/help_index_de.html";
 	ASSERT_TRUE(QFile::exists(germanIndex));
