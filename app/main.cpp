@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
+#include <QLocale>
 #include <QSplashScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -44,6 +45,7 @@
 #include "HyrSettings.h"
 #include "HyrShippedTemplates.h"
 #include "HyrSplashPixmap.h"
+#include "HyrStartLanguage.h"
 
 namespace {
 
@@ -129,26 +131,12 @@ int run(HyrDebugApplication & app, int argc, char ** argv) {
 	// messages written before the translator is in place (settings, desktop files, templates and
 	// those of its installation) are English in every language; the log dock, which the main
 	// window creates later, shows none of them
-	QString unshippedLanguage;
-	QtVela::LanguageHandler & languageHandler = QtVela::LanguageHandler::instance();
 	QtVela::LanguageHandler::setup(settings.m_organization, settings.m_appName, HYR_PROGRAM_NAME);
 	if (argParser.hasOption("lang")) {
-		const std::string langId = argParser.option("lang");
-		KOR::KOR_Message(KOR::FormatString("Installing translator for language: '%1'.\n").arg(langId),
+		KOR::KOR_Message(KOR::FormatString("Installing translator for language: '%1'.\n").arg(argParser.option("lang")),
 						 KOR::MSG_PROGRESS, FUNC_ID, 1);
-		languageHandler.installTranslator(QString::fromStdString(langId));
 	}
-	else {
-		// a stored language that is not shipped (an older installation's choice, an edited
-		// settings file) gives English, said once: the next start finds "en" stored
-		bool fallback = false;
-		const QString langId = QtVela::LanguageHandler::shippedOrEnglish(QtVela::LanguageHandler::langId(), &fallback);
-		if (fallback && !settings.m_langId.isEmpty()) {
-			unshippedLanguage = settings.m_langId;
-			settings.m_langId = langId;
-		}
-		languageHandler.installTranslator(langId);
-	}
+	const QString unshippedLanguage = HyrStartLanguage::install(settings, argParser.hasOption("lang"), QLocale::system().name());
 
 	std::unique_ptr<QSplashScreen> splash;
 	if (!settings.m_noSplashScreen) {

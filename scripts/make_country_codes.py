@@ -1,12 +1,20 @@
 #!/usr/bin/env python3
 """Makes the country table of the climate selection library, libs/mteogui/country_codes.json
-(compiled into the library as ":/text/country_codes.json"), from Debian's iso-codes package.
+(compiled into the library as ":/text/country_codes.json"), and the German country names beside
+it, libs/mteogui/country_codes_de.json (":/text/country_codes_de.json"), from Debian's iso-codes
+package.
 
-    scripts/make_country_codes.py [--iso-codes DIR] [--output FILE]
+    scripts/make_country_codes.py [--iso-codes DIR] [--locales DIR] [--output FILE] [--output-de FILE]
 
-DIR defaults to /usr/share/iso-codes/json (package iso-codes), FILE to
-libs/mteogui/country_codes.json below the source root. The generated file is committed, so the
-build never runs this script; run it again after an update of iso-codes and commit the result.
+DIR defaults to /usr/share/iso-codes/json (package iso-codes), the locales to /usr/share/locale
+(the same package's translations, iso_3166-1.mo), FILE to libs/mteogui/country_codes.json and
+the German file to libs/mteogui/country_codes_de.json below the source root. The generated files
+are committed, so the build never runs this script; run it again after an update of iso-codes and
+commit the result.
+
+The German file is one JSON object: each key of the table with its country's German short name,
+the iso-codes translation of the English "_name" (a name iso-codes leaves untranslated stays
+English); "California" gets "Klimazonen".
 
 The table is one JSON object. Each key is an ISO 3166-1 alpha-3 code whose value is an object
 with "_name" (the English short name), "_continent" (one of the seven continent names the
@@ -28,6 +36,7 @@ libs/mteogui/README.md).
 """
 
 import argparse
+import gettext
 import json
 import os
 import sys
@@ -85,8 +94,11 @@ def main():
     top = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--iso-codes", default="/usr/share/iso-codes/json")
+    parser.add_argument("--locales", default="/usr/share/locale")
     parser.add_argument("--output", default=os.path.join(top, "libs", "mteogui", "country_codes.json"))
+    parser.add_argument("--output-de", default=os.path.join(top, "libs", "mteogui", "country_codes_de.json"))
     args = parser.parse_args()
+    german = gettext.translation("iso_3166-1", localedir=args.locales, languages=["de"])
 
     with open(os.path.join(args.iso_codes, "iso_3166-1.json"), encoding="utf-8") as f:
         countries = json.load(f)["3166-1"]
@@ -130,10 +142,15 @@ def main():
         "California": "CTZ 2016",
     }
 
-    text = json.dumps(table, ensure_ascii=False, indent=1, sort_keys=True) + "\n"
-    with open(args.output + ".tmp", "w", encoding="utf-8") as f:
-        f.write(text)
-    os.replace(args.output + ".tmp", args.output)
+    names_de = {code: german.gettext(row["_name"]) for code, row in table.items() if code != "California"}
+    names_de["California"] = "Klimazonen"
+    translated = sum(1 for code, name in names_de.items() if name != table[code]["_name"])
+
+    for path, content in ((args.output, table), (args.output_de, names_de)):
+        text = json.dumps(content, ensure_ascii=False, indent=1, sort_keys=True) + "\n"
+        with open(path + ".tmp", "w", encoding="utf-8") as f:
+            f.write(text)
+        os.replace(path + ".tmp", path)
 
     provinces = sum(len(v) - 2 for v in table.values())
     counts = {}
@@ -141,6 +158,7 @@ def main():
         counts[v["_continent"]] = counts.get(v["_continent"], 0) + 1
     print("%s: %d countries, %d provinces; %s" % (args.output, len(table), provinces,
           ", ".join("%s %d" % kv for kv in sorted(counts.items()))))
+    print("%s: %d German names, %d of them differ from the English" % (args.output_de, len(names_de), translated))
 
 
 if __name__ == "__main__":

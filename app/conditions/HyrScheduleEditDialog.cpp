@@ -9,6 +9,8 @@
 #include <KOR_Parameter.h>
 #include <KOR_Unit.h>
 
+#include <QtVela_ParameterEdit.h>
+
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_OutputGrid.h>
 #include <HYGRION_Project.h>
@@ -43,19 +45,21 @@ HYGRION::Interval addedInterval() {
 	return interval;
 }
 
-/*! A parameter's cell text: value and unit, or nothing when it is not set. */
+/*! A parameter's cell text: value (in the program's number locale, "1,5 d" in German) and
+	unit, or nothing when it is not set.
+*/
 QString cellText(const KOR::Parameter & para) {
 	if (para.name.empty())
 		return QString();
-	return QString::fromStdString(para.toString(true));
+	return QtVela::parameter2String(para);
 }
 
-/*! The text of a time 't' (s) shown in 'unit'. */
+/*! The text of a time 't' (s) shown in 'unit', as cellText(). */
 QString timeText(double t, const KOR::Unit & unit) {
 	KOR::Parameter para;
 	para.value = t;
 	para.IO_unit = unit;
-	return QString::fromStdString(para.toString(true));
+	return QtVela::parameter2String(para);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <HYGRION_Disc.h>
 #include <HYGRION_Project.h>
 
+#include <QtVela_ParameterEdit.h>
 #include <QtVela_Style.h>
 #include <QtVela_ValidatingLineEdit.h>
 #include <QtVela_ValidatingLineEditUnit.h>
@@ -647,7 +648,7 @@ bool HyrConstructionWidget::insertStep(int direction, unsigned int index, bool b
 			if (d <= w + 1e-7) {
 				QMessageBox::critical(this, QString(),
 					tr("The entered size must be larger than the size %1 of currently selected colums/rows.")
-					.arg(QString::fromStdString(KOR::Parameter("Dim", w, "m").toString(true))));
+					.arg(QtVela::parameter2String(KOR::Parameter("Dim", w, "m"))));
 				return false;
 			}
 			newSteps = before ? std::vector<double>{ d - w, s } : std::vector<double>{ s, d - w };
@@ -656,7 +657,7 @@ bool HyrConstructionWidget::insertStep(int direction, unsigned int index, bool b
 			if (s <= d + 1e-7) {
 				QMessageBox::critical(this, QString(),
 					tr("The entered size must be smaller than size %1 of the selected column/row besides the insert position.")
-					.arg(QString::fromStdString(KOR::Parameter("Dim", s, "m").toString(true))));
+					.arg(QtVela::parameter2String(KOR::Parameter("Dim", s, "m"))));
 				return false;
 			}
 			newSteps = before ? std::vector<double>{ d, s - d } : std::vector<double>{ s - d, d };

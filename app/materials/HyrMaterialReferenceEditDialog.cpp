@@ -26,6 +26,7 @@
 #include <MM_Material.h>
 
 #include "HyrMaterialEditDialog.h"
+#include "HyrMaterialNames.h"
 #include "HyrMaterialSelectSavePathDialog.h"
 #include "HyrProjectHandler.h"
 #include "HyrSettings.h"
@@ -119,7 +120,9 @@ HyrMaterialReferenceEditDialog::~HyrMaterialReferenceEditDialog() {
 
 bool HyrMaterialReferenceEditDialog::edit(HYGRION::MaterialReference & matRef, int idx) {
 	m_idx = idx;
-	m_ui->lineEditName->setText(QString::fromUtf8(matRef.m_displayName.c_str()));
+	m_idName = QString::fromUtf8(matRef.m_displayName.c_str());
+	m_shownName = HyrMaterialNames().shownName(matRef);
+	m_ui->lineEditName->setText(m_shownName);
 	m_ui->colorButton->setColor(QColor::fromRgba(matRef.m_color.toQRgb()));
 
 	const QString stored = toQString(matRef.m_filename);
@@ -154,15 +157,21 @@ bool HyrMaterialReferenceEditDialog::edit(HYGRION::MaterialReference & matRef, i
 
 	if (exec() != QDialog::Accepted)
 		return false;
-	matRef.m_displayName = m_ui->lineEditName->text().toUtf8().toStdString();
+	matRef.m_displayName = idName().toUtf8().toStdString();
 	matRef.m_color = KOR::Color::fromQRgb(m_ui->colorButton->color().rgba());
 	matRef.m_filename = toPath(m_reference);
 	return true;
 }
 
 
+QString HyrMaterialReferenceEditDialog::idName() const {
+	const QString text = m_ui->lineEditName->text();
+	return text == m_shownName ? m_idName : text;
+}
+
+
 void HyrMaterialReferenceEditDialog::accept() {
-	const QString name = m_ui->lineEditName->text();
+	const QString name = idName();
 	if (name.isEmpty()) {
 		QMessageBox::critical(this, tr("Input error"), tr("Please enter an ID name!"));
 		return;

@@ -42,7 +42,9 @@ public:
 	explicit HyrMaterialReferenceEditDialog(QWidget * parent);
 	~HyrMaterialReferenceEditDialog() override;
 
-	/*! Fills the dialog from the reference and runs it. On acceptance the name (as typed), the
+	/*! Fills the dialog from the reference and runs it. The name field shows the ID name as the
+		materials dock does (HyrMaterialNames, in the program's language). On acceptance the name
+		(the ID name unchanged while the field shows it as it was filled, else as typed), the
 		colour and the path text of the reference (reference()) are written into 'matRef' and true is
 		returned; on cancel 'matRef' stays as it was. 'idx' is the position of the reference in
 		the project's list, -1 for a new one: the duplicate-name check skips that position.
@@ -99,6 +101,10 @@ private:
 		file); false after a message when the file is missing or cannot be read.
 	*/
 	bool readReferencedMaterial(MM::Material & material, KOR::Path & resolved);
+	/*! The ID name the field stands for: the opened reference's while the field shows it as it
+		was filled, else the text as typed.
+	*/
+	QString idName() const;
 	/*! The material editor, created on first use with the settings' language. */
 	HyrMaterialEditDialog * materialEditDialog();
 
@@ -111,6 +117,9 @@ private:
 	/*! The path text that will be stored (placeholders kept) and as the label shows it. */
 	QString									m_reference;
 	QString									m_shownReference;
+	/*! The opened reference's ID name and the text the name field was filled with. */
+	QString									m_idName;
+	QString									m_shownName;
 };
 
 #endif // HyrMaterialReferenceEditDialogH

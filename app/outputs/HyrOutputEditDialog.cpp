@@ -100,11 +100,7 @@ bool HyrOutputEditDialog::edit(HYGRION::OutputFile & output, int listIndex) {
 	m_listIndex = listIndex;
 	m_ui->lineEditFilename->setText(QString::fromStdString(output.m_name));
 	updateGridComboBox(QString::fromStdString(output.m_gridName));
-	{
-		const QSignalBlocker blocker(m_ui->lineEditQuantity);
-		m_ui->lineEditQuantity->setText(output.m_quantity.empty() ? QString("Temperature")
-																   : QString::fromStdString(output.m_quantity));
-	}
+	showQuantity(output.m_quantity.empty() ? QString("Temperature") : QString::fromStdString(output.m_quantity));
 	on_lineEditQuantity_editingFinished();
 	{
 		const QSignalBlocker spaceBlocker(m_ui->comboBoxSpaceType);
@@ -114,7 +110,7 @@ bool HyrOutputEditDialog::edit(HYGRION::OutputFile & output, int listIndex) {
 	}
 	updateUnitList();
 
-	if (const KOR::Quantity * q = findQuantity(m_ui->lineEditQuantity->text().trimmed().toStdString())) {
+	if (const KOR::Quantity * q = findQuantity(m_quantityName.trimmed().toStdString())) {
 		unsigned int unitId = q->m_unit.id();
 		if (!output.m_valueUnit.empty()) {
 			const KOR::UnitData * unit = KOR::UnitList::instance().retrieve(output.m_valueUnit);
@@ -129,7 +125,7 @@ bool HyrOutputEditDialog::edit(HYGRION::OutputFile & output, int listIndex) {
 		return false;
 
 	output.m_name = m_ui->lineEditFilename->text().toStdString();
-	output.m_quantity = m_ui->lineEditQuantity->text().trimmed().toStdString();
+	output.m_quantity = m_quantityName.trimmed().toStdString();
 	output.m_spaceType = static_cast<HYGRION::OutputFile::space_type_t>(currentData(m_ui->comboBoxSpaceType));
 	output.m_timeType = static_cast<HYGRION::OutputFile::time_type_t>(currentData(m_ui->comboBoxTimeType));
 	// accept() made sure that the trimmed text names a grid of the project: that name is stored
@@ -283,12 +279,30 @@ void HyrOutputEditDialog::on_pushButtonCreateGrid_clicked() {
 }
 
 
+void HyrOutputEditDialog::showQuantity(const QString & name) {
+	m_quantityName = name;
+	// a known quantity by its description in the program's language, as the quantity table
+	// gives it; the name the project stores in the tool tip
+	QString shown = name;
+	if (const KOR::Quantity * q = findQuantity(name.trimmed().toStdString())) {
+		const std::vector<KOR::Quantity> & quantities = HyrSettings::instance().m_quantityManager.quantities();
+		const QString description = KeywordListQt::QuantityDescription(quantities, static_cast<int>(q - quantities.data()));
+		if (!description.isEmpty())
+			shown = description;
+	}
+	const QSignalBlocker blocker(m_ui->lineEditQuantity);
+	m_ui->lineEditQuantity->setText(shown);
+	m_ui->lineEditQuantity->setToolTip(name);
+	m_ui->lineEditQuantity->setCursorPosition(0);
+}
+
+
 void HyrOutputEditDialog::on_lineEditQuantity_editingFinished() {
 	QComboBox * spaceTypes = m_ui->comboBoxSpaceType;
 	QComboBox * timeTypes = m_ui->comboBoxTimeType;
 	const QSignalBlocker spaceBlocker(spaceTypes);
 	const QSignalBlocker timeBlocker(timeTypes);
-	const KOR::Quantity * q = findQuantity(m_ui->lineEditQuantity->text().trimmed().toStdString());
+	const KOR::Quantity * q = findQuantity(m_quantityName.trimmed().toStdString());
 	if (q == nullptr) {
 		const QSignalBlocker unitBlocker(m_ui->comboBoxUnit);
 		spaceTypes->clear();
@@ -315,14 +329,14 @@ void HyrOutputEditDialog::on_lineEditQuantity_editingFinished() {
 void HyrOutputEditDialog::on_toolButtonBrowseQuantity_clicked() {
 	if (m_quantitySelectionDialog == nullptr)
 		m_quantitySelectionDialog = new HyrOutputQuantitySelectionDialog(this);
-	m_quantitySelectionDialog->setQuantity(m_ui->lineEditQuantity->text());
+	m_quantitySelectionDialog->setQuantity(m_quantityName);
 	if (m_quantitySelectionDialog->exec() != QDialog::Accepted)
 		return;
 	const QString name = m_quantitySelectionDialog->selectedQuantity();
 	// Ok without a selected row picks nothing: the output keeps its quantity
 	if (name.isEmpty())
 		return;
-	m_ui->lineEditQuantity->setText(name);
+	showQuantity(name);
 	on_lineEditQuantity_editingFinished();
 }
 

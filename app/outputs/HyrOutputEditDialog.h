@@ -71,7 +71,7 @@ private slots:
 		"New output grid" for the placeholder) through the interval dialog.
 	*/
 	void on_pushButtonCreateGrid_clicked();
-	/*! Resolves the quantity field and rebuilds the two type lists and the unit list. */
+	/*! Resolves the output's quantity and rebuilds the two type lists and the unit list. */
 	void on_lineEditQuantity_editingFinished();
 	/*! Chooses the quantity in the quantity selection dialog. */
 	void on_toolButtonBrowseQuantity_clicked();
@@ -82,6 +82,11 @@ private:
 		empties it when that unit does not exist.
 	*/
 	void updateUnitList();
+	/*! Makes 'name' the output's quantity and shows it: a known quantity by its description in
+		the program's language ("Temperatur"), any other name as it stands; the name in the tool
+		tip.
+	*/
+	void showQuantity(const QString & name);
 
 	/*! The form. */
 	Ui::HyrOutputEditDialog *			m_ui;
@@ -89,6 +94,8 @@ private:
 	HYGRION::OutputFile *				m_output = nullptr;
 	/*! Position of the edited output in the project's list; -1 for a new output. */
 	int									m_listIndex = -1;
+	/*! The name of the output's quantity ("Temperature"), as the project stores it. */
+	QString								m_quantityName;
 	/*! The unit of the quantity last resolved from the quantity field. */
 	KOR::Unit							m_quantityUnit;
 	/*! The unit whose convertible units fill the unit list; undefined while it is empty. */

@@ -40,6 +40,9 @@ HyrPreferencesPageURLs::HyrPreferencesPageURLs(QWidget * parent) :
 {
 	m_ui->setupUi(this);
 	m_ui->tableWidgetURLs->setRowCount(HyrSettings::NUM_URL);
+	// the addresses of the language the program runs in come first, as help opens them
+	if (HyrSettings::instance().m_langId == "de")
+		m_ui->radioButtonGerman->setChecked(true);
 }
 
 

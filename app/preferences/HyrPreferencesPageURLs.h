@@ -8,8 +8,9 @@ namespace Ui {
 }
 
 /*! The "URLs" tab of the preferences: lists the web addresses of the settings, one row per URL
-	type, in English or German (German falls back to English where it has none). The language
-	choice acts at the next updateUi(); the table is read-only and nothing is stored.
+	type, in English or German (German falls back to English where it has none). The page opens
+	on the language the program runs in; the language choice acts at the next updateUi(); the
+	table is read-only and nothing is stored.
 */
 class HyrPreferencesPageURLs : public QWidget {
 	Q_OBJECT

@@ -8,6 +8,8 @@
 
 #include <KOR_Constants.h>
 
+#include <QtVela_Locale.h>
+
 #include "HyrQuantityTableView.h"
 
 HyrConstantsWidget::HyrConstantsWidget(QWidget * parent) :
@@ -55,31 +57,37 @@ HyrConstantsWidget::HyrConstantsWidget(QWidget * parent) :
 	mono.setFamily("Monospace");
 	m_constantsText->setFont(mono);
 
-	// the lines are not translated; blank paragraphs separate the groups
+	// names and units stay as the code has them; the values are in the program's number locale
+	// and the descriptions in its language; blank paragraphs separate the groups
 	const QString blank("\n");
 	QPlainTextEdit * t = m_constantsText;
-	t->appendPlainText(QString("PI            = %1").arg(KOR::PI));
-	t->appendPlainText(QString("BOLTZMANN     = %1 W/m2K4").arg(KOR::BOLTZMANN, 0, 'f', 10));
-	t->appendPlainText(QString("FARADAY       = %1 sA/mol").arg(KOR::FARADAY));
-	t->appendPlainText(QString("GRAVITY       = %1 m/s2").arg(KOR::GRAVITY));
-	t->appendPlainText(QString("R_IDEAL_GAS   = %1 J/molK - Universal gas constant").arg(KOR::R_IDEAL_GAS));
-	t->appendPlainText(QString("R_VAPOR       = %1 J/kgK - Gas constant for water vapor (or in kgm2/s2kgK or m2/s2K)").arg(KOR::R_VAPOR));
-	t->appendPlainText(QString("R_AIR         = %1 J/kgK - Gas constant for dry air ").arg(KOR::R_AIR));
+	const QtVela::Locale locale;
+	auto number = [&locale](double value) { return locale.toString(value, 'g', 6); };
+	auto line = [t, &number](const char * format, double value, const QString & description) {
+		t->appendPlainText(QString(format).arg(number(value), description));
+	};
+	t->appendPlainText(QString("PI            = %1").arg(number(KOR::PI)));
+	t->appendPlainText(QString("BOLTZMANN     = %1 W/m2K4").arg(locale.toString(KOR::BOLTZMANN, 'f', 10)));
+	t->appendPlainText(QString("FARADAY       = %1 sA/mol").arg(number(KOR::FARADAY)));
+	t->appendPlainText(QString("GRAVITY       = %1 m/s2").arg(number(KOR::GRAVITY)));
+	line("R_IDEAL_GAS   = %1 J/molK - %2", KOR::R_IDEAL_GAS, tr("Universal gas constant"));
+	line("R_VAPOR       = %1 J/kgK - %2", KOR::R_VAPOR, tr("Gas constant for water vapor (or in kgm2/s2kgK or m2/s2K)"));
+	line("R_AIR         = %1 J/kgK - %2 ", KOR::R_AIR, tr("Gas constant for dry air"));
 	t->appendPlainText(blank);
-	t->appendPlainText(QString("RHO_W         = %1 kg/m3 - Density of water)").arg(KOR::RHO_W));
-	t->appendPlainText(QString("RHO_AIR       = %1 kg/m3 - Density of air at 20 degC, RHO_AIR = GASPRESS_REF/(R_AIR*T_REF_20)").arg(KOR::RHO_AIR));
-	t->appendPlainText(QString("RHO_ICE       = %1 kg/m3 - Density of water ice at 0 degC").arg(KOR::RHO_ICE));
+	line("RHO_W         = %1 kg/m3 - %2)", KOR::RHO_W, tr("Density of water"));
+	line("RHO_AIR       = %1 kg/m3 - %2, RHO_AIR = GASPRESS_REF/(R_AIR*T_REF_20)", KOR::RHO_AIR, tr("Density of air at 20 degC"));
+	line("RHO_ICE       = %1 kg/m3 - %2", KOR::RHO_ICE, tr("Density of water ice at 0 degC"));
 	t->appendPlainText(blank);
-	t->appendPlainText(QString("C_WATER       = %1 J/kgK - Specific heat capacity of the liquid water").arg(KOR::C_WATER));
-	t->appendPlainText(QString("C_ICE         = %1 J/kgK - Specific heat capacity of the ice").arg(KOR::C_ICE));
-	t->appendPlainText(QString("C_VAPOR       = %1 J/kgK - Specific heat capacity of the water vapor").arg(KOR::C_VAPOR));
-	t->appendPlainText(QString("C_AIR         = %1 J/kgK - Specific heat capacity of dry air").arg(KOR::C_AIR));
+	line("C_WATER       = %1 J/kgK - %2", KOR::C_WATER, tr("Specific heat capacity of the liquid water"));
+	line("C_ICE         = %1 J/kgK - %2", KOR::C_ICE, tr("Specific heat capacity of the ice"));
+	line("C_VAPOR       = %1 J/kgK - %2", KOR::C_VAPOR, tr("Specific heat capacity of the water vapor"));
+	line("C_AIR         = %1 J/kgK - %2", KOR::C_AIR, tr("Specific heat capacity of dry air"));
 	t->appendPlainText(blank);
-	t->appendPlainText(QString("H_EVAP        = %1 J/kg - Specific heat of evaporation of water vapor (w.r.t. 0K)").arg(KOR::H_EVAP));
-	t->appendPlainText(QString("H_FREEZE      = %1 J/kg - Specific heat of crystallization of ice (w.r.t. 0K)").arg(KOR::H_FREEZE));
+	line("H_EVAP        = %1 J/kg - %2", KOR::H_EVAP, tr("Specific heat of evaporation of water vapor (w.r.t. 0K)"));
+	line("H_FREEZE      = %1 J/kg - %2", KOR::H_FREEZE, tr("Specific heat of crystallization of ice (w.r.t. 0K)"));
 	t->appendPlainText(blank);
-	t->appendPlainText(QString("GASPRESS_REF  = %1 Pa - Reference gas/air pressure").arg(KOR::GASPRESS_REF));
-	t->appendPlainText(QString("T_DEFAULT     = %1 K - Temperature used for isothermal calculations").arg(KOR::T_DEFAULT));
-	t->appendPlainText(QString("T_REF_23      = %1 K - Reference temperature").arg(KOR::T_REF_23));
-	t->appendPlainText(QString("DV_AIR        = %1 m2/s - Water vapor diffusivity in air at reference temperature").arg(KOR::DV_AIR));
+	line("GASPRESS_REF  = %1 Pa - %2", KOR::GASPRESS_REF, tr("Reference gas/air pressure"));
+	line("T_DEFAULT     = %1 K - %2", KOR::T_DEFAULT, tr("Temperature used for isothermal calculations"));
+	line("T_REF_23      = %1 K - %2", KOR::T_REF_23, tr("Reference temperature"));
+	line("DV_AIR        = %1 m2/s - %2", KOR::DV_AIR, tr("Water vapor diffusivity in air at reference temperature"));
 }

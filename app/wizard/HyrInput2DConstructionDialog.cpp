@@ -36,6 +36,7 @@
 
 #include <HYGRION_Assignments.h>
 
+#include <QtVela_Locale.h>
 #include <QtVela_ValidatingLineEdit.h>
 
 #include "HyrHelperLinesFile.h"
@@ -106,9 +107,9 @@ int nearestLine(const std::vector<double> & lines, double value, double toleranc
 	return best;
 }
 
-/*! The numbers of the status texts: 'g', 8 significant digits. */
+/*! The numbers of the status texts: 'g', 8 significant digits, in the program's number locale. */
 QString statusNumber(double value) {
-	return QString::number(value, 'g', 8);
+	return QtVela::Locale().toString(value, 'g', 8);
 }
 
 /*! "v1, v2, ..." of the auto-grid diagnostic. */

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <QtVela_Locale.h>
 #include <QtVela_ValidatingLineEdit.h>
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 void fillList(QListWidget * list, const std::vector<double> & positions) {
 	list->clear();
 	for (double pos : positions) {
-		QListWidgetItem * item = new QListWidgetItem(QString::number(pos, 'f', 3) + " m", list);
+		QListWidgetItem * item = new QListWidgetItem(QtVela::Locale().toString(pos, 'f', 3) + " m", list);
 		item->setData(Qt::UserRole, pos);
 	}
 }

@@ -4,15 +4,16 @@
 #include <cmath>
 
 #include <QHeaderView>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidgetItem>
 
+#include <QtVela_Locale.h>
+
 namespace {
 
-/*! Cell text of a length: fixed, three decimals. */
+/*! Cell text of a length: fixed, three decimals, in the program's number locale. */
 QString lengthText(double value) {
-	return QString::number(value, 'f', 3);
+	return QtVela::Locale().toString(value, 'f', 3);
 }
 
 } // namespace
@@ -78,11 +79,10 @@ void HyrInput2DConstructionMaterialsDialog::onCellChanged(int row, int column) {
 	QTableWidgetItem * item = m_ui->tableWidget->item(row, column);
 	RectRow & r = m_rectangles[static_cast<std::size_t>(row)];
 	double & target = column == 1 ? r.m_width : r.m_height;
-	// a decimal point (no group separators) whatever the program's locale; infinities and NaN would break the drawing
-	QLocale c = QLocale::c();
-	c.setNumberOptions(QLocale::RejectGroupSeparator);
+	// the program's number locale or a decimal point (no group separators); infinities and NaN
+	// would break the drawing
 	bool ok = false;
-	const double value = c.toDouble(item->text().trimmed(), &ok);
+	const double value = QtVela::Locale().toDoubleWithFallback(item->text().trimmed(), &ok);
 	if (!ok || !std::isfinite(value) || value <= 0) {
 		m_updatingTable = true;
 		item->setText(lengthText(target));

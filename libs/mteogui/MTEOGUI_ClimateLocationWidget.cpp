@@ -385,7 +385,7 @@ void ClimateLocationWidget::updateDescription(const StationInformation & station
 		html += QStringLiteral("<p>") + origin + QStringLiteral("<br>")
 			+ (station.m_nonCyclic != 0 ? tr("Non-cyclic data") : tr("Cyclic annual")) + QStringLiteral("</p>");
 		html += QStringLiteral("<p>") + tr("City/Country") + QStringLiteral(": <b>") + station.m_city.toHtmlEscaped()
-			+ QStringLiteral("</b>/<b>") + station.m_countryLong.toHtmlEscaped() + QStringLiteral("</b>, ");
+			+ QStringLiteral("</b>/<b>") + shownCountryName(station.m_countryLong, station.langId()).toHtmlEscaped() + QStringLiteral("</b>, ");
 		html += tr("Source") + QStringLiteral(": <b>") + station.m_source.toHtmlEscaped() + QStringLiteral("</b><br>");
 		html += tr("Longitude") + QStringLiteral(": <b>") + tr("%L1 Deg").arg(station.m_longitude, 0, 'f', 2)
 			+ QStringLiteral(" </b>, ");

@@ -226,8 +226,9 @@ void ClimateTreeModelRemote::update(const QString & json, QWidget * parent) {
 			int continent = static_cast<int>(s.m_continent);
 			if (continent < 0 || continent >= continentCount)
 				continent = static_cast<int>(C_Somewhere);
-			continents[static_cast<std::size_t>(continent)][s.m_countryLong][s.m_provinceLong][s.m_city][s.m_name] =
-				static_cast<int>(i);
+			// the countries in the program's language, sorted as they read
+			continents[static_cast<std::size_t>(continent)][shownCountryName(s.m_countryLong, m_settings.m_langId)]
+				[s.m_provinceLong][s.m_city][s.m_name] = static_cast<int>(i);
 			progress.setValue(step++);
 		}
 		for (int c = 0; c < continentCount; ++c) {

@@ -1,5 +1,8 @@
 #include "MTEOGUI_Countries.h"
 
+#include <memory>
+#include <mutex>
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,6 +11,44 @@
 namespace MTEOGUI {
 
 const QString COUNTRY_TABLE_RESOURCE = QStringLiteral(":/text/country_codes.json");
+const QString COUNTRY_NAMES_DE_RESOURCE = QStringLiteral(":/text/country_codes_de.json");
+
+namespace {
+
+/*! The root object of a JSON file or resource; empty when it cannot be read or is no object. */
+QJsonObject jsonObject(const QString & fileName) {
+	QFile file(fileName);
+	if (!file.open(QIODevice::ReadOnly))
+		return QJsonObject();
+	QJsonParseError error;
+	const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+	if (error.error != QJsonParseError::NoError || !doc.isObject())
+		return QJsonObject();
+	return doc.object();
+}
+
+} // namespace
+
+
+QString shownCountryName(const QString & countryLong, const QString & langId) {
+	if (langId != QLatin1String("de"))
+		return countryLong;
+	// the English name of each row to the German one
+	static std::once_flag once;
+	static std::unique_ptr<const std::map<QString, QString>> german;
+	std::call_once(once, [] {
+		std::unique_ptr<std::map<QString, QString>> names(new std::map<QString, QString>);
+		const QJsonObject de = jsonObject(COUNTRY_NAMES_DE_RESOURCE);
+		for (const Country & c : Countries().m_countries) {
+			const QString name = de.value(c.m_code).toString();
+			if (!c.m_name.isEmpty() && !name.isEmpty())
+				names->emplace(c.m_name, name);
+		}
+		german = std::move(names);
+	});
+	const std::map<QString, QString>::const_iterator it = german->find(countryLong);
+	return it != german->end() ? it->second : countryLong;
+}
 
 
 Continents continentType(const QString & name) {
@@ -43,14 +84,7 @@ Countries::Countries() :
 
 
 Countries::Countries(const QString & fileName) {
-	QFile file(fileName);
-	if (!file.open(QIODevice::ReadOnly))
-		return;
-	QJsonParseError error;
-	const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-	if (error.error != QJsonParseError::NoError || !doc.isObject())
-		return;
-	const QJsonObject root = doc.object();
+	const QJsonObject root = jsonObject(fileName);
 	m_countries.reserve(static_cast<std::size_t>(root.size()));
 	for (QJsonObject::const_iterator it = root.constBegin(); it != root.constEnd(); ++it) {
 		m_countries.emplace_back();

@@ -30,6 +30,19 @@ Continents continentType(const QString & name);
 
 /*! The resource of the country table compiled into the library. */
 extern const QString COUNTRY_TABLE_RESOURCE;
+/*! The resource of the German country names beside the table: a JSON object with each key of
+	the table and its country's German short name ("DEU": "Deutschland").
+*/
+extern const QString COUNTRY_NAMES_DE_RESOURCE;
+
+/*! The full name of a country as the library's table gives it ("Germany", the long country name
+	of a station) as the program shows it in the language 'langId': for "de" the country's German
+	name ("Deutschland"); in any other language, and for a name that is not one of the table
+	(a header's own text, also one that is German already), the name itself. The table, the long
+	names of the stations and the folder names of the climate databases stay English: only the
+	shown text changes. The tables are read once for the process; thread-safe.
+*/
+QString shownCountryName(const QString & countryLong, const QString & langId);
 
 /*! One row of the country table. */
 struct Country {

@@ -68,10 +68,15 @@ void LanguageHandler::setup(const QString & organization, const QString & progra
 
 
 QString LanguageHandler::langId() {
+	return langId(QLocale::system().name());
+}
+
+
+QString LanguageHandler::langId(const QString & localeName) {
 	const QString stored = QSettings(m_organization, m_program).value("LangID", QString()).toString();
 	if (!stored.isEmpty())
 		return stored;
-	return langIdForLocaleName(QLocale::system().name());
+	return langIdForLocaleName(localeName);
 }
 
 

@@ -35,6 +35,10 @@ public:
 		name.
 	*/
 	static QString langId();
+	/*! The stored language id; when none is stored, langIdForLocaleName() of 'localeName' (the
+		desktop's locale at a program's start).
+	*/
+	static QString langId(const QString & localeName);
 	/*! The language part of a locale name ("de_AT" gives "de", a name without underscore stays
 		whole); "en" for an empty name. Writes the progress messages of the system locale lookup.
 	*/

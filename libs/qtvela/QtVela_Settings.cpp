@@ -165,7 +165,10 @@ void Settings::write(QByteArray geometry, QByteArray state) {
 	settings.setValue("MaxRecentProjects", m_maxRecentProjects);
 	settings.setValue("MaxNumUndoSteps", m_maxNumUndoSteps);
 	settings.setValue("TextEditorExecutable", m_textEditorExecutable);
-	settings.setValue("LangID", m_langId);
+	// an empty id would make the next start forget the language the program ran in (which the
+	// language handler stored when it installed it)
+	if (!m_langId.isEmpty())
+		settings.setValue("LangID", m_langId);
 	settings.setValue("UserLogLevelConsole", m_userLogLevelConsole);
 	settings.setValue("UserLogLevelLogfile", m_userLogLevelLogfile);
 	settings.setValue("DontUseNativeDialogs", m_dontUseNativeDialogs);

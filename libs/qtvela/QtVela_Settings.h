@@ -107,7 +107,10 @@ public:
 	QString					m_lastProjectFile;
 	/*! Program started by openFileInTextEditor(). */
 	QString					m_textEditorExecutable;
-	/*! Two-letter language id chosen by the user; empty: the system language. */
+	/*! Two-letter language id: the language the program runs in once it is installed at the
+		start (chosen by the command line, the stored choice or the desktop); empty before. An
+		empty id is not written.
+	*/
 	QString					m_langId;
 	/*! True when file dialogs are Qt's own instead of the desktop's. */
 	bool					m_dontUseNativeDialogs;

@@ -21745,6 +21745,70 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <source>Quantities</source>
         <translation>Größen</translation>
     </message>
+    <message>
+        <source>Universal gas constant</source>
+        <translation>Universelle Gaskonstante</translation>
+    </message>
+    <message>
+        <source>Gas constant for water vapor (or in kgm2/s2kgK or m2/s2K)</source>
+        <translation>Gaskonstante von Wasserdampf (oder in kgm2/s2kgK oder m2/s2K)</translation>
+    </message>
+    <message>
+        <source>Gas constant for dry air</source>
+        <translation>Gaskonstante trockener Luft</translation>
+    </message>
+    <message>
+        <source>Density of water</source>
+        <translation>Dichte von Wasser</translation>
+    </message>
+    <message>
+        <source>Density of air at 20 degC</source>
+        <translation>Dichte von Luft bei 20 °C</translation>
+    </message>
+    <message>
+        <source>Density of water ice at 0 degC</source>
+        <translation>Dichte von Eis bei 0 °C</translation>
+    </message>
+    <message>
+        <source>Specific heat capacity of the liquid water</source>
+        <translation>Spezifische Wärmekapazität von flüssigem Wasser</translation>
+    </message>
+    <message>
+        <source>Specific heat capacity of the ice</source>
+        <translation>Spezifische Wärmekapazität von Eis</translation>
+    </message>
+    <message>
+        <source>Specific heat capacity of the water vapor</source>
+        <translation>Spezifische Wärmekapazität von Wasserdampf</translation>
+    </message>
+    <message>
+        <source>Specific heat capacity of dry air</source>
+        <translation>Spezifische Wärmekapazität trockener Luft</translation>
+    </message>
+    <message>
+        <source>Specific heat of evaporation of water vapor (w.r.t. 0K)</source>
+        <translation>Spezifische Verdampfungsenthalpie von Wasser (bezogen auf 0 K)</translation>
+    </message>
+    <message>
+        <source>Specific heat of crystallization of ice (w.r.t. 0K)</source>
+        <translation>Spezifische Erstarrungsenthalpie von Eis (bezogen auf 0 K)</translation>
+    </message>
+    <message>
+        <source>Reference gas/air pressure</source>
+        <translation>Bezugsdruck von Gas/Luft</translation>
+    </message>
+    <message>
+        <source>Temperature used for isothermal calculations</source>
+        <translation>Temperatur isothermer Berechnungen</translation>
+    </message>
+    <message>
+        <source>Reference temperature</source>
+        <translation>Bezugstemperatur</translation>
+    </message>
+    <message>
+        <source>Water vapor diffusivity in air at reference temperature</source>
+        <translation>Diffusionskoeffizient von Wasserdampf in Luft bei Bezugstemperatur</translation>
+    </message>
 </context>
 <context>
     <name>HyrConstructionGraphicsView</name>

@@ -303,6 +303,29 @@ private:
 	int m_fd = -1;
 };
 
+#ifdef HYGRION_BUILD_HELP_DIR
+/*! The installed help pages (the build's) in the folder "help" beside the test program while it
+	lives, as an installation has them; the help folder lock is held as long.
+*/
+class InstalledHelp {
+public:
+	InstalledHelp() : m_dir(QCoreApplication::applicationDirPath() + "/help") {
+		QFile::remove(m_dir);
+		QDir(m_dir).removeRecursively();
+		m_linked = QFile::link(HYGRION_BUILD_HELP_DIR, m_dir);
+	}
+	~InstalledHelp() { QFile::remove(m_dir); }
+	InstalledHelp(const InstalledHelp &) = delete;
+	InstalledHelp & operator=(const InstalledHelp &) = delete;
+
+	HelpFolderLock	m_lock;
+	/*! The folder "help" beside the test program. */
+	QString			m_dir;
+	/*! True when the build's pages are linked there. */
+	bool			m_linked = false;
+};
+#endif
+
 /*! Empty when the line edit shows its text line whole: the line of the font's height, centred
 	in the edit's room inside its frame, within what the edit's parents up to 'view' (not
 	included) leave of it; else the

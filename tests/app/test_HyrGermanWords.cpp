@@ -14,6 +14,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTableWidget>
@@ -38,10 +42,13 @@
 #include "AppTestSupport.h"
 #include "GermanTexts.h"
 #include "HyrClimateTreeSelector.h"
+#include "HyrConstantsWidget.h"
 #include "HyrMainWindow.h"
 #include "HyrMaterialDBTableModel.h"
 #include "HyrMaterialDBWidget.h"
 #include "HyrMaterialNames.h"
+#include "HyrMaterialReferenceEditDialog.h"
+#include "HyrOutputEditDialog.h"
 #include "HyrProjectHandler.h"
 #include "HyrSettings.h"
 #include "MainWindowTestSupport.h"
@@ -168,6 +175,101 @@ TEST_F(GermanWords, MaterialsDockOfAnOpenedExample) {
 	for (const Row & row : rows)
 		shown.insert(row.m_shown);
 	EXPECT_EQ(named, shown);
+}
+
+
+// The material reference dialog names the material as the dock beside it does; OK without
+// change keeps the project's ID name, a typed name is taken as typed.
+TEST_F(GermanWords, MaterialReferenceDialogNamesTheMaterialAsTheDock) {
+	test::TempDir tmp;
+	const std::string folder = tmp.path() + "/Beispiel";
+	std::filesystem::copy(HYGRION_BUILD_EXAMPLES_DIR "/InteriorInsulation_DeBilt", folder,
+						  std::filesystem::copy_options::recursive);
+	HyrProjectHandler & handler = HyrProjectHandler::instance();
+	handler.loadProject(m_window.get(), QString::fromStdString(folder + "/masonry_interior_insulation.h6p"));
+	ASSERT_TRUE(handler.isValid());
+	const QTableWidget * dock = m_window->findChild<QDockWidget *>("MaterialsDockWidget")->findChild<QTableWidget *>("tableWidget");
+	ASSERT_NE(dock, nullptr);
+	const HYGRION::MaterialReference original = handler.project().m_materials.m_materialReferences.at(0);
+	ASSERT_EQ(original.m_displayName, "HAMSTAD BM4 load-bearing masonry [1004]");
+	ASSERT_EQ(dock->item(0, 1)->text(), "HAMSTAD BM4 tragendes Mauerwerk [1004]");
+
+	struct Case {
+		const char *	m_typed;		///< nullptr: nothing typed
+		const char *	m_stored;
+	};
+	const Case cases[] = {
+		{ nullptr, "HAMSTAD BM4 load-bearing masonry [1004]" },
+		{ "Mauerwerk", "Mauerwerk" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_stored);
+		HYGRION::MaterialReference ref = original;
+		HyrMaterialReferenceEditDialog dialog(m_window.get());
+		QString shown;
+		test::ModalScript script({ [&](QWidget * w) {
+			QLineEdit * name = w->findChild<QLineEdit *>("lineEditName");
+			shown = name->text();
+			if (c.m_typed != nullptr)
+				name->setText(QString::fromUtf8(c.m_typed));
+			static_cast<QDialog *>(w)->accept();
+		} });
+		ASSERT_TRUE(dialog.edit(ref, 0));
+		EXPECT_EQ(shown, dock->item(0, 1)->text());
+		EXPECT_EQ(ref.m_displayName, c.m_stored);
+		EXPECT_EQ(ref.m_filename, original.m_filename);
+	}
+	test::ModalScript discard({ test::click(QMessageBox::Discard) });
+	handler.closeProject(m_window.get());
+}
+
+
+// The constants with German descriptions and decimal commas; names and units as the code has them.
+TEST_F(GermanWords, ConstantsDescribedInGerman) {
+	QLocale german(QLocale::German);
+	german.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+	QLocale::setDefault(german);
+	HyrConstantsWidget view(m_window.get());
+	EXPECT_EQ(view.windowTitle(), "Eingebaute Konstanten und Definitionen");
+	const QStringList lines = view.constantsText()->toPlainText().split('\n');
+	ASSERT_EQ(lines.size(), 28);
+	EXPECT_EQ(lines[0], "PI            = 3,14159");
+	EXPECT_EQ(lines[1], "BOLTZMANN     = 0,0000000567 W/m2K4");
+	EXPECT_EQ(lines[4], "R_IDEAL_GAS   = 8,31447 J/molK - Universelle Gaskonstante");
+	EXPECT_EQ(lines[6], "R_AIR         = 287,1 J/kgK - Gaskonstante trockener Luft ");
+	EXPECT_EQ(lines[10], "RHO_AIR       = 1,205 kg/m3 - Dichte von Luft bei 20 °C, RHO_AIR = GASPRESS_REF/(R_AIR*T_REF_20)");
+	EXPECT_EQ(lines[24], "GASPRESS_REF  = 101325 Pa - Bezugsdruck von Gas/Luft");
+	EXPECT_EQ(lines[27], "DV_AIR        = 2,662E-05 m2/s - Diffusionskoeffizient von Wasserdampf in Luft bei Bezugstemperatur");
+	for (const QString & line : lines) {
+		if (!line.isEmpty()) {
+			EXPECT_EQ(line.indexOf('='), 14) << line.toStdString();
+		}
+	}
+}
+
+
+// The output editor names the quantity in German; the project keeps its name.
+TEST_F(GermanWords, OutputEditorNamesTheQuantityInGerman) {
+	HyrProjectHandler::instance().createProject();
+	HYGRION::OutputFile output;
+	output.m_name = "T";
+	output.m_quantity = "Temperature";
+	HyrOutputEditDialog dialog(m_window.get());
+	QString label;
+	QString shown;
+	QString tip;
+	test::ModalScript script({ [&](QWidget * w) {
+		label = w->findChild<QLabel *>("labelQuantity")->text();
+		const QLineEdit * quantity = w->findChild<QLineEdit *>("lineEditQuantity");
+		shown = quantity->text();
+		tip = quantity->toolTip();
+		static_cast<QDialog *>(w)->reject();
+	} });
+	EXPECT_FALSE(dialog.edit(output, -1));
+	EXPECT_EQ(label, QString::fromUtf8("Größe:"));
+	EXPECT_EQ(shown, "Temperatur");
+	EXPECT_EQ(tip, "Temperature");
+	EXPECT_EQ(output.m_quantity, "Temperature");
 }
 
 

@@ -100,10 +100,8 @@ std::function<void(QWidget *)> triggerAction(const char * objectName) {
 class HelpButtons : public ::testing::TestWithParam<HelpButton> {
 protected:
 	void SetUp() override {
-		m_helpDir = QCoreApplication::applicationDirPath() + "/help";
-		QFile::remove(m_helpDir);
-		QDir(m_helpDir).removeRecursively();
-		ASSERT_TRUE(QFile::link(HYGRION_BUILD_HELP_DIR, m_helpDir));
+		ASSERT_TRUE(m_help.m_linked);
+		m_helpDir = m_help.m_dir;
 		if (GetParam().m_german) {
 			m_german = std::make_unique<test::German>();
 			ASSERT_TRUE(m_german->m_loaded);
@@ -125,7 +123,6 @@ protected:
 			m_window->projectHandler().closeProject(m_window.get());
 			m_window.reset();
 		}
-		QFile::remove(m_helpDir);
 	}
 
 public:
@@ -157,7 +154,7 @@ protected:
 		return shown;
 	}
 
-	test::HelpFolderLock				m_lock;
+	test::InstalledHelp					m_help;
 	test::SettingsScope					m_settings;
 	test::ApplicationLog				m_log;
 	test::TempDir						m_tmp;

@@ -424,13 +424,15 @@ TEST_F(OutputDialog, BrowseChoosesTheQuantityInTheSelectionDialog) {
 			// a pick replaces the quantity and rebuilds the lists, keeping the types
 			OutputDialogFields::choose(f.m_space, HYGRION::OutputFile::SPACE_MEAN);
 			browse->click();
-			EXPECT_EQ(f.m_quantity->text(), "EnergyDensity");
+			// shown by its description, the name in the tool tip
+			EXPECT_EQ(f.m_quantity->text(), "Energy density");
+			EXPECT_EQ(f.m_quantity->toolTip(), "EnergyDensity");
 			EXPECT_EQ(test::itemData(f.m_space), std::vector<int>({ 0, 1, 2, 3, 4 }));
 			EXPECT_EQ(f.m_space->currentData().toInt(), 1);
 			EXPECT_EQ(f.m_unit->currentText(), "J/m3");
 			// Ok without a selected row keeps the quantity
 			browse->click();
-			EXPECT_EQ(f.m_quantity->text(), "EnergyDensity");
+			EXPECT_EQ(f.m_quantity->toolTip(), "EnergyDensity");
 			d->accept();
 		},
 		{ test::cancel(), pick("EnergyDensity", true), pick(QString(), false) });

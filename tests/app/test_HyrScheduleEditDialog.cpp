@@ -352,6 +352,31 @@ TEST_F(ScheduleDialog, UnchangedCellsKeepTheirExactValues) {
 }
 
 
+// A German program shows the times with the decimal comma, in the interval cells and in the
+// computed intervals; a time typed with it is shown with it again, and the value is exact.
+TEST_F(ScheduleDialog, GermanTimesWithTheDecimalComma) {
+	// the number locale the German program runs with
+	QLocale german(QLocale::German);
+	german.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+	QLocale::setDefault(german);
+	OutputGrid grid;
+	grid.m_name = "Felder";
+	grid.m_intervals = { interval("0 d", "1.5 d", nullptr, "0.5 h"), interval(nullptr, "0 d", nullptr, "1 d") };
+	test::DialogRun run = editGrid(grid, -1, [](HyrScheduleEditDialog & d) { test::typeCell(d, 3, 0, "2,5 h"); });
+	EXPECT_EQ(run.m_opened, "0 d | 1,5 d |  | 0,5 h ||  | 0 d |  | 1 d");
+	EXPECT_TRUE(run.m_computedOpened.contains("1,5 d")) << run.m_computedOpened.toStdString();
+	EXPECT_FALSE(run.m_computedOpened.contains('.')) << run.m_computedOpened.toStdString();
+	ASSERT_TRUE(run.m_accepted);
+	ASSERT_EQ(grid.m_intervals.size(), 2u);
+	EXPECT_EQ(grid.m_intervals[0].m_para[Interval::P_STEPSIZE].value, 9000.0);
+	EXPECT_EQ(grid.m_intervals[0].m_para[Interval::P_DURATION].value, 129600.0);
+
+	// opened again: as typed
+	run = editGrid(grid, -1, nullptr, false);
+	EXPECT_EQ(run.m_opened, "0 d | 1,5 d |  | 2,5 h ||  | 0 d |  | 1 d");
+}
+
+
 TEST_F(ScheduleDialog, CancelLeavesTheItemAsHandedIn) {
 	Schedule empty;
 	empty.m_name = "Empty";

@@ -151,12 +151,11 @@ TEST(HyrSettingsServices, RegisteredLengthFieldsFollowTheLengthUnit) {
 // page is a whole HTML page of its language whose links lead to pages and anchors that exist; and
 // the project check's page has an entry for every finding id that the check gives.
 TEST(HyrSettingsServices, ShippedHelpPagesAreFound) {
-	test::HelpFolderLock lock;
+	const test::InstalledHelp help;
+	ASSERT_TRUE(help.m_linked);
 	test::SettingsScope scope;
 	HyrSettings & s = scope.m_settings;
-	const QString helpDir = QCoreApplication::applicationDirPath() + "/help";
-	QDir(helpDir).removeRecursively();
-	ASSERT_TRUE(QFile::link(HYGRION_BUILD_HELP_DIR, helpDir));
+	const QString helpDir = help.m_dir;
 	struct Link {
 		QString	m_page;
 		QString	m_target;

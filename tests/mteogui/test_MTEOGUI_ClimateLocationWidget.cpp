@@ -370,6 +370,29 @@ TEST_F(MTEOGUI_ClimateLocationWidget, Albedo) {
 }
 
 
+/*! The widget of a German program. */
+class MTEOGUI_ClimateLocationWidgetGerman : public MTEOGUI_ClimateLocationWidget {
+protected:
+	void SetUp() override {
+		m_settings.m_langId = "de";
+		MTEOGUI_ClimateLocationWidget::SetUp();
+	}
+};
+
+// A user's own EPW file names its country by the code: a German program shows the German name.
+TEST_F(MTEOGUI_ClimateLocationWidgetGerman, CountryOfAUserEpwFileInGerman) {
+	CDL mannheim = test::potsdamRecord(CDL::HOURS_PER_YEAR);
+	mannheim.m_city = "Mannheim";
+	mannheim.m_country = "DEU";
+	mannheim.m_latitude = 49.52;
+	mannheim.m_longitude = 8.55;
+	const std::string file = m_tmp.file("proj/Mannheim.epw");
+	mannheim.writeClimateDataEPW(KOR::Path(file));
+	chooseFile(file);
+	EXPECT_TRUE(description().contains("Mannheim/Deutschland")) << description().toStdString();
+}
+
+
 TEST_F(MTEOGUI_ClimateLocationWidget, DescriptionAndLocation) {
 	m_widget.updateFromProject(m_project, KOR::Path(std::string("${Climate Database}/Europe/") + POTSDAM + ".c6b"),
 							   KOR::Path(dbFile(POTSDAM)), MTEOGUI::CS_Database);

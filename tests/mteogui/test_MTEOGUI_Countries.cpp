@@ -1,3 +1,7 @@
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <gtest/gtest.h>
 
 #include <MTEOGUI_Countries.h>
@@ -42,6 +46,46 @@ TEST(MTEOGUI_Countries, NamedRowsOfTheLibraryTable) {
 			EXPECT_FALSE(p.first.startsWith('_')) << row.m_code.toStdString();
 	}
 }
+
+// The countries as a German program shows them: the German name of the table's English one;
+// English programs, and names that are no row's name, get the name itself. The table stays
+// English.
+TEST(MTEOGUI_Countries, ShownNamesInGerman) {
+	const struct {
+		const char *	m_name;
+		const char *	m_langId;
+		const char *	m_shown;
+	} cases[] = {
+		{ "Germany", "de", "Deutschland" },
+		{ "Netherlands", "de", "Niederlande" },
+		{ "United States", "de", "Vereinigte Staaten" },
+		{ "Austria", "de", "Österreich" },
+		{ "Switzerland", "de", "Schweiz" },
+		{ "United Kingdom", "de", "Vereinigtes Königreich" },
+		{ "Antarctica", "de", "Antarktis" },
+		{ "Climate Zones", "de", "Klimazonen" },
+		{ "Germany", "en", "Germany" },
+		{ "Germany", "", "Germany" },
+		{ "Deutschland", "de", "Deutschland" },		// a header's own German text
+		{ "DEU", "de", "DEU" },						// a code is no name
+		{ "germany", "de", "germany" },				// exact names only
+		{ "", "de", "" },
+	};
+	for (const auto & c : cases)
+		EXPECT_EQ(MTEOGUI::shownCountryName(QString::fromUtf8(c.m_name), c.m_langId), QString::fromUtf8(c.m_shown))
+			<< c.m_name << " " << c.m_langId;
+	EXPECT_EQ(Countries().longCountry("DEU"), "Germany");
+
+	// every row of the table has a German name beside it
+	QFile file(MTEOGUI::COUNTRY_NAMES_DE_RESOURCE);
+	ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+	const QJsonObject german = QJsonDocument::fromJson(file.readAll()).object();
+	const Countries table;
+	EXPECT_EQ(german.size(), static_cast<qsizetype>(table.m_countries.size()));
+	for (const MTEOGUI::Country & row : table.m_countries)
+		EXPECT_FALSE(german.value(row.m_code).toString().isEmpty()) << row.m_code.toStdString();
+}
+
 
 TEST(MTEOGUI_Countries, LookupsAreExact) {
 	const Countries c;
