@@ -109,6 +109,17 @@
     </message>
 </context>
 <context>
+    <name>QtVela::Website</name>
+    <message>
+        <source>Website error!</source>
+        <translation>Fehler beim Öffnen der Webseite!</translation>
+    </message>
+    <message>
+        <source>Cannot open website &apos;%1&apos;</source>
+        <translation>Die Webseite &apos;%1&apos; kann nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
     <name>HyrMainWindow</name>
     <message>
         <source>Cannot write FMU &apos;%1&apos;: %2</source>
@@ -19187,6 +19198,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Export to file...</source>
         <translation>In Datei exportieren...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>PDF (*.pdf);;SVG (*.svg)</source>
