@@ -4534,14 +4534,6 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <translation>Klimadaten-Containerdateien (*.c6b *.epw *.wac);;Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <source>Website error!</source>
-        <translation>Fehler beim Öffnen der Webseite!</translation>
-    </message>
-    <message>
-        <source>Cannot open website &apos;%1&apos;</source>
-        <translation>Die Webseite &apos;%1&apos; kann nicht geöffnet werden</translation>
-    </message>
-    <message>
         <source>No valid climate selected.</source>
         <translation>Kein gültiges Klima gewählt.</translation>
     </message>
@@ -20371,14 +20363,6 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Climate data container files (*.c6b *.epw *.wac);;All files (*.*)</source>
         <translation>Klimadaten-Containerdateien (*.c6b *.epw *.wac);;Alle Dateien (*.*)</translation>
-    </message>
-    <message>
-        <source>Website error!</source>
-        <translation>Fehler beim Öffnen der Webseite!</translation>
-    </message>
-    <message>
-        <source>Cannot open website &apos;%1&apos;</source>
-        <translation>Die Webseite &apos;%1&apos; kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>No valid climate selected.</source>
