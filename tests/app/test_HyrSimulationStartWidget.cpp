@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include "HyrSimulationRunRequestDialog.h"
 #include "HyrSimulationStartWidget.h"
 #include "SimulationTestSupport.h"
+#include "WholeTexts.h"
 
 namespace {
 
@@ -176,6 +178,12 @@ TEST_F(HyrSimulationStartWidgetTest, StoredSettingsAreShownAtConstruction) {
 		EXPECT_EQ(child<QComboBox>("comboBoxVerboseLevel")->currentIndex(), 1);
 		EXPECT_EQ(threads()->placeholderText(), "auto (using OMP_NUM_THREADS if set)");
 	}
+
+	// the empty field shows its placeholder whole even at the least width the page gives it
+	page().resize(page().minimumSizeHint());
+	page().show();
+	QApplication::processEvents();
+	EXPECT_EQ(test::cutTextsText(threads()), "");
 }
 
 
