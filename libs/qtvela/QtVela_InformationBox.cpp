@@ -1,8 +1,11 @@
 #include "QtVela_InformationBox.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 namespace QtVela {
@@ -25,6 +28,35 @@ QMessageBox * openBox(const QWidget * window, const QString & title, const QStri
 	return nullptr;
 }
 
+/*! Keeps a modeless box above its window. A window manager raises a window that is clicked or
+	activated, and may then stack it over the boxes that belong to it (openbox does so with a
+	modal dialog); after every such click or activation the box is raised again, once the
+	window manager is done.
+*/
+class KeepAboveItsWindow : public QObject {
+public:
+	KeepAboveItsWindow(QMessageBox * box, QWidget * window) : QObject(box), m_box(box), m_window(window) {
+		qApp->installEventFilter(this);
+	}
+
+	bool eventFilter(QObject * watched, QEvent * event) override {
+		if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::WindowActivate)
+			&& watched->isWidgetType() && m_window != nullptr
+			&& static_cast<QWidget *>(watched)->window() == m_window)
+		{
+			QTimer::singleShot(0, m_box, [box = m_box]() {
+				if (box->isVisible())
+					box->raise();
+			});
+		}
+		return false;
+	}
+
+private:
+	QMessageBox *		m_box;
+	QPointer<QWidget>	m_window;
+};
+
 } // namespace
 
 
@@ -40,6 +72,8 @@ QMessageBox * showInformationBox(const QWidget * widget, const QString & title, 
 	box->setAttribute(Qt::WA_DeleteOnClose);
 	// a message box is modal unless told otherwise
 	box->setWindowModality(Qt::NonModal);
+	if (window != nullptr)
+		new KeepAboveItsWindow(box, window);
 	box->show();
 	return box;
 }

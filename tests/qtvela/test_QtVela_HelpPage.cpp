@@ -5,9 +5,11 @@
 #include <memory>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QProcess>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -315,4 +317,78 @@ TEST(QtVelaHelpPage, WebsiteWithAFailingOpenerGivesItsBox) {
 	ASSERT_EQ(test::visibleBoxes(window).size(), 1);
 	EXPECT_EQ(test::visibleBoxes(window).front()->text(), "Cannot open website ''");
 	closeBoxes(window);
+}
+
+
+namespace {
+
+/*! The X windows of the clients from bottom to top, as the window manager stacks them. */
+QList<WId> stackingOrder() {
+	QProcess xprop;
+	xprop.start("xprop", { "-root", "_NET_CLIENT_LIST_STACKING" });
+	if (!xprop.waitForFinished(10000))
+		return {};
+	QList<WId> order;
+	const QString out = QString::fromLatin1(xprop.readAllStandardOutput());
+	for (const QString & id : out.mid(out.indexOf('#') + 1).split(',', Qt::SkipEmptyParts))
+		order << static_cast<WId>(id.trimmed().toULongLong(nullptr, 16));
+	return order;
+}
+
+/*! The box lies above the window in the window manager's stacking. */
+bool above(const QWidget & box, const QWidget & window) {
+	const QList<WId> order = stackingOrder();
+	const qsizetype b = order.indexOf(box.winId());
+	const qsizetype w = order.indexOf(window.winId());
+	return b >= 0 && w >= 0 && b > w;
+}
+
+} // namespace
+
+
+// Under the window manager openbox, which stacks a modal dialog over the boxes that belong to it
+// when it is clicked: the box of a help page over the modal dialog (the material editor) is above
+// it again after each click into the dialog, and the dialog still takes the clicks.
+TEST(QtVelaHelpPage, BoxStaysAboveAModalDialogThatIsClicked) {
+	const QString xdotool = QString::fromLocal8Bit(qgetenv("HYGRION_TEST_XDOTOOL"));
+	if (QGuiApplication::platformName() != "xcb" || xdotool.isEmpty())
+		GTEST_SKIP() << "run under Xvfb with a window manager and HYGRION_TEST_XDOTOOL";
+	// the window manager starts beside the test: the windows are shown once it runs
+	ASSERT_TRUE(QTest::qWaitFor([]() {
+		QProcess xprop;
+		xprop.start("xprop", { "-root", "_NET_SUPPORTING_WM_CHECK" });
+		return xprop.waitForFinished(10000) && xprop.readAllStandardOutput().contains("window id");
+	}, 20000)) << "no window manager";
+	// and has taken over the screen
+	QTest::qWait(1000);
+	ClickWindow window;
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 10000));
+	QDialog dialog(&window);
+	dialog.setModal(true);
+	dialog.resize(600, 400);
+	QVBoxLayout * layout = new QVBoxLayout(&dialog);
+	QPushButton * button = new QPushButton("Apply", &dialog);
+	layout->addWidget(button);
+	int clicks = 0;
+	QObject::connect(button, &QPushButton::clicked, [&clicks]() { ++clicks; });
+	dialog.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+	QMessageBox * box = QtVela::showHelpPageNotShownBox(button, QUrl::fromLocalFile("/opt/hygrion/help/index.html"));
+	ASSERT_EQ(box->parentWidget(), &dialog);
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+	ASSERT_TRUE(QTest::qWaitFor([&]() { return above(*box, dialog); }, 5000));
+
+	// clicks into the dialog beside the box, through the X server as a user's
+	const QPoint beside = dialog.mapToGlobal(QPoint(20, dialog.height() - 20));
+	// the box lies over the middle of the dialog: the button at its left end
+	const QPoint onButton = button->mapToGlobal(QPoint(8, button->height() / 2));
+	ASSERT_FALSE(box->frameGeometry().contains(onButton));
+	for (const QPoint & p : { beside, onButton, beside }) {
+		QProcess::execute(xdotool, { "mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1" });
+		QTest::qWait(400);
+		EXPECT_TRUE(above(*box, dialog)) << p.x() << "," << p.y();
+		EXPECT_TRUE(box->isVisible());
+	}
+	EXPECT_EQ(clicks, 1);
+	closeBoxes(dialog);
 }
