@@ -98,8 +98,6 @@ HyrSimulationStartWidget::HyrSimulationStartWidget(QWidget * parent) :
 		tr("Number of parallel threads, should be less or equal to the number of physical CPU cores."), true, true);
 	m_ui->lineEditNumThreads->m_acceptOnlyInteger = true;
 	m_ui->lineEditNumThreads->setEmptyAllowed(true, tr("auto (using OMP_NUM_THREADS if set)", "as in automatic"));
-	// the empty field's text whole in every language, also at the window's first size
-	m_ui->lineEditNumThreads->setMinimumWidthForText(m_ui->lineEditNumThreads->placeholderText());
 	m_ui->lineEditRestartRealTimeDt->setup(0, 10000,
 		tr("Time period in s for writing restart file. 0 s means writing for each output step."), true, true);
 

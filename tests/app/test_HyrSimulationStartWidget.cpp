@@ -179,7 +179,7 @@ TEST_F(HyrSimulationStartWidgetTest, StoredSettingsAreShownAtConstruction) {
 		EXPECT_EQ(threads()->placeholderText(), "auto (using OMP_NUM_THREADS if set)");
 	}
 
-	// the empty field shows its placeholder whole even at the least width the page gives it
+	// the empty field's placeholder whole, or in its tool tip, at the least width of the page
 	page().resize(page().minimumSizeHint());
 	page().show();
 	QApplication::processEvents();
