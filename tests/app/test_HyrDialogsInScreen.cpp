@@ -218,6 +218,19 @@ std::string chartTextsWhole(QDialog * d) {
 	return found;
 }
 
+/*! The boundary condition dialog on an indoor interface of the climate type. */
+QDialog * indoorInterfaceDialog(QWidget * parent, HYGRION::Interface::climateTypeIndoor_t type) {
+	HyrInterfaceEditDialog * d = new HyrInterfaceEditDialog(parent);
+	HYGRION::Interface iface;
+	iface.m_name = "Inside";
+	iface.m_type = HYGRION::Interface::IT_ENGINEERING_INDOOR;
+	iface.m_otherSideType = HYGRION::Interface::OS_INDOOR;
+	iface.m_climateTypeIndoor = type;
+	iface.m_indoorWTAType = HYGRION::Interface::WTA_USER_DATA;
+	d->populateUi(iface);
+	return d;
+}
+
 /*! One dialog of the program: how it is made and which of its combo boxes chooses what it shows. */
 struct DialogCase {
 	const char *							m_name;
@@ -372,17 +385,15 @@ INSTANTIATE_TEST_SUITE_P(MainProgram, DialogsInScreen, ::testing::Values(
 	DialogCase{ "Schedule", [](QWidget * w) -> QDialog * { return new HyrScheduleEditDialog(w); } },
 	DialogCase{ "CoordinateAssignment", [](QWidget * w) -> QDialog * { return new HyrCoordinateAssignmentSelectionDialog(w); } },
 	DialogCase{ "Interface", [](QWidget * w) -> QDialog * { return new HyrInterfaceEditDialog(w); } },
-	// the adaptive indoor climate with its small charts beside the values
+	// the adaptive indoor climates with their small charts beside the values
 	DialogCase{ "InterfaceIndoorWTA2014", [](QWidget * w) -> QDialog * {
-		HyrInterfaceEditDialog * d = new HyrInterfaceEditDialog(w);
-		HYGRION::Interface iface;
-		iface.m_name = "Inside";
-		iface.m_type = HYGRION::Interface::IT_ENGINEERING_INDOOR;
-		iface.m_otherSideType = HYGRION::Interface::OS_INDOOR;
-		iface.m_climateTypeIndoor = HYGRION::Interface::CTI_WTA;
-		iface.m_indoorWTAType = HYGRION::Interface::WTA_USER_DATA;
-		d->populateUi(iface);
-		return d;
+		return indoorInterfaceDialog(w, HYGRION::Interface::CTI_WTA);
+	}, nullptr, chartTextsWhole },
+	DialogCase{ "InterfaceIndoorWTA2025", [](QWidget * w) -> QDialog * {
+		return indoorInterfaceDialog(w, HYGRION::Interface::CTI_WTA2025);
+	}, nullptr, chartTextsWhole },
+	DialogCase{ "InterfaceIndoorASHRAE160", [](QWidget * w) -> QDialog * {
+		return indoorInterfaceDialog(w, HYGRION::Interface::CTI_ASHRAE160_SIMPLIFIED);
 	}, nullptr, chartTextsWhole },
 	DialogCase{ "MaterialDatabase", [](QWidget * w) -> QDialog * { return new HyrMaterialDBWidget(w); } },
 	DialogCase{ "MaterialEditor", [](QWidget * w) -> QDialog * { return new HyrMaterialEditDialog(w); } },
