@@ -2,6 +2,7 @@
 // built-in material and climate databases, the project check, a year computed by HygrionSolver
 // and the assessment report.
 
+#include <functional>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -152,6 +153,23 @@ protected:
 		ASSERT_TRUE(test::click(w, QWizard::FinishButton));
 	}
 
+	/*! The step of a modal script that drives the assistant with 'inside' and cancels it when
+		'inside' left it open; another window fails the test.
+	*/
+	static test::ModalScript::Step assistant(std::function<void(HyrNewProjectWizardDialog &)> inside) {
+		return [inside](QWidget * w) {
+			HyrNewProjectWizardDialog * wizard = qobject_cast<HyrNewProjectWizardDialog *>(w);
+			if (wizard == nullptr) {
+				ADD_FAILURE() << "not the assistant: " << test::describeModal(w);
+				test::closeModal(w);
+				return;
+			}
+			inside(*wizard);
+			if (wizard->isVisible())
+				wizard->reject();
+		};
+	}
+
 	/*! The errors of the project check, each as "<object>: <message>". */
 	static std::vector<std::string> checkErrors(HyrProjectHandler & handler) {
 		std::vector<std::string> errors;
@@ -172,19 +190,7 @@ protected:
 TEST_F(NewProjectOutOfTheBox, InteriorInsulationOnMasonryFromTheBuiltInDatabases) {
 	HyrProjectHandler & handler = m_window->projectHandler();
 	{
-		test::ModalScript script({
-			[](QWidget * w) {
-				HyrNewProjectWizardDialog * wizard = qobject_cast<HyrNewProjectWizardDialog *>(w);
-				if (wizard == nullptr) {
-					ADD_FAILURE() << "not the assistant: " << test::describeModal(w);
-					test::closeModal(w);
-					return;
-				}
-				drive(*wizard);
-				if (wizard->isVisible())
-					wizard->reject();
-			},
-			&NewProjectOutOfTheBox::importLayerMaterials });
+		test::ModalScript script({ assistant(&NewProjectOutOfTheBox::drive), &NewProjectOutOfTheBox::importLayerMaterials });
 		ASSERT_TRUE(handler.newProject(m_window.get()));
 		EXPECT_EQ(script.count(), 2);
 	}
@@ -237,25 +243,17 @@ TEST_F(NewProjectOutOfTheBox, TheAssistantsDefaultsGiveAProjectThatRuns) {
 	HyrProjectHandler & handler = m_window->projectHandler();
 	{
 		test::ModalScript script({
-			[](QWidget * w) {
-				HyrNewProjectWizardDialog * wizard = qobject_cast<HyrNewProjectWizardDialog *>(w);
-				if (wizard == nullptr) {
-					ADD_FAILURE() << "not the assistant: " << test::describeModal(w);
-					test::closeModal(w);
-					return;
-				}
+			assistant([](HyrNewProjectWizardDialog & wizard) {
 				// every page as it opens, no more clicks than pages
-				for (int i = 0; i < 8 && wizard->currentId() < 4; ++i)
-					test::click(*wizard, QWizard::NextButton);
-				ASSERT_EQ(wizard->currentId(), 4);
-				wizard->currentPage()->findChild<QPushButton *>("pushButtonOpenMaterialDB")->click();
-				for (int i = 0; i < 8 && wizard->currentId() < 8; ++i)
-					test::click(*wizard, QWizard::NextButton);
-				ASSERT_EQ(wizard->currentId(), 8);
-				ASSERT_TRUE(test::click(*wizard, QWizard::FinishButton));
-				if (wizard->isVisible())
-					wizard->reject();
-			},
+				for (int i = 0; i < 8 && wizard.currentId() < 4; ++i)
+					test::click(wizard, QWizard::NextButton);
+				ASSERT_EQ(wizard.currentId(), 4);
+				wizard.currentPage()->findChild<QPushButton *>("pushButtonOpenMaterialDB")->click();
+				for (int i = 0; i < 8 && wizard.currentId() < 8; ++i)
+					test::click(wizard, QWizard::NextButton);
+				ASSERT_EQ(wizard.currentId(), 8);
+				ASSERT_TRUE(test::click(wizard, QWizard::FinishButton));
+			}),
 			[](QWidget * w) { importMaterials(w, { LAYERS[0].m_id }); } });
 		ASSERT_TRUE(handler.newProject(m_window.get()));
 		EXPECT_EQ(script.count(), 2);
