@@ -4,10 +4,8 @@
 #include <cmath>
 #include <exception>
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QLayout>
-#include <QMessageBox>
 #include <QSignalBlocker>
 #include <QUrl>
 
@@ -18,6 +16,8 @@
 
 #include <HYGRION_Init.h>
 #include <HYGRION_Project.h>
+
+#include <QtVela_HelpPage.h>
 
 #include "HyrHelpKey.h"
 #include "HyrProjectHandler.h"
@@ -361,8 +361,8 @@ void HyrClimateLocationWidget_2::on_checkBoxCustomLocation_clicked(bool checked)
 void HyrClimateLocationWidget_2::on_pushButtonClimateInformation_clicked() {
 	HyrSettings & settings = HyrSettings::instance();
 	const QString address = settings.url(HyrSettings::URL_CLIMATE_INFORMATION, settings.m_langId);
-	if (!QDesktopServices::openUrl(QUrl(address)))
-		QMessageBox::warning(this, tr("Website error!"), tr("Cannot open website '%1'").arg(address), QMessageBox::Ok);
+	// a browser program that fails gives the box as well, once it has ended
+	QtVela::openWebsite(this, QUrl(address, QUrl::TolerantMode));
 }
 
 

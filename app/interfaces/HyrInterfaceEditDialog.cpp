@@ -88,7 +88,9 @@ HyrInterfaceEditDialog::HyrInterfaceEditDialog(QWidget * parent) :
 	const QSize largest = largestSize();
 	if (!largest.isEmpty()) {
 		minimumSize = QSize(std::min(800, largest.width()), std::min(700, largest.height()));
-		startSize = largest.width() > 1150 && largest.height() > 900 ? QSize(1150, 900) : minimumSize;
+		// as wide as the pages' charts want it on a screen that has the room, also when its
+		// height does not
+		startSize = QSize(std::min(1150, largest.width()), std::min(900, largest.height()));
 	}
 	setMinimumSize(minimumSize);
 

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
+#include <QObject>
 
 #include <qwt_picker.h>
+#include <qwt_scale_div.h>
+#include <qwt_scale_draw.h>
+#include <qwt_text.h>
 
 #include <KOR_Exception.h>
 #include <KOR_Path.h>
@@ -40,6 +46,49 @@ const char * baseUnit(HYGRION::ClimateCond::condition_t quantity) {
 		default :											return "-";
 	}
 }
+
+/*! Keeps the labels of a small preview chart's time or temperature axis apart: at every size of
+	the chart, no more major ticks than their widest label fits, with a gap of one line height
+	between labels (never more than the axis had when it was set up).
+*/
+class AxisLabelFitter : public QObject {
+public:
+	explicit AxisLabelFitter(CHL::Chart * chart) :
+		QObject(chart), m_chart(chart), m_maxMajor(chart->axisMaxMajor(QwtPlot::xBottom))
+	{
+		chart->installEventFilter(this);
+	}
+
+	bool eventFilter(QObject * watched, QEvent * event) override {
+		if (watched == m_chart && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+			fit();
+		return false;
+	}
+
+	/*! Lowers or raises the number of major ticks to what the axis's length takes. */
+	void fit() {
+		const QwtScaleDraw * draw = m_chart->axisScaleDraw(QwtPlot::xBottom);
+		const QFont font = m_chart->axisFont(QwtPlot::xBottom);
+		const QFontMetrics metrics(font);
+		const QwtScaleDiv & div = m_chart->axisScaleDiv(QwtPlot::xBottom);
+		int widest = 0;
+		for (double v : div.ticks(QwtScaleDiv::MajorTick))
+			widest = std::max(widest, draw->label(v).textSize(font).toSize().width());
+		if (widest == 0)
+			return;
+		const int length = m_chart->canvas()->width();
+		const int fitting = std::max(2, length / (widest + metrics.height()));
+		const int maxMajor = std::min(m_maxMajor, fitting);
+		if (maxMajor == m_chart->axisMaxMajor(QwtPlot::xBottom))
+			return;
+		m_chart->setAxisMaxMajor(QwtPlot::xBottom, maxMajor);
+		m_chart->replot();
+	}
+
+private:
+	CHL::Chart *	m_chart;
+	int				m_maxMajor;
+};
 
 } // namespace
 
@@ -215,6 +264,8 @@ void setupChart(CHL::Chart * chart, CHL::LineSeriesContentModel * model, const Q
 		model->setAxisData(labelFont, axis, CHL::AbstractCartesianChartModel::AxisLabelFont);
 	}
 	chart->setModel(model);
+	// a narrow chart keeps its tick labels apart
+	new AxisLabelFitter(chart);
 	if (zoomable)
 		return;
 	// a preview is looked at, not explored

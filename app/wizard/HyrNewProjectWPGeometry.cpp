@@ -283,7 +283,7 @@ void HyrNewProjectWPGeometry::applyDiscretisation(HYGRION::Disc & disc, HYGRION:
 												  HYGRION::Materials & materials) const
 {
 	const int type = geometryType();
-	if (!m_ui->checkBoxDiscretisation->isChecked() || !isLayered(type) || layerCount() < 2 || m_materials.empty())
+	if (!m_ui->checkBoxDiscretisation->isChecked() || !isLayered(type) || layerCount() < 1 || m_materials.empty())
 		return;
 	const unsigned int nx = disc.m_xSteps.size();
 	const unsigned int ny = disc.m_ySteps.size();

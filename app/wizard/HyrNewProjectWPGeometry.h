@@ -79,9 +79,11 @@ public:
 		The material references are not used.
 	*/
 	void storeGeometry(HYGRION::Disc & disc, HYGRION::Assignments & assignments, HYGRION::Materials & materials) const;
-	/*! With "Create discretisation" checked, a layered construction of at least two layers and
+	/*! With "Create discretisation" checked, a layered construction of at least one layer and
 		a non-empty material list: refines the grid across the layers with the automatic
-		discretisation (0.001 m to 0.02 m, stretch 1.3) and moves every assignment with it.
+		discretisation (0.001 m to 0.02 m, stretch 1.3) and moves every assignment with it. A
+		single layer is refined as every layer of a wall of several is, so that the project of
+		the assistant's defaults has a grid that the check and the solver accept.
 		Exceptions of the grid algorithms reach the caller.
 	*/
 	void applyDiscretisation(HYGRION::Disc & disc, HYGRION::Assignments & assignments, HYGRION::Materials & materials) const;

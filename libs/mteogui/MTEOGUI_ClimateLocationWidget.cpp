@@ -5,10 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QSignalBlocker>
 #include <QUrl>
 
@@ -303,8 +301,7 @@ void ClimateLocationWidget::on_pushButtonHelp_clicked() {
 
 
 void ClimateLocationWidget::openWebsite(const QString & url) {
-	if (!QDesktopServices::openUrl(QUrl(url)))
-		QMessageBox::warning(this, tr("Website error!"), tr("Cannot open website '%1'").arg(url), QMessageBox::Ok);
+	QtVela::openWebsite(this, QUrl(url, QUrl::TolerantMode));
 }
 
 

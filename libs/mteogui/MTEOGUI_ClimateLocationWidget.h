@@ -122,7 +122,9 @@ private:
 	void updateDescription(const StationInformation & station);
 	/*! Shows latitude, longitude and time zone of the station (display only) and the albedo. */
 	void updateLocationData(const StationInformation & station, double albedo);
-	/*! Opens the web page in the browser; a warning box when that fails. */
+	/*! Opens the web page in the browser; a box over the window when that fails, also later,
+		when the browser program ends with an error (QtVela::openWebsite()).
+	*/
 	void openWebsite(const QString & url);
 
 	/*! The generated form. */

@@ -19,6 +19,7 @@ namespace QtVela {
 namespace {
 
 const char * const CONTEXT = "QtVela::HelpPage";
+const char * const WEBSITE_CONTEXT = "QtVela::Website";
 
 /*! The program set with setLocalPageOpener(); empty for the default. */
 QString & openerSetting() {
@@ -35,10 +36,13 @@ QSet<QProcess *> & runningOpeners() {
 	return running;
 }
 
-/*! Starts the opener on the local page and shows the box when it cannot be started or ends with
-	an error.
+/*! What is shown when a page could not be shown: the box of a help page or of a web site. */
+using NotShownBox = QMessageBox * (*)(const QWidget * widget, const QUrl & page);
+
+/*! Starts the opener on the page and shows the box when it cannot be started or ends with an
+	error.
 */
-void startOpener(const QString & program, const QWidget * widget, const QUrl & page) {
+void startOpener(const QString & program, const QWidget * widget, const QUrl & page, NotShownBox notShown) {
 	QProcess * process = new QProcess;
 	runningOpeners().insert(process);
 	// a browser started in the foreground writes to its channels for as long as it runs
@@ -46,12 +50,12 @@ void startOpener(const QString & program, const QWidget * widget, const QUrl & p
 	process->setStandardErrorFile(QProcess::nullDevice());
 	// the window may be gone by the time the opener ends: the box then stands alone
 	const QPointer<QWidget> window(widget != nullptr ? widget->window() : nullptr);
-	const auto done = [process, window, page](bool failed) {
+	const auto done = [process, window, page, notShown](bool failed) {
 		if (!runningOpeners().remove(process))
 			return;
 		process->deleteLater();
 		if (failed)
-			showHelpPageNotShownBox(window.data(), page);
+			notShown(window.data(), page);
 	};
 	QObject::connect(process, &QProcess::errorOccurred, process, [done](QProcess::ProcessError error) {
 		// a crash is reported by finished() as well
@@ -64,24 +68,39 @@ void startOpener(const QString & program, const QWidget * widget, const QUrl & p
 	process->start(program, QStringList{ QString::fromLatin1(page.toEncoded()) });
 }
 
+/*! Hands the page, not empty, to the opener, which is watched, or without one to the desktop
+	services; shows the box at once when these cannot open it. Returns false when the box was
+	shown at once.
+*/
+bool openPage(const QWidget * widget, const QUrl & page, NotShownBox notShown) {
+	const QString opener = localPageOpener();
+	if (!opener.isEmpty()) {
+		startOpener(opener, widget, page, notShown);
+		return true;
+	}
+	if (QDesktopServices::openUrl(page))
+		return true;
+	// without a browser the button or key would do nothing at all: say so instead
+	notShown(widget, page);
+	return false;
+}
+
 } // namespace
 
 
 bool openHelpPage(const QWidget * widget, const QUrl & page) {
 	if (page.isEmpty())
 		return false;
-	if (page.isLocalFile()) {
-		const QString opener = localPageOpener();
-		if (!opener.isEmpty()) {
-			startOpener(opener, widget, page);
-			return true;
-		}
+	return openPage(widget, page, &showHelpPageNotShownBox);
+}
+
+
+bool openWebsite(const QWidget * widget, const QUrl & address) {
+	if (address.isEmpty()) {
+		showWebsiteNotShownBox(widget, address);
+		return false;
 	}
-	if (QDesktopServices::openUrl(page))
-		return true;
-	// without a browser the button or key would do nothing at all: say where the page is instead
-	showHelpPageNotShownBox(widget, page);
-	return false;
+	return openPage(widget, address, &showWebsiteNotShownBox);
 }
 
 
@@ -97,11 +116,19 @@ QMessageBox * showHelpPageNotShownBox(const QWidget * widget, const QUrl & page)
 }
 
 
+QMessageBox * showWebsiteNotShownBox(const QWidget * widget, const QUrl & address) {
+	return showInformationBox(widget, QCoreApplication::translate(WEBSITE_CONTEXT, "Website error!"),
+							  QCoreApplication::translate(WEBSITE_CONTEXT, "Cannot open website '%1'")
+								  .arg(address.toString(QUrl::PrettyDecoded)));
+}
+
+
 QString localPageOpener() {
 	if (!openerSetting().isEmpty())
 		return openerSetting();
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 	// the desktop's opener, which the desktop services would start without looking at its end
+	// (for web sites as well)
 	const QString platform = QGuiApplication::platformName();
 	if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))
 		return QStandardPaths::findExecutable(QStringLiteral("xdg-open"));

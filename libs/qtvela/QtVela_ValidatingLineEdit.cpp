@@ -208,7 +208,8 @@ void ValidatingLineEdit::updateAppearance() {
 	}
 	if (isValid()) {
 		setPalette(paletteWithBase(palette(), Style::EditFieldBackground));
-		setToolTip(QString());
+		// an empty field says in its placeholder what it stands for; a narrow field may cut it
+		setToolTip(text().isEmpty() ? placeholderText() : QString());
 		return;
 	}
 	setPalette(paletteWithBase(palette(), Style::ErrorEditFieldBackground));

@@ -109,6 +109,17 @@
     </message>
 </context>
 <context>
+    <name>QtVela::Website</name>
+    <message>
+        <source>Website error!</source>
+        <translation>Fehler beim Öffnen der Webseite!</translation>
+    </message>
+    <message>
+        <source>Cannot open website &apos;%1&apos;</source>
+        <translation>Die Webseite &apos;%1&apos; kann nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
     <name>HyrMainWindow</name>
     <message>
         <source>Cannot write FMU &apos;%1&apos;: %2</source>
@@ -4521,14 +4532,6 @@ bevor sie in HYGRION 6 importiert werden!</translation>
     <message>
         <source>Climate data container files (*.c6b *.epw *.wac);;All files (*.*)</source>
         <translation>Klimadaten-Containerdateien (*.c6b *.epw *.wac);;Alle Dateien (*.*)</translation>
-    </message>
-    <message>
-        <source>Website error!</source>
-        <translation>Fehler beim Öffnen der Webseite!</translation>
-    </message>
-    <message>
-        <source>Cannot open website &apos;%1&apos;</source>
-        <translation>Die Webseite &apos;%1&apos; kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>No valid climate selected.</source>
@@ -19189,6 +19192,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>In Datei exportieren...</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
         <source>PDF (*.pdf);;SVG (*.svg)</source>
         <translation>PDF (*.pdf);;SVG (*.svg)</translation>
     </message>
@@ -20356,14 +20363,6 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Climate data container files (*.c6b *.epw *.wac);;All files (*.*)</source>
         <translation>Klimadaten-Containerdateien (*.c6b *.epw *.wac);;Alle Dateien (*.*)</translation>
-    </message>
-    <message>
-        <source>Website error!</source>
-        <translation>Fehler beim Öffnen der Webseite!</translation>
-    </message>
-    <message>
-        <source>Cannot open website &apos;%1&apos;</source>
-        <translation>Die Webseite &apos;%1&apos; kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>No valid climate selected.</source>

@@ -4,9 +4,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QUrl>
@@ -21,6 +23,7 @@
 #include <HYGRION_KeywordList.h>
 
 #include <QtVela_BrowseFilenameWidget.h>
+#include <QtVela_HelpPage.h>
 #include <QtVela_ValidatingLineEdit.h>
 #include <QtVela_ValueInputComboBox.h>
 
@@ -29,6 +32,7 @@
 #include "ClimateDatabaseFixture.h"
 #include "HyrClimateLocationWidget_2.h"
 #include "HyrClimateTreeSelector.h"
+#include "TestModalWidgets.h"
 #include "UrlRecorder.h"
 
 namespace {
@@ -379,11 +383,25 @@ TEST_F(ClimateLocationWidget, WebAndHelpPages) {
 	ASSERT_EQ(urls.m_urls.size(), 2);
 	EXPECT_EQ(urls.m_urls[1], QUrl(settings().m_urls[HyrSettings::URL_CLIMATE_INFORMATION].m_de));
 
-	settings().m_urls[HyrSettings::URL_CLIMATE_INFORMATION] = HyrSettings::UrlPair();
-	test::ModalScript script({ test::click(QMessageBox::Ok) });
+	// a browser program that fails: the box once it has ended, over the window, which keeps working
+	QtVela::setLocalPageOpener(HYGRION_TEST_DATA_DIR "/qtvela/failing-opener/xdg-open");
 	host.child<QPushButton>("pushButtonClimateInformation")->click();
-	ASSERT_EQ(script.count(), 1);
-	EXPECT_EQ(script.m_seen[0].m_title, "Website error!");
-	EXPECT_EQ(script.m_seen[0].m_text, "Cannot open website ''");
+	const bool shown = QTest::qWaitFor([&host]() { return test::visibleBoxes(host).size() == 1; }, 10000);
+	QtVela::setLocalPageOpener(QString());
+	ASSERT_TRUE(shown);
+	QMessageBox * box = test::visibleBoxes(host).front();
+	EXPECT_EQ(box->windowTitle(), "Website error!");
+	EXPECT_EQ(box->text(), "Cannot open website '" + settings().m_urls[HyrSettings::URL_CLIMATE_INFORMATION].m_de + "'");
+	EXPECT_EQ(box->windowModality(), Qt::NonModal);
+	test::closeBoxes(host);
+	EXPECT_EQ(urls.m_urls.size(), 2);
+
+	// no address at all: the box at once
+	settings().m_urls[HyrSettings::URL_CLIMATE_INFORMATION] = HyrSettings::UrlPair();
+	host.child<QPushButton>("pushButtonClimateInformation")->click();
+	ASSERT_EQ(test::visibleBoxes(host).size(), 1);
+	EXPECT_EQ(test::visibleBoxes(host).front()->windowTitle(), "Website error!");
+	EXPECT_EQ(test::visibleBoxes(host).front()->text(), "Cannot open website ''");
+	test::closeBoxes(host);
 	EXPECT_EQ(urls.m_urls.size(), 2);
 }

@@ -7,6 +7,7 @@
 // and the climate view at the main window's first size, and the material editor's parameter
 // table.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -21,6 +22,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -36,6 +38,8 @@
 
 #include <MM_Material.h>
 
+#include <HYGRION_Interface.h>
+
 #include <QtVela_DateTimeInputDialog.h>
 
 #include <MTEOGUI_ClimateTableViewDialog.h>
@@ -43,6 +47,13 @@
 #include "AppTestSupport.h"
 #include "GermanTexts.h"
 #include "HyrAddUserClimateDialog.h"
+#include <qwt_plot.h>
+#include <qwt_scale_div.h>
+#include <qwt_scale_draw.h>
+#include <qwt_scale_map.h>
+#include <qwt_scale_widget.h>
+#include <qwt_text.h>
+
 #include "HyrAssessmentSettingsDialog.h"
 #include "HyrBoundaryConditionEditDialog.h"
 #include "HyrClimateConditionEditDialog.h"
@@ -169,6 +180,55 @@ std::string parameterNamesWhole(QDialog * d) {
 	if (table->horizontalScrollBar()->maximum() > 0)
 		found += "\n  the table scrolls sideways";
 	return found;
+}
+
+/*! The charts of the dialog whose time or temperature axis does not show its texts whole: tick
+	labels that run into each other, or a word of the axis title wider than the axis.
+*/
+std::string chartTextsWhole(QDialog * d) {
+	std::string found;
+	int charts = 0;
+	for (const QwtPlot * plot : d->findChildren<QwtPlot *>()) {
+		if (!plot->isVisible())
+			continue;
+		++charts;
+		const std::string name = plot->objectName().toStdString();
+		const QwtScaleDraw * draw = plot->axisScaleDraw(QwtPlot::xBottom);
+		const QwtScaleMap map = plot->canvasMap(QwtPlot::xBottom);
+		const QFont font = plot->axisFont(QwtPlot::xBottom);
+		QList<double> ticks = plot->axisScaleDiv(QwtPlot::xBottom).ticks(QwtScaleDiv::MajorTick);
+		std::sort(ticks.begin(), ticks.end());
+		for (qsizetype i = 0; i + 1 < ticks.size(); ++i) {
+			const double gap = map.transform(ticks[i + 1]) - map.transform(ticks[i]);
+			const double widths = 0.5 * (draw->label(ticks[i]).textSize(font).width()
+										 + draw->label(ticks[i + 1]).textSize(font).width());
+			if (gap < widths)
+				found += "\n  " + name + ": the labels " + draw->label(ticks[i]).text().toStdString() + " and "
+						 + draw->label(ticks[i + 1]).text().toStdString() + " run into each other";
+		}
+		const QwtScaleWidget * axis = plot->axisWidget(QwtPlot::xBottom);
+		const QFontMetrics titleMetrics(axis->title().font());
+		for (const QString & word : axis->title().text().split(' ', Qt::SkipEmptyParts))
+			if (titleMetrics.horizontalAdvance(word) > axis->width())
+				found += "\n  " + name + ": the title's word \"" + word.toStdString() + "\" is wider than its axis ("
+						 + std::to_string(axis->width()) + " pixels)";
+	}
+	if (charts == 0)
+		found += "\n  no chart shown";
+	return found;
+}
+
+/*! The boundary condition dialog on an indoor interface of the climate type. */
+QDialog * indoorInterfaceDialog(QWidget * parent, HYGRION::Interface::climateTypeIndoor_t type) {
+	HyrInterfaceEditDialog * d = new HyrInterfaceEditDialog(parent);
+	HYGRION::Interface iface;
+	iface.m_name = "Inside";
+	iface.m_type = HYGRION::Interface::IT_ENGINEERING_INDOOR;
+	iface.m_otherSideType = HYGRION::Interface::OS_INDOOR;
+	iface.m_climateTypeIndoor = type;
+	iface.m_indoorWTAType = HYGRION::Interface::WTA_USER_DATA;
+	d->populateUi(iface);
+	return d;
 }
 
 /*! One dialog of the program: how it is made and which of its combo boxes chooses what it shows. */
@@ -325,6 +385,16 @@ INSTANTIATE_TEST_SUITE_P(MainProgram, DialogsInScreen, ::testing::Values(
 	DialogCase{ "Schedule", [](QWidget * w) -> QDialog * { return new HyrScheduleEditDialog(w); } },
 	DialogCase{ "CoordinateAssignment", [](QWidget * w) -> QDialog * { return new HyrCoordinateAssignmentSelectionDialog(w); } },
 	DialogCase{ "Interface", [](QWidget * w) -> QDialog * { return new HyrInterfaceEditDialog(w); } },
+	// the adaptive indoor climates with their small charts beside the values
+	DialogCase{ "InterfaceIndoorWTA2014", [](QWidget * w) -> QDialog * {
+		return indoorInterfaceDialog(w, HYGRION::Interface::CTI_WTA);
+	}, nullptr, chartTextsWhole },
+	DialogCase{ "InterfaceIndoorWTA2025", [](QWidget * w) -> QDialog * {
+		return indoorInterfaceDialog(w, HYGRION::Interface::CTI_WTA2025);
+	}, nullptr, chartTextsWhole },
+	DialogCase{ "InterfaceIndoorASHRAE160", [](QWidget * w) -> QDialog * {
+		return indoorInterfaceDialog(w, HYGRION::Interface::CTI_ASHRAE160_SIMPLIFIED);
+	}, nullptr, chartTextsWhole },
 	DialogCase{ "MaterialDatabase", [](QWidget * w) -> QDialog * { return new HyrMaterialDBWidget(w); } },
 	DialogCase{ "MaterialEditor", [](QWidget * w) -> QDialog * { return new HyrMaterialEditDialog(w); } },
 	DialogCase{ "MaterialEditorOnTheExamplesBrick", [](QWidget * w) -> QDialog * {

@@ -479,7 +479,8 @@ TEST_F(GeometryPage, StoreGeometryByType) {
 		  { "Material Element A 0 1 0 0 1 0", "Material Element B 0 0 0 0 0 0" } },
 		{ "2D rotation-symmetric", 4, AB, 0, 0, false, true, { 0.2, 0.05 }, { 1 }, { 0 },
 		  { "Material Element A 0 0 0 0 0 0", "Material Element B 1 0 0 1 0 0" } },
-		{ "one layer: never discretised", 0, { { 0.3, "A" } }, 0, 0, true, true, { 0.3 }, { 1 }, { 1 },
+		// nothing to refine towards: no neighbour layer and no interface on either side
+		{ "one layer without interfaces", 0, { { 0.3, "A" } }, 0, 0, true, true, { 0.3 }, { 1 }, { 1 },
 		  { "Material Element A 0 0 0 0 0 0" } },
 		{ "no materials on the page: not discretised", 0, AB, 0, 0, true, false, { 0.2, 0.05 }, { 1 }, { 1 },
 		  { "Material Element A 0 0 0 0 0 0", "Material Element B 1 0 0 1 0 0" } },
@@ -565,6 +566,38 @@ TEST_F(GeometryPage, DiscretisedWallCarriesInterfacesAndOutputs) {
 		"Output Right Surface heat flux - inner surface 43 0 0 43 0 0",
 	};
 	EXPECT_EQ(assignments, expected);
+	EXPECT_NO_THROW(p.m_assignments.checkParameters(p.m_discretization));
+}
+
+
+TEST_F(GeometryPage, SingleLayerIsDiscretisedAsALayerOfSeveral) {
+	// the page's default wall: one layer of 0.1 m of the first material, interfaces on both sides
+	geometryPage()->setMaterials(materialsAB());
+	for (const HYGRION::MaterialReference & ref : materialsAB())
+		materialsPage()->materialAdded(ref);
+	ASSERT_EQ(geometryPage()->layers().size(), 1u);
+	EXPECT_TRUE(discretisation()->isChecked());
+	HYGRION::Project p;
+	ASSERT_TRUE(test::runWizard(*m_wizard, p, [](HyrNewProjectWizardDialog & w) { w.accept(); }));
+
+	// Refined from both interfaces: widths 0.001*1.3^k, k = 0..9, 0.0426195 m per side (the 11th
+	// step, 0.01379 m, would leave less than two of itself); the 0.014761 m in the middle stay one
+	// step (halved they would be narrower than their neighbours): 10 + 1 + 10 = 21 columns.
+	const std::vector<double> x = steps(p.m_discretization.m_xSteps);
+	ASSERT_EQ(x.size(), 21u);
+	double w = 0.001;
+	for (int k = 0; k < 10; ++k, w *= 1.3) {
+		EXPECT_NEAR(x[k], w, 1e-12) << k;
+		EXPECT_NEAR(x[20 - k], w, 1e-12) << k;
+	}
+	EXPECT_NEAR(x[10], 0.1 - 2*0.001*(std::pow(1.3, 10) - 1)/0.3, 1e-12);
+	EXPECT_NEAR(std::accumulate(x.begin(), x.end(), 0.0), 0.1, 1e-12);
+
+	const std::vector<std::string> assignments = assignmentTexts(p);
+	ASSERT_GE(assignments.size(), 3u);
+	EXPECT_EQ(assignments[0], "Material Element A 0 0 0 20 0 0");
+	EXPECT_EQ(assignments[1], "Interface Left Outside 0 0 0 0 0 0");
+	EXPECT_EQ(assignments[2], "Interface Right Inside 20 0 0 20 0 0");
 	EXPECT_NO_THROW(p.m_assignments.checkParameters(p.m_discretization));
 }
 

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include "HyrSimulationRunRequestDialog.h"
 #include "HyrSimulationStartWidget.h"
 #include "SimulationTestSupport.h"
+#include "WholeTexts.h"
 
 namespace {
 
@@ -178,6 +180,12 @@ TEST_F(HyrSimulationStartWidgetTest, StoredSettingsAreShownAtConstruction) {
 		EXPECT_EQ(child<QComboBox>("comboBoxVerboseLevel")->currentIndex(), 1);
 		EXPECT_EQ(threads()->placeholderText(), "auto (using OMP_NUM_THREADS if set)");
 	}
+
+	// the empty field's placeholder whole, or in its tool tip, at the least width of the page
+	page().resize(page().minimumSizeHint());
+	page().show();
+	QApplication::processEvents();
+	EXPECT_EQ(test::cutTextsText(threads()), "");
 }
 
 

@@ -2,6 +2,8 @@
 // built-in material and climate databases, the project check, a year computed by HygrionSolver
 // and the assessment report.
 
+#include <functional>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,16 @@ protected:
 		and closes the dialog, as the user does.
 	*/
 	static void importLayerMaterials(QWidget * w) {
+		std::vector<unsigned int> ids;
+		for (const auto & layer : LAYERS)
+			ids.push_back(layer.m_id);
+		importMaterials(w, ids);
+	}
+
+	/*! In the material database dialog: imports the built-in materials of the IDs one by one and
+		closes the dialog.
+	*/
+	static void importMaterials(QWidget * w, const std::vector<unsigned int> & ids) {
 		HyrMaterialDBWidget * dialog = qobject_cast<HyrMaterialDBWidget *>(w);
 		if (dialog == nullptr) {
 			ADD_FAILURE() << "not the material database: " << test::describeModal(w);
@@ -81,19 +93,19 @@ protected:
 		ASSERT_NE(proxy, nullptr);
 		QPushButton * import = dialog->findChild<QPushButton *>("pushButtonImport");
 		// one material at a time: the import takes a single selected row
-		for (const auto & layer : LAYERS) {
+		for (unsigned int id : ids) {
 			int found = -1;
 			for (int row = 0; row < proxy->rowCount(); ++row) {
 				const HyrMaterialDBEntry * e = HyrMaterialDBTableModel::entry(proxy->mapToSource(proxy->index(row, 0)).row());
-				if (e != nullptr && e->m_material.m_id == layer.m_id)
+				if (e != nullptr && e->m_material.m_id == id)
 					found = row;
 			}
-			EXPECT_GE(found, 0) << "built-in material " << layer.m_id << " not listed";
+			EXPECT_GE(found, 0) << "built-in material " << id << " not listed";
 			if (found < 0)
 				continue;
 			table->selectionModel()->select(proxy->index(found, 0),
 											QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-			EXPECT_TRUE(import->isEnabled()) << layer.m_id;
+			EXPECT_TRUE(import->isEnabled()) << id;
 			import->click();
 		}
 		dialog->findChild<QPushButton *>("pushButtonClose")->click();
@@ -141,6 +153,33 @@ protected:
 		ASSERT_TRUE(test::click(w, QWizard::FinishButton));
 	}
 
+	/*! The step of a modal script that drives the assistant with 'inside' and cancels it when
+		'inside' left it open; another window fails the test.
+	*/
+	static test::ModalScript::Step assistant(std::function<void(HyrNewProjectWizardDialog &)> inside) {
+		return [inside](QWidget * w) {
+			HyrNewProjectWizardDialog * wizard = qobject_cast<HyrNewProjectWizardDialog *>(w);
+			if (wizard == nullptr) {
+				ADD_FAILURE() << "not the assistant: " << test::describeModal(w);
+				test::closeModal(w);
+				return;
+			}
+			inside(*wizard);
+			if (wizard->isVisible())
+				wizard->reject();
+		};
+	}
+
+	/*! The errors of the project check, each as "<object>: <message>". */
+	static std::vector<std::string> checkErrors(HyrProjectHandler & handler) {
+		std::vector<std::string> errors;
+		for (const HyrProjectCheckObject & o : HyrProjectCheck::checkProject(handler.project(), handler))
+			for (const HyrProjectCheckMessage & m : o.m_messages)
+				if (m.m_severity == HyrProjectCheckMessage::SV_ERROR)
+					errors.push_back(o.m_name.toStdString() + ": " + m.m_text.toStdString());
+		return errors;
+	}
+
 	test::SettingsScope				m_settings;
 	std::unique_ptr<HyrMainWindow>	m_window;
 };
@@ -151,19 +190,7 @@ protected:
 TEST_F(NewProjectOutOfTheBox, InteriorInsulationOnMasonryFromTheBuiltInDatabases) {
 	HyrProjectHandler & handler = m_window->projectHandler();
 	{
-		test::ModalScript script({
-			[](QWidget * w) {
-				HyrNewProjectWizardDialog * wizard = qobject_cast<HyrNewProjectWizardDialog *>(w);
-				if (wizard == nullptr) {
-					ADD_FAILURE() << "not the assistant: " << test::describeModal(w);
-					test::closeModal(w);
-					return;
-				}
-				drive(*wizard);
-				if (wizard->isVisible())
-					wizard->reject();
-			},
-			&NewProjectOutOfTheBox::importLayerMaterials });
+		test::ModalScript script({ assistant(&NewProjectOutOfTheBox::drive), &NewProjectOutOfTheBox::importLayerMaterials });
 		ASSERT_TRUE(handler.newProject(m_window.get()));
 		EXPECT_EQ(script.count(), 2);
 	}
@@ -183,11 +210,7 @@ TEST_F(NewProjectOutOfTheBox, InteriorInsulationOnMasonryFromTheBuiltInDatabases
 	ASSERT_EQ(handler.saveProject(m_window.get(), file), 0);
 
 	// the project check finds no error
-	std::vector<std::string> errors;
-	for (const HyrProjectCheckObject & o : HyrProjectCheck::checkProject(handler.project(), handler))
-		for (const HyrProjectCheckMessage & m : o.m_messages)
-			if (m.m_severity == HyrProjectCheckMessage::SV_ERROR)
-				errors.push_back(o.m_name.toStdString() + ": " + m.m_text.toStdString());
+	const std::vector<std::string> errors = checkErrors(handler);
 	EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 
 	// a year of the saved project
@@ -211,4 +234,46 @@ TEST_F(NewProjectOutOfTheBox, InteriorInsulationOnMasonryFromTheBuiltInDatabases
 								   "No area with frost risk found. Construction fulfills the frost criterion.",
 								   "No value is higher than 80%. Mould growth is very unlikely." })
 		EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
+}
+
+
+// The assistant with every default kept, one built-in material imported: its single layer is
+// discretised, the check finds no error and the solver initialises the saved project.
+TEST_F(NewProjectOutOfTheBox, TheAssistantsDefaultsGiveAProjectThatRuns) {
+	HyrProjectHandler & handler = m_window->projectHandler();
+	{
+		test::ModalScript script({
+			assistant([](HyrNewProjectWizardDialog & wizard) {
+				// every page as it opens, no more clicks than pages
+				for (int i = 0; i < 8 && wizard.currentId() < 4; ++i)
+					test::click(wizard, QWizard::NextButton);
+				ASSERT_EQ(wizard.currentId(), 4);
+				wizard.currentPage()->findChild<QPushButton *>("pushButtonOpenMaterialDB")->click();
+				for (int i = 0; i < 8 && wizard.currentId() < 8; ++i)
+					test::click(wizard, QWizard::NextButton);
+				ASSERT_EQ(wizard.currentId(), 8);
+				ASSERT_TRUE(test::click(wizard, QWizard::FinishButton));
+			}),
+			[](QWidget * w) { importMaterials(w, { LAYERS[0].m_id }); } });
+		ASSERT_TRUE(handler.newProject(m_window.get()));
+		EXPECT_EQ(script.count(), 2);
+	}
+	const HYGRION::Project & project = handler.project();
+	ASSERT_EQ(project.m_materials.m_materialReferences.size(), 1u);
+	// one layer of 0.1 m, refined towards both sides
+	const std::vector<double> & x = project.m_discretization.m_xSteps.m_data;
+	EXPECT_GT(x.size(), 3u);
+	EXPECT_NEAR(std::accumulate(x.begin(), x.end(), 0.0), 0.1, 1e-12);
+	EXPECT_EQ(project.m_discretization.m_ySteps.m_data.size(), 1u);
+
+	const std::vector<std::string> errors = checkErrors(handler);
+	EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+
+	const QString dir = QDir::homePath() + "/defaults";
+	ASSERT_TRUE(QDir().mkpath(dir));
+	const QString file = dir + "/wall.h6p";
+	ASSERT_EQ(handler.saveProject(m_window.get(), file), 0);
+	const test::ProcessResult solver = test::runProcess(HYGRION_SOLVER_PROGRAM, { "--test-init", file.toStdString() },
+														dir.toStdString());
+	EXPECT_EQ(solver.exitCode, 0) << solver.out << solver.err;
 }

@@ -297,6 +297,42 @@ TEST(ExportDialog, CopyClosesTheDialog) {
 }
 
 
+TEST(ExportDialog, CloseEndsTheDialogWithoutAnExport) {
+	test::ExportChart c;
+	ExportDialog d;
+	QPushButton * close = button(d, "pushButtonClose");
+	ASSERT_NE(close, nullptr);
+	EXPECT_EQ(close->text(), "Close");
+	// beside the export buttons and not taking Return from them
+	EXPECT_FALSE(close->autoDefault());
+	// an invalid size disables the export buttons, never the way out
+	d.export2VectorWidget()->setChart(&c.chart);
+	d.export2VectorWidget()->setDimension(-1, 10);
+	d.export2VectorWidget()->updateDimensions();
+	EXPECT_FALSE(button(d, "pushButtonSave")->isEnabled());
+	EXPECT_TRUE(close->isEnabled());
+
+	const QString before = ExportDialog::lastExportDirectory();
+	test::ExportModals modals;
+	modals.m_dialog = &d;
+	// the click itself closes it (the helper would reject a dialog left open after its actions)
+	bool closedByTheClick = false;
+	modals.m_dialogActions.push_back([close, &d, &closedByTheClick]() {
+		close->click();
+		closedByTheClick = !d.isVisible();
+	});
+	QApplication::clipboard()->clear();
+	EXPECT_FALSE(d.exportChart(&c.chart));
+	EXPECT_TRUE(closedByTheClick);
+	EXPECT_EQ(d.result(), QDialog::Rejected);
+	EXPECT_TRUE(modals.m_boxes.empty());
+	EXPECT_TRUE(modals.m_fileDialogDirectories.empty());
+	const QMimeData * copied = QApplication::clipboard()->mimeData();
+	EXPECT_TRUE(copied == nullptr || copied->formats().isEmpty());
+	EXPECT_EQ(ExportDialog::lastExportDirectory(), before);
+}
+
+
 TEST(ExportDialog, ExportWithoutTheDialog) {
 	test::ExportChart c;
 	QTemporaryDir dir;

@@ -2,10 +2,10 @@
 #define WholeTextsH
 
 // Whether the texts of a shown window can be read whole: every label, button, check box, group
-// box title, tab and combo box text fits the room its widget has, no such widget is cut off by a
-// parent that is smaller than it (a scroll area that scrolls up and down is no cut), and no
-// scroll area of widgets needs sideways scrolling. An elided text counts as whole when its tool
-// tip holds the full text.
+// box title, tab, combo box text and empty field's placeholder fits the room its widget has, no
+// such widget is cut off by a parent that is smaller than it (a scroll area that scrolls up and
+// down is no cut), and no scroll area of widgets needs sideways scrolling. An elided text counts
+// as whole when its tool tip holds the full text.
 
 #include <algorithm>
 #include <cmath>
@@ -19,12 +19,14 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QWidget>
@@ -180,6 +182,23 @@ inline std::vector<std::string> cutTexts(const QWidget * root) {
 									+ std::to_string(tabs->tabRect(i).width()));
 			}
 			text = tabs->tabText(0);
+		}
+		else if (const QLineEdit * edit = qobject_cast<const QLineEdit *>(w)) {
+			// an empty field's placeholder, which says what the field takes when left empty
+			text = edit->placeholderText();
+			if (!edit->text().isEmpty() || text.isEmpty())
+				continue;
+			QStyleOptionFrame option;
+			option.initFrom(edit);
+			option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+			const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+			const QMargins margins = edit->textMargins();
+			// QLineEdit keeps two pixels free on either side of its text
+			needed = edit->fontMetrics().horizontalAdvance(text);
+			room = contents.width() - margins.left() - margins.right() - 4;
+			if (needed > room && !edit->toolTip().contains(text))
+				found.push_back(describe(w, text) + ": placeholder needs width " + std::to_string(needed) + ", has "
+								+ std::to_string(room));
 		}
 		else if (const QScrollArea * area = qobject_cast<const QScrollArea *>(w)) {
 			if (area->horizontalScrollBar()->maximum() > 0)

@@ -5,9 +5,11 @@
 #include <memory>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QProcess>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -214,4 +216,179 @@ TEST(QtVelaHelpPage, FailingDesktopOpenerOnX11) {
 	window.clickButton();
 	EXPECT_EQ(window.m_clicks, 1);
 	closeBoxes(window);
+}
+
+
+// The same help page asked for again while its box is open, at once (no program) or after a
+// failing program: the open box is raised, no second one appears. Another page gets a box of its
+// own; once the box is closed, the next request shows a new one.
+TEST(QtVelaHelpPage, OneBoxPerPage) {
+	const QUrl page = QUrl::fromLocalFile("/opt/hygrion/help/index.html");
+	const QUrl other = QUrl::fromLocalFile("/opt/hygrion/help/Materials.html");
+	for (const bool failingOpener : { false, true }) {
+		SCOPED_TRACE(failingOpener ? "failing program" : "no program");
+		ClickWindow window;
+		ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+		std::unique_ptr<Opener> opener;
+		if (failingOpener)
+			opener = std::make_unique<Opener>("exit 3");
+		const auto boxesAfter = [&window](int count) {
+			return QTest::qWaitFor([&window, count]() { return test::visibleBoxes(window).size() == count; }, 5000);
+		};
+		QtVela::openHelpPage(window.m_button, page);
+		ASSERT_TRUE(boxesAfter(1));
+		QMessageBox * first = test::visibleBoxes(window).front();
+		if (opener)
+			QFile::remove(opener->m_argumentFile);
+		QtVela::openHelpPage(window.m_button, page);
+		// the program of the second request has run and ended too
+		if (opener) {
+			ASSERT_TRUE(QTest::qWaitFor([&opener]() { return !opener->argument().isEmpty(); }, 5000));
+		}
+		QTest::qWait(300);
+		ASSERT_EQ(test::visibleBoxes(window).size(), 1);
+		EXPECT_EQ(test::visibleBoxes(window).front(), first);
+
+		QtVela::openHelpPage(window.m_button, other);
+		ASSERT_TRUE(boxesAfter(2));
+		closeBoxes(window);
+		QtVela::openHelpPage(&window, page);
+		ASSERT_TRUE(boxesAfter(1));
+		closeBoxes(window);
+	}
+
+	// the same text over another window is a box of that window
+	ClickWindow a;
+	ClickWindow b;
+	QMessageBox * overA = QtVela::showInformationBox(&a, "Title", "Text");
+	EXPECT_EQ(QtVela::showInformationBox(a.m_button, "Title", "Text"), overA);
+	QMessageBox * overB = QtVela::showInformationBox(&b, "Title", "Text");
+	EXPECT_NE(overB, overA);
+	EXPECT_EQ(overB->parentWidget(), &b);
+	EXPECT_NE(QtVela::showInformationBox(&a, "Title", "Other text"), overA);
+	EXPECT_EQ(test::visibleBoxes(a).size(), 2);
+	closeBoxes(a);
+	closeBoxes(b);
+}
+
+
+// A web site goes to the same watched program: one that fails (or is not there) gives the box of
+// a web site that could not be opened, naming the address; one that succeeds gives none. An empty
+// address gives the box at once.
+TEST(QtVelaHelpPage, WebsiteWithAFailingOpenerGivesItsBox) {
+	const QUrl site("https://www.example.org/climate/info_de.html");
+	const struct {
+		const char *	name;
+		QByteArray		end;
+		bool			box;
+	} cases[] = { { "exit 3", "exit 3", true }, { "exit 0", "exit 0", false } };
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		ClickWindow window;
+		ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+		Opener opener(c.end);
+		EXPECT_TRUE(QtVela::openWebsite(window.m_button, site));
+		ASSERT_TRUE(QTest::qWaitFor([&opener]() { return !opener.argument().isEmpty(); }, 5000));
+		EXPECT_EQ(opener.argument(), "https://www.example.org/climate/info_de.html");
+		if (c.box)
+			ASSERT_TRUE(QTest::qWaitFor([&window]() { return test::visibleBoxes(window).size() == 1; }, 5000));
+		else
+			QTest::qWait(300);
+		const QList<QMessageBox *> shown = test::visibleBoxes(window);
+		ASSERT_EQ(shown.size(), c.box ? 1 : 0);
+		if (c.box) {
+			EXPECT_EQ(shown.front()->windowTitle(), "Website error!");
+			EXPECT_EQ(shown.front()->text(), "Cannot open website 'https://www.example.org/climate/info_de.html'");
+			EXPECT_EQ(shown.front()->windowModality(), Qt::NonModal);
+			window.clickButton();
+			EXPECT_EQ(window.m_clicks, 1);
+		}
+		closeBoxes(window);
+	}
+
+	ClickWindow window;
+	QtVela::setLocalPageOpener("/nonexistent/xdg-open");
+	EXPECT_TRUE(QtVela::openWebsite(&window, site));
+	EXPECT_TRUE(QTest::qWaitFor([&window]() { return test::visibleBoxes(window).size() == 1; }, 5000));
+	closeBoxes(window);
+	QtVela::setLocalPageOpener(QString());
+
+	EXPECT_FALSE(QtVela::openWebsite(&window, QUrl()));
+	ASSERT_EQ(test::visibleBoxes(window).size(), 1);
+	EXPECT_EQ(test::visibleBoxes(window).front()->text(), "Cannot open website ''");
+	closeBoxes(window);
+}
+
+
+namespace {
+
+/*! The X windows of the clients from bottom to top, as the window manager stacks them. */
+QList<WId> stackingOrder() {
+	QProcess xprop;
+	xprop.start("xprop", { "-root", "_NET_CLIENT_LIST_STACKING" });
+	if (!xprop.waitForFinished(10000))
+		return {};
+	QList<WId> order;
+	const QString out = QString::fromLatin1(xprop.readAllStandardOutput());
+	for (const QString & id : out.mid(out.indexOf('#') + 1).split(',', Qt::SkipEmptyParts))
+		order << static_cast<WId>(id.trimmed().toULongLong(nullptr, 16));
+	return order;
+}
+
+/*! The box lies above the window in the window manager's stacking. */
+bool above(const QWidget & box, const QWidget & window) {
+	const QList<WId> order = stackingOrder();
+	const qsizetype b = order.indexOf(box.winId());
+	const qsizetype w = order.indexOf(window.winId());
+	return b >= 0 && w >= 0 && b > w;
+}
+
+} // namespace
+
+
+// Under the window manager openbox, which stacks a modal dialog over the boxes that belong to it
+// when it is clicked: the box of a help page over the modal dialog (the material editor) is above
+// it again after each click into the dialog, and the dialog still takes the clicks.
+TEST(QtVelaHelpPage, BoxStaysAboveAModalDialogThatIsClicked) {
+	const QString xdotool = QString::fromLocal8Bit(qgetenv("HYGRION_TEST_XDOTOOL"));
+	if (QGuiApplication::platformName() != "xcb" || xdotool.isEmpty())
+		GTEST_SKIP() << "run under Xvfb with a window manager and HYGRION_TEST_XDOTOOL";
+	// the window manager starts beside the test: the windows are shown once it runs
+	ASSERT_TRUE(QTest::qWaitFor([]() {
+		QProcess xprop;
+		xprop.start("xprop", { "-root", "_NET_SUPPORTING_WM_CHECK" });
+		return xprop.waitForFinished(10000) && xprop.readAllStandardOutput().contains("window id");
+	}, 20000)) << "no window manager";
+	// and has taken over the screen
+	QTest::qWait(1000);
+	ClickWindow window;
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 10000));
+	QDialog dialog(&window);
+	dialog.setModal(true);
+	dialog.resize(600, 400);
+	QVBoxLayout * layout = new QVBoxLayout(&dialog);
+	QPushButton * button = new QPushButton("Apply", &dialog);
+	layout->addWidget(button);
+	int clicks = 0;
+	QObject::connect(button, &QPushButton::clicked, [&clicks]() { ++clicks; });
+	dialog.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+	QMessageBox * box = QtVela::showHelpPageNotShownBox(button, QUrl::fromLocalFile("/opt/hygrion/help/index.html"));
+	ASSERT_EQ(box->parentWidget(), &dialog);
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+	ASSERT_TRUE(QTest::qWaitFor([&]() { return above(*box, dialog); }, 5000));
+
+	// clicks into the dialog beside the box, through the X server as a user's
+	const QPoint beside = dialog.mapToGlobal(QPoint(20, dialog.height() - 20));
+	// the box lies over the middle of the dialog: the button at its left end
+	const QPoint onButton = button->mapToGlobal(QPoint(8, button->height() / 2));
+	ASSERT_FALSE(box->frameGeometry().contains(onButton));
+	for (const QPoint & p : { beside, onButton, beside }) {
+		QProcess::execute(xdotool, { "mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1" });
+		QTest::qWait(400);
+		EXPECT_TRUE(above(*box, dialog)) << p.x() << "," << p.y();
+		EXPECT_TRUE(box->isVisible());
+	}
+	EXPECT_EQ(clicks, 1);
+	closeBoxes(dialog);
 }

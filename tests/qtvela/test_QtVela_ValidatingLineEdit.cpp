@@ -236,6 +236,18 @@ TEST(QtVelaValidatingLineEdit, EmptyAllowed) {
 	// an entry is still checked
 	edit.QLineEdit::setText("x");
 	EXPECT_FALSE(edit.isValid());
+
+	// while empty the tool tip holds the placeholder, which a narrow field cuts; an entry has
+	// none, a wrong one its message
+	edit.setup(1, 64, "Between 1 and 64", true, true);
+	edit.setText(QString());
+	EXPECT_EQ(edit.toolTip(), "auto");
+	edit.setText("3");
+	EXPECT_EQ(edit.toolTip(), "");
+	edit.setText("99");
+	EXPECT_EQ(edit.toolTip(), "Between 1 and 64");
+	edit.setText(QString());
+	EXPECT_EQ(edit.toolTip(), "auto");
 }
 
 

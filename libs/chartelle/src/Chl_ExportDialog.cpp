@@ -85,6 +85,8 @@ ExportDialog::ExportDialog(QWidget * parent) :
 			this, &ExportDialog::onExportButtonsEnabled);
 	connect(m_ui->widgetExportVector, &Export2VectorWidget::exportButtonsEnabled,
 			this, &ExportDialog::onExportButtonsEnabled);
+	// the window closes without an export, as its title bar's close button does
+	connect(m_ui->pushButtonClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 
