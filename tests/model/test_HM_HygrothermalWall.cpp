@@ -425,6 +425,7 @@ TEST(HygrothermalWall, PostStepWorkOfTheOutputsAloneWritesWhatTheWholeEvaluation
 			// the team asked for, whatever the size of the model and of the machine
 			m.m_minElementsPerThread = 1;
 			m.m_processors = UINT_MAX;
+			m.m_teamGovernor.m_adaptive = false;
 			const int before = omp_get_max_threads();
 			omp_set_num_threads(threads);
 			STEPRA::SolverControlFramework framework(model.modelInterface());
