@@ -29,8 +29,11 @@
 // count (no --num-threads), one run after the other and both at once, and prints the time of
 // both at once against the time of the two one after the other.
 //
+// With --timeout=S a run is stopped after S seconds and its time printed as S with a "+"; its files
+// are not compared.
+//
 // Usage: bench_solver_threads [--runs=N] [--threads=LIST] [--case=TEXT] [--days=D] [--busy=LIST]
-//                             [--pair] [HygrionSolver [other HygrionSolver]]
+//                             [--pair] [--timeout=S] [HygrionSolver [other HygrionSolver]]
 //        (defaults: 1 run, threads 1,2,4,8, every case, each case's days, no busy processor, no
 //        pair, the HygrionSolver of this build; --case picks the cases whose name contains TEXT
 //        and may be given more than once; --days sets the simulated days of every case; the
@@ -317,8 +320,10 @@ int busyCount(const std::string & text, int count) {
 /*! One run of 'solver' on 'project' into 'outputDir' below the project's folder, on 'threads'
 	threads (0: the default count, no option); the command line, for a message.
 */
-std::string runCommand(const std::string & solver, int threads, const fs::path & project, const std::string & outputDir) {
-	return "'" + solver + "' --verbosity-level=0" + (threads > 0 ? " --num-threads=" + std::to_string(threads) : "")
+std::string runCommand(const std::string & solver, int threads, const fs::path & project, const std::string & outputDir,
+					   int timeout)
+{
+	return (timeout > 0 ? "timeout " + std::to_string(timeout) + " '" : "'") + solver + "' --verbosity-level=0" + (threads > 0 ? " --num-threads=" + std::to_string(threads) : "")
 		   + " --output-dir=" + outputDir + " '" + project.string() + "' >/dev/null 2>&1";
 }
 
@@ -328,6 +333,7 @@ std::string runCommand(const std::string & solver, int threads, const fs::path &
 int main(int argc, char * argv[]) {
 	int runs = 1;
 	int days = 0;
+	int timeout = 0;
 	bool pair = false;
 	std::vector<int> threadCounts = {1, 2, 4, 8};
 	std::vector<std::string> busyTexts = {"0"};
@@ -335,7 +341,8 @@ int main(int argc, char * argv[]) {
 	std::vector<std::string> filters;
 	for (int i = 1; i < argc; ++i) {
 		const std::string a = argv[i];
-		if (bench::countOption(a, "--runs=", runs) || bench::countOption(a, "--days=", days))
+		if (bench::countOption(a, "--runs=", runs) || bench::countOption(a, "--days=", days)
+			|| bench::countOption(a, "--timeout=", timeout))
 			continue;
 		if (a.compare(0, 7, "--case=") == 0)
 			filters.push_back(a.substr(7));
@@ -362,7 +369,7 @@ int main(int argc, char * argv[]) {
 		}
 		else if (a.compare(0, 2, "--") == 0) {
 			std::fprintf(stderr, "Unknown option %s.\nUsage: bench_solver_threads [--runs=N] [--threads=LIST] "
-								 "[--case=TEXT] [--days=D] [--busy=LIST] [--pair] [HygrionSolver [other HygrionSolver]]\n",
+								 "[--case=TEXT] [--days=D] [--busy=LIST] [--pair] [--timeout=S] [HygrionSolver [other HygrionSolver]]\n",
 						 a.c_str());
 			return 1;
 		}
@@ -442,18 +449,23 @@ int main(int argc, char * argv[]) {
 			for (int threads : threadCounts) {
 				std::vector<std::vector<double> > times(solvers.size()), cpu(solvers.size());
 				std::vector<double> steps(solvers.size(), 0), loads(solvers.size(), 0);
+				std::vector<bool> stopped(solvers.size(), false);
 				const std::string stem = name + "_" + std::to_string(busy) + "_" + std::to_string(threads);
 				for (int r = 0; r < runs && result == 0; ++r) {
 					for (std::size_t k = 0; k < solvers.size(); ++k) {
 						const std::string outputDir = stem + static_cast<char>('A' + k);
 						fs::remove_all(dir / outputDir, ec);
-						const std::string command = runCommand(solvers[k], threads, project, outputDir);
+						const std::string command = runCommand(solvers[k], threads, project, outputDir, timeout);
 						const double cpuBefore = childrenProcessorTime();
 						const auto start = std::chrono::steady_clock::now();
 						const int rc = std::system(command.c_str());
 						times[k].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 						cpu[k].push_back(childrenProcessorTime() - cpuBefore);
 						loads[k] = loadAverage();
+						if (timeout > 0 && WIFEXITED(rc) && WEXITSTATUS(rc) == 124) {
+							stopped[k] = true;
+							continue;
+						}
 						if (rc != 0) {
 							std::fprintf(stderr, "HygrionSolver failed (%d): %s\n", rc, command.c_str());
 							result = 1;
@@ -471,12 +483,14 @@ int main(int argc, char * argv[]) {
 					char range[64];
 					std::snprintf(range, sizeof range, "%.2f to %.2f", *std::min_element(times[k].begin(), times[k].end()),
 								  *std::max_element(times[k].begin(), times[k].end()));
-					std::printf("%-38s %5u %4d %2c %7d %7u %9.2f %15s %9.2f %9.2f %7.0f %6.1f\n",
+					std::printf("%-38s %5u %4d %2c %7d %7u %8.2f%c %15s %9.2f %9.2f %7.0f %6.1f\n",
 								firstLine ? c.m_name : "", caseDays, busy, static_cast<char>('A' + k), threads,
-								c.m_elements / static_cast<unsigned int>(threads), wall, range, bench::median(cpu[k]),
-								oneThread[k] / wall, steps[k], loads[k]);
+								c.m_elements / static_cast<unsigned int>(threads), wall, stopped[k] ? '+' : ' ', range,
+								bench::median(cpu[k]), oneThread[k] / wall, steps[k], loads[k]);
 					firstLine = false;
 					std::fflush(stdout);
+					if (stopped[k] || (k == 1 && stopped[0]))
+						continue;
 					const std::string outputDir = stem + static_cast<char>('A' + k);
 					if (reference[k].empty())
 						reference[k] = outputDir;
@@ -503,8 +517,8 @@ int main(int argc, char * argv[]) {
 				const std::string first = name + "_pair1" + letter, second = name + "_pair2" + letter;
 				fs::remove_all(dir / first, ec);
 				fs::remove_all(dir / second, ec);
-				const std::string one = runCommand(solvers[k], 0, project, first);
-				const std::string other = runCommand(solvers[k], 0, project, second);
+				const std::string one = runCommand(solvers[k], 0, project, first, timeout);
+				const std::string other = runCommand(solvers[k], 0, project, second, timeout);
 				auto start = std::chrono::steady_clock::now();
 				int rc = std::system(("(" + one + ") && (" + other + ")").c_str());
 				const double oneAfterOther = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -515,6 +529,11 @@ int main(int argc, char * argv[]) {
 					rc = std::system(("(" + one + ") & a=$!; (" + other + "); b=$?; wait $a && exit $b").c_str());
 				}
 				const double atOnce = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+				if (timeout > 0 && WIFEXITED(rc) && WEXITSTATUS(rc) == 124) {
+					std::printf("%-38s %5u %4s %2c %7s %7s: one after the other %.2f s, both at once stopped after %d s\n",
+								"", caseDays, "pair", letter, "default", "", oneAfterOther, timeout);
+					continue;
+				}
 				if (rc != 0) {
 					std::fprintf(stderr, "HygrionSolver failed (%d) in the pair of %s.\n", rc, c.m_name);
 					result = 1;

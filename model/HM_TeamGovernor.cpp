@@ -14,6 +14,8 @@ void TeamGovernor::setLimit(unsigned int limit) {
 	m_probe = NUM_D;
 	m_nextDirection = D_ONE;
 	m_warmUp = true;
+	m_firstWindow = true;
+	m_slowWindows = 0;
 	m_windowSeconds = 0;
 	m_windowWork = 0;
 	m_windowCount = 0;
@@ -99,7 +101,10 @@ void TeamGovernor::endWindow(bool aborted) {
 		const int d = m_probe;
 		m_probe = NUM_D;
 		m_cost[m_team] = cost;
-		if (!aborted && cost < (1 - GAIN) * m_cost[m_home]) {
+		// a larger team must gain more than a smaller one: a team too large for the free
+		// processors costs far more than one too small
+		const double gain = m_team > m_home ? GAIN_LARGER : GAIN_SMALLER;
+		if (!aborted && cost < (1 - gain) * m_cost[m_home]) {
 			// the size tried is the team from now on; the next try goes on in the same direction
 			// (from one thread alone: up)
 			postpone(m_home);
@@ -119,10 +124,20 @@ void TeamGovernor::endWindow(bool aborted) {
 		return;
 	}
 
+	// the first window of a run holds the evaluations that touch the model's memory first
+	if (m_firstWindow) {
+		m_firstWindow = false;
+		return;
+	}
+	// the team's cost: the mean of its last window and those before, so that one window that
+	// the system slowed down by chance does not move the team
 	const double previous = m_cost[m_home];
-	m_cost[m_home] = cost;
-	if (previous > 0 && cost > SLOWDOWN * previous) {
-		// the machine got busier: every size may be tried again, a thread less first
+	m_slowWindows = previous > 0 && cost > SLOWDOWN * previous ? m_slowWindows + 1 : 0;
+	m_cost[m_home] = previous > 0 && m_slowWindows < 2 ? 0.5 * (previous + cost) : cost;
+	if (m_slowWindows >= 2) {
+		// two windows in a row much slower: the machine got busier, and every size may be tried
+		// again, a thread less first
+		m_slowWindows = 0;
 		std::fill(m_nextTry.begin(), m_nextTry.end(), m_clock);
 		std::fill(m_interval.begin(), m_interval.end(), FIRST_PROBE_INTERVAL);
 		m_nextDirection = D_DOWN;
@@ -136,6 +151,7 @@ void TeamGovernor::moveTo(unsigned int size) {
 		return;
 	m_team = size;
 	m_warmUp = true;
+	m_slowWindows = 0;
 }
 
 } // namespace HYGRION_MODEL

@@ -15,12 +15,13 @@ namespace HYGRION_MODEL {
 	WINDOW_EVALUATIONS evaluations, or 5 * WINDOW_SECONDS), stays on the team size that was
 	fastest, and now and then tries another size for one window: a thread less, a thread more or
 	one thread alone (the reference that a team must beat). A size that is faster by at least
-	GAIN replaces the team at once, and the next try goes on in the same direction; a size that is
+	GAIN_SMALLER (a smaller team) or GAIN_LARGER (a larger one) replaces the team at once, and the next try goes on in the same direction; a size that is
 	not waits twice as long as before until it is tried again (FIRST_PROBE_INTERVAL up to
 	LONGEST_PROBE_INTERVAL of evaluation time). A try ends early once it is ABORT times as slow as
-	the team it stands in for. When the team's own windows become SLOWDOWN times as slow (the
-	machine got busier) every size may be tried again at once. The first evaluation after a
-	change of size is not measured (the runtime starts or ends threads there).
+	the team it stands in for. When two of the team's own windows in a row are SLOWDOWN times as
+	slow (the machine got busier) every size may be tried again at once. The first evaluation after a
+	change of size is not measured (the runtime starts or ends threads there), nor the first
+	window of a run (its evaluations touch the model's memory for the first time).
 
 	The clock is the evaluation time handed to record(), so that the choices follow the
 	evaluations alone (and a test can feed them). Results of the model do not depend on the team
@@ -53,13 +54,14 @@ public:
 	/*! The fewest evaluations of a window. */
 	static constexpr unsigned int			WINDOW_EVALUATIONS = 3;
 	/*! The evaluation time between two tries of a size that was not faster, at first and at most. */
-	static constexpr double					FIRST_PROBE_INTERVAL = 0.1;
-	static constexpr double					LONGEST_PROBE_INTERVAL = 1.6;
-	/*! A size tried must be this much faster (relative) to replace the team. */
-	static constexpr double					GAIN = 0.05;
+	static constexpr double					FIRST_PROBE_INTERVAL = 0.25;
+	static constexpr double					LONGEST_PROBE_INTERVAL = 2;
+	/*! A size tried must be this much faster (relative) to replace the team: a larger and a smaller one. */
+	static constexpr double					GAIN_LARGER = 0.05;
+	static constexpr double					GAIN_SMALLER = 0.02;
 	/*! A try ends early once its time per element is this many times the team's. */
 	static constexpr double					ABORT = 2;
-	/*! The team's windows this many times as slow as before: every size is tried again. */
+	/*! Two windows of the team in a row this many times as slow as before: every size is tried again. */
 	static constexpr double					SLOWDOWN = 1.25;
 
 private:
@@ -93,10 +95,16 @@ private:
 	double									m_clock = 0;
 	/*! The next evaluation is the first one after a change of size. */
 	bool									m_warmUp = false;
+	/*! The next window is the first one on the limit: it is not measured. */
+	bool									m_firstWindow = false;
+	/*! The team's windows in a row SLOWDOWN times as slow as its cost. */
+	unsigned int							m_slowWindows = 0;
 	double									m_windowSeconds = 0;
 	double									m_windowWork = 0;
 	unsigned int							m_windowCount = 0;
-	/*! Per size: the time per element of its last window (0: none). */
+	/*! Per size: the time per element of its last window (the team's: the mean over its windows;
+		0: none).
+	*/
 	std::vector<double>						m_cost;
 	/*! Per size: the clock from which it may be tried, and the wait after its next failed try. */
 	std::vector<double>						m_nextTry;

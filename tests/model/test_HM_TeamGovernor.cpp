@@ -66,10 +66,12 @@ double fixedTeam(unsigned int team, const Machine & machine, unsigned int count)
 } // namespace
 
 
-// Steady machines: on idle processors the team stays the largest, and the tries of smaller sizes
-// cost a few percent; with one of four processors busy (a thread of four waits a time slice of the
-// system at its barriers, 30 ms an evaluation) it runs on three; with all four busy on one, at most
-// 10 % slower than one thread from the start.
+// Steady machines, 40 000 evaluations: on idle processors the team stays the largest, and the tries
+// of smaller sizes cost a few percent; with one of four processors busy (a thread of four waits a
+// time slice of the system at its barriers, 30 ms an evaluation) it runs on three, and the two
+// windows on four at the start and the tries of four (each one evaluation) cost a fifth of the
+// run on three; with all four busy on one thread, at most 10 % slower than one thread from the
+// start. Never 10 % slower than one thread.
 TEST(TeamGovernor, SettlesOnTheFastestTeam) {
 	const Machine idleMachine = [](unsigned int team, double work, double) { return idle(team, work); };
 	const Machine oneBusy = [](unsigned int team, double work, double) {
@@ -86,7 +88,7 @@ TEST(TeamGovernor, SettlesOnTheFastestTeam) {
 		double bound;
 	} cases[] = {
 		{"idle", &idleMachine, 4, 1.05},
-		{"one of four busy", &oneBusy, 3, 1.20},
+		{"one of four busy", &oneBusy, 3, 1.25},
 		{"all four busy", &allBusy, 1, 1.10},
 	};
 	for (const auto & c : cases) {
@@ -116,38 +118,45 @@ TEST(TeamGovernor, SettlesOnTheFastestTeam) {
 // load's start, and is back on eight soon after its end (tries of a thread more at most every
 // LONGEST_PROBE_INTERVAL of evaluation time).
 TEST(TeamGovernor, FollowsALoadThatComesAndGoes) {
-	const double begin = 1.0, end = 3.0;
-	std::vector<double> switched;
+	const double begin = 1.0, end = 4.0;
+	const double after = end + 2 * TeamGovernor::LONGEST_PROBE_INTERVAL;
 	const Machine machine = [&](unsigned int team, double work, double clock) {
 		const bool busy = clock >= begin && clock < end;
 		return busy && team == 8 ? 20e-3 : idle(team, work);
 	};
 	TeamGovernor g;
-	Outcome run;
-	unsigned int teamAtLoad = 0, teamAfterLoad = 0;
-	double lostInLoad = 0;
+	double clock = 0, lostInLoad = 0;
+	// evaluations per team size: before the load, in its last two seconds, in the last second
+	std::vector<unsigned int> before(9, 0), inLoad(9, 0), last(9, 0);
 	unsigned int previous = 0;
-	unsigned int i = 0;
-	while (run.m_seconds < end + 2 * TeamGovernor::LONGEST_PROBE_INTERVAL) {
+	while (clock < after + 1) {
 		g.setLimit(8);
 		const unsigned int team = g.teamSize();
-		const double seconds = machine(team, 1000, run.m_seconds) + (team != previous && previous != 0 ? 1e-3 : 0);
+		const double seconds = machine(team, 1000, clock) + (team != previous && previous != 0 ? 1e-3 : 0);
 		previous = team;
-		if (run.m_seconds >= begin && run.m_seconds < end && team == 8)
+		if (clock >= begin && clock < end && team == 8)
 			lostInLoad += seconds;
 		g.record(team, seconds, 1000);
-		run.m_seconds += seconds;
-		if (run.m_seconds > end - 0.1 && teamAtLoad == 0)
-			teamAtLoad = team;
-		++i;
+		if (clock < begin)
+			++before[team];
+		else if (clock >= end - 2 && clock < end)
+			++inLoad[team];
+		else if (clock >= after)
+			++last[team];
+		clock += seconds;
 	}
-	teamAfterLoad = g.teamSize();
-	EXPECT_EQ(teamAtLoad, 7u);
-	EXPECT_EQ(teamAfterLoad, 8u);
-	// the team of eight under the load: the window that finds the load and the tries, a fifth of
-	// the two seconds at most
-	EXPECT_LT(lostInLoad, 0.4);
-	EXPECT_GT(i, 10000u);
+	auto share = [](const std::vector<unsigned int> & n, unsigned int team) {
+		unsigned int total = 0;
+		for (unsigned int k : n)
+			total += k;
+		return static_cast<double>(n[team]) / total;
+	};
+	EXPECT_GT(share(before, 8), 0.8);
+	EXPECT_GT(share(inLoad, 7), 0.9);
+	EXPECT_GT(share(last, 8), 0.8);
+	// the team of eight under the load: the windows that find the load and the tries, a tenth
+	// of the three seconds at most
+	EXPECT_LT(lostInLoad, 0.3);
 }
 
 
