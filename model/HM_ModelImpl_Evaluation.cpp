@@ -679,7 +679,7 @@ void ModelImpl::writeMetrics(double /*wallClockSeconds*/, std::ostream * metrics
 					 .arg(count(failed)), KOR::MSG_PROGRESS, FUNC_ID, 1);
 	// the team sizes that the governor chose, largest first
 	const std::vector<unsigned long long> & evaluations = m_teamGovernor.evaluations();
-	if (evaluations.size() > 2) {
+	if (m_teamGovernor.m_adaptive && evaluations.size() > 2) {
 		std::string teams;
 		for (std::size_t n = evaluations.size() - 1; n > 0; --n)
 			if (evaluations[n] != 0)

@@ -12,16 +12,17 @@ namespace HYGRION_MODEL {
 	the whole team waits at every barrier until the system gives that thread its processor back,
 	and an evaluation can take a hundred times as long as on one thread. The governor therefore
 	measures the time per element of the evaluations in windows (at least WINDOW_SECONDS and
-	WINDOW_EVALUATIONS evaluations, or 5 * WINDOW_SECONDS), stays on the team size that was
+	WINDOW_EVALUATIONS evaluations, or 2 * WINDOW_SECONDS), stays on the team size that was
 	fastest, and now and then tries another size for one window: a thread less, a thread more or
 	one thread alone (the reference that a team must beat). A size that is faster by at least
-	GAIN_SMALLER (a smaller team) or GAIN_LARGER (a larger one) replaces the team at once, and the next try goes on in the same direction; a size that is
-	not waits twice as long as before until it is tried again (FIRST_PROBE_INTERVAL up to
-	LONGEST_PROBE_INTERVAL of evaluation time). A try ends early once it is ABORT times as slow as
-	the team it stands in for. When two of the team's own windows in a row are SLOWDOWN times as
-	slow (the machine got busier) every size may be tried again at once. The first evaluation after a
-	change of size is not measured (the runtime starts or ends threads there), nor the first
-	window of a run (its evaluations touch the model's memory for the first time).
+	GAIN_SMALLER (a smaller team) or GAIN_LARGER (a larger one) replaces the team at once, and
+	the next try goes on in the same direction; a size that is not waits twice as long as before
+	until it is tried again (FIRST_PROBE_INTERVAL up to LONGEST_PROBE_INTERVAL of evaluation
+	time). A try ends early once it is ABORT times as slow as the team it stands in for and has
+	lost a quarter of a window. When two of the team's own windows in a row are SLOWDOWN times as
+	slow (the machine got busier) every size may be tried again at once. The first evaluation
+	after a change of size is not measured (the runtime starts or ends threads there), nor the
+	first window of a run (its evaluations touch the model's memory for the first time).
 
 	The clock is the evaluation time handed to record(), so that the choices follow the
 	evaluations alone (and a test can feed them). Results of the model do not depend on the team
@@ -59,7 +60,9 @@ public:
 	/*! A size tried must be this much faster (relative) to replace the team: a larger and a smaller one. */
 	static constexpr double					GAIN_LARGER = 0.05;
 	static constexpr double					GAIN_SMALLER = 0.02;
-	/*! A try ends early once its time per element is this many times the team's. */
+	/*! A try ends early once its time per element is this many times the team's (and it has lost
+		a quarter of a window, its first evaluation half a window).
+	*/
 	static constexpr double					ABORT = 2;
 	/*! Two windows of the team in a row this many times as slow as before: every size is tried again. */
 	static constexpr double					SLOWDOWN = 1.25;

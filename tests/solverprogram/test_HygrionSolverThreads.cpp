@@ -1,15 +1,22 @@
 // The built program on the shipped 2D example Corner2D_DeBilt (1 040 elements, De Bilt climate
-// with rain and radiation on the outer faces, WTA indoor climate, hourly and daily outputs) on
-// several thread counts: the model is evaluated by as many threads as asked for, and the results
-// do not depend on their number.
+// with rain and radiation on the outer faces, WTA indoor climate, hourly and daily outputs) and on a
+// 2D wall of 10 000 elements on several thread counts, also while another process keeps one of the
+// processors busy: the model is evaluated by as many threads as asked for, and the results do not
+// depend on their number nor on the team sizes that the evaluation takes during the run.
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <csignal>
+
 #include <sched.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +53,44 @@ unsigned int allowedProcessors() {
 		return 1;
 	return static_cast<unsigned int>(std::max(1, CPU_COUNT(&set)));
 }
+
+/*! A process that keeps one processor of this process's affinity mask (the last one) busy while
+	it lives.
+*/
+class BusyProcessor {
+public:
+	BusyProcessor() {
+		cpu_set_t set;
+		CPU_ZERO(&set);
+		int last = -1;
+		if (sched_getaffinity(0, sizeof(set), &set) == 0)
+			for (int c = 0; c < CPU_SETSIZE; ++c)
+				if (CPU_ISSET(c, &set))
+					last = c;
+		m_pid = ::fork();
+		if (m_pid == 0) {
+			::prctl(PR_SET_PDEATHSIG, SIGKILL);
+			if (last >= 0) {
+				CPU_ZERO(&set);
+				CPU_SET(last, &set);
+				sched_setaffinity(0, sizeof(set), &set);
+			}
+			volatile unsigned long spin = 0;
+			for (;;)
+				spin = spin + 1;
+		}
+	}
+	~BusyProcessor() {
+		if (m_pid > 0) {
+			::kill(m_pid, SIGKILL);
+			::waitpid(m_pid, nullptr, 0);
+		}
+	}
+	BusyProcessor(const BusyProcessor &) = delete;
+	BusyProcessor & operator=(const BusyProcessor &) = delete;
+private:
+	pid_t m_pid;
+};
 
 } // namespace
 
@@ -94,6 +139,64 @@ TEST(HygrionSolverThreads, ShippedCornerGivesTheSameFilesOnEveryThreadCount) {
 			const auto other = files.find(f.first);
 			ASSERT_NE(other, files.end()) << f.first;
 			EXPECT_TRUE(other->second == f.second) << f.first << " differs from the one of one thread";
+		}
+	}
+}
+
+
+// The shipped corner (two days) and a wall of 100 x 100 elements (460 mm masonry with an interior
+// insulation interrupted by a masonry bridge, 12 hours of De Bilt from January) on 1, 2 and 4
+// threads and on 4 threads while a spinning process keeps one of the processors busy, on which
+// the team of the evaluation shrinks and grows during the run: the same bytes in every output
+// file and in the restart data.
+TEST(HygrionSolverThreads, TwoDimensionalRunsGiveTheSameFilesOnEveryThreadCountAndUnderLoad) {
+	test::TempDir dir("hygrion_threads_load");
+	const fs::path example = fs::path(HYGRION_BUILD_EXAMPLES_DIR) / "Corner2D_DeBilt";
+	fs::create_directory_symlink(example / "materials", dir.file("materials"));
+	fs::create_directory_symlink(example / "climate", dir.file("climate"));
+	std::string corner = test::readFile((example / "masonry_corner_2D.h6p").string());
+	const std::string oneYear = "<KOR:Parameter name=\"End\" unit=\"a\">1</KOR:Parameter>";
+	const std::size_t end = corner.find(oneYear);
+	ASSERT_NE(end, std::string::npos);
+	corner.replace(end, oneYear.size(), "<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>");
+	dir.writeFile("corner.h6p", corner);
+	dir.writeFile("wall.h6p", test::readFile(HYGRION_TEST_DATA_DIR "/solverprogram/wall_100x100.h6p"));
+
+	const struct {
+		const char *	project;
+		std::size_t		files;			// outputs, geometry file, its description, restart data
+		std::size_t		elements;
+	} projects[] = {{"corner.h6p", 11, 1040}, {"wall.h6p", 6, 10000}};
+	const struct {
+		const char *	name;
+		unsigned int	threads;
+		bool			busy;
+	} runs[] = {{"1", 1, false}, {"2", 2, false}, {"4", 4, false}, {"4_busy", 4, true}};
+	for (const auto & p : projects) {
+		SCOPED_TRACE(p.project);
+		std::map<std::string, std::string> reference;
+		for (const auto & run : runs) {
+			SCOPED_TRACE(run.name);
+			const std::string out = std::string(p.project) + "_" + run.name;
+			test::ProcessResult r;
+			{
+				std::unique_ptr<BusyProcessor> busy(run.busy ? new BusyProcessor : nullptr);
+				r = test::runProcess(HYGRION_SOLVER, {"--num-threads=" + std::to_string(run.threads),
+													  "--output-dir=" + out, p.project}, dir.path());
+			}
+			ASSERT_EQ(r.exitCode, 0) << r.err;
+			const std::map<std::string, std::string> files = resultFiles(dir.file(out));
+			ASSERT_EQ(files.size(), p.files);
+			EXPECT_GT(files.at("var/restart.bin").size(), p.elements * 2 * sizeof(double));
+			if (run.threads == 1) {
+				reference = files;
+				continue;
+			}
+			for (const auto & f : reference) {
+				const auto other = files.find(f.first);
+				ASSERT_NE(other, files.end()) << f.first;
+				EXPECT_TRUE(other->second == f.second) << f.first << " differs from the one of one thread";
+			}
 		}
 	}
 }
