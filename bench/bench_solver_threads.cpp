@@ -49,15 +49,15 @@
 #include <string>
 #include <vector>
 
-#include <csignal>
+#include <memory>
 
 #include <sched.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "BenchFiles.h"
+#include "TestBusyProcessors.h"
 
 namespace fs = std::filesystem;
 
@@ -255,56 +255,6 @@ const Case CASES[] = {
 };
 
 
-/*! The processors this program may run on, in order. */
-std::vector<int> allowedProcessorList() {
-	std::vector<int> list;
-	cpu_set_t set;
-	CPU_ZERO(&set);
-	if (sched_getaffinity(0, sizeof(set), &set) == 0)
-		for (int c = 0; c < CPU_SETSIZE; ++c)
-			if (CPU_ISSET(c, &set))
-				list.push_back(c);
-	return list;
-}
-
-
-/*! Processes that keep processors busy, one spinning process pinned to each, until stop(). */
-class Spinners {
-public:
-	~Spinners() { stop(); }
-	/*! One spinning process on each of the processors; false when one cannot be started. */
-	bool start(const std::vector<int> & processors) {
-		for (int c : processors) {
-			const pid_t pid = ::fork();
-			if (pid < 0)
-				return false;
-			if (pid == 0) {
-				// ends with the benchmark, however that ends
-				::prctl(PR_SET_PDEATHSIG, SIGKILL);
-				cpu_set_t set;
-				CPU_ZERO(&set);
-				CPU_SET(c, &set);
-				sched_setaffinity(0, sizeof(set), &set);
-				volatile unsigned long spin = 0;
-				for (;;)
-					spin = spin + 1;
-			}
-			m_pids.push_back(pid);
-		}
-		return true;
-	}
-	void stop() {
-		for (pid_t pid : m_pids) {
-			::kill(pid, SIGKILL);
-			::waitpid(pid, nullptr, 0);
-		}
-		m_pids.clear();
-	}
-private:
-	std::vector<pid_t> m_pids;
-};
-
-
 /*! The processors of k in "0", "1", ..., "half" or "all" of 'count'; -1 when the text is none of them. */
 int busyCount(const std::string & text, int count) {
 	if (text == "all")
@@ -379,7 +329,7 @@ int main(int argc, char * argv[]) {
 	if (!bench::checkPrograms(solvers, HYGRION_SOLVER))
 		return 1;
 
-	const std::vector<int> processorList = allowedProcessorList();
+	const std::vector<int> processorList = test::allowedProcessorList();
 	std::vector<int> busyCounts;
 	for (const std::string & t : busyTexts) {
 		const int k = busyCount(t, static_cast<int>(processorList.size()));
@@ -419,7 +369,6 @@ int main(int argc, char * argv[]) {
 
 	int result = 0;
 	unsigned int cases = 0;
-	Spinners spinners;
 	for (const Case & c : CASES) {
 		if (!bench::picked(filters, c.m_name))
 			continue;
@@ -439,8 +388,9 @@ int main(int argc, char * argv[]) {
 		std::vector<std::string> reference(solvers.size());
 		bool firstLine = true;
 		for (int busy : busyCounts) {
-			spinners.stop();
-			if (!spinners.start(std::vector<int>(processorList.end() - busy, processorList.end()))) {
+			const std::unique_ptr<test::BusyProcessors> spinners(
+				new test::BusyProcessors(std::vector<int>(processorList.end() - busy, processorList.end())));
+			if (!spinners->started(static_cast<std::size_t>(busy))) {
 				std::fprintf(stderr, "Cannot start the spinning processes.\n");
 				result = 1;
 				break;
@@ -502,7 +452,6 @@ int main(int argc, char * argv[]) {
 				if (result != 0)
 					break;
 			}
-			spinners.stop();
 			if (result != 0)
 				break;
 		}

@@ -11,15 +11,11 @@
 #include <string>
 #include <vector>
 
-#include <csignal>
-
 #include <sched.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "TestBusyProcessors.h"
 #include "TestHelpers.h"
 #include "TestProcess.h"
 
@@ -54,43 +50,23 @@ unsigned int allowedProcessors() {
 	return static_cast<unsigned int>(std::max(1, CPU_COUNT(&set)));
 }
 
-/*! A process that keeps one processor of this process's affinity mask (the last one) busy while
-	it lives.
+/*! The shipped corner over two days as "corner.h6p" in 'dir', beside links to the example's
+	materials and climate; false when the example no longer ends after one year.
 */
-class BusyProcessor {
-public:
-	BusyProcessor() {
-		cpu_set_t set;
-		CPU_ZERO(&set);
-		int last = -1;
-		if (sched_getaffinity(0, sizeof(set), &set) == 0)
-			for (int c = 0; c < CPU_SETSIZE; ++c)
-				if (CPU_ISSET(c, &set))
-					last = c;
-		m_pid = ::fork();
-		if (m_pid == 0) {
-			::prctl(PR_SET_PDEATHSIG, SIGKILL);
-			if (last >= 0) {
-				CPU_ZERO(&set);
-				CPU_SET(last, &set);
-				sched_setaffinity(0, sizeof(set), &set);
-			}
-			volatile unsigned long spin = 0;
-			for (;;)
-				spin = spin + 1;
-		}
-	}
-	~BusyProcessor() {
-		if (m_pid > 0) {
-			::kill(m_pid, SIGKILL);
-			::waitpid(m_pid, nullptr, 0);
-		}
-	}
-	BusyProcessor(const BusyProcessor &) = delete;
-	BusyProcessor & operator=(const BusyProcessor &) = delete;
-private:
-	pid_t m_pid;
-};
+bool writeCorner(test::TempDir & dir) {
+	const fs::path example = fs::path(HYGRION_BUILD_EXAMPLES_DIR) / "Corner2D_DeBilt";
+	fs::create_directory_symlink(example / "materials", dir.file("materials"));
+	fs::create_directory_symlink(example / "climate", dir.file("climate"));
+	std::string project = test::readFile((example / "masonry_corner_2D.h6p").string());
+	const std::string oneYear = "<KOR:Parameter name=\"End\" unit=\"a\">1</KOR:Parameter>";
+	const std::size_t end = project.find(oneYear);
+	if (end == std::string::npos)
+		return false;
+	project.replace(end, oneYear.size(), "<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>");
+	dir.writeFile("corner.h6p", project);
+	return true;
+}
+
 
 } // namespace
 
@@ -102,15 +78,7 @@ private:
 // thread, so that uneven shares are among them.
 TEST(HygrionSolverThreads, ShippedCornerGivesTheSameFilesOnEveryThreadCount) {
 	test::TempDir dir("hygrion_threads");
-	const fs::path example = fs::path(HYGRION_BUILD_EXAMPLES_DIR) / "Corner2D_DeBilt";
-	fs::create_directory_symlink(example / "materials", dir.file("materials"));
-	fs::create_directory_symlink(example / "climate", dir.file("climate"));
-	std::string project = test::readFile((example / "masonry_corner_2D.h6p").string());
-	const std::string oneYear = "<KOR:Parameter name=\"End\" unit=\"a\">1</KOR:Parameter>";
-	const std::size_t end = project.find(oneYear);
-	ASSERT_NE(end, std::string::npos);
-	project.replace(end, oneYear.size(), "<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>");
-	dir.writeFile("corner.h6p", project);
+	ASSERT_TRUE(writeCorner(dir));
 
 	const unsigned int processors = allowedProcessors();
 	std::map<std::string, std::string> reference;
@@ -151,15 +119,7 @@ TEST(HygrionSolverThreads, ShippedCornerGivesTheSameFilesOnEveryThreadCount) {
 // file and in the restart data.
 TEST(HygrionSolverThreads, TwoDimensionalRunsGiveTheSameFilesOnEveryThreadCountAndUnderLoad) {
 	test::TempDir dir("hygrion_threads_load");
-	const fs::path example = fs::path(HYGRION_BUILD_EXAMPLES_DIR) / "Corner2D_DeBilt";
-	fs::create_directory_symlink(example / "materials", dir.file("materials"));
-	fs::create_directory_symlink(example / "climate", dir.file("climate"));
-	std::string corner = test::readFile((example / "masonry_corner_2D.h6p").string());
-	const std::string oneYear = "<KOR:Parameter name=\"End\" unit=\"a\">1</KOR:Parameter>";
-	const std::size_t end = corner.find(oneYear);
-	ASSERT_NE(end, std::string::npos);
-	corner.replace(end, oneYear.size(), "<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>");
-	dir.writeFile("corner.h6p", corner);
+	ASSERT_TRUE(writeCorner(dir));
 	dir.writeFile("wall.h6p", test::readFile(HYGRION_TEST_DATA_DIR "/solverprogram/wall_100x100.h6p"));
 
 	const struct {
@@ -180,7 +140,10 @@ TEST(HygrionSolverThreads, TwoDimensionalRunsGiveTheSameFilesOnEveryThreadCountA
 			const std::string out = std::string(p.project) + "_" + run.name;
 			test::ProcessResult r;
 			{
-				std::unique_ptr<BusyProcessor> busy(run.busy ? new BusyProcessor : nullptr);
+				// the last processor of the affinity mask
+				const std::vector<int> processors = test::allowedProcessorList();
+				std::unique_ptr<test::BusyProcessors> busy(
+					run.busy ? new test::BusyProcessors({processors.back()}) : nullptr);
 				r = test::runProcess(HYGRION_SOLVER, {"--num-threads=" + std::to_string(run.threads),
 													  "--output-dir=" + out, p.project}, dir.path());
 			}
