@@ -309,6 +309,7 @@ int main(int argc, char * argv[]) {
 		setupWall(*m, dir);
 		m->m_minElementsPerThread = 1;
 		m->m_processors = UINT_MAX;
+		m->m_teamGovernor.m_adaptive = false;
 		const std::vector<double> y1 = wallStates(*m, 0);
 		const std::vector<double> y2 = wallStates(*m, 0.5);
 		std::vector<double> ydot(m->m_n);
@@ -502,6 +503,7 @@ int benchHygrothermalWall(const std::vector<int> & threadCounts) {
 		// the requested team whatever the model's and the machine's size, as in the first part
 		m.m_minElementsPerThread = 1;
 		m.m_processors = UINT_MAX;
+		m.m_teamGovernor.m_adaptive = false;
 		if (m.m_nEquations != 2 || m.m_nElements != NX * NY)
 			throw KOR::Exception("Unexpected model: " + std::to_string(m.m_nEquations) + " equations, "
 								 + std::to_string(m.m_nElements) + " elements.", "[benchHygrothermalWall]");

@@ -22,11 +22,22 @@
 //
 // The folder of the runs is removed at the end unless the environment variable BENCH_KEEP_FOLDER is set.
 //
-// Usage: bench_solver_threads [--runs=N] [--threads=LIST] [--case=TEXT] [--days=D]
-//                             [HygrionSolver [other HygrionSolver]]
-//        (defaults: 1 run, threads 1,2,4,8, every case, each case's days, the HygrionSolver of this
-//        build; --case picks the cases whose name contains TEXT and may be given more than once;
-//        --days sets the simulated days of every case; the folder of the runs is TMPDIR or /tmp)
+// With --busy=LIST every case and thread count also runs while k of the processors the program may
+// run on are kept busy by spinning processes of the benchmark's own, one pinned to each of the
+// last k processors (k from LIST: a number, "half" or "all"); the speed-up is then against one
+// thread under the same load. With --pair every case also runs twice with the default thread
+// count (no --num-threads), one run after the other and both at once, and prints the time of
+// both at once against the time of the two one after the other.
+//
+// With --timeout=S a run is stopped after S seconds and its time printed as S with a "+"; its files
+// are not compared.
+//
+// Usage: bench_solver_threads [--runs=N] [--threads=LIST] [--case=TEXT] [--days=D] [--busy=LIST]
+//                             [--pair] [--timeout=S] [HygrionSolver [other HygrionSolver]]
+//        (defaults: 1 run, threads 1,2,4,8, every case, each case's days, no busy processor, no
+//        pair, the HygrionSolver of this build; --case picks the cases whose name contains TEXT
+//        and may be given more than once; --days sets the simulated days of every case; the
+//        folder of the runs is TMPDIR or /tmp)
 
 #include <algorithm>
 #include <chrono>
@@ -38,11 +49,15 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "BenchFiles.h"
+#include "TestBusyProcessors.h"
 
 namespace fs = std::filesystem;
 
@@ -239,21 +254,57 @@ const Case CASES[] = {
 	{"2D wall, 20 000 elements (200 x 100)", 200, 100, 2, 20000},
 };
 
+
+/*! The processors of k in "0", "1", ..., "half" or "all" of 'count'; -1 when the text is none of them. */
+int busyCount(const std::string & text, int count) {
+	if (text == "all")
+		return count;
+	if (text == "half")
+		return count / 2;
+	if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+		return -1;
+	return std::min(count, std::atoi(text.c_str()));
+}
+
+
+/*! One run of 'solver' on 'project' into 'outputDir' below the project's folder, on 'threads'
+	threads (0: the default count, no option); the command line, for a message.
+*/
+std::string runCommand(const std::string & solver, int threads, const fs::path & project, const std::string & outputDir,
+					   int timeout)
+{
+	return (timeout > 0 ? "timeout " + std::to_string(timeout) + " '" : "'") + solver + "' --verbosity-level=0" + (threads > 0 ? " --num-threads=" + std::to_string(threads) : "")
+		   + " --output-dir=" + outputDir + " '" + project.string() + "' >/dev/null 2>&1";
+}
+
 } // namespace
 
 
 int main(int argc, char * argv[]) {
 	int runs = 1;
 	int days = 0;
+	int timeout = 0;
+	bool pair = false;
 	std::vector<int> threadCounts = {1, 2, 4, 8};
+	std::vector<std::string> busyTexts = {"0"};
 	std::vector<std::string> solvers;
 	std::vector<std::string> filters;
 	for (int i = 1; i < argc; ++i) {
 		const std::string a = argv[i];
-		if (bench::countOption(a, "--runs=", runs) || bench::countOption(a, "--days=", days))
+		if (bench::countOption(a, "--runs=", runs) || bench::countOption(a, "--days=", days)
+			|| bench::countOption(a, "--timeout=", timeout))
 			continue;
 		if (a.compare(0, 7, "--case=") == 0)
 			filters.push_back(a.substr(7));
+		else if (a == "--pair")
+			pair = true;
+		else if (a.compare(0, 7, "--busy=") == 0) {
+			busyTexts.clear();
+			std::istringstream list(a.substr(7));
+			std::string item;
+			while (std::getline(list, item, ','))
+				busyTexts.push_back(item);
+		}
 		else if (a.compare(0, 10, "--threads=") == 0) {
 			threadCounts.clear();
 			std::istringstream list(a.substr(10));
@@ -268,7 +319,8 @@ int main(int argc, char * argv[]) {
 		}
 		else if (a.compare(0, 2, "--") == 0) {
 			std::fprintf(stderr, "Unknown option %s.\nUsage: bench_solver_threads [--runs=N] [--threads=LIST] "
-								 "[--case=TEXT] [--days=D] [HygrionSolver [other HygrionSolver]]\n", a.c_str());
+								 "[--case=TEXT] [--days=D] [--busy=LIST] [--pair] [--timeout=S] [HygrionSolver [other HygrionSolver]]\n",
+						 a.c_str());
 			return 1;
 		}
 		else
@@ -276,6 +328,19 @@ int main(int argc, char * argv[]) {
 	}
 	if (!bench::checkPrograms(solvers, HYGRION_SOLVER))
 		return 1;
+
+	const std::vector<int> processorList = test::allowedProcessorList();
+	std::vector<int> busyCounts;
+	for (const std::string & t : busyTexts) {
+		const int k = busyCount(t, static_cast<int>(processorList.size()));
+		if (k < 0) {
+			std::fprintf(stderr, "--busy= needs a list of counts, \"half\" or \"all\", not '%s'.\n", t.c_str());
+			return 1;
+		}
+		busyCounts.push_back(k);
+	}
+	if (busyCounts.empty())
+		busyCounts.push_back(0);
 
 	const fs::path dir = bench::runFolder("bench_solver_threads");
 	if (dir.empty())
@@ -295,11 +360,12 @@ int main(int argc, char * argv[]) {
 	for (std::size_t k = 0; k < solvers.size(); ++k)
 		std::printf("program %c: %s\n", static_cast<char>('A' + k), solvers[k].c_str());
 	std::printf("in %s; %d run(s) per case, thread count and program%s; median wall time of the runs\n"
-				"processors allowed: %s (%d of %d on the machine); load: 1-minute load average of the machine\n\n",
+				"processors allowed: %s (%d of %d on the machine); load: 1-minute load average of the machine;\n"
+				"busy: processors kept busy by spinning processes (the last ones allowed)\n\n",
 				dir.c_str(), runs, solvers.size() > 1 ? ", alternating" : "", allowed.c_str(), processors,
 				static_cast<int>(::sysconf(_SC_NPROCESSORS_ONLN)));
-	std::printf("%-38s %5s %2s %7s %7s %9s %15s %9s %9s %7s %6s\n", "case", "days", "", "threads", "el./th.",
-				"wall [s]", "range [s]", "cpu [s]", "speed-up", "steps", "load");
+	std::printf("%-38s %5s %4s %2s %7s %7s %9s %15s %9s %9s %7s %6s\n", "case", "days", "busy", "", "threads",
+				"el./th.", "wall [s]", "range [s]", "cpu [s]", "speed-up", "steps", "load");
 
 	int result = 0;
 	unsigned int cases = 0;
@@ -318,52 +384,118 @@ int main(int argc, char * argv[]) {
 			break;
 		}
 		std::ofstream(project) << text;
-		std::vector<double> oneThread(solvers.size(), 0);
-		for (int threads : threadCounts) {
-			std::vector<std::vector<double> > times(solvers.size()), cpu(solvers.size());
-			std::vector<double> steps(solvers.size(), 0), loads(solvers.size(), 0);
-			for (int r = 0; r < runs && result == 0; ++r) {
-				for (std::size_t k = 0; k < solvers.size(); ++k) {
-					const std::string outputDir = name + "_" + std::to_string(threads) + static_cast<char>('A' + k);
-					fs::remove_all(dir / outputDir, ec);
-					const std::string command = "'" + solvers[k] + "' --verbosity-level=0 --num-threads="
-												+ std::to_string(threads) + " --output-dir=" + outputDir + " '"
-												+ project.string() + "' >/dev/null 2>&1";
-					const double cpuBefore = childrenProcessorTime();
-					const auto start = std::chrono::steady_clock::now();
-					const int rc = std::system(command.c_str());
-					times[k].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-					cpu[k].push_back(childrenProcessorTime() - cpuBefore);
-					loads[k] = loadAverage();
-					if (rc != 0) {
-						std::fprintf(stderr, "HygrionSolver failed (%d): %s\n", rc, command.c_str());
-						result = 1;
-						break;
+		// every run is compared with the first one of one thread of its program
+		std::vector<std::string> reference(solvers.size());
+		bool firstLine = true;
+		for (int busy : busyCounts) {
+			const std::unique_ptr<test::BusyProcessors> spinners(
+				new test::BusyProcessors(std::vector<int>(processorList.end() - busy, processorList.end())));
+			if (!spinners->started(static_cast<std::size_t>(busy))) {
+				std::fprintf(stderr, "Cannot start the spinning processes.\n");
+				result = 1;
+				break;
+			}
+			std::vector<double> oneThread(solvers.size(), 0);
+			for (int threads : threadCounts) {
+				std::vector<std::vector<double> > times(solvers.size()), cpu(solvers.size());
+				std::vector<double> steps(solvers.size(), 0), loads(solvers.size(), 0);
+				std::vector<bool> stopped(solvers.size(), false);
+				const std::string stem = name + "_" + std::to_string(busy) + "_" + std::to_string(threads);
+				for (int r = 0; r < runs && result == 0; ++r) {
+					for (std::size_t k = 0; k < solvers.size(); ++k) {
+						const std::string outputDir = stem + static_cast<char>('A' + k);
+						fs::remove_all(dir / outputDir, ec);
+						const std::string command = runCommand(solvers[k], threads, project, outputDir, timeout);
+						const double cpuBefore = childrenProcessorTime();
+						const auto start = std::chrono::steady_clock::now();
+						const int rc = std::system(command.c_str());
+						times[k].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+						cpu[k].push_back(childrenProcessorTime() - cpuBefore);
+						loads[k] = loadAverage();
+						if (timeout > 0 && WIFEXITED(rc) && WEXITSTATUS(rc) == 124) {
+							stopped[k] = true;
+							continue;
+						}
+						if (rc != 0) {
+							std::fprintf(stderr, "HygrionSolver failed (%d): %s\n", rc, command.c_str());
+							result = 1;
+							break;
+						}
+						steps[k] = summaryValue(dir / outputDir, "IntegratorSteps");
 					}
-					steps[k] = summaryValue(dir / outputDir, "IntegratorSteps");
 				}
+				if (result != 0)
+					break;
+				for (std::size_t k = 0; k < solvers.size(); ++k) {
+					const double wall = bench::median(times[k]);
+					if (threads == 1)
+						oneThread[k] = wall;
+					char range[64];
+					std::snprintf(range, sizeof range, "%.2f to %.2f", *std::min_element(times[k].begin(), times[k].end()),
+								  *std::max_element(times[k].begin(), times[k].end()));
+					std::printf("%-38s %5u %4d %2c %7d %7u %8.2f%c %15s %9.2f %9.2f %7.0f %6.1f\n",
+								firstLine ? c.m_name : "", caseDays, busy, static_cast<char>('A' + k), threads,
+								c.m_elements / static_cast<unsigned int>(threads), wall, stopped[k] ? '+' : ' ', range,
+								bench::median(cpu[k]), oneThread[k] / wall, steps[k], loads[k]);
+					firstLine = false;
+					std::fflush(stdout);
+					if (stopped[k] || (k == 1 && stopped[0]))
+						continue;
+					const std::string outputDir = stem + static_cast<char>('A' + k);
+					if (reference[k].empty())
+						reference[k] = outputDir;
+					else if (!sameResults(dir / reference[k], dir / outputDir))
+						result = 1;
+					if (k == 1 && !sameResults(dir / (stem + "A"), dir / outputDir))
+						result = 1;
+				}
+				if (result != 0)
+					break;
 			}
 			if (result != 0)
 				break;
-			for (std::size_t k = 0; k < solvers.size(); ++k) {
-				const double wall = bench::median(times[k]);
-				if (threads == 1)
-					oneThread[k] = wall;
-				char range[64];
-				std::snprintf(range, sizeof range, "%.2f to %.2f", *std::min_element(times[k].begin(), times[k].end()),
-							  *std::max_element(times[k].begin(), times[k].end()));
-				std::printf("%-38s %5u %2c %7d %7u %9.2f %15s %9.2f %9.2f %7.0f %6.1f\n", k == 0 && threads == 1 ? c.m_name : "",
-							caseDays, static_cast<char>('A' + k), threads, c.m_elements / static_cast<unsigned int>(threads),
-							wall, range, bench::median(cpu[k]), oneThread[k] / wall, steps[k], loads[k]);
+		}
+		if (result != 0)
+			break;
+		if (!pair)
+			continue;
+		// two runs with the default thread count: one after the other, then both at once
+		for (int r = 0; r < runs && result == 0; ++r) {
+			for (std::size_t k = 0; k < solvers.size() && result == 0; ++k) {
+				const char letter = static_cast<char>('A' + k);
+				const std::string first = name + "_pair1" + letter, second = name + "_pair2" + letter;
+				fs::remove_all(dir / first, ec);
+				fs::remove_all(dir / second, ec);
+				const std::string one = runCommand(solvers[k], 0, project, first, timeout);
+				const std::string other = runCommand(solvers[k], 0, project, second, timeout);
+				auto start = std::chrono::steady_clock::now();
+				int rc = std::system(("(" + one + ") && (" + other + ")").c_str());
+				const double oneAfterOther = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+				if (rc == 0) {
+					fs::remove_all(dir / first, ec);
+					fs::remove_all(dir / second, ec);
+					start = std::chrono::steady_clock::now();
+					rc = std::system(("(" + one + ") & a=$!; (" + other + "); b=$?; wait $a && exit $b").c_str());
+				}
+				const double atOnce = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+				if (timeout > 0 && WIFEXITED(rc) && WEXITSTATUS(rc) == 124) {
+					std::printf("%-38s %5u %4s %2c %7s %7s: one after the other %.2f s, both at once stopped after %d s\n",
+								"", caseDays, "pair", letter, "default", "", oneAfterOther, timeout);
+					continue;
+				}
+				if (rc != 0) {
+					std::fprintf(stderr, "HygrionSolver failed (%d) in the pair of %s.\n", rc, c.m_name);
+					result = 1;
+					break;
+				}
+				std::printf("%-38s %5u %4s %2c %7s %7s: one after the other %.2f s, both at once %.2f s (%.2f times), load %.1f\n",
+							"", caseDays, "pair", letter, "default", "", oneAfterOther, atOnce, atOnce / oneAfterOther,
+							loadAverage());
 				std::fflush(stdout);
-				const std::string outputDir = name + "_" + std::to_string(threads) + static_cast<char>('A' + k);
-				if (threads != 1 && !sameResults(dir / (name + "_1" + static_cast<char>('A' + k)), dir / outputDir))
-					result = 1;
-				if (k == 1 && !sameResults(dir / (name + "_" + std::to_string(threads) + "A"), dir / outputDir))
+				if ((!reference[k].empty() && !sameResults(dir / reference[k], dir / first))
+					|| !sameResults(dir / first, dir / second))
 					result = 1;
 			}
-			if (result != 0)
-				break;
 		}
 		if (result != 0)
 			break;
@@ -373,7 +505,7 @@ int main(int argc, char * argv[]) {
 		result = 1;
 	}
 	if (result == 0)
-		std::printf("\nEvery thread count%s wrote the output files and restart data of one thread.\n",
+		std::printf("\nEvery run%s wrote the output files and restart data of one thread.\n",
 					solvers.size() > 1 ? " of both programs" : "");
 	if (std::getenv("BENCH_KEEP_FOLDER") == nullptr)
 		fs::remove_all(dir, ec);

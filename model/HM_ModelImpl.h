@@ -58,6 +58,7 @@
 #include "HM_Pollutants.h"
 #include "HM_Salts.h"
 #include "HM_SaturationLine.h"
+#include "HM_TeamGovernor.h"
 #include "HM_VisualizationInformation.h"
 
 namespace HYGRION_MODEL {
@@ -551,10 +552,14 @@ public:
 	*/
 	static void workRange(unsigned int n, unsigned int threads, unsigned int thread, unsigned int & begin,
 						  unsigned int & end);
-	/*! The team size of the run: the OpenMP team size (omp_get_max_threads()), reduced so that
-		every thread gets at least m_minElementsPerThread elements and to the processors the
+	/*! The largest team of the run: the OpenMP team size (omp_get_max_threads()), reduced so
+		that every thread gets at least m_minElementsPerThread elements and to the processors the
 		process may run on (m_processors); 1 for a small model, whose evaluation then runs on the
 		calling thread without a parallel region and its barriers.
+	*/
+	unsigned int evaluationTeamLimit() const;
+	/*! The team size of the next evaluation: the one m_teamGovernor chose below
+		evaluationTeamLimit() from the measured times of the evaluations.
 		ydot() hands the same size to the sparse products of the linear solvers
 		(kornum_spmat_set_team_size()): a team whose size changes from one region to the next
 		costs the OpenMP runtime far more than either region's work.
@@ -1287,6 +1292,13 @@ public:
 		(8 threads on 4 processors took 1.4 to 11 times as long as 4 in bench/bench_model).
 	*/
 	unsigned int								m_processors;
+	/*! Chooses the team size from the times of the evaluations (ydot() times every evaluation
+		that updates states, per element updated): on processors that other programs share a
+		smaller team, down to one thread, is faster than the largest.
+	*/
+	TeamGovernor								m_teamGovernor;
+	/*! The elements whose states the current evaluation updated, counted by the team. */
+	std::atomic<unsigned int>					m_updatedElements{0};
 
 	/*! A face of an element in the divergence sum: the flux slots of its side and its area,
 		negated for an upper face (x, y or z upper), whose fluxes leave the element.

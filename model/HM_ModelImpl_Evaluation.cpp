@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <ostream>
@@ -76,10 +77,15 @@ void ModelImpl::workRange(unsigned int n, unsigned int threads, unsigned int thr
 }
 
 
-unsigned int ModelImpl::evaluationTeamSize() const {
+unsigned int ModelImpl::evaluationTeamLimit() const {
 	const unsigned int threads = static_cast<unsigned int>(std::max(1, omp_get_max_threads()));
 	const unsigned int perThread = std::max(1u, m_minElementsPerThread);
 	return std::max(1u, std::min({threads, std::max(1u, m_processors), m_nElements / perThread}));
+}
+
+
+unsigned int ModelImpl::evaluationTeamSize() const {
+	return m_teamGovernor.teamSize(evaluationTeamLimit());
 }
 
 
@@ -166,8 +172,10 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 
 	m_evaluationFailure.m_phase.store(EP_NONE);
 	m_evaluationFailure.m_exception = nullptr;
-	// small models are evaluated on the calling thread: no parallel region, no barriers
-	const unsigned int team = evaluationTeamSize();
+	// small models are evaluated on the calling thread: no parallel region, no barriers; the
+	// governor may take a smaller team than the largest
+	m_teamGovernor.setLimit(evaluationTeamLimit());
+	const unsigned int team = m_teamGovernor.teamSize();
 	// the sparse products of the linear solver run in the same team
 	kornum_spmat_set_team_size(static_cast<int>(team));
 
@@ -180,6 +188,7 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 	// new states come from setY(); after a time change alone the current states are used again
 	const double * states = m_yChanged ? m_yNew.data() : m_y.data();
 	if (update) {
+		m_updatedElements.store(0, std::memory_order_relaxed);
 		calculationResultFlag.store(0);
 		m_firstRejectingElement.store(UINT_MAX);
 		m_firstFailedSurfaceSide.store(UINT_MAX);
@@ -187,6 +196,7 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 	// one parallel region per evaluation: states, fluxes, sources and derivatives
 	int result = 0;
 	double * target = m_n != 0 ? ydot : nullptr;
+	const auto start = std::chrono::steady_clock::now();
 	if (team == 1)
 		result = evaluate(update, timeChanged, keepUnchanged, states, target);
 	else {
@@ -198,6 +208,10 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 				result = r;
 		}
 	}
+	// the time per element updated tells the governor how fast this team is
+	if (update)
+		m_teamGovernor.record(team, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+							  m_updatedElements.load(std::memory_order_relaxed));
 
 	if (update) {
 		const bool failed = evaluationFailed(EP_SOURCES);
@@ -409,6 +423,7 @@ int ModelImpl::updateStates(bool timeChanged, const double * states, unsigned in
 	// found on any number of threads
 	int bits = 0;
 	unsigned int firstRejecting = UINT_MAX;
+	unsigned int count = end - begin;
 	unsigned char * updated = m_elementUpdated.data();
 	for (unsigned int e = begin; e < end; ++e) {
 		const double * y = states + static_cast<std::size_t>(e) * nEquations;
@@ -419,8 +434,10 @@ int ModelImpl::updateStates(bool timeChanged, const double * states, unsigned in
 			while (q < nEquations && y[q] == yLast[q])
 				++q;
 			updated[e] = q != nEquations;
-			if (q == nEquations)
+			if (q == nEquations) {
+				--count;
 				continue;
+			}
 		}
 		else
 			updated[e] = 1;
@@ -440,6 +457,8 @@ int ModelImpl::updateStates(bool timeChanged, const double * states, unsigned in
 		calculationResultFlag.fetch_or(bits);
 		storeMinimum(m_firstRejectingElement, firstRejecting);
 	}
+	if (count != 0)
+		m_updatedElements.fetch_add(count, std::memory_order_relaxed);
 #pragma omp barrier
 	if (evaluationFailed(EP_STATES))
 		return 0;
@@ -658,6 +677,16 @@ void ModelImpl::writeMetrics(double /*wallClockSeconds*/, std::ostream * metrics
 					 .arg(count(bisected)), KOR::MSG_PROGRESS, FUNC_ID, 1);
 	KOR::KOR_Message(KOR::FormatString("Model: Surface solves without root         =                          %1\n")
 					 .arg(count(failed)), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	// the team sizes that the governor chose, largest first
+	const std::vector<unsigned long long> & evaluations = m_teamGovernor.evaluations();
+	if (m_teamGovernor.m_adaptive && evaluations.size() > 2) {
+		std::string teams;
+		for (std::size_t n = evaluations.size() - 1; n > 0; --n)
+			if (evaluations[n] != 0)
+				teams += (teams.empty() ? "" : ", ") + std::to_string(n) + " thread(s) " + std::to_string(evaluations[n]);
+		KOR::KOR_Message(KOR::FormatString("Model: Evaluations per team size           = %1\n").arg(teams),
+						 KOR::MSG_PROGRESS, FUNC_ID, 1);
+	}
 	if (metricsFile != nullptr) {
 		*metricsFile << "SurfaceSolvesBisected=" << bisected << std::endl;
 		*metricsFile << "SurfaceSolvesFailed=" << failed << std::endl;

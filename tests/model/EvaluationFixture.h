@@ -344,6 +344,7 @@ inline void setupPhysicsModel(HYGRION_MODEL::ModelImpl & m, Physics & p, unsigne
 	// the team asked for, whatever the size of the model and of the machine
 	m.m_minElementsPerThread = 1;
 	m.m_processors = UINT_MAX;
+	m.m_teamGovernor.m_adaptive = false;
 
 	std::vector<double> x;
 	for (unsigned int i = 0; i < nx; ++i)

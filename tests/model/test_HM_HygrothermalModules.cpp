@@ -192,6 +192,7 @@ TEST_F(HygrothermalModulesTest, KeptFluxesEqualAFullEvaluation) {
 	// the team asked for, whatever the size of the model and of the machine
 	m.m_minElementsPerThread = 1;
 	m.m_processors = UINT_MAX;
+	m.m_teamGovernor.m_adaptive = false;
 	std::mt19937 random(3);
 	const struct {
 		bool	kirchhoff;

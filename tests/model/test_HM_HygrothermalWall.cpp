@@ -422,7 +422,8 @@ TEST(HygrothermalWall, PostStepWorkOfTheOutputsAloneWritesWhatTheWholeEvaluation
 			EXPECT_EQ(m.m_postStep.m_withoutTransport, !fluxes);
 			EXPECT_EQ(m.m_postStep.m_basicStates, v == BASIC_STATES);
 			m.m_postStep.m_full = whole;
-			// the team asked for, whatever the size of the model and of the machine
+			// the team asked for, whatever the size of the model and of the machine (the governor
+			// takes a smaller one where the machine is busy)
 			m.m_minElementsPerThread = 1;
 			m.m_processors = UINT_MAX;
 			const int before = omp_get_max_threads();

@@ -1,11 +1,13 @@
 // The built program on the shipped 2D example Corner2D_DeBilt (1 040 elements, De Bilt climate
-// with rain and radiation on the outer faces, WTA indoor climate, hourly and daily outputs) on
-// several thread counts: the model is evaluated by as many threads as asked for, and the results
-// do not depend on their number.
+// with rain and radiation on the outer faces, WTA indoor climate, hourly and daily outputs) and on a
+// 2D wall of 10 000 elements on several thread counts, also while another process keeps one of the
+// processors busy: the model is evaluated by as many threads as asked for, and the results do not
+// depend on their number nor on the team sizes that the evaluation takes during the run.
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestBusyProcessors.h"
 #include "TestHelpers.h"
 #include "TestProcess.h"
 
@@ -47,6 +50,24 @@ unsigned int allowedProcessors() {
 	return static_cast<unsigned int>(std::max(1, CPU_COUNT(&set)));
 }
 
+/*! The shipped corner over two days as "corner.h6p" in 'dir', beside links to the example's
+	materials and climate; false when the example no longer ends after one year.
+*/
+bool writeCorner(test::TempDir & dir) {
+	const fs::path example = fs::path(HYGRION_BUILD_EXAMPLES_DIR) / "Corner2D_DeBilt";
+	fs::create_directory_symlink(example / "materials", dir.file("materials"));
+	fs::create_directory_symlink(example / "climate", dir.file("climate"));
+	std::string project = test::readFile((example / "masonry_corner_2D.h6p").string());
+	const std::string oneYear = "<KOR:Parameter name=\"End\" unit=\"a\">1</KOR:Parameter>";
+	const std::size_t end = project.find(oneYear);
+	if (end == std::string::npos)
+		return false;
+	project.replace(end, oneYear.size(), "<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>");
+	dir.writeFile("corner.h6p", project);
+	return true;
+}
+
+
 } // namespace
 
 
@@ -57,15 +78,7 @@ unsigned int allowedProcessors() {
 // thread, so that uneven shares are among them.
 TEST(HygrionSolverThreads, ShippedCornerGivesTheSameFilesOnEveryThreadCount) {
 	test::TempDir dir("hygrion_threads");
-	const fs::path example = fs::path(HYGRION_BUILD_EXAMPLES_DIR) / "Corner2D_DeBilt";
-	fs::create_directory_symlink(example / "materials", dir.file("materials"));
-	fs::create_directory_symlink(example / "climate", dir.file("climate"));
-	std::string project = test::readFile((example / "masonry_corner_2D.h6p").string());
-	const std::string oneYear = "<KOR:Parameter name=\"End\" unit=\"a\">1</KOR:Parameter>";
-	const std::size_t end = project.find(oneYear);
-	ASSERT_NE(end, std::string::npos);
-	project.replace(end, oneYear.size(), "<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>");
-	dir.writeFile("corner.h6p", project);
+	ASSERT_TRUE(writeCorner(dir));
 
 	const unsigned int processors = allowedProcessors();
 	std::map<std::string, std::string> reference;
@@ -94,6 +107,59 @@ TEST(HygrionSolverThreads, ShippedCornerGivesTheSameFilesOnEveryThreadCount) {
 			const auto other = files.find(f.first);
 			ASSERT_NE(other, files.end()) << f.first;
 			EXPECT_TRUE(other->second == f.second) << f.first << " differs from the one of one thread";
+		}
+	}
+}
+
+
+// The shipped corner (two days) and a wall of 100 x 100 elements (460 mm masonry with an interior
+// insulation interrupted by a masonry bridge, 12 hours of De Bilt from January) on 1, 2 and 4
+// threads and on 4 threads while a spinning process keeps one of the processors busy, on which
+// the team of the evaluation shrinks and grows during the run: the same bytes in every output
+// file and in the restart data.
+TEST(HygrionSolverThreads, TwoDimensionalRunsGiveTheSameFilesOnEveryThreadCountAndUnderLoad) {
+	test::TempDir dir("hygrion_threads_load");
+	ASSERT_TRUE(writeCorner(dir));
+	dir.writeFile("wall.h6p", test::readFile(HYGRION_TEST_DATA_DIR "/solverprogram/wall_100x100.h6p"));
+
+	const struct {
+		const char *	project;
+		std::size_t		files;			// outputs, geometry file, its description, restart data
+		std::size_t		elements;
+	} projects[] = {{"corner.h6p", 11, 1040}, {"wall.h6p", 6, 10000}};
+	const struct {
+		const char *	name;
+		unsigned int	threads;
+		bool			busy;
+	} runs[] = {{"1", 1, false}, {"2", 2, false}, {"4", 4, false}, {"4_busy", 4, true}};
+	for (const auto & p : projects) {
+		SCOPED_TRACE(p.project);
+		std::map<std::string, std::string> reference;
+		for (const auto & run : runs) {
+			SCOPED_TRACE(run.name);
+			const std::string out = std::string(p.project) + "_" + run.name;
+			test::ProcessResult r;
+			{
+				// the last processor of the affinity mask
+				const std::vector<int> processors = test::allowedProcessorList();
+				std::unique_ptr<test::BusyProcessors> busy(
+					run.busy ? new test::BusyProcessors({processors.back()}) : nullptr);
+				r = test::runProcess(HYGRION_SOLVER, {"--num-threads=" + std::to_string(run.threads),
+													  "--output-dir=" + out, p.project}, dir.path());
+			}
+			ASSERT_EQ(r.exitCode, 0) << r.err;
+			const std::map<std::string, std::string> files = resultFiles(dir.file(out));
+			ASSERT_EQ(files.size(), p.files);
+			EXPECT_GT(files.at("var/restart.bin").size(), p.elements * 2 * sizeof(double));
+			if (run.threads == 1) {
+				reference = files;
+				continue;
+			}
+			for (const auto & f : reference) {
+				const auto other = files.find(f.first);
+				ASSERT_NE(other, files.end()) << f.first;
+				EXPECT_TRUE(other->second == f.second) << f.first << " differs from the one of one thread";
+			}
 		}
 	}
 }
