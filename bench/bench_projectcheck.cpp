@@ -3,7 +3,10 @@
 // gravity, half of them below "${Material Database}"), 8 tabulated climate conditions of a year
 // in CCD files, a c6b container of a year with a custom location, an engineering outdoor and a
 // detailed indoor interface, three field conditions and 20 outputs. Prints the best and the
-// median of the whole check and of each of its steps, in milliseconds.
+// median of the whole check and of each of its steps, in milliseconds. The generated project is
+// saved, so that the check runs the solver's whole set-up on it as on any saved project. Then the
+// whole check of two shipped examples, InteriorInsulation_DeBilt and Corner2D_DeBilt, opened from
+// the built resources as the welcome page opens them.
 //
 // Usage: bench_projectcheck [runs]   (default 10)
 
@@ -93,6 +96,14 @@ void writeContainer(const std::string & path) {
 		l.m_data[L::RainFluxHorizontal].push_back(h % 10 == 0 ? 1.5 : 0);
 	}
 	l.writeClimateDataKOR(KOR::Path(path));
+}
+
+/*! The number of messages of a check result. */
+std::size_t findings(const std::vector<HyrProjectCheckObject> & found) {
+	std::size_t messages = 0;
+	for (const HyrProjectCheckObject & o : found)
+		messages += o.m_messages.size();
+	return messages;
 }
 
 } // namespace
@@ -223,15 +234,33 @@ int main(int argc, char ** argv) {
 		assign(p, HYGRION::Assignment::ST_OUTPUT, out.m_name, 10 * o, 50, 10 * o, 50);
 	}
 
-	const std::vector<HyrProjectCheckObject> found = HyrProjectCheck::checkProject(p, handler);
-	std::size_t messages = 0;
-	for (const HyrProjectCheckObject & o : found)
-		messages += o.m_messages.size();
+	const QString projectFile = home.path() + "/generated.h6p";
+	handler.saveProject(nullptr, projectFile);
+	const std::vector<HyrProjectCheckObject> found = HyrProjectCheck::checkProject(handler.project(), handler);
 	std::printf("project of %u x %u elements, %u materials, %u tabulated conditions, %u outputs: %zu objects, "
-				"%zu findings\n", NX, NY, MATERIALS, CONDITIONS, OUTPUTS, found.size(), messages);
+				"%zu findings, %d errors\n", NX, NY, MATERIALS, CONDITIONS, OUTPUTS, found.size(), findings(found),
+				static_cast<int>(HyrProjectCheck::errorTexts(found).size()));
 
-	bench::printBestAndMedian("checkProject", runs, [&]() { HyrProjectCheck::checkProject(p, handler); });
+	bench::printBestAndMedian("checkProject", runs, [&]() { HyrProjectCheck::checkProject(handler.project(), handler); });
 	for (const HyrProjectCheck::CheckStep & step : HyrProjectCheck::checkSteps())
-		bench::printBestAndMedian(step.m_name, runs, [&]() { step.m_check(p, handler); });
+		bench::printBestAndMedian(step.m_name, runs, [&]() { step.m_check(handler.project(), handler); });
+
+	for (const char * example : { "InteriorInsulation_DeBilt/masonry_interior_insulation.h6p",
+								  "Corner2D_DeBilt/masonry_corner_2D.h6p" })
+	{
+		HyrProjectHandler exampleHandler;
+		exampleHandler.loadProject(nullptr, QString(HYGRION_BUILD_RESOURCES_DIR) + "/examples/" + example);
+		if (!exampleHandler.isValid()) {
+			std::printf("%s: cannot be opened\n", example);
+			return 1;
+		}
+		const std::vector<HyrProjectCheckObject> exampleFound = HyrProjectCheck::checkProject(exampleHandler.project(),
+																							   exampleHandler);
+		std::printf("%s: %zu findings, %d errors\n", example, findings(exampleFound),
+					static_cast<int>(HyrProjectCheck::errorTexts(exampleFound).size()));
+		bench::printBestAndMedian("checkProject", runs, [&]() {
+			HyrProjectCheck::checkProject(exampleHandler.project(), exampleHandler);
+		});
+	}
 	return 0;
 }
