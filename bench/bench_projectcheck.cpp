@@ -31,6 +31,7 @@
 #include <HYGRION_FieldCond.h>
 #include <HYGRION_Init.h>
 #include <HYGRION_Interface.h>
+#include <HYGRION_Interval.h>
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_MaterialReference.h>
 #include <HYGRION_OutputFile.h>
@@ -234,16 +235,46 @@ int main(int argc, char ** argv) {
 		assign(p, HYGRION::Assignment::ST_OUTPUT, out.m_name, 10 * o, 50, 10 * o, 50);
 	}
 
+	// not saved yet: the project data alone, without the whole set-up
+	bench::printBestAndMedian("checkProject unsaved", runs, [&]() { HyrProjectCheck::checkProject(p, handler); });
 	const QString projectFile = home.path() + "/generated.h6p";
 	handler.saveProject(nullptr, projectFile);
 	const std::vector<HyrProjectCheckObject> found = HyrProjectCheck::checkProject(handler.project(), handler);
 	std::printf("project of %u x %u elements, %u materials, %u tabulated conditions, %u outputs: %zu objects, "
 				"%zu findings, %d errors\n", NX, NY, MATERIALS, CONDITIONS, OUTPUTS, found.size(), findings(found),
 				static_cast<int>(HyrProjectCheck::errorTexts(found).size()));
+	for (const QString & error : HyrProjectCheck::errorTexts(found))
+		std::printf("  error: %s\n", error.toUtf8().constData());
 
 	bench::printBestAndMedian("checkProject", runs, [&]() { HyrProjectCheck::checkProject(handler.project(), handler); });
 	for (const HyrProjectCheck::CheckStep & step : HyrProjectCheck::checkSteps())
 		bench::printBestAndMedian(step.m_name, runs, [&]() { step.m_check(handler.project(), handler); });
+
+	// the same grid repaired until the project data pass, so that the whole set-up runs on its
+	// 20000 elements: an hourly interval, no rain on the facade, a heat-only model without field
+	// conditions
+	HYGRION::Project & repaired = handler.project();
+	HYGRION::Interval hours;
+	hours.m_para[HYGRION::Interval::P_DURATION].set("Duration", 0, KOR::Unit("d"));
+	hours.m_para[HYGRION::Interval::P_STEPSIZE].set("StepSize", 1, KOR::Unit("h"));
+	repaired.m_outputs.m_grids.front().m_intervals = { hours };
+	repaired.m_conditions.m_interfaceList.front().m_flag[HYGRION::Interface::F_USE_STANDARD_RAIN] = KOR::Flag();
+	repaired.m_init.m_balanceEquationModule = "BEHeat";
+	repaired.m_conditions.m_fcList.clear();
+	// as the editor's commands give them
+	for (HYGRION::Interface & i : repaired.m_conditions.m_interfaceList)
+		i.setInterfaceModel();
+	std::vector<HYGRION::Assignment> & assignments = repaired.m_assignments.m_assignmentList;
+	assignments.erase(std::remove_if(assignments.begin(), assignments.end(), [](const HYGRION::Assignment & a) {
+		return a.m_type == HYGRION::Assignment::ST_FIELDCOND;
+	}), assignments.end());
+	handler.saveProject(nullptr, projectFile);
+	const std::vector<HyrProjectCheckObject> repairedFound = HyrProjectCheck::checkProject(handler.project(), handler);
+	std::printf("the same, repaired for the whole set-up: %zu findings, %d errors\n", findings(repairedFound),
+				static_cast<int>(HyrProjectCheck::errorTexts(repairedFound).size()));
+	for (const QString & error : HyrProjectCheck::errorTexts(repairedFound))
+		std::printf("  error: %s\n", error.toUtf8().constData());
+	bench::printBestAndMedian("checkProject", runs, [&]() { HyrProjectCheck::checkProject(handler.project(), handler); });
 
 	for (const char * example : { "InteriorInsulation_DeBilt/masonry_interior_insulation.h6p",
 								  "Corner2D_DeBilt/masonry_corner_2D.h6p" })

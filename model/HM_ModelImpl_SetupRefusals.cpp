@@ -103,6 +103,21 @@ HYGRION::ParameterRefusal::kind_t wholeSetupKind(const KOR::Exception & ex) {
 	return R::RK_DEFINITIONS;
 }
 
+/*! The stack of 'ex' without the messages that the set-up and the framework's start put around
+	the refusing step's own ("Error during model setup.", "Initialization of Integrator failed.").
+*/
+KOR::Exception withoutSetupContext(const KOR::Exception & ex) {
+	KOR::Exception reason;
+	bool first = true;
+	for (const KOR::Exception::MsgInfo & m : ex.messages()) {
+		if (!first && (m.m_where == "[ModelImpl::setupCalculation]" || m.m_where == "[SolverControlFramework::restart]"))
+			continue;
+		reason = first ? KOR::Exception(m.m_what, m.m_where) : KOR::Exception(reason, m.m_what, m.m_where);
+		first = false;
+	}
+	return reason;
+}
+
 /*! A folder of its own in the system's temporary folder, with the log, var and results folders
 	of a run, removed with all it holds when the object goes.
 */
@@ -281,7 +296,7 @@ std::vector<HYGRION::ParameterRefusal> ModelImpl::wholeSetupRefusal(const HYGRIO
 		framework.restart(0);
 	}
 	catch (KOR::Exception & ex) {
-		refusals.emplace_back(wholeSetupKind(ex), std::string(), ex);
+		refusals.emplace_back(wholeSetupKind(ex), std::string(), withoutSetupContext(ex));
 	}
 	catch (std::exception & ex) {
 		refusals.emplace_back(HYGRION::ParameterRefusal::RK_DEFINITIONS, std::string(),
