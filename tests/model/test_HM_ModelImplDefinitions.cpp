@@ -391,6 +391,29 @@ TEST(Definitions, FailedProjectCheck) {
 }
 
 
+namespace {
+
+/*! An output grid "hourly" over the whole period and an output "T" of the temperature on it,
+	not assigned.
+*/
+void addHourlyTemperatureOutput(HYGRION::Project & p) {
+	HYGRION::OutputGrid grid;
+	grid.m_name = "hourly";
+	HYGRION::Interval interval;
+	interval.m_para[HYGRION::Interval::P_DURATION].set("Duration", 0, KOR::Unit("d"));
+	interval.m_para[HYGRION::Interval::P_STEPSIZE].set("StepSize", 1, KOR::Unit("h"));
+	grid.m_intervals.push_back(interval);
+	p.m_outputs.m_grids.push_back(grid);
+	HYGRION::OutputFile output;
+	output.m_name = "T";
+	output.m_quantity = "Temperature";
+	output.m_gridName = "hourly";
+	p.m_outputs.m_outputDefinitions.push_back(output);
+}
+
+} // namespace
+
+
 // What the set-up refuses for reasons in the project, tried on a copy of it: every refusal in the
 // order in which the set-up meets them, the reason as the set-up throws it; a balance-equation
 // module that cannot be created or a cleaning that fails end the list (the set-up builds on
@@ -411,18 +434,7 @@ TEST(Definitions, SetupRefusals) {
 
 	ModelImpl model;
 	brickWall(model, 3);
-	HYGRION::OutputGrid grid;
-	grid.m_name = "hourly";
-	HYGRION::Interval interval;
-	interval.m_para[HYGRION::Interval::P_DURATION].set("Duration", 0, KOR::Unit("d"));
-	interval.m_para[HYGRION::Interval::P_STEPSIZE].set("StepSize", 1, KOR::Unit("h"));
-	grid.m_intervals.push_back(interval);
-	model.m_project.m_outputs.m_grids.push_back(grid);
-	HYGRION::OutputFile output;
-	output.m_name = "T";
-	output.m_quantity = "Temperature";
-	output.m_gridName = "hourly";
-	model.m_project.m_outputs.m_outputDefinitions.push_back(output);
+	addHourlyTemperatureOutput(model.m_project);
 	test::assign(model, Assignment::ST_OUTPUT, Assignment::SL_ELEMENT, "T", 0, 0, 0, 0, 0, 0);
 	const HYGRION::Project valid = model.m_project;
 
@@ -532,18 +544,7 @@ TEST(Definitions, WholeSetupRefusals) {
 
 	// an output at a coordinate beyond the wall
 	HYGRION::Project beyond = valid;
-	HYGRION::OutputGrid grid;
-	grid.m_name = "hourly";
-	HYGRION::Interval interval;
-	interval.m_para[HYGRION::Interval::P_DURATION].set("Duration", 0, KOR::Unit("d"));
-	interval.m_para[HYGRION::Interval::P_STEPSIZE].set("StepSize", 1, KOR::Unit("h"));
-	grid.m_intervals.push_back(interval);
-	beyond.m_outputs.m_grids.push_back(grid);
-	HYGRION::OutputFile output;
-	output.m_name = "T";
-	output.m_quantity = "Temperature";
-	output.m_gridName = "hourly";
-	beyond.m_outputs.m_outputDefinitions.push_back(output);
+	addHourlyTemperatureOutput(beyond);
 	HYGRION::Assignment at(Assignment::ST_OUTPUT);
 	at.m_location = Assignment::SL_COORDINATE;
 	at.m_referenceName = "T";

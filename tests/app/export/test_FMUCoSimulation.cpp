@@ -1147,7 +1147,8 @@ TEST_F(FMUCoSimulation, CheckAndExportRefuseWhatTheSolversSetUpRefuses) {
 
 
 // Every shipped example, opened from a copy of its folder as the welcome page opens it: "Check
-// project" finds no error, HygrionSolver passes its set-up, and the FMU export writes the archive.
+// project" finds no error, HygrionSolver passes its set-up, the FMU export writes the archive, and
+// the FMU starts and takes its first step.
 TEST_F(FMUCoSimulation, ShippedExamplesAreFreeOfErrorsAndExport) {
 	const QString examples = QString(HYGRION_BUILD_RESOURCES_DIR) + "/examples";
 	QStringList projects;
@@ -1184,6 +1185,24 @@ TEST_F(FMUCoSimulation, ShippedExamplesAreFreeOfErrorsAndExport) {
 		ASSERT_EQ(dialogs.m_seen.size(), 2u) << dialogs.classes();
 		EXPECT_EQ(dialogs.m_seen[1].m_text, "FMU '" + archive + "' created.");
 		EXPECT_TRUE(QFileInfo(archive).isFile());
+
+		// and the FMU starts and takes its first hour
+		const QString unpacked = copy + "/fmu";
+		const test::RunResult unzip = test::runProgram(HYGRION_UNZIP, { "-q", archive, "-d", unpacked });
+		ASSERT_EQ(unzip.m_exitCode, 0) << unzip.m_err.toStdString();
+		std::string guid;
+		readDescription((unpacked + "/modelDescription.xml").toStdString(), guid);
+		test::FmuMaster master((unpacked + "/binaries/linux64/" + QFileInfo(project).completeBaseName() + ".so").toStdString());
+		fmi2Component i = master.instantiate("example", fmi2CoSimulation, guid.c_str(),
+											 test::FmuMaster::fileUri((unpacked + "/resources").toStdString()).c_str(),
+											 &master.m_callbacks, fmi2False, fmi2False);
+		ASSERT_NE(i, nullptr) << master.allMessages();
+		EXPECT_EQ(master.setupExperiment(i, fmi2False, 0, 0, fmi2False, 0), fmi2OK);
+		EXPECT_EQ(master.enterInitializationMode(i), fmi2OK);
+		EXPECT_EQ(master.exitInitializationMode(i), fmi2OK) << master.allMessages();
+		EXPECT_EQ(master.doStep(i, 0, 3600, fmi2True), fmi2OK) << master.allMessages();
+		master.terminate(i);
+		master.freeInstance(i);
 	}
 }
 
