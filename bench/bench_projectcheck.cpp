@@ -3,7 +3,10 @@
 // gravity, half of them below "${Material Database}"), 8 tabulated climate conditions of a year
 // in CCD files, a c6b container of a year with a custom location, an engineering outdoor and a
 // detailed indoor interface, three field conditions and 20 outputs. Prints the best and the
-// median of the whole check and of each of its steps, in milliseconds.
+// median of the whole check and of each of its steps, in milliseconds. The generated project is
+// saved, so that the check runs the solver's whole set-up on it as on any saved project. Then the
+// whole check of two shipped examples, InteriorInsulation_DeBilt and Corner2D_DeBilt, opened from
+// the built resources as the welcome page opens them.
 //
 // Usage: bench_projectcheck [runs]   (default 10)
 
@@ -28,6 +31,7 @@
 #include <HYGRION_FieldCond.h>
 #include <HYGRION_Init.h>
 #include <HYGRION_Interface.h>
+#include <HYGRION_Interval.h>
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_MaterialReference.h>
 #include <HYGRION_OutputFile.h>
@@ -93,6 +97,14 @@ void writeContainer(const std::string & path) {
 		l.m_data[L::RainFluxHorizontal].push_back(h % 10 == 0 ? 1.5 : 0);
 	}
 	l.writeClimateDataKOR(KOR::Path(path));
+}
+
+/*! The number of messages of a check result. */
+std::size_t findings(const std::vector<HyrProjectCheckObject> & found) {
+	std::size_t messages = 0;
+	for (const HyrProjectCheckObject & o : found)
+		messages += o.m_messages.size();
+	return messages;
 }
 
 } // namespace
@@ -223,15 +235,63 @@ int main(int argc, char ** argv) {
 		assign(p, HYGRION::Assignment::ST_OUTPUT, out.m_name, 10 * o, 50, 10 * o, 50);
 	}
 
-	const std::vector<HyrProjectCheckObject> found = HyrProjectCheck::checkProject(p, handler);
-	std::size_t messages = 0;
-	for (const HyrProjectCheckObject & o : found)
-		messages += o.m_messages.size();
+	// not saved yet: the project data alone, without the whole set-up
+	bench::printBestAndMedian("checkProject unsaved", runs, [&]() { HyrProjectCheck::checkProject(p, handler); });
+	const QString projectFile = home.path() + "/generated.h6p";
+	handler.saveProject(nullptr, projectFile);
+	const std::vector<HyrProjectCheckObject> found = HyrProjectCheck::checkProject(handler.project(), handler);
 	std::printf("project of %u x %u elements, %u materials, %u tabulated conditions, %u outputs: %zu objects, "
-				"%zu findings\n", NX, NY, MATERIALS, CONDITIONS, OUTPUTS, found.size(), messages);
+				"%zu findings, %d errors\n", NX, NY, MATERIALS, CONDITIONS, OUTPUTS, found.size(), findings(found),
+				static_cast<int>(HyrProjectCheck::errorTexts(found).size()));
+	for (const QString & error : HyrProjectCheck::errorTexts(found))
+		std::printf("  error: %s\n", error.toUtf8().constData());
 
-	bench::printBestAndMedian("checkProject", runs, [&]() { HyrProjectCheck::checkProject(p, handler); });
+	bench::printBestAndMedian("checkProject", runs, [&]() { HyrProjectCheck::checkProject(handler.project(), handler); });
 	for (const HyrProjectCheck::CheckStep & step : HyrProjectCheck::checkSteps())
-		bench::printBestAndMedian(step.m_name, runs, [&]() { step.m_check(p, handler); });
+		bench::printBestAndMedian(step.m_name, runs, [&]() { step.m_check(handler.project(), handler); });
+
+	// the same grid repaired until the project data pass, so that the whole set-up runs on its
+	// 20000 elements: an hourly interval, no rain on the facade, a heat-only model without field
+	// conditions
+	HYGRION::Project & repaired = handler.project();
+	HYGRION::Interval hours;
+	hours.m_para[HYGRION::Interval::P_DURATION].set("Duration", 0, KOR::Unit("d"));
+	hours.m_para[HYGRION::Interval::P_STEPSIZE].set("StepSize", 1, KOR::Unit("h"));
+	repaired.m_outputs.m_grids.front().m_intervals = { hours };
+	repaired.m_conditions.m_interfaceList.front().m_flag[HYGRION::Interface::F_USE_STANDARD_RAIN] = KOR::Flag();
+	repaired.m_init.m_balanceEquationModule = "BEHeat";
+	repaired.m_conditions.m_fcList.clear();
+	// as the editor's commands give them
+	for (HYGRION::Interface & i : repaired.m_conditions.m_interfaceList)
+		i.setInterfaceModel();
+	std::vector<HYGRION::Assignment> & assignments = repaired.m_assignments.m_assignmentList;
+	assignments.erase(std::remove_if(assignments.begin(), assignments.end(), [](const HYGRION::Assignment & a) {
+		return a.m_type == HYGRION::Assignment::ST_FIELDCOND;
+	}), assignments.end());
+	handler.saveProject(nullptr, projectFile);
+	const std::vector<HyrProjectCheckObject> repairedFound = HyrProjectCheck::checkProject(handler.project(), handler);
+	std::printf("the same, repaired for the whole set-up: %zu findings, %d errors\n", findings(repairedFound),
+				static_cast<int>(HyrProjectCheck::errorTexts(repairedFound).size()));
+	for (const QString & error : HyrProjectCheck::errorTexts(repairedFound))
+		std::printf("  error: %s\n", error.toUtf8().constData());
+	bench::printBestAndMedian("checkProject", runs, [&]() { HyrProjectCheck::checkProject(handler.project(), handler); });
+
+	for (const char * example : { "InteriorInsulation_DeBilt/masonry_interior_insulation.h6p",
+								  "Corner2D_DeBilt/masonry_corner_2D.h6p" })
+	{
+		HyrProjectHandler exampleHandler;
+		exampleHandler.loadProject(nullptr, QString(HYGRION_BUILD_RESOURCES_DIR) + "/examples/" + example);
+		if (!exampleHandler.isValid()) {
+			std::printf("%s: cannot be opened\n", example);
+			return 1;
+		}
+		const std::vector<HyrProjectCheckObject> exampleFound = HyrProjectCheck::checkProject(exampleHandler.project(),
+																							   exampleHandler);
+		std::printf("%s: %zu findings, %d errors\n", example, findings(exampleFound),
+					static_cast<int>(HyrProjectCheck::errorTexts(exampleFound).size()));
+		bench::printBestAndMedian("checkProject", runs, [&]() {
+			HyrProjectCheck::checkProject(exampleHandler.project(), exampleHandler);
+		});
+	}
 	return 0;
 }

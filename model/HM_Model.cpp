@@ -327,8 +327,14 @@ bool Model::interfaceModelOutput(const std::string & interfaceName, int output, 
 }
 
 
-std::vector<std::string> Model::availableQuantityNames(const HYGRION::Project & project) {
-	const std::set<std::string> names = ModelImpl::availableQuantityNames(project);
+std::vector<std::string> Model::availableQuantityNames(const HYGRION::Project & project,
+														std::vector<std::string> * defined)
+{
+	std::set<std::string> definedNames;
+	const std::set<std::string> names = ModelImpl::availableQuantityNames(project, defined != nullptr ? &definedNames
+																									  : nullptr);
+	if (defined != nullptr)
+		defined->assign(definedNames.begin(), definedNames.end());
 	return std::vector<std::string>(names.begin(), names.end());
 }
 
@@ -341,9 +347,9 @@ std::vector<std::pair<std::string, std::string> > Model::refusedOutputLocations(
 
 
 std::vector<HYGRION::ParameterRefusal> Model::setupRefusals(const HYGRION::Project & project,
-	const std::function<KOR::Path(const KOR::Path &)> & materialFile)
+	const std::function<KOR::Path(const KOR::Path &)> & materialFile, const SetupFiles * files)
 {
-	return ModelImpl::setupRefusals(project, materialFile);
+	return ModelImpl::setupRefusals(project, materialFile, files);
 }
 
 

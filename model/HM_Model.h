@@ -2,6 +2,7 @@
 #define HM_ModelH
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -52,6 +53,16 @@ public:
 	Use in this order: construct, setupDirectories(), init(), hand modelInterface() to the
 	solver framework, run, destroy. The static operations need no model object.
 */
+/*! Where the solver's whole set-up finds the files of a project that is not read from its file
+	(Model::setupRefusals()): the placeholders of its paths as the run resolves them ("Project
+	Directory" is the folder of "quantities.txt", when the project has one there) and the file
+	name of the project in that folder.
+*/
+struct SetupFiles {
+	std::map<std::string, KOR::Path>	m_placeholders;
+	std::string							m_projectFileName;
+};
+
 class Model {
 public:
 	/*! Creates the model implementation (which becomes ModelImpl::m_self). */
@@ -190,8 +201,13 @@ public:
 		no file. Throws KOR::Exception when the project or a material cannot be read.
 	*/
 	static STEPRA::RestartFingerprint restartFingerprint(const KOR::Path & projectFile, const KOR::Path & installDir);
-	/*! The names of all quantities the project's module set can compute, sorted. */
-	static std::vector<std::string> availableQuantityNames(const HYGRION::Project & project);
+	/*! The names of all quantities the project's module set can compute, sorted. With 'defined',
+		also the names of all quantities the set-up's outputs can name with these modules (the
+		built-in definitions and those of the modules), sorted: an output of another quantity is
+		refused, one of a defined quantity that is not computed is left out of the run.
+	*/
+	static std::vector<std::string> availableQuantityNames(const HYGRION::Project & project,
+														   std::vector<std::string> * defined = nullptr);
 	/*! The output definitions of 'project' that the model refuses for where they are assigned,
 		each once with the reason the model's set-up throws for its first refused assignment
 		(HYGRION::Assignment::outputLocationProblem(): "Invalid assignment location 'Left' for
@@ -215,9 +231,21 @@ public:
 		preparation ends the list, as the set-up builds on them. Empty for a project the set-up
 		accepts so far; what depends on the climate data, the grid of elements or the command
 		line is not tried. Writes no message and touches no file but the material files read.
+
+		With 'files', a project that passes all of this then goes through the solver's whole
+		set-up as "--test-init" runs it: climate data, links of the conditions, modules,
+		quantities, grid, outputs, the initial state, the modules' input checks, the linear
+		equation solver, the integrator and its initialisation; a climate condition of kind
+		External without a value of its own takes the start value of its input
+		(HYGRION::externalInputStartValue()), as the FMI library gives it. Its refusal, when there is one,
+		ends the list (of the kind of the step that refused, RK_DEFINITIONS for the initial state
+		and the modules' input checks). The trial's log,
+		progress and climate files go to a temporary folder that is removed again; no result
+		file is written.
 	*/
 	static std::vector<HYGRION::ParameterRefusal> setupRefusals(const HYGRION::Project & project,
-		const std::function<KOR::Path(const KOR::Path &)> & materialFile = std::function<KOR::Path(const KOR::Path &)>());
+		const std::function<KOR::Path(const KOR::Path &)> & materialFile = std::function<KOR::Path(const KOR::Path &)>(),
+		const SetupFiles * files = nullptr);
 	/*! Prints the compiler version and the version lines of the model and its libraries. */
 	static void printVersionStrings();
 

@@ -63,6 +63,8 @@
 
 namespace HYGRION_MODEL {
 
+struct SetupFiles;
+
 /*! The result bits of the element state updates of one evaluation (1 recoverable error, 2 abort),
 	ORed together by all threads. Valid from the barrier that ends the state phase until the
 	next state update begins; only one model evaluates at a time (see ModelImpl::m_self).
@@ -219,8 +221,9 @@ public:
 		solvers). Creates nothing (HM_ModelImpl_SolverObjects.cpp).
 	*/
 	STEPRA::JacobianInterface * jacobianInterface() override;
-	/*! The integrator, created and configured on the first call; null for an integrator choice
-		outside the known ones. Failures are rethrown with "Error initializing integrator and
+	/*! The integrator, created and configured on the first call (the ADI integrator with the
+		line tables of the grid, setupIndicesADI(), which refuses a three-dimensional grid); null
+		for an integrator choice outside the known ones. Failures are rethrown with "Error initializing integrator and
 		setting integrator options." and leave no integrator (HM_ModelImpl_SolverObjects.cpp).
 	*/
 	STEPRA::IntegratorInterface * integratorInterface() override;
@@ -310,13 +313,20 @@ public:
 		(HM_ModelImpl_Quantities.cpp). Works on a temporary model and restores m_self, also when
 		it throws.
 	*/
-	static std::set<std::string> availableQuantityNames(const HYGRION::Project & project);
+	static std::set<std::string> availableQuantityNames(const HYGRION::Project & project,
+														std::set<std::string> * defined = nullptr);
 	/*! Model::setupRefusals() (HM_ModelImpl_SetupRefusals.cpp). Works on a temporary model,
 		restores m_self and the material library's strict-check switch, and keeps every message
 		of the trial out of the log.
 	*/
 	static std::vector<HYGRION::ParameterRefusal> setupRefusals(const HYGRION::Project & project,
-		const std::function<KOR::Path(const KOR::Path &)> & materialFile);
+		const std::function<KOR::Path(const KOR::Path &)> & materialFile, const SetupFiles * files = nullptr);
+	/*! The part of setupRefusals() that runs the whole set-up, as Model::init() and the solver
+		framework do it for "--test-init", on a model of its own in a temporary folder: the
+		refusal, or none.
+	*/
+	static std::vector<HYGRION::ParameterRefusal> wholeSetupRefusal(const HYGRION::Project & project,
+																	 const SetupFiles & files);
 
 	/*! Reads the built-in quantity definitions, then the file (when given), then adds a BCFLUX
 		copy of every FLUX definition.

@@ -199,7 +199,9 @@ unsigned int ModelImpl::resolveQuantityIndex(const KOR::Quantity & quantity) con
 }
 
 
-std::set<std::string> ModelImpl::availableQuantityNames(const HYGRION::Project & project) {
+std::set<std::string> ModelImpl::availableQuantityNames(const HYGRION::Project & project,
+														std::set<std::string> * defined)
+{
 	// the temporary model makes itself m_self; the caller's model is restored on every way out
 	struct RestoreSelf {
 		ModelImpl * m_saved = ModelImpl::m_self;
@@ -219,6 +221,9 @@ std::set<std::string> ModelImpl::availableQuantityNames(const HYGRION::Project &
 		names.insert(q.m_name);
 	for (BalanceEquationTypes equation : model->m_balanceEquationTypes)
 		names.insert(ModelQuantity::summationFluxQuantity(equation, KOR::Quantity::FLUX).m_name);
+	if (defined != nullptr)
+		for (const KOR::Quantity & q : model->m_quantityManager.quantities())
+			defined->insert(q.m_name);
 	return names;
 }
 

@@ -1,11 +1,24 @@
 // What the set-up refuses in a project for reasons in the project and its material files alone:
 // the steps of setupCalculation() that need neither the command line, nor the climate data, nor
-// the grid of elements, run as a trial on a copy of the project. The project check lists the
-// refusals, the FMU export names the first.
+// the grid of elements, run as a trial on a copy of the project. A project that passes them then
+// goes through the whole set-up as "--test-init" runs it, when the caller says where its files
+// are. The project check lists the refusals, the FMU export refuses on them.
 
 #include "HM_ModelImpl.h"
+#include "HM_Model.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+
+#include <KOR_Constants.h>
+#include <KOR_FormatString.h>
+
+#include <HYGRION_ExternalClimateInput.h>
+#include <HYGRION_KeywordList.h>
+
+#include <STEPRA_SolverControlFramework.h>
 
 #include <KOR_Exception.h>
 #include <KOR_MessageHandler.h>
@@ -30,6 +43,23 @@ private:
 	KOR::TextLineDecoder::UnheardScope		m_unheard;
 };
 
+/*! The temporary model of a trial makes itself m_self: the caller's model and the material
+	library's switch are restored on every way out.
+*/
+class RestoreAfterTrial {
+public:
+	RestoreAfterTrial() = default;
+	RestoreAfterTrial(const RestoreAfterTrial &) = delete;
+	RestoreAfterTrial & operator=(const RestoreAfterTrial &) = delete;
+	~RestoreAfterTrial() {
+		ModelImpl::m_self = m_self;
+		MM::Material::m_useStrictConsistencyChecking = m_strict;
+	}
+private:
+	ModelImpl *	m_self = ModelImpl::m_self;
+	bool		m_strict = MM::Material::m_useStrictConsistencyChecking;
+};
+
 /*! True when 'refusals' holds one of 'kind' named 'name'. */
 bool refused(const std::vector<HYGRION::ParameterRefusal> & refusals, HYGRION::ParameterRefusal::kind_t kind,
 			 const std::string & name)
@@ -44,23 +74,95 @@ std::string reasonFunctionId(const KOR::Exception & ex) {
 	return ex.messages().empty() ? std::string() : ex.messages().front().m_where;
 }
 
+/*! What a refusal of the whole set-up concerns: the kind of the first set-up step in the stack
+	of 'ex' (the reason first) that has one of its own; RK_DEFINITIONS else (the initial state,
+	the modules' input checks).
+*/
+HYGRION::ParameterRefusal::kind_t wholeSetupKind(const KOR::Exception & ex) {
+	using R = HYGRION::ParameterRefusal;
+	static const struct {
+		const char *	m_functionId;
+		R::kind_t		m_kind;
+	} STEPS[] = {
+		{ "[ModelImpl::setupMaterials]", R::RK_MATERIAL },
+		{ "[ModelImpl::setupClimateData]", R::RK_CLIMATE_CONDITION },
+		{ "[ModelImpl::setupConnections]", R::RK_BOUNDARY_CONDITION },
+		{ "[ModelImpl::setupModules]", R::RK_MODULES },
+		{ "[ModelImpl::setupQuantities]", R::RK_MODULES },
+		{ "[ModelImpl::initElementMatrix3D]", R::RK_DISCRETIZATION },
+		{ "[ModelImpl::setupDiscretization]", R::RK_DISCRETIZATION },
+		{ "[ModelImpl::setupIndicesADI]", R::RK_SOLVER_SETTINGS },
+		{ "[ModelImpl::assignOutputFiles]", R::RK_OUTPUTS },
+		{ "[ModelImpl::setupOutputs]", R::RK_OUTPUTS },
+		{ "[ModelImpl::createResFileFiles]", R::RK_OUTPUTS },
+		{ "[ModelInterfaceODE::lesInterface]", R::RK_SOLVER_SETTINGS },
+		{ "[ModelInterfaceODE::integratorInterface]", R::RK_SOLVER_SETTINGS },
+		{ "[SolverControlFramework::setModel]", R::RK_SOLVER_SETTINGS },
+		{ "[SolverControlFramework::restart]", R::RK_SOLVER_SETTINGS }
+	};
+	for (const KOR::Exception::MsgInfo & m : ex.messages())
+		for (const auto & step : STEPS)
+			if (m.m_where == step.m_functionId)
+				return step.m_kind;
+	return R::RK_DEFINITIONS;
+}
+
+/*! The stack of 'ex' without the messages that the set-up and the framework's start put around
+	the refusing step's own ("Error during model setup.", "Initialization of Integrator failed.").
+*/
+KOR::Exception withoutSetupContext(const KOR::Exception & ex) {
+	KOR::Exception reason;
+	bool first = true;
+	for (const KOR::Exception::MsgInfo & m : ex.messages()) {
+		if (!first && (m.m_where == "[ModelImpl::setupCalculation]" || m.m_where == "[SolverControlFramework::restart]"))
+			continue;
+		reason = first ? KOR::Exception(m.m_what, m.m_where) : KOR::Exception(reason, m.m_what, m.m_where);
+		first = false;
+	}
+	return reason;
+}
+
+/*! A folder of its own in the system's temporary folder, with the log, var and results folders
+	of a run, removed with all it holds when the object goes.
+*/
+class TrialFolder {
+public:
+	TrialFolder() {
+		const std::filesystem::path base = std::filesystem::temp_directory_path();
+		const auto seed = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+		for (unsigned int i = 0; i < 100 && m_path.empty(); ++i) {
+			const std::filesystem::path candidate = base / ("hygrion-setup-trial-" + std::to_string(seed + i));
+			std::error_code error;
+			if (std::filesystem::create_directory(candidate, error))
+				m_path = candidate;
+		}
+		if (m_path.empty())
+			throw KOR::Exception(KOR::FormatString("Cannot create a temporary folder in '%1' for the trial of the set-up.")
+								 .arg(base.string()), "[ModelImpl::wholeSetupRefusal]");
+		for (const char * sub : { "log", "var", "results" })
+			std::filesystem::create_directory(m_path / sub);
+	}
+	~TrialFolder() {
+		std::error_code error;
+		std::filesystem::remove_all(m_path, error);
+	}
+	TrialFolder(const TrialFolder &) = delete;
+	TrialFolder & operator=(const TrialFolder &) = delete;
+
+	KOR::Path path(const char * sub) const { return KOR::Path((m_path / sub).string()); }
+
+private:
+	std::filesystem::path	m_path;
+};
+
 } // namespace
 
 
 std::vector<HYGRION::ParameterRefusal> ModelImpl::setupRefusals(const HYGRION::Project & project,
-	const std::function<KOR::Path(const KOR::Path &)> & materialFile)
+	const std::function<KOR::Path(const KOR::Path &)> & materialFile, const SetupFiles * files)
 {
 	using R = HYGRION::ParameterRefusal;
-	// the temporary model makes itself m_self; the caller's model and the material library's
-	// switch are restored on every way out
-	struct Restore {
-		ModelImpl *	m_self = ModelImpl::m_self;
-		bool		m_strict = MM::Material::m_useStrictConsistencyChecking;
-		~Restore() {
-			ModelImpl::m_self = m_self;
-			MM::Material::m_useStrictConsistencyChecking = m_strict;
-		}
-	} restore;
+	const RestoreAfterTrial restore;
 	const QuietTrial quiet;
 
 	std::vector<R> refusals;
@@ -147,6 +249,63 @@ std::vector<HYGRION::ParameterRefusal> ModelImpl::setupRefusals(const HYGRION::P
 		HYGRION::appendRefusal(refusals, R::RK_OUTPUT, o.m_name, [&model, &o] {
 			outputValueUnit(o, model->m_quantityManager);
 		});
+
+	// 6. what the project data passed, through the whole set-up
+	if (files != nullptr && refusals.empty())
+		return wholeSetupRefusal(project, *files);
+	return refusals;
+}
+
+
+std::vector<HYGRION::ParameterRefusal> ModelImpl::wholeSetupRefusal(const HYGRION::Project & project,
+																	 const SetupFiles & files)
+{
+	const RestoreAfterTrial restore;
+	const QuietTrial quiet;
+
+	std::vector<HYGRION::ParameterRefusal> refusals;
+	try {
+		const TrialFolder folder;
+		std::unique_ptr<ModelImpl> model(new ModelImpl);
+		model->m_project = project;
+		model->m_project.m_placeholders = files.m_placeholders;
+		const auto projectDir = files.m_placeholders.find(KOR::PLACEHOLDER_PROJECT_DIR);
+		if (projectDir != files.m_placeholders.end()) {
+			model->m_dirs.m_projectDir = projectDir->second;
+			model->m_projectFileDir = projectDir->second.str();
+		}
+		model->m_projectFileName = files.m_projectFileName;
+		// an External condition without a value of its own starts at the start value of its
+		// input, as the FMI library gives it
+		for (HYGRION::ClimateCond & cc : model->m_project.m_conditions.m_ccList)
+			if (cc.m_kind == HYGRION::ClimateCond::CK_EXTERNAL && cc.m_para[HYGRION::ClimateCond::P_CONSTANT_VALUE].name.empty())
+				cc.m_para[HYGRION::ClimateCond::P_CONSTANT_VALUE].set(
+					HYGRION::KeywordList::Keyword("ClimateCond::para_t", HYGRION::ClimateCond::P_CONSTANT_VALUE),
+					HYGRION::externalInputStartValue(cc), KOR::Unit(HYGRION::externalInputUnit(cc.m_type)));
+		model->m_dirs.m_rootDir = folder.path("");
+		model->m_dirs.m_logDir = folder.path("log");
+		model->m_dirs.m_varDir = folder.path("var");
+		model->m_dirs.m_resultsDir = folder.path("results");
+
+		// as init() and Model::init() do it, then the framework's start of a run that stops
+		// after the integrator's initialisation
+		const KOR::Path quantityFile = model->m_dirs.m_projectDir / "quantities.txt";
+		model->readQuantityDefinitions(model->m_dirs.m_projectDir.isValid() && quantityFile.isFile() ? &quantityFile
+																									: nullptr);
+		model->setupCalculation(HYGRION::ArgParser());
+		model->lesInterface();
+		model->integratorInterface();
+		STEPRA::SolverControlFramework framework(model.get());
+		framework.m_stopAfterSolverInit = true;
+		framework.restart(0);
+	}
+	catch (KOR::Exception & ex) {
+		refusals.emplace_back(wholeSetupKind(ex), std::string(), withoutSetupContext(ex));
+	}
+	catch (std::exception & ex) {
+		refusals.emplace_back(HYGRION::ParameterRefusal::RK_DEFINITIONS, std::string(),
+							  KOR::Exception(ex.what(), "[ModelImpl::wholeSetupRefusal]"));
+	}
 	return refusals;
 }
 

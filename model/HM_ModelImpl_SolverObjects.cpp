@@ -301,6 +301,9 @@ STEPRA::IntegratorInterface * ModelImpl::integratorInterface() {
 
 			case SS::I_ADI: {
 				KOR::KOR_Message("Using ADI integrator.\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+				// the sweeps' line tables now: a grid they cannot cover is refused at the set-up,
+				// not at the first step
+				setupIndicesADI();
 				STEPRA::IntegratorADI * adi = new STEPRA::IntegratorADI;
 				integrator.reset(adi);
 				createAbsTolErrorVector(*adi);

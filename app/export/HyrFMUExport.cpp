@@ -12,12 +12,7 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_Path.h>
 
-#include <HYGRION_ClimateCond.h>
-#include <HYGRION_ExternalClimateInput.h>
-#include <HYGRION_ParameterRefusal.h>
 #include <HYGRION_Project.h>
-
-#include <HM_Model.h>
 
 #include "HyrExportFileUtils.h"
 #include "HyrProjectExport.h"
@@ -105,36 +100,6 @@ void showAssemblyError(QWidget * parent, const QString & reason) {
 }
 
 } // namespace
-
-
-QStringList HyrFMUExport::projectProblems(const HYGRION::Project & project, const QString & projectFile,
-										  const std::function<KOR::Path(const KOR::Path &)> & resolvePlaceholders)
-{
-	QStringList problems;
-	// the solver stops at the first of these
-	const std::vector<HYGRION::ParameterRefusal> refusals = HYGRION_MODEL::Model::setupRefusals(project,
-																								  resolvePlaceholders);
-	if (!refusals.empty())
-		problems << QString::fromStdString(refusals.front().text());
-	const KOR::Path quantityFile((QFileInfo(projectFile).absolutePath() + "/quantities.txt").toStdString());
-	const bool ownQuantities = !projectFile.isEmpty() && quantityFile.isFile();
-	try {
-		for (const auto & [output, reason] : HYGRION_MODEL::Model::refusedOutputLocations(project,
-																							ownQuantities ? &quantityFile : nullptr))
-			problems << QString::fromStdString(reason);
-	}
-	catch (KOR::Exception & ex) {
-		problems << QString::fromStdString(ex.what());
-	}
-	for (const HYGRION::ClimateCond & cc : project.m_conditions.m_ccList) {
-		if (cc.m_kind != HYGRION::ClimateCond::CK_EXTERNAL)
-			continue;
-		const std::string problem = HYGRION::externalInputStartValueProblem(cc);
-		if (!problem.empty())
-			problems << QString::fromStdString(problem);
-	}
-	return problems;
-}
 
 
 bool HyrFMUExport::writeArchive(QWidget * parent, const Archive & archive, const HYGRION::Project & project,

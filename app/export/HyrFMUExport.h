@@ -64,19 +64,6 @@ public:
 		QString							m_temporaryDirectory;
 	};
 
-	/*! Why 'project' (cleaned, as it is exported) cannot become an FMU that starts, one reason
-		per finding, in the words of the solver and the FMI library: the first refusal of the
-		solver's set-up for a reason in the project and its material files
-		(HYGRION_MODEL::Model::setupRefusals(), the material files found by 'resolvePlaceholders'),
-		outputs assigned where the solver refuses them (HYGRION_MODEL::Model::refusedOutputLocations(),
-		with the project's own quantity definitions, "quantities.txt" beside 'projectFile', when
-		it has them), and climate conditions of kind External whose constant value cannot be a
-		start value (HYGRION::externalInputStartValueProblem()). Empty when there is nothing;
-		"Check project" reports the same reasons.
-	*/
-	static QStringList projectProblems(const HYGRION::Project & project, const QString & projectFile,
-									   const std::function<KOR::Path(const KOR::Path &)> & resolvePlaceholders);
-
 	/*! Assembles and writes the archive; the export of 'project' into "resources" runs with
 		'context' (HyrProjectExport::exportToDirectory). True after "FMU '<file>' created.";
 		false after the message of the failure.

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <KOR_Constants.h>
@@ -182,7 +183,66 @@ bool usedGridExtents(const HYGRION::Project & project, unsigned int & nx, unsign
 // *** The run ***
 
 std::vector<HyrProjectCheckObject> checkProject(const HYGRION::Project & project, HyrProjectHandler & handler) {
-	return runChecks(project, handler, checkSteps());
+	return withoutRestatedRefusals(runChecks(project, handler, checkSteps()));
+}
+
+
+QStringList errorTexts(const std::vector<HyrProjectCheckObject> & found) {
+	QStringList texts;
+	for (const HyrProjectCheckObject & o : found)
+		for (const HyrProjectCheckMessage & m : o.m_messages)
+			if (m.m_severity == HyrProjectCheckMessage::SV_ERROR)
+				texts << m.m_text;
+	return texts;
+}
+
+
+std::vector<HyrProjectCheckObject> withoutRestatedRefusals(const std::vector<HyrProjectCheckObject> & found) {
+	const QString refused = QStringLiteral("Project.SetupRefused");
+	const auto isRefusal = [&refused](const HyrProjectCheckObject & o) {
+		return !o.m_messages.empty() && o.m_messages.front().m_id == refused;
+	};
+	// the texts of the other checks' errors, by category and by category and object
+	std::map<int, QStringList> errorTexts;
+	std::set<std::pair<int, QString> > erroneousObjects;
+	for (const HyrProjectCheckObject & o : found) {
+		if (isRefusal(o))
+			continue;
+		for (const HyrProjectCheckMessage & m : o.m_messages) {
+			if (m.m_severity != HyrProjectCheckMessage::SV_ERROR)
+				continue;
+			QString text = m.m_text;
+			for (const HyrProjectCheckExplanation & x : m.m_explanations)
+				text += ' ' + x.m_text;
+			errorTexts[o.m_category] << text;
+			erroneousObjects.insert({ o.m_category, o.m_name });
+		}
+	}
+	std::vector<HyrProjectCheckObject> result;
+	for (const HyrProjectCheckObject & o : found) {
+		bool restated = false;
+		if (isRefusal(o)) {
+			if (o.m_category == HyrProjectCheckObject::OC_SOLVER) {
+				// a solver setting is restated where another error names the same parameter
+				static const QRegularExpression QUOTED("'([A-Za-z]+)'");
+				const QRegularExpressionMatch parameter = QUOTED.match(o.m_messages.front().m_text);
+				if (parameter.hasMatch()) {
+					const QRegularExpression word("\\b" + parameter.captured(1) + "\\b");
+					for (const QString & text : errorTexts[o.m_category])
+						restated = restated || text.contains(word);
+				}
+			}
+			else if (o.m_category == HyrProjectCheckObject::OC_PROJECT) {
+				restated = erroneousObjects.count({ o.m_category, o.m_name }) != 0;
+			}
+			else {
+				restated = !errorTexts[o.m_category].isEmpty();
+			}
+		}
+		if (!restated)
+			result.push_back(o);
+	}
+	return result;
 }
 
 
@@ -480,38 +540,51 @@ std::vector<HyrProjectCheckObject> checkSetupParameters(const HYGRION::Project &
 	using R = HYGRION::ParameterRefusal;
 	using O = HyrProjectCheckObject;
 	std::vector<HyrProjectCheckObject> result;
+	// the whole set-up as the solver runs it on the saved project's files; a project without a
+	// file has only its data checked
+	HYGRION_MODEL::SetupFiles files;
+	const bool saved = !handler.projectFile().isEmpty();
+	if (saved) {
+		// the placeholders the project uses and the project's folder, as the editor resolves them
+		std::set<std::string> used;
+		project.retrieveUsedPlaceholders(used);
+		used.insert(KOR::PLACEHOLDER_PROJECT_DIR);
+		files.m_placeholders = project.m_placeholders;
+		for (const std::string & name : used) {
+			try {
+				files.m_placeholders[name] = handler.replacePathPlaceholders(KOR::Path("${" + name + "}"));
+			}
+			catch (KOR::Exception &) {
+				// one nobody provides: the set-up names it where a path needs it
+			}
+		}
+		files.m_projectFileName = QFileInfo(handler.projectFile()).fileName().toStdString();
+	}
 	const std::vector<R> refusals = HYGRION_MODEL::Model::setupRefusals(project, [&handler](const KOR::Path & file) {
 		return handler.replacePathPlaceholders(file);
-	});
+	}, saved ? &files : nullptr);
 	if (refusals.empty())
 		return result;
-
-	// refusals that another check reports with its own advice
-	bool solverErrors = false;
-	for (const HyrProjectCheckObject & o : checkSolverParameters(project))
-		solverErrors = solverErrors || o.m_severity == HyrProjectCheckMessage::SV_ERROR;
-	std::set<QString> namesReported;
-	for (const HyrProjectCheckObject & o : checkOutputFileNames(project))
-		namesReported.insert(o.m_name);
-	std::set<std::string> boundaryConditions;
-	for (const HYGRION::BoundaryCond & bc : project.m_conditions.m_bcList)
-		boundaryConditions.insert(bc.m_name);
 
 	for (const R & r : refusals) {
 		const QString name = QString::fromUtf8(r.m_name);
 		int category = O::OC_PROJECT;
 		QString objectName = name;
 		switch (r.m_kind) {
-			// checkModuleParameters(), checkDiscretization(), checkExternalInterfaces() and
-			// checkMaterials() report these
 			case R::RK_MODULES :
+				category = O::OC_MODULES;
+				objectName = QString::fromUtf8(project.m_init.m_balanceEquationModule);
+				break;
 			case R::RK_DISCRETIZATION :
+				objectName = HyrMaterialCheckTexts::tr("Discretization");
+				break;
 			case R::RK_EXTERNAL_INTERFACE :
+				category = O::OC_INTERFACES;
+				break;
 			case R::RK_MATERIAL_FILE :
-				continue;
+				category = O::OC_MATERIALS;
+				break;
 			case R::RK_SOLVER_SETTINGS :
-				if (solverErrors)
-					continue;
 				category = O::OC_SOLVER;
 				objectName = HyrMaterialCheckTexts::tr("Solver parameters");
 				break;
@@ -532,6 +605,8 @@ std::vector<HyrProjectCheckObject> checkSetupParameters(const HYGRION::Project &
 				break;
 			case R::RK_CLIMATE_CONDITION :
 				category = O::OC_CLIMATE_DATA;
+				if (name.isEmpty())
+					objectName = HyrMaterialCheckTexts::tr("Climate data");
 				break;
 			case R::RK_CONTACT_CONDITION :
 				category = O::OC_CONTACT_CONDITIONS;
@@ -540,10 +615,9 @@ std::vector<HyrProjectCheckObject> checkSetupParameters(const HYGRION::Project &
 				category = O::OC_FIELD_CONDITIONS;
 				break;
 			case R::RK_BOUNDARY_CONDITION :
-				// checkBoundaryConditionValues() checks the project's own by the same rule
-				if (boundaryConditions.count(r.m_name) != 0)
-					continue;
 				category = O::OC_BOUNDARY_CONDITIONS;
+				if (name.isEmpty())
+					objectName = HyrMaterialCheckTexts::tr("Boundary conditions");
 				break;
 			case R::RK_INTERFACE :
 				category = O::OC_INTERFACES;
@@ -556,8 +630,6 @@ std::vector<HyrProjectCheckObject> checkSetupParameters(const HYGRION::Project &
 				objectName = HyrMaterialCheckTexts::tr("Outputs");
 				break;
 			case R::RK_OUTPUT_NAME :
-				if (namesReported.count(name) != 0)
-					continue;
 				category = O::OC_OUTPUTS;
 				break;
 			case R::RK_OUTPUT_GRID :
@@ -606,9 +678,10 @@ std::vector<HyrProjectCheckObject> checkOutputQuantities(const HYGRION::Project 
 		return result;
 
 	std::vector<std::string> available;
+	std::vector<std::string> defined;
 	try {
 		const TrialSetupMessages quiet;
-		available = HYGRION_MODEL::Model::availableQuantityNames(project);
+		available = HYGRION_MODEL::Model::availableQuantityNames(project, &defined);
 	}
 	catch (KOR::Exception & ex) {
 		// the module check reports a model that cannot be set up
@@ -628,6 +701,13 @@ std::vector<HyrProjectCheckObject> checkOutputQuantities(const HYGRION::Project 
 			appendObjectWithLines(result, HyrProjectCheckObject::OC_OUTPUTS, QString::fromUtf8(o.m_name),
 								  HyrProjectCheckMessage::SV_WARNING, "Output.QuantityRequiresAirTransport",
 								  outputRequiresAirTransportText(quantity), outputRequiresAirTransportExplanations(quantity));
+		else if (!calculated && !std::binary_search(defined.begin(), defined.end(), o.m_quantity))
+			// a quantity that no definition of these modules has: the solver refuses the output
+			appendObjectWithLines(result, HyrProjectCheckObject::OC_OUTPUTS, QString::fromUtf8(o.m_name),
+								  HyrProjectCheckMessage::SV_ERROR, "Output.QuantityUndefined",
+								  outputNotCalculatedText(quantity), {
+									  { HyrProjectCheckExplanation::EK_CONSEQUENCE, solverRefusesConsequence() },
+									  outputNotCalculatedExplanations(quantity).back() });
 		else if (!calculated)
 			appendObjectWithLines(result, HyrProjectCheckObject::OC_OUTPUTS, QString::fromUtf8(o.m_name),
 								  HyrProjectCheckMessage::SV_WARNING, "Output.QuantityNotCalculated",

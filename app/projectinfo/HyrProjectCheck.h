@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <HYGRION_Schedule.h>
 
@@ -122,6 +123,18 @@ namespace HyrProjectCheck {
 */
 std::vector<HyrProjectCheckObject> checkProject(const HYGRION::Project & project, HyrProjectHandler & handler);
 
+/*! The texts of the errors among 'found', in their order: what the FMU export names when it
+	refuses a project.
+*/
+QStringList errorTexts(const std::vector<HyrProjectCheckObject> & found);
+
+/*! 'found' without the errors "Project.SetupRefused" that another check's error restates with
+	its own advice: one of the solver settings where another solver error names the parameter
+	that the refusal names in quotes, one of the project's settings where another error is of the
+	same object, any other where another check has an error of the same category.
+*/
+std::vector<HyrProjectCheckObject> withoutRestatedRefusals(const std::vector<HyrProjectCheckObject> & found);
+
 /*! One check of the run. */
 struct CheckStep {
 	/*! The check function's name ("checkMaterials" ...). */
@@ -180,16 +193,19 @@ std::vector<HyrProjectCheckObject> checkModuleParameters(const HYGRION::Project 
 	refusal one error "Project.SetupRefused" with the set-up's message as its text (the further
 	lines of its stack, such as the output grid's interval, as explanation), under the category
 	and name of what is refused ("Simulation period", "Solver parameters", "Model settings",
-	"Definitions", "Outputs" for settings of the whole project). Left to the checks that report
-	them with their own advice: the balance-equation module, the grid, External interfaces,
-	material files that cannot be read, the boundary conditions of the project, output names
-	that checkOutputFileNames() reports, and the solver settings when checkSolverParameters()
-	finds an error. An FMU of such a project could not start either: its export refuses it.
+	"Definitions", "Outputs" for settings of the whole project). A project with a file that
+	passes all of that goes through the solver's whole set-up as "--test-init" runs it, on the
+	files the editor finds (HyrProjectHandler::pathPlaceholders()): its refusal is one more such
+	error. checkProject() leaves out the
+	refusals that another check restates with its own advice (withoutRestatedRefusals()). An FMU
+	of such a project could not start either: its export refuses it.
 */
 std::vector<HyrProjectCheckObject> checkSetupParameters(const HYGRION::Project & project, HyrProjectHandler & handler);
 /*! The quantities of the outputs assigned to the construction against what the project's model
 	computes: a warning per output whose quantity the model does not compute, or that is
-	"GasPressure" without air transport. Outputs that are not assigned are never reported.
+	"GasPressure" without air transport; an error "Output.QuantityUndefined" where the quantity
+	is not even defined for these modules (HYGRION_MODEL::Model::availableQuantityNames()), as
+	the solver then refuses the output. Outputs that are not assigned are never reported.
 	When the model cannot be set up, its message stack goes to the error output and nothing is
 	reported (the module check reports that).
 */

@@ -20,6 +20,7 @@
 #include "HyrConstructionWidget.h"
 #include "HyrFMIExportDialog.h"
 #include "HyrFMUExport.h"
+#include "HyrProjectCheck.h"
 #include "HyrProjectExport.h"
 #include "HyrProjectPackageOpener.h"
 #include "HyrSettings.h"
@@ -88,7 +89,8 @@ void HyrMainWindow::on_actionFileExportFMU_triggered() {
 		m_fmiExportDialog = new HyrFMIExportDialog(this);
 	// what the project does not use is neither listed nor exported
 	HYGRION::Project project = m_projectHandler.project();
-	// an FMU that could never start is not written: told before anything is asked
+	// an FMU that could never start is not written: every error of "Check project", told before
+	// anything is asked
 	QStringList problems;
 	try {
 		project.clean();
@@ -97,9 +99,15 @@ void HyrMainWindow::on_actionFileExportFMU_triggered() {
 		// the solver's set-up cleans the project first and stops there as well
 		problems << QString::fromStdString(ex.what()).trimmed();
 	}
-	if (problems.isEmpty())
-		problems = HyrFMUExport::projectProblems(project, m_projectHandler.projectFile(),
-												 exportContext().m_resolvePlaceholders);
+	if (problems.isEmpty()) {
+		try {
+			problems = HyrProjectCheck::errorTexts(HyrProjectCheck::checkProject(m_projectHandler.project(),
+																				 m_projectHandler));
+		}
+		catch (std::exception & ex) {
+			problems << QString::fromUtf8(ex.what()).trimmed();
+		}
+	}
 	if (!problems.isEmpty()) {
 		QMessageBox::critical(this, tr("FMU Export Error"),
 							  tr("The project cannot be exported as an FMU:\n\n%1\n\n\"Check project\" reports this with advice.")

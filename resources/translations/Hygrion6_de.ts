@@ -1586,6 +1586,14 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <translation>Diskretisierung</translation>
     </message>
     <message>
+        <source>Climate data</source>
+        <translation>Klimadaten</translation>
+    </message>
+    <message>
+        <source>Boundary conditions</source>
+        <translation>Randbedingungen</translation>
+    </message>
+    <message>
         <source>The solver cannot register the interface surface for climate and radiation calculations.</source>
         <translation>Der Löser kann die Oberfläche nicht für Klima- und Strahlungsberechnungen registrieren.</translation>
     </message>

@@ -200,6 +200,45 @@ TEST(HyrProjectCheckRun, CleanProjectGivesNothing) {
 }
 
 
+// A refusal of the set-up goes where another check's error restates it with its own advice, and
+// only there: a solver setting where another solver error names the same parameter, a setting of
+// the project where another error is of the same object, any other where the same category has
+// another error. A warning restates nothing.
+TEST(HyrProjectCheckRun, RefusalsGoOnlyWhereAnotherErrorRestatesThem) {
+	const auto refusal = [](int category, const char * name, const char * text) {
+		return test::checkObject(category, name, { test::checkMessage(M::SV_ERROR, "Project.SetupRefused", text) });
+	};
+	const auto finding = [](int category, const char * name, int severity, const char * id, const char * advice) {
+		return test::checkObject(category, name, { test::checkMessage(severity, id, "text", "consequence", advice) });
+	};
+	const O relTol = refusal(O::OC_SOLVER, "Solver parameters",
+							 "Error initializing solver: SolverParameter 'RelTol' is smaller than/ equal to zero.");
+	const O minStep = refusal(O::OC_SOLVER, "Solver parameters",
+							  "Error initializing solver: SolverParameter 'MinTimeStep' is -1 s, but must not be negative.");
+	const O relTolAdvice = finding(O::OC_SOLVER, "Solver parameters", M::SV_ERROR, "SolverParameter.RelativeToleranceInvalid",
+								   "Set RelTol to a finite value greater than zero.");
+	const O period = refusal(O::OC_PROJECT, "Simulation period", "Interval defines both END and DURATION parameter.");
+	const O otherProjectError = finding(O::OC_PROJECT, "${Database}", M::SV_ERROR, "Project.PlaceholderFolderMissing", "");
+	const O climate = refusal(O::OC_CLIMATE_DATA, "Climate data", "Cannot open the climate data file.");
+	const O climateWarning = finding(O::OC_CLIMATE_DATA, "Outdoor", M::SV_WARNING, "ClimateData.Something", "");
+	const O climateError = finding(O::OC_CLIMATE_DATA, "Outdoor", M::SV_ERROR, "ClimateData.FileMissing", "");
+
+	const auto kept = [](const std::vector<O> & found) {
+		std::vector<std::string> texts;
+		for (const O & o : HyrProjectCheck::withoutRestatedRefusals(found))
+			texts.push_back(o.m_messages.front().m_id.toStdString() + " " + o.m_messages.front().m_text.toStdString());
+		return texts;
+	};
+	EXPECT_EQ(kept({ relTolAdvice, relTol, minStep }), (std::vector<std::string>{
+		"SolverParameter.RelativeToleranceInvalid text",
+		"Project.SetupRefused Error initializing solver: SolverParameter 'MinTimeStep' is -1 s, but must not be negative." }));
+	EXPECT_EQ(kept({ otherProjectError, period }).size(), 2u);
+	EXPECT_EQ(kept({ climateWarning, climate }).size(), 2u);
+	EXPECT_EQ(kept({ climate, climateError }), (std::vector<std::string>{ "ClimateData.FileMissing text" }));
+	EXPECT_EQ(kept({ relTol, period, climate }).size(), 3u);
+}
+
+
 TEST(HyrProjectCheckRun, StepsRunInTheirOrderAndKeepEveryObject) {
 	const std::vector<HyrProjectCheck::CheckStep> steps = HyrProjectCheck::checkSteps();
 	std::vector<std::string> names;
@@ -226,7 +265,12 @@ TEST(HyrProjectCheckRun, StepsRunInTheirOrderAndKeepEveryObject) {
 		{ test::checkMessage(M::SV_ERROR, "Material.FileMissing", "missing") }) });
 	faked.back() = fixedStep("checkAssignmentAreas", { test::checkObject(O::OC_MATERIALS, "Brick",
 		{ test::checkMessage(M::SV_WARNING, "Assignment.AreaOverlap", "overlap") }) });
-	const std::vector<O> result = HyrProjectCheck::runChecks(project, handler, faked);
+	// the set-up's refusals of RelTol and of the module come in their step
+	const std::vector<O> all = HyrProjectCheck::runChecks(project, handler, faked);
+	EXPECT_EQ(ids(all), (std::vector<std::string>{ "Material.FileMissing", "SolverParameter.RelativeToleranceInvalid",
+		"Module.ParameterCheckFailed", "Project.SetupRefused", "Project.SetupRefused", "Assignment.AreaOverlap" }));
+	// where the solver and module checks restate them with their advice, they go
+	const std::vector<O> result = HyrProjectCheck::withoutRestatedRefusals(all);
 	EXPECT_EQ(ids(result), (std::vector<std::string>{ "Material.FileMissing", "SolverParameter.RelativeToleranceInvalid",
 		"Module.ParameterCheckFailed", "Assignment.AreaOverlap" }));
 	ASSERT_EQ(result.size(), 4u);

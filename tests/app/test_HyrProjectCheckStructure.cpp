@@ -694,8 +694,10 @@ TEST(HyrProjectCheckOutputs, QuantitiesAgainstTheModel) {
 		{ "gas pressure without air transport", "BEHeatMoisture", { "GasPressure" }, { "O1" },
 		  { "Output.QuantityRequiresAirTransport O1" } },
 		{ "gas pressure with air transport", "BEHeatAirMoisture", { "GasPressure" }, { "O1" }, {} },
-		{ "not computed with air transport", "BEHeatAirMoisture", { "SaltConcentration", "Temperature" }, { "O2", "O1" },
-		  { "Output.QuantityNotCalculated O1" } },
+		// a quantity that no definition of the modules has: the solver refuses the output
+		{ "not defined with air transport", "BEHeatAirMoisture", { "SaltConcentration", "Temperature" }, { "O2", "O1" },
+		  { "Output.QuantityUndefined O1" } },
+		{ "a quantity of no model", "BEHeatMoisture", { "Nonsense" }, { "O1" }, { "Output.QuantityUndefined O1" } },
 		{ "only the assigned of two", "BEHeat", { "RelativeHumidity", "RelativeHumidity" }, { "O2" },
 		  { "Output.QuantityNotCalculated O2" } },
 		{ "assigned twice, reported once", "BEHeat", { "RelativeHumidity" }, { "O1", "O1" },
@@ -726,9 +728,9 @@ TEST(HyrProjectCheckOutputs, QuantitiesAgainstTheModel) {
 			  "1: The output cannot provide 'GasPressure' without an active air transport model.\n"
 			  "2: Select an air transport model or remove this output.\n");
 	EXPECT_EQ(describeSingle({ result[1] }),
-			  "7 1 Salt\n"
-			  "1 Output.QuantityNotCalculated Output quantity 'SaltConcentration' is not calculated by the selected model.\n"
-			  "1: The output will be ignored and no values will be written for 'SaltConcentration'.\n"
+			  "7 3 Salt\n"
+			  "3 Output.QuantityUndefined Output quantity 'SaltConcentration' is not calculated by the selected model.\n"
+			  "1: The solver refuses the project and does not start; an FMU exported from it could not start either.\n"
 			  "2: Enable the required model option or select another output quantity.\n");
 
 	// a model that cannot be set up: nothing from this check, the reason on the error output

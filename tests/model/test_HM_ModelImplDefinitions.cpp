@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include <KOR_Constants.h>
 #include <KOR_Unit.h>
 
 #include <HYGRION_ArgParser.h>
@@ -389,6 +391,29 @@ TEST(Definitions, FailedProjectCheck) {
 }
 
 
+namespace {
+
+/*! An output grid "hourly" over the whole period and an output "T" of the temperature on it,
+	not assigned.
+*/
+void addHourlyTemperatureOutput(HYGRION::Project & p) {
+	HYGRION::OutputGrid grid;
+	grid.m_name = "hourly";
+	HYGRION::Interval interval;
+	interval.m_para[HYGRION::Interval::P_DURATION].set("Duration", 0, KOR::Unit("d"));
+	interval.m_para[HYGRION::Interval::P_STEPSIZE].set("StepSize", 1, KOR::Unit("h"));
+	grid.m_intervals.push_back(interval);
+	p.m_outputs.m_grids.push_back(grid);
+	HYGRION::OutputFile output;
+	output.m_name = "T";
+	output.m_quantity = "Temperature";
+	output.m_gridName = "hourly";
+	p.m_outputs.m_outputDefinitions.push_back(output);
+}
+
+} // namespace
+
+
 // What the set-up refuses for reasons in the project, tried on a copy of it: every refusal in the
 // order in which the set-up meets them, the reason as the set-up throws it; a balance-equation
 // module that cannot be created or a cleaning that fails end the list (the set-up builds on
@@ -409,18 +434,7 @@ TEST(Definitions, SetupRefusals) {
 
 	ModelImpl model;
 	brickWall(model, 3);
-	HYGRION::OutputGrid grid;
-	grid.m_name = "hourly";
-	HYGRION::Interval interval;
-	interval.m_para[HYGRION::Interval::P_DURATION].set("Duration", 0, KOR::Unit("d"));
-	interval.m_para[HYGRION::Interval::P_STEPSIZE].set("StepSize", 1, KOR::Unit("h"));
-	grid.m_intervals.push_back(interval);
-	model.m_project.m_outputs.m_grids.push_back(grid);
-	HYGRION::OutputFile output;
-	output.m_name = "T";
-	output.m_quantity = "Temperature";
-	output.m_gridName = "hourly";
-	model.m_project.m_outputs.m_outputDefinitions.push_back(output);
+	addHourlyTemperatureOutput(model.m_project);
 	test::assign(model, Assignment::ST_OUTPUT, Assignment::SL_ELEMENT, "T", 0, 0, 0, 0, 0, 0);
 	const HYGRION::Project valid = model.m_project;
 
@@ -479,4 +493,79 @@ TEST(Definitions, SetupRefusals) {
 
 	EXPECT_EQ(ModelImpl::m_self, &model);
 	EXPECT_TRUE(capture.m_entries.empty()) << capture.m_entries.front().text;
+}
+
+
+// With the project's files, a project whose data pass goes through the whole set-up as
+// "--test-init" runs it: a refusal of the grid, the outputs or the integrator's start is the
+// last refusal, of the kind of its step, with the step's own stack; the trial writes nothing
+// into the project's folder and leaves no folder of its own behind.
+TEST(Definitions, WholeSetupRefusals) {
+	using R = HYGRION::ParameterRefusal;
+	test::TempDir dir;
+	dir.writeFile("Brick_1.m6", test::materialText("Brick", test::MaterialData()));
+	const auto inDir = [&dir](const KOR::Path & file) { return KOR::Path(dir.path() + "/" + file.filename().str()); };
+	HYGRION_MODEL::SetupFiles files;
+	files.m_placeholders[KOR::PLACEHOLDER_PROJECT_DIR] = KOR::Path(dir.path());
+	files.m_projectFileName = "wall.h6p";
+	const auto trialFolders = [] {
+		std::size_t n = 0;
+		for (const auto & entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+			n += entry.path().filename().string().rfind("hygrion-setup-trial-", 0) == 0 ? 1 : 0;
+		return n;
+	};
+	const std::size_t foldersBefore = trialFolders();
+
+	ModelImpl model;
+	brickWall(model, 3);
+	model.m_project.m_materials.m_materialReferences[0].m_filename = KOR::Path("${Project Directory}/Brick_1.m6");
+	const HYGRION::Project valid = model.m_project;
+	test::MessageCapture capture;
+	std::vector<R> refusals = ModelImpl::setupRefusals(valid, inDir, &files);
+	EXPECT_TRUE(refusals.empty()) << refusals.front().text() << "\n" << refusals.front().m_reason.msgStack();
+
+	// a material file that the set-up cannot read
+	HYGRION::Project gone = valid;
+	gone.m_materials.m_materialReferences[0].m_filename = KOR::Path("${Project Directory}/Gone_1.m6");
+	refusals = ModelImpl::setupRefusals(gone, [](const KOR::Path & file) { return file; }, &files);
+	ASSERT_EQ(refusals.size(), 1u);
+	EXPECT_EQ(refusals[0].m_kind, R::RK_MATERIAL_FILE) << refusals[0].text();
+
+	// the ADI integrator on 3 elements: refused at the integrator's start
+	HYGRION::Project adi = valid;
+	adi.m_init.m_solverSettings.m_integrator = HYGRION::SolverSettings::I_ADI;
+	refusals = ModelImpl::setupRefusals(adi, inDir, &files);
+	ASSERT_EQ(refusals.size(), 1u);
+	EXPECT_EQ(refusals[0].m_kind, R::RK_SOLVER_SETTINGS);
+	EXPECT_EQ(refusals[0].message(), "Error initializing ADI linear solver: at least 4 grid elements are required.");
+	EXPECT_EQ(refusals[0].context().find("Error during model setup."), std::string::npos) << refusals[0].context();
+	// without the files only the project data are tried
+	EXPECT_TRUE(ModelImpl::setupRefusals(adi, inDir).empty());
+
+	// an output at a coordinate beyond the wall
+	HYGRION::Project beyond = valid;
+	addHourlyTemperatureOutput(beyond);
+	HYGRION::Assignment at(Assignment::ST_OUTPUT);
+	at.m_location = Assignment::SL_COORDINATE;
+	at.m_referenceName = "T";
+	at.m_x = 50;
+	beyond.m_assignments.m_assignmentList.push_back(at);
+	refusals = ModelImpl::setupRefusals(beyond, inDir, &files);
+	ASSERT_EQ(refusals.size(), 1u);
+	EXPECT_EQ(refusals[0].m_kind, R::RK_OUTPUTS);
+	EXPECT_NE(refusals[0].message().find("is outside of the defined geometry."), std::string::npos) << refusals[0].text();
+
+	// a fault of the project data is listed alone: the whole set-up would stop at it as well
+	HYGRION::Project both = beyond;
+	both.m_init.m_solverSettings.m_para[HYGRION::SolverSettings::P_MIN_TIME_STEP].set("MinTimeStep", -1, KOR::Unit("s"));
+	refusals = ModelImpl::setupRefusals(both, inDir, &files);
+	ASSERT_EQ(refusals.size(), 1u);
+	EXPECT_EQ(refusals[0].m_kind, R::RK_SOLVER_SETTINGS);
+
+	EXPECT_EQ(ModelImpl::m_self, &model);
+	EXPECT_EQ(trialFolders(), foldersBefore);
+	std::vector<std::string> written;
+	for (const auto & entry : std::filesystem::directory_iterator(dir.path()))
+		written.push_back(entry.path().filename().string());
+	EXPECT_EQ(written, std::vector<std::string>({ "Brick_1.m6" }));
 }

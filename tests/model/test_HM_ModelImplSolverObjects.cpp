@@ -405,6 +405,15 @@ TEST_F(SolverObjectsTest, AdiPreconditionerNeedsPlaneGrid) {
 	m_model->lesInterface();
 	EXPECT_EQ(settings().m_lesSolver, SS::LES_GMRES);
 	EXPECT_NE(dynamic_cast<STEPRA::PrecondILU *>(m_model->m_preconditioner.get()), nullptr);
+
+	// the ADI integrator as well, when it is created (the set-up of "--test-init"), not at the
+	// first step, whose sweeps would miss the elements that differ only in k
+	settings().m_integrator = SS::I_ADI;
+	const test::Caught integrator = test::catchKOR([&] { m_model->integratorInterface(); });
+	EXPECT_EQ(integrator.what, "Error initializing integrator and setting integrator options.");
+	EXPECT_NE(integrator.stack.find("ADI methods are only available for one- and two-dimensional grids."),
+			  std::string::npos) << integrator.stack;
+	EXPECT_EQ(m_model->m_integrator, nullptr);
 }
 
 

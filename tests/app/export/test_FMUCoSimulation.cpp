@@ -173,7 +173,8 @@ protected:
 		{
 			test::ModalScript dialogs({ generateFmu(file), test::click(QMessageBox::Ok) });
 			test::action(*m_window, "actionFileExportFMU")->trigger();
-			EXPECT_EQ(dialogs.m_seen.size(), 2u);
+			EXPECT_EQ(dialogs.m_seen.size(), 2u) << (dialogs.m_seen.empty() ? std::string()
+														  : dialogs.m_seen[0].m_text.toStdString());
 			if (dialogs.m_seen.size() == 2) {
 				EXPECT_EQ(dialogs.m_seen[1].m_text, "FMU '" + file + "' created.");
 			}
@@ -1123,12 +1124,12 @@ TEST_F(FMUCoSimulation, CheckAndExportRefuseWhatTheSolversSetUpRefuses) {
 			EXPECT_NE(errors[0].find(checkReason), std::string::npos) << errors[0];
 		}
 
-		// the export names it before anything is asked and writes nothing
+		// the export quotes the check's error before anything is asked and writes nothing
 		test::ModalScript dialogs({ test::click(QMessageBox::Ok) });
 		test::action(*m_window, "actionFileExportFMU")->trigger();
 		ASSERT_EQ(dialogs.m_seen.size(), 1u) << dialogs.classes();
 		EXPECT_EQ(dialogs.m_seen[0].m_title, "FMU Export Error");
-		EXPECT_NE(dialogs.m_seen[0].m_text.indexOf(QString::fromStdString(reason)), -1)
+		EXPECT_NE(dialogs.m_seen[0].m_text.indexOf(QString::fromStdString(checkReason)), -1)
 			<< dialogs.m_seen[0].m_text.toStdString();
 		EXPECT_TRUE(QDir(projectDir).entryList({ "*.fmu" }, QDir::Files).isEmpty());
 	}
@@ -1146,7 +1147,8 @@ TEST_F(FMUCoSimulation, CheckAndExportRefuseWhatTheSolversSetUpRefuses) {
 
 
 // Every shipped example, opened from a copy of its folder as the welcome page opens it: "Check
-// project" finds no error, HygrionSolver passes its set-up, and the FMU export writes the archive.
+// project" finds no error, HygrionSolver passes its set-up, the FMU export writes the archive, and
+// the FMU starts and takes its first step.
 TEST_F(FMUCoSimulation, ShippedExamplesAreFreeOfErrorsAndExport) {
 	const QString examples = QString(HYGRION_BUILD_RESOURCES_DIR) + "/examples";
 	QStringList projects;
@@ -1183,5 +1185,297 @@ TEST_F(FMUCoSimulation, ShippedExamplesAreFreeOfErrorsAndExport) {
 		ASSERT_EQ(dialogs.m_seen.size(), 2u) << dialogs.classes();
 		EXPECT_EQ(dialogs.m_seen[1].m_text, "FMU '" + archive + "' created.");
 		EXPECT_TRUE(QFileInfo(archive).isFile());
+
+		// and the FMU starts and takes its first hour
+		const QString unpacked = copy + "/fmu";
+		const test::RunResult unzip = test::runProgram(HYGRION_UNZIP, { "-q", archive, "-d", unpacked });
+		ASSERT_EQ(unzip.m_exitCode, 0) << unzip.m_err.toStdString();
+		std::string guid;
+		readDescription((unpacked + "/modelDescription.xml").toStdString(), guid);
+		test::FmuMaster master((unpacked + "/binaries/linux64/" + QFileInfo(project).completeBaseName() + ".so").toStdString());
+		fmi2Component i = master.instantiate("example", fmi2CoSimulation, guid.c_str(),
+											 test::FmuMaster::fileUri((unpacked + "/resources").toStdString()).c_str(),
+											 &master.m_callbacks, fmi2False, fmi2False);
+		ASSERT_NE(i, nullptr) << master.allMessages();
+		EXPECT_EQ(master.setupExperiment(i, fmi2False, 0, 0, fmi2False, 0), fmi2OK);
+		EXPECT_EQ(master.enterInitializationMode(i), fmi2OK);
+		EXPECT_EQ(master.exitInitializationMode(i), fmi2OK) << master.allMessages();
+		EXPECT_EQ(master.doStep(i, 0, 3600, fmi2True), fmi2OK) << master.allMessages();
+		master.terminate(i);
+		master.freeInstance(i);
+	}
+}
+
+
+namespace {
+
+/*! The example wall's grid made nx x ny x nz elements: the masonry in the first nx - 1 columns,
+	the plaster in the last, every assignment over the whole height and depth, those on the left
+	in the first column, those on the right in the last, those of elements over all columns.
+*/
+void resizeWall(HYGRION::Project & p, unsigned int nx, unsigned int ny, unsigned int nz) {
+	HYGRION::Disc & d = p.m_discretization;
+	d.m_xSteps.m_data.assign(nx - 1, 0.2 / (nx - 1));
+	d.m_xSteps.m_data.push_back(0.05);
+	d.m_ySteps.m_data.assign(ny, 1.0 / ny);
+	d.m_zSteps.m_data.assign(nz, 1.0 / nz);
+	for (HYGRION::Assignment & a : p.m_assignments.m_assignmentList) {
+		unsigned int x1 = 0, x2 = nx - 1;
+		if (a.m_location == HYGRION::Assignment::SL_LEFT || a.m_referenceName == "Masonry")
+			x2 = a.m_referenceName == "Masonry" ? nx - 2 : 0;
+		if (a.m_location == HYGRION::Assignment::SL_RIGHT || a.m_referenceName == "Insulating plaster")
+			x1 = nx - 1;
+		a.m_range.set(x1, 0, 0, x2, ny - 1, nz - 1);
+	}
+}
+
+/*! The output definition 'name' of the project. */
+HYGRION::OutputFile & outputNamed(HYGRION::Project & p, const std::string & name) {
+	for (HYGRION::OutputFile & o : p.m_outputs.m_outputDefinitions)
+		if (o.m_name == name)
+			return o;
+	throw std::runtime_error("no output " + name);
+}
+
+/*! An output of the relative humidity at the coordinate x (y and z 0) of the wall. */
+void addOutputAt(HYGRION::Project & p, double x) {
+	HYGRION::OutputFile output = outputNamed(p, "RelativeHumidity");
+	output.m_name = "RelativeHumidityAtPoint";
+	p.m_outputs.m_outputDefinitions.push_back(output);
+	HYGRION::Assignment a(HYGRION::Assignment::ST_OUTPUT);
+	a.m_location = HYGRION::Assignment::SL_COORDINATE;
+	a.m_referenceName = output.m_name;
+	a.m_x = x;
+	a.m_y = 0;
+	a.m_z = 0;
+	p.m_assignments.m_assignmentList.push_back(a);
+}
+
+/*! The wall made a heat-only model: module BEHeat, the vapour conditions gone from the
+	interfaces; 'keepMoistureOutputs' keeps the outputs of the moisture fluxes as they are.
+*/
+void makeHeatOnly(HYGRION::Project & p, bool keepMoistureOutputs) {
+	p.m_init.m_balanceEquationModule = "BEHeat";
+	for (HYGRION::Interface & i : p.m_conditions.m_interfaceList)
+		i.m_bcReferences.resize(1);
+	if (keepMoistureOutputs)
+		return;
+	std::vector<HYGRION::Assignment> & assignments = p.m_assignments.m_assignmentList;
+	assignments.erase(std::remove_if(assignments.begin(), assignments.end(), [](const HYGRION::Assignment & a) {
+		return a.m_type == HYGRION::Assignment::ST_OUTPUT && a.m_referenceName.find("Moisture") == 0;
+	}), assignments.end());
+	std::vector<HYGRION::OutputFile> & outputs = p.m_outputs.m_outputDefinitions;
+	outputs.erase(std::remove_if(outputs.begin(), outputs.end(), [](const HYGRION::OutputFile & o) {
+		return o.m_name.find("Moisture") == 0;
+	}), outputs.end());
+}
+
+} // namespace
+
+
+// One truth for a project with one change to the example wall: HygrionSolver --test-init refuses
+// it exactly when "Check project" lists an error, exactly when the FMU export refuses it before
+// its dialog opens, exactly when an FMU whose resources hold the project fails at its
+// initialisation or its first step (the library of an FMU exported from the wall as it is, with
+// the project's folder as its resources). A project that Hygrion6 does not open counts as
+// refused by the check and the export. Rows a solver refuses and rows it runs, each as the
+// solver has it.
+TEST_F(FMUCoSimulation, SolverCheckExportAndFmuAgreeOnOneChangeProjects) {
+	using HYGRION::Interval;
+	using SS = HYGRION::SolverSettings;
+	const char * const IV = "Interval::para_t";
+	const char * const SP = "SolverSettings::para_t";
+	const auto solverParameter = [SP](HYGRION::Project & p, int index, double value, const char * unit) {
+		setParameter(p.m_init.m_solverSettings.m_para[index], SP, index, value, unit);
+	};
+	const bool REFUSED = true;
+	const bool RUNS = false;
+	const struct {
+		const char *							m_what;
+		std::function<void(HYGRION::Project &)>	m_change;
+		bool									m_refused;
+	} cases[] = {
+		// the solver's refusals of the outputs, the grid and the modules
+		{ "a heat flux output in kg", [](HYGRION::Project & p) { outputNamed(p, "HeatFluxOutside").m_valueUnit = "kg"; },
+		  REFUSED },
+		{ "an integral of the heat flux in W/m2", [](HYGRION::Project & p) {
+			  outputNamed(p, "HeatGainOutside").m_valueUnit = "W/m2"; }, REFUSED },
+		{ "a heat-only model with its moisture flux outputs", [](HYGRION::Project & p) { makeHeatOnly(p, true); },
+		  REFUSED },
+		{ "an output at 0.5 m of the 0.25 m wall", [](HYGRION::Project & p) { addOutputAt(p, 0.5); }, REFUSED },
+		{ "ADI on 3 elements", [](HYGRION::Project & p) {
+			  resizeWall(p, 3, 1, 1);
+			  p.m_init.m_solverSettings.m_integrator = SS::I_ADI; }, REFUSED },
+		{ "ADI on 47 x 2 x 2 elements", [](HYGRION::Project & p) {
+			  resizeWall(p, 47, 2, 2);
+			  p.m_init.m_solverSettings.m_integrator = SS::I_ADI; }, REFUSED },
+		{ "GMRES with the ADI preconditioner on 47 x 2 x 2 elements", [](HYGRION::Project & p) {
+			  resizeWall(p, 47, 2, 2);
+			  p.m_init.m_solverSettings.m_lesSolver = SS::LES_GMRES;
+			  p.m_init.m_solverSettings.m_preconditioner = SS::PC_ADI; }, REFUSED },
+		{ "BEHeatPollutant without pollutant data", [](HYGRION::Project & p) {
+			  p.m_init.m_balanceEquationModule = "BEHeatPollutant"; }, REFUSED },
+		{ "a boundary condition naming a missing climate condition", [](HYGRION::Project & p) {
+			  p.m_conditions.m_bcList[0].m_ccReferences[HYGRION::ClimateCond::CC_TEMPERATURE] = "Nowhere temperature"; },
+		  REFUSED },
+		{ "an interface naming a missing boundary condition", [](HYGRION::Project & p) {
+			  p.m_conditions.m_interfaceList[0].m_bcReferences[0] = "Nothing"; }, REFUSED },
+		{ "a temperature reference to a relative humidity", [](HYGRION::Project & p) {
+			  p.m_conditions.m_bcList[0].m_ccReferences[HYGRION::ClimateCond::CC_TEMPERATURE] = "Outdoor RH"; }, REFUSED },
+		{ "a missing climate file", [](HYGRION::Project & p) {
+			  p.m_conditions.m_ccList[0].m_filename = KOR::Path("${Project Directory}/climate/Nothing.ccd"); }, REFUSED },
+		{ "an unknown module", [](HYGRION::Project & p) { p.m_init.m_balanceEquationModule = "BEHeatMoistureFoam"; },
+		  REFUSED },
+		{ "an output of an unknown quantity", [](HYGRION::Project & p) {
+			  outputNamed(p, "VapourPressure").m_quantity = "VapourPressureOfTheMoon"; }, REFUSED },
+		// the project data and the solver settings
+		{ "Start, End and Duration", [&](HYGRION::Project & p) {
+			  Interval & i = p.m_init.m_interval;
+			  setParameter(i.m_para[Interval::P_START], IV, Interval::P_START, 10, "d");
+			  setParameter(i.m_para[Interval::P_DURATION], IV, Interval::P_DURATION, 5, "d"); }, REFUSED },
+		{ "a start after the end", [&](HYGRION::Project & p) {
+			  setParameter(p.m_init.m_interval.m_para[Interval::P_START], IV, Interval::P_START, 400, "d"); }, REFUSED },
+		{ "a negative RelTol", [&](HYGRION::Project & p) { solverParameter(p, SS::P_REL_TOL, -1e-5, "---"); }, REFUSED },
+		{ "MaxTimeStep 0", [&](HYGRION::Project & p) { solverParameter(p, SS::P_MAX_TIME_STEP, 0, "min"); }, REFUSED },
+		{ "a negative MinTimeStep", [&](HYGRION::Project & p) { solverParameter(p, SS::P_MIN_TIME_STEP, -1, "s"); },
+		  REFUSED },
+		{ "MaxTimeStep below MinTimeStep", [&](HYGRION::Project & p) {
+			  solverParameter(p, SS::P_MIN_TIME_STEP, 20, "min"); }, REFUSED },
+		{ "MaxKrylovDim 0.5", [&](HYGRION::Project & p) { solverParameter(p, SS::P_MAX_KRYLOV_DIM, 0.5, "---"); },
+		  REFUSED },
+		{ "a negative IterativeSolverConvCoeff", [&](HYGRION::Project & p) {
+			  solverParameter(p, SS::P_ITERATIVE_SOLVER_CONV_COEFF, -0.1, "---"); }, REFUSED },
+		{ "a negative AbsTolEnergy", [&](HYGRION::Project & p) { solverParameter(p, SS::P_ABS_TOL_ENERGY, -1, "J"); },
+		  REFUSED },
+		{ "a material assignment to a missing material", [](HYGRION::Project & p) {
+			  for (HYGRION::Assignment & a : p.m_assignments.m_assignmentList)
+				  if (a.m_referenceName == "Masonry")
+					  a.m_referenceName = "Granite"; }, REFUSED },
+		{ "a missing material file", [](HYGRION::Project & p) {
+			  p.m_materials.m_materialReferences.front().m_filename = KOR::Path("${Project Directory}/materials/Nothing_101.m6"); },
+		  REFUSED },
+		{ "an initial relative humidity of 150 %", [](HYGRION::Project & p) {
+			  p.m_conditions.m_icList[1].m_value.set("Value", 150, KOR::Unit("%")); }, REFUSED },
+		{ "an initial temperature in %", [](HYGRION::Project & p) {
+			  p.m_conditions.m_icList[0].m_value.set("Value", 20, KOR::Unit("%")); }, REFUSED },
+		{ "an initial temperature of 2000 C", [](HYGRION::Project & p) {
+			  p.m_conditions.m_icList[0].m_value.set("Value", 2000, KOR::Unit("C")); }, REFUSED },
+		{ "an output on a missing output grid", [](HYGRION::Project & p) {
+			  outputNamed(p, "Energy").m_gridName = "daily"; }, REFUSED },
+		{ "two outputs of one name", [](HYGRION::Project & p) { outputNamed(p, "Moisture").m_name = "Energy"; }, REFUSED },
+		{ "an interface assignment to a missing interface", [](HYGRION::Project & p) {
+			  for (HYGRION::Assignment & a : p.m_assignments.m_assignmentList)
+				  if (a.m_type == HYGRION::Assignment::ST_INTERFACE && a.m_referenceName == "Outside")
+					  a.m_referenceName = "Nowhere"; }, REFUSED },
+		{ "an output step of 0", [&](HYGRION::Project & p) {
+			  Interval & i = p.m_outputs.m_grids.front().m_intervals.front();
+			  setParameter(i.m_para[Interval::P_STEPSIZE], IV, Interval::P_STEPSIZE, 0, "h"); }, REFUSED },
+		{ "an exchange coefficient in kg", [](HYGRION::Project & p) {
+			  p.m_conditions.m_bcList[0].m_para[HYGRION::BoundaryCond::P_EXCHANGE_COEFFICIENT].set("ExchangeCoefficient", 25,
+																								  KOR::Unit("kg")); },
+		  REFUSED },
+		{ "a relative humidity output in kg", [](HYGRION::Project & p) {
+			  outputNamed(p, "RelativeHumidity").m_valueUnit = "kg"; }, REFUSED },
+		{ "an output named as the assessments' outputs", [](HYGRION::Project & p) {
+			  outputNamed(p, "Energy").m_name = "Internal_MoistMassIntegral";
+			  for (HYGRION::Assignment & a : p.m_assignments.m_assignmentList)
+				  if (a.m_type == HYGRION::Assignment::ST_OUTPUT && a.m_referenceName == "Energy")
+					  a.m_referenceName = "Internal_MoistMassIntegral"; }, REFUSED },
+		// changes a user makes that the solver runs
+		{ "the wall as it is", [](HYGRION::Project &) {}, RUNS },
+		{ "an output at 0.1 m", [](HYGRION::Project & p) { addOutputAt(p, 0.1); }, RUNS },
+		{ "a heat-only model without moisture flux outputs", [](HYGRION::Project & p) { makeHeatOnly(p, false); }, RUNS },
+		{ "ADI on 47 x 2 elements", [](HYGRION::Project & p) {
+			  resizeWall(p, 47, 2, 1);
+			  p.m_init.m_solverSettings.m_integrator = SS::I_ADI; }, RUNS },
+		{ "ADI on 6 elements", [](HYGRION::Project & p) {
+			  resizeWall(p, 6, 1, 1);
+			  p.m_init.m_solverSettings.m_integrator = SS::I_ADI; }, RUNS },
+		{ "KLU on 10 x 3 elements", [](HYGRION::Project & p) {
+			  resizeWall(p, 10, 3, 1);
+			  p.m_init.m_solverSettings.m_lesSolver = SS::LES_KLU; }, RUNS },
+		{ "the implicit Euler integrator", [](HYGRION::Project & p) {
+			  p.m_init.m_solverSettings.m_integrator = SS::I_IMPLICIT_EULER; }, RUNS },
+		{ "a Duration in place of the End", [&](HYGRION::Project & p) {
+			  Interval & i = p.m_init.m_interval;
+			  i.m_para[Interval::P_END] = KOR::Parameter();
+			  setParameter(i.m_para[Interval::P_DURATION], IV, Interval::P_DURATION, 30, "d"); }, RUNS },
+		{ "End and Duration", [&](HYGRION::Project & p) {
+			  setParameter(p.m_init.m_interval.m_para[Interval::P_DURATION], IV, Interval::P_DURATION, 30, "d"); },
+		  REFUSED },
+		{ "MaxTimeStep unset", [](HYGRION::Project & p) {
+			  p.m_init.m_solverSettings.m_para[SS::P_MAX_TIME_STEP] = KOR::Parameter(); }, RUNS },
+		{ "AbsTolEnergy 0", [&](HYGRION::Project & p) { solverParameter(p, SS::P_ABS_TOL_ENERGY, 0, "J"); }, RUNS },
+		{ "an initial relative humidity of 100 %", [](HYGRION::Project & p) {
+			  p.m_conditions.m_icList[1].m_value.set("Value", 100, KOR::Unit("%")); }, RUNS },
+		{ "a heat flux output in kW/m2", [](HYGRION::Project & p) { outputNamed(p, "HeatFluxOutside").m_valueUnit = "kW/m2"; },
+		  RUNS },
+	};
+	ASSERT_GE(sizeof(cases) / sizeof(cases[0]), 40u);
+
+	// the library of an FMU of the wall as it is
+	const std::string valid = writeWall(m_dir + "/valid", "wall.h6p", [](HYGRION::Project &) {});
+	const std::string fmu = exportAndUnpack(valid, "wall.fmu", "wall-fmu");
+	ASSERT_FALSE(HasFailure());
+	std::string guid;
+	readDescription(fmu + "/modelDescription.xml", guid);
+	test::FmuMaster master(fmu + "/binaries/linux64/wall.so");
+
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_what);
+		const QString projectDir = m_dir + "/" + c.m_what;
+		const std::string project = writeWall(projectDir, "wall.h6p", c.m_change);
+
+		const test::RunResult r = test::runProgram(HYGRION_SOLVER_PROGRAM, { "--test-init", QString::fromStdString(project) });
+		const bool solverRefuses = r.m_exitCode != 0;
+		EXPECT_EQ(solverRefuses, c.m_refused) << r.m_out.toStdString() << r.m_err.toStdString();
+
+		// the check, and the export before its dialog
+		closeProject();
+		{
+			test::ModalScript loading;
+			HyrProjectHandler::instance().loadProject(m_window.get(), QString::fromStdString(project));
+		}
+		bool checkRefuses = true;
+		bool exportRefuses = true;
+		std::vector<std::string> errors;
+		if (HyrProjectHandler::instance().isValid()) {
+			errors = errorsOf(HyrProjectCheck::checkProject(HyrProjectHandler::instance().project(),
+															HyrProjectHandler::instance()));
+			checkRefuses = !errors.empty();
+			test::ModalScript dialogs;
+			test::action(*m_window, "actionFileExportFMU")->trigger();
+			ASSERT_GE(dialogs.m_seen.size(), 1u);
+			exportRefuses = dialogs.m_seen[0].m_title == "FMU Export Error";
+			if (exportRefuses && !errors.empty()) {
+				// quoting the check's first error
+				const std::string first = errors[0].substr(errors[0].find(": ") + 2);
+				EXPECT_NE(dialogs.m_seen[0].m_text.toStdString().find(first.substr(0, first.find("\n  "))), std::string::npos)
+					<< dialogs.m_seen[0].m_text.toStdString() << "\n" << errors[0];
+			}
+		}
+		EXPECT_EQ(checkRefuses, solverRefuses) << ::testing::PrintToString(errors) << r.m_out.toStdString();
+		EXPECT_EQ(exportRefuses, solverRefuses);
+
+		// the FMU with the project in its resources
+		const std::string resources = m_tmp.path() + "/resources of " + c.m_what;
+		std::filesystem::create_directories(resources);
+		std::filesystem::copy(projectDir.toStdString(), resources, std::filesystem::copy_options::recursive);
+		std::filesystem::rename(resources + "/wall.h6p", resources + "/Project.h6p");
+		bool fmuFails = true;
+		fmi2Component i = master.instantiate("row", fmi2CoSimulation, guid.c_str(),
+											 test::FmuMaster::fileUri(resources).c_str(), &master.m_callbacks, fmi2False,
+											 fmi2False);
+		if (i != nullptr) {
+			fmuFails = master.setupExperiment(i, fmi2False, 0, 0, fmi2False, 0) != fmi2OK
+				|| master.enterInitializationMode(i) != fmi2OK || master.exitInitializationMode(i) != fmi2OK
+				|| master.doStep(i, 0, 3600, fmi2True) != fmi2OK;
+			if (!fmuFails)
+				master.terminate(i);
+			master.freeInstance(i);
+		}
+		EXPECT_EQ(fmuFails, solverRefuses) << master.allMessages();
+		std::filesystem::remove_all(resources);
+		std::filesystem::remove_all(projectDir.toStdString());
 	}
 }

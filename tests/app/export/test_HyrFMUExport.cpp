@@ -308,25 +308,22 @@ TEST_F(HyrFMUExportTest, FailuresWriteNoArchive) {
 	ASSERT_TRUE(QDir(thumbnail).removeRecursively());
 
 	// a material file that has gone: the solver could not start, so the export stops before its
-	// dialog with the solver's message
+	// dialog with the check's error
 	const QString masonry = m_projectDir + "/materials/Masonry_101.m6";
 	const QByteArray masonryBytes = test::fileBytes(masonry);
 	ASSERT_TRUE(QFile::remove(masonry));
 	seen = boxes(exportFmu({ test::click(QMessageBox::Ok) }));
-	EXPECT_EQ(seen, QStringList({ "FMU Export Error: The project cannot be exported as an FMU:\n\nCannot open file: '"
-								  + masonry + "'\n\n\"Check project\" reports this with advice." }));
+	EXPECT_EQ(seen, QStringList({ "FMU Export Error: The project cannot be exported as an FMU:\n\nError: material file is "
+								  "missing: '" + masonry + "'.\n\n\"Check project\" reports this with advice." }));
 	nothingWritten("material file");
 	ASSERT_TRUE(test::writeText(masonry, masonryBytes));
 
-	// a climate data file that has gone (the solver reads it later): the export's own box, then
-	// the FMU export's
+	// a climate data file that has gone: so it is as well, before the dialog opens
 	ASSERT_TRUE(QFile::remove(m_projectDir + "/climate/OutdoorRelativeHumidity.ccd"));
-	seen = boxes(exportFmu({ generateFmu(archive), test::click(QMessageBox::Yes), test::click(QMessageBox::Ok),
-							 test::click(QMessageBox::Ok) }));
-	ASSERT_EQ(seen.size(), 3);
-	EXPECT_TRUE(seen[1].startsWith("Export error: Cannot open/access referenced climate data file")) << seen[1].toStdString();
-	EXPECT_EQ(seen[2], "FMU Export Error: Error while exporting project to FMU directory.");
-	nothingWritten("project export");
+	seen = boxes(exportFmu({ test::click(QMessageBox::Ok) }));
+	EXPECT_EQ(seen, QStringList({ "FMU Export Error: The project cannot be exported as an FMU:\n\nClimate data file for "
+								  "'Outdoor RH' could not be read.\n\n\"Check project\" reports this with advice." }));
+	nothingWritten("climate file");
 }
 
 

@@ -29,7 +29,10 @@ protected:
 		m_projectDir = m_dir + "/data";
 		QDir().mkpath(m_projectDir);
 		test::copyBrickMaterial(m_projectDir);
-		ASSERT_TRUE(test::writeFileWithFolders(m_projectDir + "/climate/OutdoorTemperature.ccd", "climate data\n"));
+		// a climate file the solver can read: the FMU export refuses a project that "Check project" finds faults in
+		ASSERT_TRUE(QDir().mkpath(m_projectDir + "/climate"));
+		ASSERT_TRUE(QFile::copy(QString(HYGRION_EXAMPLES_DIR) + "/climate/OutdoorTemperature.ccd",
+								m_projectDir + "/climate/OutdoorTemperature.ccd"));
 		m_file = test::copyFixture("wall.h6p", m_projectDir);
 		m_window.reset(new HyrMainWindow);
 		m_window->show();
@@ -102,7 +105,8 @@ TEST_F(HyrMainWindowExportCommandsTest, CancelledExportsLeaveAnUnchangedProjectF
 		{
 			test::ModalScript dialogs({ test::cancel() });
 			trigger(c.action);
-			EXPECT_EQ(dialogs.classes(), c.dialog) << c.action;
+			EXPECT_EQ(dialogs.classes(), c.dialog) << c.action << " "
+				<< (dialogs.m_seen.empty() ? std::string() : dialogs.m_seen[0].m_text.toStdString());
 		}
 		EXPECT_EQ(test::fileBytes(m_file), bytes) << c.action;
 		EXPECT_EQ(QFileInfo(m_file).fileTime(QFileDevice::FileModificationTime), before) << c.action;
