@@ -1,6 +1,7 @@
 #include "HM_ModuleBCFluxRain.h"
 
 #include <cmath>
+#include <limits>
 
 #include <omp.h>
 
@@ -156,6 +157,8 @@ void ModuleBCFluxRain::updateFlux(unsigned int side) {
 
 	const bool limited = simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING);
 	double gmax = 0;
+	// the water that fills the element to THETA_EFF within 1 s (the conductivity form's cap)
+	double cap = std::numeric_limits<double>::infinity();
 	if (!isWaterTight(material)) {
 		const double f = surfaceLiquidFraction(*bc);
 		const bool one = countsAsOne(f);
@@ -181,8 +184,8 @@ void ModuleBCFluxRain::updateFlux(unsigned int side) {
 			gmax = limited ? std::max(0.0, uptake) : uptake;
 		else {
 			const double g = one ? uptake : uptake / f;
-			gmax = std::min(limited ? std::max(0.0, g) : g,
-							thetaE * KOR::RHO_W * E.m_V / (s.m_area * FLUX_LIMITER_TIME_CONSTANT));
+			cap = thetaE * KOR::RHO_W * E.m_V / (s.m_area * FLUX_LIMITER_TIME_CONSTANT);
+			gmax = limited ? std::min(std::max(0.0, g), cap) : g;
 		}
 	}
 
@@ -201,15 +204,22 @@ void ModuleBCFluxRain::updateFlux(unsigned int side) {
 	else if (gmax <= 0)
 		ga = gmax;
 	else {
-		// without the limit the smaller of the two smoothly, gn (1 + (gn/gmax)^4)^(-1/4): within a
-		// factor of 2 of each other both count; Newton's iteration cannot settle on a surface
-		// whose uptake switches from the rain's to its pressure's within a tenth of a pascal
-		const double r = gn / gmax;
-		const double r2 = r * r;
-		ga = gn / std::sqrt(std::sqrt(1 + r2 * r2));
+		// without the limit the smaller of the rain and what the element's pressure lets in,
+		// smoothly; the cap is no such limit of the pressure: it bounds the result (on a dry
+		// surface, where the pressure lets in far more than the rain, it cut the rain by the
+		// smooth minimum's 2^(-1/4) at equality)
+		ga = std::min(smoothUptake(gn, gmax), cap);
 	}
 	fluxes[m_fluxRainIndex] = upper ? -ga : ga;
 	fluxes[m_fluxRainNormalIndex] = upper ? -gn : gn;
+}
+
+
+double ModuleBCFluxRain::smoothUptake(double rain, double limit) {
+	// rain (1 + (rain/limit)^4)^(-1/4)
+	const double r = rain / limit;
+	const double r2 = r * r;
+	return rain / std::sqrt(std::sqrt(1 + r2 * r2));
 }
 
 

@@ -15,7 +15,7 @@ namespace HYGRION_MODEL {
 	from a saturated surface through the outer half of the element, 2 (Psi(THETA_EFF) -
 	Psi(theta_l)) / Delta with the Kirchhoff potential Psi (divided by a SurfaceLiquidFraction
 	above 1; without the Kirchhoff flag also by the water that fills the element to THETA_EFF
-	within 1 s), and
+	within 1 s, a bound of the uptake itself without "PreventOverfilling"), and
 	with "PreventOverfilling" ramped down to 0 at THETA_EFF. Without it the element's potential
 	is that of its saturation line where its pressure lies on it (SaturationLine), so that the
 	uptake falls with the pressure to 0 at saturation, and above saturation the limit is
@@ -36,6 +36,13 @@ public:
 	void computedQuantities(std::set<ModelQuantity> & quantities) const override;
 	void resolveQuantityIndices() override;
 	void updateFlux(unsigned int side) override;
+	/*! Without "PreventOverfilling" the uptake of the rain (kg/m2s, positive) where the
+		element's pressure lets in at most 'limit' (positive): the smaller of the two smoothly,
+		both counting within a factor of 2 of each other, 2^(-1/4) of either where they are equal.
+		Newton's iteration cannot settle on a surface whose uptake switches from the rain's to its
+		pressure's within a tenth of a pascal.
+	*/
+	static double smoothUptake(double rain, double limit);
 	/*! true: the boundary element's states, the climate and the rain load of the interface. */
 	bool hasSideLocalFluxes() const override;
 	/*! Without "PreventOverfilling", on a wall with rain: after every step the module notes

@@ -23,6 +23,7 @@
 #include <HM_AbstractModuleSource.h>
 #include <HM_Model.h>
 #include <HM_ModelImpl.h>
+#include <HM_ModuleBCFluxRain.h>
 #include <HM_ModuleBCFluxRainEnthalpy.h>
 #include <HM_ModuleHelpers.h>
 #include <HM_Quantities.h>
@@ -362,6 +363,12 @@ TEST_F(RainRadiationModulesTest, RainAbsorptionLimits) {
 			double ga;
 			if (limited || gmax <= 0)
 				ga = std::min(c.gn, gmax);
+			else if (c.share > 1) {
+				// the cap bounds the smooth minimum of the rain and the uptake (here far above both)
+				const double g = uptake(c.thetaL);
+				ASSERT_GT(g, 100 * c.gn);
+				ga = std::min(c.gn / std::pow(1 + std::pow(c.gn / g, 4), 0.25), cap);
+			}
 			else
 				ga = c.gn / std::pow(1 + std::pow(c.gn / gmax, 4), 0.25);
 			if (c.share <= 1 && c.thetaL < 0.28 && c.gn > gmax) {
@@ -373,6 +380,34 @@ TEST_F(RainRadiationModulesTest, RainAbsorptionLimits) {
 	}
 	t.m_psi = psi;
 	t.buildLookups();
+}
+
+
+// Without the limit the uptake is the smaller of the rain and what the element's pressure lets
+// in, smoothly: never above either, each of them where the other is far larger, 2^(-1/4) of
+// both where they are equal, and rising with each.
+TEST(RainUptakeWithoutTheLimit, SmoothMinimumOfRainAndPressureLimit) {
+	using HYGRION_MODEL::ModuleBCFluxRain;
+	for (double rain : {1e-6, 1.57e-3, 1.0}) {
+		SCOPED_TRACE(rain);
+		double last = 0;
+		for (double ratio = 1e-4; ratio <= 1e4; ratio *= 1.5) {
+			const double limit = ratio * rain;
+			const double uptake = ModuleBCFluxRain::smoothUptake(rain, limit);
+			EXPECT_LE(uptake, std::min(rain, limit) * (1 + 1e-15)) << ratio;
+			EXPECT_GT(uptake, last) << ratio;
+			last = uptake;
+			// the other far: the smaller one within 1e-7
+			if (ratio >= 100) {
+				EXPECT_NEAR(uptake, rain, 1e-7 * rain) << ratio;
+			}
+			if (ratio <= 0.01) {
+				EXPECT_NEAR(uptake, limit, 1e-7 * limit) << ratio;
+			}
+			EXPECT_GE(ModuleBCFluxRain::smoothUptake(1.01 * rain, limit), uptake * (1 - 1e-15)) << ratio;
+		}
+		EXPECT_NEAR(ModuleBCFluxRain::smoothUptake(rain, rain), rain / std::sqrt(std::sqrt(2.0)), 1e-15 * rain);
+	}
 }
 
 
