@@ -80,6 +80,8 @@ void ModuleBCFluxRain::prepareCalculations(unsigned int side) {
 			continue;
 		if (m_rainSides.empty() || m_rainSides.back() != side)
 			m_rainSides.push_back(side);
+		if (m_runningOffSides.size() <= side)
+			m_runningOffSides.resize(side + 1, 0);
 		requireCC(*bc, CC::CC_TEMPERATURE);
 		switch (bc->m_kind) {
 			case BC::BK_IMPOSEDFLUX :
@@ -134,6 +136,8 @@ void ModuleBCFluxRain::updateFlux(unsigned int side) {
 	double * fluxes = model.m_sideFluxQuantities[side];
 	fluxes[m_fluxRainIndex] = 0;
 	fluxes[m_fluxRainNormalIndex] = 0;
+	if (side < m_runningOffSides.size())
+		m_runningOffSides[side] = 0;
 	const BC * bc = activeBCParametrization(s, BC::BC_WIND_DRIVEN_RAIN);
 	if (bc == nullptr)
 		return;
@@ -212,6 +216,9 @@ void ModuleBCFluxRain::updateFlux(unsigned int side) {
 	}
 	fluxes[m_fluxRainIndex] = upper ? -ga : ga;
 	fluxes[m_fluxRainNormalIndex] = upper ? -gn : gn;
+	// (each side is evaluated by one thread)
+	if (!limited && side < m_runningOffSides.size())
+		m_runningOffSides[side] = runsOff(gn, ga);
 }
 
 
@@ -228,8 +235,23 @@ bool ModuleBCFluxRain::hasSideLocalFluxes() const {
 }
 
 
+bool ModuleBCFluxRain::runsOff(double gn, double ga) {
+	return gn > 0 && ga < PRESSURE_BOUND_UPTAKE * gn;
+}
+
+
 bool ModuleBCFluxRain::needStepCompleted(double /*t*/) const {
-	return !m_rainSides.empty() && !simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING);
+	if (m_rainSides.empty() || simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING))
+		return false;
+	// a surface let rain run off at the last accepted state or the one before (whether it still
+	// does decides the Jacobians), or at the last evaluation of this step (the Newton iteration's
+	// last iterate, close to the accepted state): else no surface lets it run off now either
+	if (m_runningOff || m_freshJacobian)
+		return true;
+	for (unsigned int side : m_rainSides)
+		if (side < m_runningOffSides.size() && m_runningOffSides[side] != 0)
+			return true;
+	return false;
 }
 
 
@@ -243,7 +265,7 @@ void ModuleBCFluxRain::stepCompleted(double /*t*/) {
 		const double * fluxes = model.m_sideFluxQuantities[side];
 		const double sign = s.m_leftElement != nullptr ? -1 : 1;
 		const double gn = sign * fluxes[m_fluxRainNormalIndex];
-		runningOff = runningOff || (gn > 0 && sign * fluxes[m_fluxRainIndex] < PRESSURE_BOUND_UPTAKE * gn);
+		runningOff = runningOff || runsOff(gn, sign * fluxes[m_fluxRainIndex]);
 	}
 	m_freshJacobian = runningOff || m_runningOff;
 	m_runningOff = runningOff;

@@ -43,10 +43,14 @@ public:
 		pressure's within a tenth of a pascal.
 	*/
 	static double smoothUptake(double rain, double limit);
+	/*! Rain gn (kg/m2s) runs off a surface that takes up ga of it: it takes up less than 98 %. */
+	static bool runsOff(double gn, double ga);
 	/*! true: the boundary element's states, the climate and the rain load of the interface. */
 	bool hasSideLocalFluxes() const override;
-	/*! Without "PreventOverfilling", on a wall with rain: after every step the module notes
-		whether some surface takes up less than the rain that falls on it.
+	/*! Without "PreventOverfilling", on a wall with rain: after a step at which some surface
+		took up less than the rain that fell on it (at the last evaluation of the step or at one
+		of the two accepted states before) the module notes whether some surface still does.
+		Steps of dry hours and of surfaces that take up all the rain cost no evaluation.
 	*/
 	bool needStepCompleted(double t) const override;
 	/*! Notes, at the accepted state, whether some surface lets rain run off (or presses water
@@ -67,6 +71,10 @@ public:
 	unsigned int	m_fluxRainNormalIndex = 0;
 	/*! The boundary sides whose interface has a rain condition (prepareCalculations()). */
 	std::vector<unsigned int>	m_rainSides;
+	/*! By side index: the side let rain run off at the module's last evaluation of it (written
+		by the thread that evaluates the side; sides of rain conditions only).
+	*/
+	std::vector<char>			m_runningOffSides;
 	/*! Some surface let rain run off at the last accepted state. */
 	bool			m_runningOff = false;
 	/*! ... or at the one before. */

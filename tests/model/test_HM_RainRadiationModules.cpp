@@ -411,6 +411,53 @@ TEST(RainUptakeWithoutTheLimit, SmoothMinimumOfRainAndPressureLimit) {
 }
 
 
+// Without the limit the module looks at the accepted state (a full evaluation after the step)
+// only after steps at which rain ran off a surface and the two steps after: not in dry hours nor
+// while every surface takes up all the rain; never with the limit.
+TEST_F(RainRadiationModulesTest, StepHookOnlyWhileRainRunsOff) {
+	init(project());
+	HYGRION_MODEL::ModuleBCFluxRain * rain = dynamic_cast<HYGRION_MODEL::ModuleBCFluxRain *>(test::fluxModule("BCFluxRain"));
+	ASSERT_NE(rain, nullptr);
+	ASSERT_FALSE(rain->m_rainSides.empty());
+	test::state(6, Q::State::LiquidContent) = 0.1;
+	test::state(6, Q::State::LiquidPressure) = -1e5;
+	const HYGRION::Side & right = rightFace(6);
+	auto evaluate = [&](double gn) {
+		for (BC & b : ModelImpl::m_self->m_project.m_conditions.m_bcList)
+			if (b.m_type == BC::BC_WIND_DRIVEN_RAIN)
+				climate(b, CC::CC_RAIN_FLUX_NORMAL, gn);
+		for (unsigned int side : rain->m_rainSides) {
+			ModelImpl::m_self->updateSurfaceTemperatures(&side, 1);
+			rain->updateFlux(side);
+		}
+	};
+	setFlag(HYGRION::Init::SF_PREVENT_OVERFILLING, "PreventOverfilling", false);
+	// all of it taken up, no rain
+	for (double gn : {1e-9, 0.0}) {
+		evaluate(gn);
+		EXPECT_FALSE(rain->needStepCompleted(0)) << gn;
+	}
+	// running off (the element takes up less than the load 1), then all taken up again: the step
+	// at which it ran off and the two after it look at their accepted states
+	evaluate(1);
+	ASSERT_LT(-stored(right, Q::BCFlux::FluxRain), 0.98);
+	EXPECT_TRUE(rain->needStepCompleted(0));
+	rain->stepCompleted(0);
+	EXPECT_TRUE(rain->needsFreshJacobian());
+	evaluate(1e-9);
+	for (bool fresh : {true, false}) {
+		EXPECT_TRUE(rain->needStepCompleted(0));
+		rain->stepCompleted(0);
+		EXPECT_EQ(rain->needsFreshJacobian(), fresh);
+	}
+	EXPECT_FALSE(rain->needStepCompleted(0));
+	// with the limit never
+	setFlag(HYGRION::Init::SF_PREVENT_OVERFILLING, "PreventOverfilling", true);
+	evaluate(1);
+	EXPECT_FALSE(rain->needStepCompleted(0));
+}
+
+
 TEST_F(RainRadiationModulesTest, NoRainAndOverfilling) {
 	init(project());
 	const HYGRION::Side & right = rightFace(6);
