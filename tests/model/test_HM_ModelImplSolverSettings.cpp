@@ -370,11 +370,13 @@ TEST(SolverSettingsStep, SimulationInterval) {
 
 
 TEST(SolverSettingsStep, ConvergenceCoefficientDefaults) {
-	// f = 1e-6 / RelTol, at most 0.1; 1e-6 / 1e-5 lies just below 0.1 in double arithmetic
+	// f = 1e-6 / RelTol, at most 0.1 (without PreventOverfilling at most 0.01); 1e-6 / 1e-5 lies
+	// just below 0.1 in double arithmetic
 	const struct {
 		double			relTol;
 		double			coefficient;
 		const char *	message;
+		bool			preventOverfilling = true;
 	} CASES[] = {
 		{1e-5, 1e-6 / 1e-5,
 		 "Automatically setting NonLinSolverConvCoeff to 0.1, so that product of reltol and factor is 1e-6.\n"},
@@ -383,6 +385,11 @@ TEST(SolverSettingsStep, ConvergenceCoefficientDefaults) {
 		{1e-6, 0.1, "Automatically setting NonLinSolverConvCoeff to 0.1\n"},
 		{1e-3, 0.001,
 		 "Automatically setting NonLinSolverConvCoeff to 0.001, so that product of reltol and factor is 1e-6.\n"},
+		{1e-5, 0.01, "Automatically setting NonLinSolverConvCoeff to 0.01\n", false},
+		{1e-6, 0.01, "Automatically setting NonLinSolverConvCoeff to 0.01\n", false},
+		{1e-3, 0.001,
+		 "Automatically setting NonLinSolverConvCoeff to 0.001, so that product of reltol and factor is 1e-6.\n",
+		 false},
 	};
 	for (const auto & c : CASES) {
 		Args args({});
@@ -390,6 +397,8 @@ TEST(SolverSettingsStep, ConvergenceCoefficientDefaults) {
 		SolverSettings & s = model.m_project.m_init.m_solverSettings;
 		s.m_para[SolverSettings::P_REL_TOL].value = c.relTol;
 		s.m_para[SolverSettings::P_ITERATIVE_SOLVER_CONV_COEFF].clear();
+		model.m_project.m_init.m_flag[HYGRION::Init::SF_PREVENT_OVERFILLING].setOrClear("PreventOverfilling",
+																					   c.preventOverfilling);
 		test::IndentCapture capture;
 		model.setupSolverParameter(args.m_parser);
 
