@@ -1,4 +1,5 @@
 #include "MM_MoistureStorage.h"
+#include "MM_StorageTableFindings.h"
 
 #include <cmath>
 #include <istream>
@@ -311,9 +312,10 @@ bool normalizedRetention(const KOR::LinearSpline & mrc) {
 } // namespace
 
 
-std::vector<MoistureStorage::TableFinding> MoistureStorage::storageTableFindings(double thetaEff) const {
+std::vector<StorageTableFinding> storageTableFindings(const MoistureStorage & storage, double thetaEff) {
+	typedef StorageTableFinding TableFinding;
 	std::vector<TableFinding> findings;
-	const KOR::LinearSpline & mrc = m_functions[F_THETAL_PC_DE];
+	const KOR::LinearSpline & mrc = storage.m_functions[MoistureStorage::F_THETAL_PC_DE];
 	const std::size_t n = mrc.m_x.size();
 	if (!(thetaEff > 0) || n < 2 || mrc.m_y.size() != n)
 		return findings;
@@ -322,15 +324,15 @@ std::vector<MoistureStorage::TableFinding> MoistureStorage::storageTableFindings
 	auto content = [&](std::size_t i) { return scale * mrc.m_y[i]; };
 	const double wettest = content(0);
 	if (wettest < thetaEff - 1e-6 - 1e-5 * thetaEff)
-		findings.push_back(TableFinding{TableFinding::THETA_EFF_ABOVE_TABLE, true, thetaEff - wettest,
+		findings.push_back(TableFinding{TableFinding::THETA_EFF_ABOVE_TABLE, thetaEff - wettest,
 			KOR::FormatString("THETA_EFF %1 m3/m3 lies %2 m3/m3 above the wettest content of Theta_l(pC)_de (%3 m3/m3): "
-							  "the contents between belong to no pressure.")
+							  "the contents between belong to no pressure, the solver holds them at -1 Pa.")
 			.arg(thetaEff).arg(thetaEff - wettest).arg(wettest).str()});
 	// equal contents at two suctions, but for the wettest content held up to the air entry and
 	// the dry end (0 continued to high suctions)
 	for (std::size_t i = 1; i < n; ++i)
 		if (content(i) == content(i - 1) && content(i) != wettest && content(i) > 0 && mrc.m_x[i] > mrc.m_x[i - 1])
-			findings.push_back(TableFinding{TableFinding::FLAT_INTERVAL, false, content(i),
+			findings.push_back(TableFinding{TableFinding::FLAT_INTERVAL, content(i),
 				KOR::FormatString("Theta_l(pC)_de holds the content %1 m3/m3 from pC %2 to pC %3: elements passing it "
 								  "take many more time steps.")
 				.arg(content(i)).arg(mrc.m_x[i - 1]).arg(mrc.m_x[i]).str()});
@@ -343,8 +345,8 @@ std::vector<MoistureStorage::TableFinding> MoistureStorage::storageTableFindings
 		const double knee = wettest - content(k);
 		const double rate = knee / (mrc.m_x[k] - mrc.m_x[k - 1]);
 		const double beyond = (content(k) - content(k + 1)) / (mrc.m_x[k + 1] - mrc.m_x[k]);
-		if (knee > 0 && knee < KNEE_WIDTH && KNEE_RATE_RATIO * rate <= beyond)
-			findings.push_back(TableFinding{TableFinding::KNEE_BELOW_THETA_EFF, false, knee,
+		if (knee > 0 && knee < STORAGE_KNEE_WIDTH && KNEE_RATE_RATIO * rate <= beyond)
+			findings.push_back(TableFinding{TableFinding::KNEE_BELOW_THETA_EFF, knee,
 				KOR::FormatString("Theta_l(pC)_de has a knee %1 m3/m3 below its wettest content, at pC %2: elements "
 								  "crossing it take time steps of milliseconds, and runs may stop there.")
 				.arg(knee).arg(mrc.m_x[k]).str()});

@@ -143,45 +143,6 @@ public:
 	*/
 	bool hasNumericallyUnfavorableStorage(double thetaRef, double & slopeRatio, double & fraction) const;
 
-	/*! A storage table near saturation as the solver takes it (storageTableFindings()). */
-	struct TableFinding {
-		enum Kind {
-			/*! THETA_EFF lies above the table's wettest content: the contents between belong to
-				no pressure. Refused.
-			*/
-			THETA_EFF_ABOVE_TABLE,
-			/*! An interval of equal contents at different suctions (but for the wettest content
-				held up to the air entry and the dry end): warned, the solver follows it with many
-				more steps.
-			*/
-			FLAT_INTERVAL,
-			/*! The table's wettest interval below its wettest content holds less than
-				KNEE_WIDTH, with a tenth of the slope over pC of the interval beyond or less:
-				warned (elements that cross it take time steps of milliseconds, and runs may
-				stop).
-			*/
-			KNEE_BELOW_THETA_EFF
-		};
-		Kind		m_kind;
-		/*! The solver cannot follow the table: the material is refused. */
-		bool		m_refused;
-		/*! The content named (m3/m3): THETA_EFF above the table, the flat interval's content,
-			the knee's distance below THETA_EFF.
-		*/
-		double		m_value;
-		/*! English text naming the value. */
-		std::string	m_text;
-	};
-	/*! Content (m3/m3) below THETA_EFF within which a knee of the table counts as right below it. */
-	static constexpr double KNEE_WIDTH = 1e-5;
-
-	/*! The findings of the retention table Theta_l(pC)_de (normalised or not, prepared or not)
-		against thetaEff that the solver cannot follow or follows only at a cost; empty for a
-		table that is fine, a storage without a pC table or a thetaEff that is not positive. The
-		one judgement of these tables: the material check and the solver's set-up call it.
-	*/
-	std::vector<TableFinding> storageTableFindings(double thetaEff) const;
-
 	/*! Makes the constant-time look-ups of the functions and of the reverse sorption isotherm
 		(KOR::SplineLookup) from the current tables; the evaluations use them from then on.
 		Reading, clearing and preparing drop them; after changing a table in place call this

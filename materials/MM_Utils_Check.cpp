@@ -12,6 +12,7 @@
 #include <KOR_LinearSpline.h>
 
 #include "MM_KeywordList.h"
+#include "MM_StorageTableFindings.h"
 
 namespace MM {
 
@@ -361,16 +362,13 @@ std::vector<ErrorOrWarning> checkMaterial(const Material & material, bool therma
 					   .arg(ratio).arg(100 * fraction).str());
 		}
 
-		// the retention table near saturation as the solver takes it
+		// the retention table near saturation as the solver takes it (the set-up warns alike)
 		if (hasPoints(mrc) && mrc.m_valid)
-			for (const MoistureStorage::TableFinding & t : moisture.storageTableFindings(thetaEff)) {
-				const EW::ErrorType type = t.m_kind == MoistureStorage::TableFinding::THETA_EFF_ABOVE_TABLE ? EW::FIRST_Y_VALUE
-										   : t.m_kind == MoistureStorage::TableFinding::FLAT_INTERVAL ? EW::NOT_MONOTONIC
+			for (const StorageTableFinding & t : storageTableFindings(moisture, thetaEff)) {
+				const EW::ErrorType type = t.m_kind == StorageTableFinding::THETA_EFF_ABOVE_TABLE ? EW::FIRST_Y_VALUE
+										   : t.m_kind == StorageTableFinding::FLAT_INTERVAL ? EW::NOT_MONOTONIC
 										   : EW::UNFAVORABLE_STORAGE;
-				if (t.m_refused)
-					f.error(type, FPT_THETA_L_PC, FPT_THETA_EFF, t.m_text);
-				else
-					f.note(type, FPT_THETA_L_PC, FPT_THETA_EFF, t.m_text);
+				f.note(type, FPT_THETA_L_PC, FPT_THETA_EFF, t.m_text);
 			}
 
 		// 15

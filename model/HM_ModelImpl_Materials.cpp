@@ -9,6 +9,8 @@
 #include <KOR_MessageIndentor.h>
 #include <KOR_MessageText.h>
 
+#include <MM_StorageTableFindings.h>
+
 namespace HYGRION_MODEL {
 
 void ModelImpl::setupMaterials() {
@@ -86,22 +88,17 @@ void ModelImpl::prepareMaterial(MM::Material & material) const {
 
 	material.prepareCalculation(moistureBalance);
 
-	std::string errors;
-	// the retention table near saturation: refused where the solver cannot follow it, warned
-	// where it follows it at a cost
+	// the retention table near saturation where the solver follows it only at a cost
 	const MM::MoistureStorage & storage = material.m_moistureStorage;
 	if (moistureBalance && storage.m_storageType == MM::MoistureStorage::ST_THETAL_PC)
-		for (const MM::MoistureStorage::TableFinding & t : storage.storageTableFindings(storage.m_thetaEff)) {
-			if (t.m_refused)
-				errors += KOR::FormatString("Material file '%1': %2").arg(material.m_filename).arg(t.m_text).str();
-			else
-				KOR::KOR_Message(KOR::FormatString("Material '%1', file '%2': %3").arg(materialMessageName(material))
-								 .arg(material.m_filename).arg(t.m_text), KOR::MSG_WARNING, FUNC_ID, 1);
-		}
+		for (const MM::StorageTableFinding & t : MM::storageTableFindings(storage, storage.m_thetaEff))
+			KOR::KOR_Message(KOR::FormatString("Material '%1', file '%2': %3").arg(materialMessageName(material))
+							 .arg(material.m_filename).arg(t.m_text), KOR::MSG_WARNING, FUNC_ID, 1);
 
 	const int caps = material.capabilities();
+	std::string errors;
 	if (energyBalance && (caps & MM::Material::CAP_HEAT_TRANSPORT) == 0)
-		errors += "Missing or incomplete parametrization for thermal transport. Cannot simulate with energy balance "
+		errors = "Missing or incomplete parametrization for thermal transport. Cannot simulate with energy balance "
 				 "equation.";
 	if (moistureBalance) {
 		if ((flags & MM::MaterialIdentification::WATER_TIGHT) == 0 && (caps & MM::Material::CAP_LIQUID_TRANSPORT) == 0)
