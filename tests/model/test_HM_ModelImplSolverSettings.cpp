@@ -14,6 +14,8 @@
 #include <HYGRION_SolverSettings.h>
 
 #include <HM_Model.h>
+#include <HYGRION_BoundaryCond.h>
+
 #include <HM_ModelImpl.h>
 
 #include "ModelTestHelpers.h"
@@ -23,6 +25,7 @@
 #include "TestMessageCapture.h"
 
 using HYGRION::SolverSettings;
+typedef HYGRION::BoundaryCond BC;
 using HYGRION_MODEL::ModelImpl;
 
 namespace {
@@ -370,13 +373,14 @@ TEST(SolverSettingsStep, SimulationInterval) {
 
 
 TEST(SolverSettingsStep, ConvergenceCoefficientDefaults) {
-	// f = 1e-6 / RelTol, at most 0.1 (without PreventOverfilling at most 0.01); 1e-6 / 1e-5 lies
-	// just below 0.1 in double arithmetic
+	// f = 1e-6 / RelTol, at most 0.1 (without PreventOverfilling, with rain at a surface, at most
+	// 0.01); 1e-6 / 1e-5 lies just below 0.1 in double arithmetic
 	const struct {
 		double			relTol;
 		double			coefficient;
 		const char *	message;
 		bool			preventOverfilling = true;
+		int				bcType = -1;	///< a boundary condition of this type; -1: none
 	} CASES[] = {
 		{1e-5, 1e-6 / 1e-5,
 		 "Automatically setting NonLinSolverConvCoeff to 0.1, so that product of reltol and factor is 1e-6.\n"},
@@ -385,11 +389,15 @@ TEST(SolverSettingsStep, ConvergenceCoefficientDefaults) {
 		{1e-6, 0.1, "Automatically setting NonLinSolverConvCoeff to 0.1\n"},
 		{1e-3, 0.001,
 		 "Automatically setting NonLinSolverConvCoeff to 0.001, so that product of reltol and factor is 1e-6.\n"},
-		{1e-5, 0.01, "Automatically setting NonLinSolverConvCoeff to 0.01\n", false},
-		{1e-6, 0.01, "Automatically setting NonLinSolverConvCoeff to 0.01\n", false},
+		{1e-5, 0.01, "Automatically setting NonLinSolverConvCoeff to 0.01\n", false, BC::BC_WIND_DRIVEN_RAIN},
+		{1e-6, 0.01, "Automatically setting NonLinSolverConvCoeff to 0.01\n", false, BC::BC_WATER_CONTACT},
 		{1e-3, 0.001,
 		 "Automatically setting NonLinSolverConvCoeff to 0.001, so that product of reltol and factor is 1e-6.\n",
-		 false},
+		 false, BC::BC_WIND_DRIVEN_RAIN},
+		// without water at a surface no element crosses onto its saturation line; with the limit
+		// there is none
+		{1e-6, 0.1, "Automatically setting NonLinSolverConvCoeff to 0.1\n", false, BC::BC_VAPOR_DIFFUSION},
+		{1e-6, 0.1, "Automatically setting NonLinSolverConvCoeff to 0.1\n", true, BC::BC_WIND_DRIVEN_RAIN},
 	};
 	for (const auto & c : CASES) {
 		Args args({});
@@ -399,6 +407,10 @@ TEST(SolverSettingsStep, ConvergenceCoefficientDefaults) {
 		s.m_para[SolverSettings::P_ITERATIVE_SOLVER_CONV_COEFF].clear();
 		model.m_project.m_init.m_flag[HYGRION::Init::SF_PREVENT_OVERFILLING].setOrClear("PreventOverfilling",
 																					   c.preventOverfilling);
+		if (c.bcType >= 0) {
+			model.m_project.m_conditions.m_bcList.emplace_back();
+			model.m_project.m_conditions.m_bcList.back().m_type = static_cast<BC::condition_t>(c.bcType);
+		}
 		test::IndentCapture capture;
 		model.setupSolverParameter(args.m_parser);
 
