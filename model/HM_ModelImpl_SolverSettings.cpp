@@ -11,6 +11,7 @@
 #include <KOR_StringUtils.h>
 
 #include <HYGRION_BoundaryCond.h>
+#include <HYGRION_Interface.h>
 #include <HYGRION_KeywordList.h>
 
 namespace HYGRION_MODEL {
@@ -163,10 +164,15 @@ void ModelImpl::setupSolverParameter(const HYGRION::ArgParser & args) {
 	// iteration stopped at 0.1 leaves water behind where elements cross onto their saturation
 	// lines (0.05 % of the rain that entered a finely gridded wall under showers), at 0.01 it
 	// converges as far as the balance needs
+	// (the engineering interfaces outdoors and at the ground become their rain and water contact
+	// conditions later, with the definitions)
 	bool liquidWaterAtSurfaces = false;
 	for (const HYGRION::BoundaryCond & bc : m_project.m_conditions.m_bcList)
 		liquidWaterAtSurfaces = liquidWaterAtSurfaces || bc.m_type == HYGRION::BoundaryCond::BC_WIND_DRIVEN_RAIN
 								|| bc.m_type == HYGRION::BoundaryCond::BC_WATER_CONTACT;
+	for (const HYGRION::Interface & iface : m_project.m_conditions.m_interfaceList)
+		liquidWaterAtSurfaces = liquidWaterAtSurfaces || iface.m_type == HYGRION::Interface::IT_ENGINEERING_OUTDOOR
+								|| iface.m_type == HYGRION::Interface::IT_GROUND_CONTACT;
 	KOR::Parameter & nonlinCoeff = settings.m_para[SS::P_NONLIN_SOLVER_CONV_COEFF];
 	if (nonlinCoeff.name.empty()) {
 		const double most = liquidWaterAtSurfaces

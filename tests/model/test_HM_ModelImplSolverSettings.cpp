@@ -9,13 +9,13 @@
 #include <KOR_MessageHandlerRegistry.h>
 
 #include <HYGRION_ArgParser.h>
+#include <HYGRION_BoundaryCond.h>
+#include <HYGRION_Interface.h>
 #include <HYGRION_Interval.h>
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_SolverSettings.h>
 
 #include <HM_Model.h>
-#include <HYGRION_BoundaryCond.h>
-
 #include <HM_ModelImpl.h>
 
 #include "ModelTestHelpers.h"
@@ -381,6 +381,7 @@ TEST(SolverSettingsStep, ConvergenceCoefficientDefaults) {
 		const char *	message;
 		bool			preventOverfilling = true;
 		int				bcType = -1;	///< a boundary condition of this type; -1: none
+		bool			outdoors = false;	///< an engineering interface outdoors
 	} CASES[] = {
 		{1e-5, 1e-6 / 1e-5,
 		 "Automatically setting NonLinSolverConvCoeff to 0.1, so that product of reltol and factor is 1e-6.\n"},
@@ -398,6 +399,8 @@ TEST(SolverSettingsStep, ConvergenceCoefficientDefaults) {
 		// there is none
 		{1e-6, 0.1, "Automatically setting NonLinSolverConvCoeff to 0.1\n", false, BC::BC_VAPOR_DIFFUSION},
 		{1e-6, 0.1, "Automatically setting NonLinSolverConvCoeff to 0.1\n", true, BC::BC_WIND_DRIVEN_RAIN},
+		// an engineering interface outdoors brings its rain with the definitions
+		{1e-5, 0.01, "Automatically setting NonLinSolverConvCoeff to 0.01\n", false, -1, true},
 	};
 	for (const auto & c : CASES) {
 		Args args({});
@@ -410,6 +413,10 @@ TEST(SolverSettingsStep, ConvergenceCoefficientDefaults) {
 		if (c.bcType >= 0) {
 			model.m_project.m_conditions.m_bcList.emplace_back();
 			model.m_project.m_conditions.m_bcList.back().m_type = static_cast<BC::condition_t>(c.bcType);
+		}
+		if (c.outdoors) {
+			model.m_project.m_conditions.m_interfaceList.emplace_back();
+			model.m_project.m_conditions.m_interfaceList.back().m_type = HYGRION::Interface::IT_ENGINEERING_OUTDOOR;
 		}
 		test::IndentCapture capture;
 		model.setupSolverParameter(args.m_parser);
