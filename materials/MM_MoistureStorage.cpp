@@ -1,4 +1,5 @@
 #include "MM_MoistureStorage.h"
+#include "MM_StorageTableFindings.h"
 
 #include <cmath>
 #include <istream>
@@ -295,6 +296,65 @@ void MoistureStorage::prepareCalculation(const Material * material, bool withMoi
 }
 
 
+namespace {
+
+/*! A knee of a retention table: its content falls at least this many times as fast with pC
+	beyond it as in the wettest interval.
+*/
+const double KNEE_RATE_RATIO = 10;
+
+/*! Theta_l(pC)_de in the normalised form: water contents from 1 to 0 from pC 0 on. */
+bool normalizedRetention(const KOR::LinearSpline & mrc) {
+	return !mrc.m_x.empty() && std::fabs(mrc.m_y.back()) <= TOLERANCE && std::fabs(mrc.m_x.front()) <= TOLERANCE
+		   && std::fabs(mrc.m_y.front() - 1) <= TOLERANCE;
+}
+
+} // namespace
+
+
+std::vector<StorageTableFinding> storageTableFindings(const MoistureStorage & storage, double thetaEff) {
+	typedef StorageTableFinding TableFinding;
+	std::vector<TableFinding> findings;
+	const KOR::LinearSpline & mrc = storage.m_functions[MoistureStorage::F_THETAL_PC_DE];
+	const std::size_t n = mrc.m_x.size();
+	if (!(thetaEff > 0) || n < 2 || mrc.m_y.size() != n)
+		return findings;
+	// the contents as the solver takes them (pC ascending, contents falling)
+	const double scale = normalizedRetention(mrc) ? thetaEff : 1;
+	auto content = [&](std::size_t i) { return scale * mrc.m_y[i]; };
+	const double wettest = content(0);
+	if (wettest < thetaEff - 1e-6 - 1e-5 * thetaEff)
+		findings.push_back(TableFinding{TableFinding::THETA_EFF_ABOVE_TABLE, thetaEff - wettest,
+			KOR::FormatString("THETA_EFF %1 m3/m3 lies %2 m3/m3 above the wettest content of Theta_l(pC)_de (%3 m3/m3): "
+							  "the contents between belong to no pressure, the solver holds them at -1 Pa.")
+			.arg(thetaEff).arg(thetaEff - wettest).arg(wettest).str()});
+	// equal contents at two suctions, but for the wettest content held up to the air entry and
+	// the dry end (0 continued to high suctions)
+	for (std::size_t i = 1; i < n; ++i)
+		if (content(i) == content(i - 1) && content(i) != wettest && content(i) > 0 && mrc.m_x[i] > mrc.m_x[i - 1])
+			findings.push_back(TableFinding{TableFinding::FLAT_INTERVAL, content(i),
+				KOR::FormatString("Theta_l(pC)_de holds the content %1 m3/m3 from pC %2 to pC %3: elements passing it "
+								  "take many more time steps.")
+				.arg(content(i)).arg(mrc.m_x[i - 1]).arg(mrc.m_x[i]).str()});
+	// a knee: the wettest interval below the wettest content holds less than KNEE_WIDTH, and its
+	// content falls at most a tenth as fast with pC as in the interval beyond it
+	std::size_t k = 1;
+	while (k < n && content(k) == wettest)
+		++k;
+	if (k + 1 < n) {
+		const double knee = wettest - content(k);
+		const double rate = knee / (mrc.m_x[k] - mrc.m_x[k - 1]);
+		const double beyond = (content(k) - content(k + 1)) / (mrc.m_x[k + 1] - mrc.m_x[k]);
+		if (knee > 0 && knee < STORAGE_KNEE_WIDTH && KNEE_RATE_RATIO * rate <= beyond)
+			findings.push_back(TableFinding{TableFinding::KNEE_BELOW_THETA_EFF, knee,
+				KOR::FormatString("Theta_l(pC)_de has a knee %1 m3/m3 below its wettest content, at pC %2: elements "
+								  "crossing it take time steps of milliseconds, and runs may stop there.")
+				.arg(knee).arg(mrc.m_x[k]).str()});
+	}
+	return findings;
+}
+
+
 void MoistureStorage::denormalize(const Material * material) {
 	const char * const FUNC_ID = "[MoistureStorage::denormalize]";
 	const double E = material->m_paraStorage[Material::THETA_EFF].value;
@@ -302,8 +362,7 @@ void MoistureStorage::denormalize(const Material * material) {
 	KOR::LinearSpline & mrc = m_functions[F_THETAL_PC_DE];
 	KOR::LinearSpline & rmrc = m_functions[F_PC_THETAL_DE];
 	KOR::LinearSpline & isotherm = m_functions[F_THETAL_RH];
-	const bool mrcNormalized = !mrc.m_x.empty() && std::fabs(mrc.m_y.back()) <= TOLERANCE &&
-							   std::fabs(mrc.m_x.front()) <= TOLERANCE && std::fabs(mrc.m_y.front() - 1) <= TOLERANCE;
+	const bool mrcNormalized = normalizedRetention(mrc);
 	const bool rmrcNormalized = !rmrc.m_x.empty() && std::fabs(rmrc.m_y.back()) <= TOLERANCE &&
 								std::fabs(rmrc.m_x.front()) <= TOLERANCE && std::fabs(rmrc.m_x.back() - 1) <= TOLERANCE;
 	const bool isothermNormalized = !isotherm.m_x.empty() && std::fabs(isotherm.m_y.front()) <= TOLERANCE &&

@@ -12,6 +12,7 @@
 #include <KOR_LinearSpline.h>
 
 #include "MM_KeywordList.h"
+#include "MM_StorageTableFindings.h"
 
 namespace MM {
 
@@ -360,6 +361,15 @@ std::vector<ErrorOrWarning> checkMaterial(const Material & material, bool therma
 					   KOR::FormatString("High-moisture transition has a slope ratio of %1 and contains %2%% of Theta_Eff.")
 					   .arg(ratio).arg(100 * fraction).str());
 		}
+
+		// the retention table near saturation as the solver takes it (the set-up warns alike)
+		if (hasPoints(mrc) && mrc.m_valid)
+			for (const StorageTableFinding & t : storageTableFindings(moisture, thetaEff)) {
+				const EW::ErrorType type = t.m_kind == StorageTableFinding::THETA_EFF_ABOVE_TABLE ? EW::FIRST_Y_VALUE
+										   : t.m_kind == StorageTableFinding::FLAT_INTERVAL ? EW::NOT_MONOTONIC
+										   : EW::UNFAVORABLE_STORAGE;
+				f.note(type, FPT_THETA_L_PC, FPT_THETA_EFF, t.m_text);
+			}
 
 		// 15
 		const KOR::LinearSpline & mwu = moisture.m_functions[MoistureStorage::F_MWU_T];

@@ -9,6 +9,8 @@
 #include <KOR_MessageIndentor.h>
 #include <KOR_MessageText.h>
 
+#include <MM_StorageTableFindings.h>
+
 namespace HYGRION_MODEL {
 
 void ModelImpl::setupMaterials() {
@@ -85,6 +87,13 @@ void ModelImpl::prepareMaterial(MM::Material & material) const {
 	}
 
 	material.prepareCalculation(moistureBalance);
+
+	// the retention table near saturation where the solver follows it only at a cost
+	const MM::MoistureStorage & storage = material.m_moistureStorage;
+	if (moistureBalance && storage.m_storageType == MM::MoistureStorage::ST_THETAL_PC)
+		for (const MM::StorageTableFinding & t : MM::storageTableFindings(storage, storage.m_thetaEff))
+			KOR::KOR_Message(KOR::FormatString("Material '%1', file '%2': %3").arg(materialMessageName(material))
+							 .arg(material.m_filename).arg(t.m_text), KOR::MSG_WARNING, FUNC_ID, 1);
 
 	const int caps = material.capabilities();
 	std::string errors;

@@ -10,6 +10,8 @@
 #include <KOR_MessageIndentor.h>
 #include <KOR_StringUtils.h>
 
+#include <HYGRION_BoundaryCond.h>
+#include <HYGRION_Interface.h>
 #include <HYGRION_KeywordList.h>
 
 namespace HYGRION_MODEL {
@@ -157,16 +159,31 @@ void ModelImpl::setupSolverParameter(const HYGRION::ArgParser & args) {
 		throw KOR::Exception("Error initializing solver: SolverParameter 'RelTol' is smaller than/ equal to zero.",
 							 FUNC_ID);
 
-	// the nonlinear convergence coefficient: by default such that RelTol times it is 1e-6, at most 0.1
+	// the nonlinear convergence coefficient: by default such that RelTol times it is 1e-6, at most
+	// 0.1; without PreventOverfilling, with rain or water at a surface, at most 0.01: Newton's
+	// iteration stopped at 0.1 leaves water behind where elements cross onto their saturation
+	// lines (0.05 % of the rain that entered a finely gridded wall under showers), at 0.01 it
+	// converges as far as the balance needs
+	// (the engineering interfaces outdoors and at the ground become their rain and water contact
+	// conditions later, with the definitions)
+	bool liquidWaterAtSurfaces = false;
+	for (const HYGRION::BoundaryCond & bc : m_project.m_conditions.m_bcList)
+		liquidWaterAtSurfaces = liquidWaterAtSurfaces || bc.m_type == HYGRION::BoundaryCond::BC_WIND_DRIVEN_RAIN
+								|| bc.m_type == HYGRION::BoundaryCond::BC_WATER_CONTACT;
+	for (const HYGRION::Interface & iface : m_project.m_conditions.m_interfaceList)
+		liquidWaterAtSurfaces = liquidWaterAtSurfaces || iface.m_type == HYGRION::Interface::IT_ENGINEERING_OUTDOOR
+								|| iface.m_type == HYGRION::Interface::IT_GROUND_CONTACT;
 	KOR::Parameter & nonlinCoeff = settings.m_para[SS::P_NONLIN_SOLVER_CONV_COEFF];
 	if (nonlinCoeff.name.empty()) {
+		const double most = liquidWaterAtSurfaces
+							&& !m_project.m_init.m_flag[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled() ? 0.01 : 0.1;
 		double f = 1e-6 / relTol;
-		if (f < 0.1) {
+		if (f < most) {
 			KOR::KOR_Message(KOR::FormatString("Automatically setting NonLinSolverConvCoeff to %1, so that product of "
 											   "reltol and factor is 1e-6.\n").arg(f), KOR::MSG_PROGRESS, FUNC_ID, 1);
 		}
 		else {
-			f = 0.1;
+			f = most;
 			KOR::KOR_Message(KOR::FormatString("Automatically setting NonLinSolverConvCoeff to %1\n").arg(f),
 							 KOR::MSG_PROGRESS, FUNC_ID, 1);
 		}

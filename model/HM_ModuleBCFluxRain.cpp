@@ -1,6 +1,7 @@
 #include "HM_ModuleBCFluxRain.h"
 
 #include <cmath>
+#include <limits>
 
 #include <omp.h>
 
@@ -79,6 +80,8 @@ void ModuleBCFluxRain::prepareCalculations(unsigned int side) {
 			continue;
 		if (m_rainSides.empty() || m_rainSides.back() != side)
 			m_rainSides.push_back(side);
+		if (m_runningOffSides.size() <= side)
+			m_runningOffSides.resize(side + 1, 0);
 		requireCC(*bc, CC::CC_TEMPERATURE);
 		switch (bc->m_kind) {
 			case BC::BK_IMPOSEDFLUX :
@@ -133,6 +136,8 @@ void ModuleBCFluxRain::updateFlux(unsigned int side) {
 	double * fluxes = model.m_sideFluxQuantities[side];
 	fluxes[m_fluxRainIndex] = 0;
 	fluxes[m_fluxRainNormalIndex] = 0;
+	if (side < m_runningOffSides.size())
+		m_runningOffSides[side] = 0;
 	const BC * bc = activeBCParametrization(s, BC::BC_WIND_DRIVEN_RAIN);
 	if (bc == nullptr)
 		return;
@@ -156,6 +161,8 @@ void ModuleBCFluxRain::updateFlux(unsigned int side) {
 
 	const bool limited = simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING);
 	double gmax = 0;
+	// the water that fills the element to THETA_EFF within 1 s (the conductivity form's cap)
+	double cap = std::numeric_limits<double>::infinity();
 	if (!isWaterTight(material)) {
 		const double f = surfaceLiquidFraction(*bc);
 		const bool one = countsAsOne(f);
@@ -181,8 +188,8 @@ void ModuleBCFluxRain::updateFlux(unsigned int side) {
 			gmax = limited ? std::max(0.0, uptake) : uptake;
 		else {
 			const double g = one ? uptake : uptake / f;
-			gmax = std::min(limited ? std::max(0.0, g) : g,
-							thetaE * KOR::RHO_W * E.m_V / (s.m_area * FLUX_LIMITER_TIME_CONSTANT));
+			cap = thetaE * KOR::RHO_W * E.m_V / (s.m_area * FLUX_LIMITER_TIME_CONSTANT);
+			gmax = limited ? std::min(std::max(0.0, g), cap) : g;
 		}
 	}
 
@@ -201,15 +208,25 @@ void ModuleBCFluxRain::updateFlux(unsigned int side) {
 	else if (gmax <= 0)
 		ga = gmax;
 	else {
-		// without the limit the smaller of the two smoothly, gn (1 + (gn/gmax)^4)^(-1/4): within a
-		// factor of 2 of each other both count; Newton's iteration cannot settle on a surface
-		// whose uptake switches from the rain's to its pressure's within a tenth of a pascal
-		const double r = gn / gmax;
-		const double r2 = r * r;
-		ga = gn / std::sqrt(std::sqrt(1 + r2 * r2));
+		// without the limit the smaller of the rain and what the element's pressure lets in,
+		// smoothly; the cap is no such limit of the pressure: it bounds the result (on a dry
+		// surface, where the pressure lets in far more than the rain, it cut the rain by the
+		// smooth minimum's 2^(-1/4) at equality)
+		ga = std::min(smoothUptake(gn, gmax), cap);
 	}
 	fluxes[m_fluxRainIndex] = upper ? -ga : ga;
 	fluxes[m_fluxRainNormalIndex] = upper ? -gn : gn;
+	// (each side is evaluated by one thread)
+	if (!limited && side < m_runningOffSides.size())
+		m_runningOffSides[side] = runsOff(gn, ga);
+}
+
+
+double ModuleBCFluxRain::smoothUptake(double rain, double limit) {
+	// rain (1 + (rain/limit)^4)^(-1/4)
+	const double r = rain / limit;
+	const double r2 = r * r;
+	return rain / std::sqrt(std::sqrt(1 + r2 * r2));
 }
 
 
@@ -218,8 +235,23 @@ bool ModuleBCFluxRain::hasSideLocalFluxes() const {
 }
 
 
+bool ModuleBCFluxRain::runsOff(double gn, double ga) {
+	return gn > 0 && ga < PRESSURE_BOUND_UPTAKE * gn;
+}
+
+
 bool ModuleBCFluxRain::needStepCompleted(double /*t*/) const {
-	return !m_rainSides.empty() && !simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING);
+	if (m_rainSides.empty() || simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING))
+		return false;
+	// a surface let rain run off at the last accepted state or the one before (whether it still
+	// does decides the Jacobians), or at the last evaluation of this step (the Newton iteration's
+	// last iterate, close to the accepted state): else no surface lets it run off now either
+	if (m_runningOff || m_freshJacobian)
+		return true;
+	for (unsigned int side : m_rainSides)
+		if (side < m_runningOffSides.size() && m_runningOffSides[side] != 0)
+			return true;
+	return false;
 }
 
 
@@ -233,7 +265,7 @@ void ModuleBCFluxRain::stepCompleted(double /*t*/) {
 		const double * fluxes = model.m_sideFluxQuantities[side];
 		const double sign = s.m_leftElement != nullptr ? -1 : 1;
 		const double gn = sign * fluxes[m_fluxRainNormalIndex];
-		runningOff = runningOff || (gn > 0 && sign * fluxes[m_fluxRainIndex] < PRESSURE_BOUND_UPTAKE * gn);
+		runningOff = runningOff || runsOff(gn, sign * fluxes[m_fluxRainIndex]);
 	}
 	m_freshJacobian = runningOff || m_runningOff;
 	m_runningOff = runningOff;

@@ -15,7 +15,7 @@ namespace HYGRION_MODEL {
 	from a saturated surface through the outer half of the element, 2 (Psi(THETA_EFF) -
 	Psi(theta_l)) / Delta with the Kirchhoff potential Psi (divided by a SurfaceLiquidFraction
 	above 1; without the Kirchhoff flag also by the water that fills the element to THETA_EFF
-	within 1 s), and
+	within 1 s, a bound of the uptake itself without "PreventOverfilling"), and
 	with "PreventOverfilling" ramped down to 0 at THETA_EFF. Without it the element's potential
 	is that of its saturation line where its pressure lies on it (SaturationLine), so that the
 	uptake falls with the pressure to 0 at saturation, and above saturation the limit is
@@ -36,10 +36,21 @@ public:
 	void computedQuantities(std::set<ModelQuantity> & quantities) const override;
 	void resolveQuantityIndices() override;
 	void updateFlux(unsigned int side) override;
+	/*! Without "PreventOverfilling" the uptake of the rain (kg/m2s, positive) where the
+		element's pressure lets in at most 'limit' (positive): the smaller of the two smoothly,
+		both counting within a factor of 2 of each other, 2^(-1/4) of either where they are equal.
+		Newton's iteration cannot settle on a surface whose uptake switches from the rain's to its
+		pressure's within a tenth of a pascal.
+	*/
+	static double smoothUptake(double rain, double limit);
+	/*! Rain gn (kg/m2s) runs off a surface that takes up ga of it: it takes up less than 98 %. */
+	static bool runsOff(double gn, double ga);
 	/*! true: the boundary element's states, the climate and the rain load of the interface. */
 	bool hasSideLocalFluxes() const override;
-	/*! Without "PreventOverfilling", on a wall with rain: after every step the module notes
-		whether some surface takes up less than the rain that falls on it.
+	/*! Without "PreventOverfilling", on a wall with rain: after a step at which some surface
+		took up less than the rain that fell on it (at the last evaluation of the step or at one
+		of the two accepted states before) the module notes whether some surface still does.
+		Steps of dry hours and of surfaces that take up all the rain cost no evaluation.
 	*/
 	bool needStepCompleted(double t) const override;
 	/*! Notes, at the accepted state, whether some surface lets rain run off (or presses water
@@ -60,6 +71,10 @@ public:
 	unsigned int	m_fluxRainNormalIndex = 0;
 	/*! The boundary sides whose interface has a rain condition (prepareCalculations()). */
 	std::vector<unsigned int>	m_rainSides;
+	/*! By side index: the side let rain run off at the module's last evaluation of it (written
+		by the thread that evaluates the side; sides of rain conditions only).
+	*/
+	std::vector<char>			m_runningOffSides;
 	/*! Some surface let rain run off at the last accepted state. */
 	bool			m_runningOff = false;
 	/*! ... or at the one before. */

@@ -12,13 +12,19 @@ namespace HYGRION_MODEL {
 
 SaturationLine::SaturationLine(const MM::Material & material) {
 	const MM::MoistureStorage & storage = material.m_moistureStorage;
-	m_thetaEff = storage.m_thetaEff;
+	const double thetaEff = storage.m_thetaEff;
 	// the narrowest multiple of WIDTH at whose start the storage function rises at most twice
-	// as steeply as the line (its slope by a backward difference), else the least steep of them
+	// as steeply as the line (its slope by a backward difference), else the least steep of them;
+	// only widths that leave the line in the wetter half of the contents, so that the states
+	// below it (the hygroscopic range) stay the storage function's: a material whose THETA_EFF
+	// leaves no room for WIDTH has no line
 	double leastRatio = std::numeric_limits<double>::infinity();
+	double lineWidth = 0;
 	for (unsigned int k = 1; k <= MAX_WIDTHS; ++k) {
 		const double width = k * WIDTH;
-		const double start = m_thetaEff - width;
+		if (!(width <= 0.5 * thetaEff))
+			break;
+		const double start = thetaEff - width;
 		const double pl = storage.pl_Thetal(start, KOR::T_DEFAULT, -1);
 		const double h = 1e-3 * WIDTH;
 		const double slope = (pl - storage.pl_Thetal(start - h, KOR::T_DEFAULT, -1)) / h;
@@ -26,10 +32,14 @@ SaturationLine::SaturationLine(const MM::Material & material) {
 		if (!(ratio < leastRatio))
 			continue;
 		leastRatio = ratio;
-		m_width = width;
+		lineWidth = width;
 		if (ratio <= 2)
 			break;
 	}
+	if (lineWidth == 0)
+		return;
+	m_thetaEff = thetaEff;
+	m_width = lineWidth;
 	const double theta = m_thetaEff - m_width;
 	m_pl = storage.pl_Thetal(theta, KOR::T_DEFAULT, -1);
 	const KOR::Parameter & thetaPor = material.m_paraStorage[MM::Material::THETA_POR];

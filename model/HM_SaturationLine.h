@@ -43,6 +43,10 @@ namespace HYGRION_MODEL {
 	potential and conductivity of the direction's transport functions, turned into the grid axes
 	by the element's direction matrix.
 
+	The line lies in the wetter half of the material's contents (at most half THETA_EFF wide), so
+	that the states below it, the hygroscopic range, stay the storage function's; a material with
+	THETA_EFF below 2 WIDTH has no line.
+
 	The line is a constant of the material: the model makes it once per material at its set-up
 	(ModelImpl::saturationLine()). Out of line (its own translation unit), so that the
 	evaluations of the states with the limit on stay as they are.
@@ -87,7 +91,10 @@ struct SaturationLine {
 	double	m_thetaEff = std::numeric_limits<double>::infinity();
 	/*! The line's width below THETA_EFF (m3/m3). */
 	double	m_width = WIDTH;
-	double	m_pl = 0;
+	/*! The storage function's pressure at the line's start (infinite without a line: no
+		pressure lies on it).
+	*/
+	double	m_pl = std::numeric_limits<double>::infinity();
 	double	m_psi = 0;
 	double	m_kl = 0;
 	/*! The pressure (Pa) on the line at THETA_POR: 0 where THETA_POR is not above THETA_EFF

@@ -5,9 +5,12 @@
 
 #include <HYGRION_KeywordList.h>
 
+#include <MM_Utils.h>
+
 #include <HM_ModelImpl.h>
 
 #include "GridTestHelpers.h"
+#include "HygrothermalWallProject.h"
 #include "ModelTestHelpers.h"
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
@@ -247,4 +250,76 @@ TEST_F(MaterialsTest, FilesThatCannotBeRead) {
 	m_model.m_project.m_materials.m_materialReferences[0].m_filename = KOR::Path("${Project Directory}/Broken_3.m6");
 	const test::Caught broken = test::catchKOR([&] { m_model.setupMaterials(); });
 	EXPECT_EQ(broken.what, "Error reading material from file '" + m_dir + "/Broken_3.m6'.");
+}
+
+
+// Retention tables near saturation that the solver follows only at a cost are warned at the
+// set-up, with or without PreventOverfilling, naming the material's file and the value; the
+// material check (of the material editor and the project check) notes the same.
+TEST_F(MaterialsTest, RetentionTablesTheSolverFollowsOnlyAtACost) {
+	flag(HYGRION::Init::SF_USE_STRICT_MATERIAL_CHECKS, false);
+	const struct {
+		const char *	name;
+		const char *	pC;
+		const char *	contents;		///< THETA_EFF 0.28
+		const char *	named;			///< in the message; empty: no finding
+	} cases[] = {
+		{"THETA_EFF above the table", "0 2 4 6 8 10 12", "0.279 0.25 0.15 0.03 0.005 0.001 0",
+		 "THETA_EFF 0.28 m3/m3 lies 0.001 m3/m3 above the wettest content of Theta_l(pC)_de (0.279 m3/m3)"},
+		{"flat inside", "0 2 4 5 6 8 10 12", "0.28 0.25 0.15 0.15 0.03 0.005 0.001 0",
+		 "holds the content 0.15 m3/m3 from pC 4 to pC 5"},
+		{"knee right below THETA_EFF", "0 3 4 6 8 10 12", "0.28 0.279995 0.15 0.03 0.005 0.001 0",
+		 "has a knee 5e-06 m3/m3 below its wettest content, at pC 3"},
+		{"knee 2e-5 below", "0 3 4 6 8 10 12", "0.28 0.27998 0.15 0.03 0.005 0.001 0", ""},
+		// smooth to saturation: the content falls as fast below 5e-6 as beyond (5e-6 per pC)
+		{"smooth to saturation", "0 1 2 4 6 8 10 12", "0.28 0.279995 0.27999 0.15 0.03 0.005 0.001 0", ""},
+		// the wettest content held up to the air entry, and the dry end held at 0
+		{"air entry", "0 3 4 6 8 10 12 14", "0.28 0.28 0.15 0.03 0.005 0.001 0 0", ""},
+		{"the test brick", "0 2 4 6 8 10 12", "0.28 0.25 0.15 0.03 0.005 0.001 0", ""},
+	};
+	for (bool limited : {false, true}) {
+		SCOPED_TRACE(limited ? "PreventOverfilling on" : "PreventOverfilling off");
+		flag(HYGRION::Init::SF_PREVENT_OVERFILLING, limited);
+		for (const auto & c : cases) {
+			SCOPED_TRACE(c.name);
+			m_model.m_materials.clear();
+			m_model.m_project.m_materials.m_materialReferences.clear();
+			test::HygroMaterial m;
+			m.storage = test::materialFunction("Theta_l(pC)_de", c.pC, c.contents);
+			writeFile("Table_4.m6", test::hygroMaterialText(m));
+			HYGRION::MaterialReference reference;
+			reference.m_displayName = "Table";
+			reference.m_filename = KOR::Path("${Project Directory}/Table_4.m6");
+			m_model.m_project.m_materials.m_materialReferences.push_back(reference);
+			const std::string file = m_dir + "/Table_4.m6";
+
+			test::MessageCapture capture;
+			const test::Caught caught = test::catchKOR([&] { m_model.setupMaterials(); });
+			EXPECT_EQ(caught.what, "<no exception>");
+			std::string warnings;
+			for (const test::MessageCapture::Entry & e : capture.m_entries)
+				if (e.type == KOR::MSG_WARNING && e.functionId == MATERIALS_ID)
+					warnings += e.text;
+			if (*c.named != 0) {
+				EXPECT_NE(warnings.find("Material 'Brick', file '" + file + "': "), std::string::npos) << warnings;
+				EXPECT_NE(warnings.find(c.named), std::string::npos) << warnings;
+			}
+			else {
+				EXPECT_EQ(warnings.find("Theta_l(pC)_de"), std::string::npos) << warnings;
+			}
+
+			// the material check: the same text as a note
+			MM::Material material;
+			material.read(KOR::Path(file));
+			unsigned int found = 0;
+			for (const MM::ErrorOrWarning & r : MM::checkMaterial(material, false))
+				if (r.m_message.find(*c.named != 0 ? c.named : "Theta_l(pC)_de has") != std::string::npos) {
+					++found;
+					EXPECT_FALSE(r.m_isError) << r.m_message;
+					EXPECT_TRUE(r.m_isWarning) << r.m_message;
+					EXPECT_EQ(r.m_item, MM::FPT_THETA_L_PC);
+				}
+			EXPECT_EQ(found, *c.named != 0 ? 1u : 0u);
+		}
+	}
 }

@@ -9,6 +9,8 @@
 #include <KOR_MessageHandlerRegistry.h>
 
 #include <HYGRION_ArgParser.h>
+#include <HYGRION_BoundaryCond.h>
+#include <HYGRION_Interface.h>
 #include <HYGRION_Interval.h>
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_SolverSettings.h>
@@ -23,6 +25,7 @@
 #include "TestMessageCapture.h"
 
 using HYGRION::SolverSettings;
+typedef HYGRION::BoundaryCond BC;
 using HYGRION_MODEL::ModelImpl;
 
 namespace {
@@ -370,11 +373,15 @@ TEST(SolverSettingsStep, SimulationInterval) {
 
 
 TEST(SolverSettingsStep, ConvergenceCoefficientDefaults) {
-	// f = 1e-6 / RelTol, at most 0.1; 1e-6 / 1e-5 lies just below 0.1 in double arithmetic
+	// f = 1e-6 / RelTol, at most 0.1 (without PreventOverfilling, with rain at a surface, at most
+	// 0.01); 1e-6 / 1e-5 lies just below 0.1 in double arithmetic
 	const struct {
 		double			relTol;
 		double			coefficient;
 		const char *	message;
+		bool			preventOverfilling = true;
+		int				bcType = -1;	///< a boundary condition of this type; -1: none
+		bool			outdoors = false;	///< an engineering interface outdoors
 	} CASES[] = {
 		{1e-5, 1e-6 / 1e-5,
 		 "Automatically setting NonLinSolverConvCoeff to 0.1, so that product of reltol and factor is 1e-6.\n"},
@@ -383,6 +390,17 @@ TEST(SolverSettingsStep, ConvergenceCoefficientDefaults) {
 		{1e-6, 0.1, "Automatically setting NonLinSolverConvCoeff to 0.1\n"},
 		{1e-3, 0.001,
 		 "Automatically setting NonLinSolverConvCoeff to 0.001, so that product of reltol and factor is 1e-6.\n"},
+		{1e-5, 0.01, "Automatically setting NonLinSolverConvCoeff to 0.01\n", false, BC::BC_WIND_DRIVEN_RAIN},
+		{1e-6, 0.01, "Automatically setting NonLinSolverConvCoeff to 0.01\n", false, BC::BC_WATER_CONTACT},
+		{1e-3, 0.001,
+		 "Automatically setting NonLinSolverConvCoeff to 0.001, so that product of reltol and factor is 1e-6.\n",
+		 false, BC::BC_WIND_DRIVEN_RAIN},
+		// without water at a surface no element crosses onto its saturation line; with the limit
+		// there is none
+		{1e-6, 0.1, "Automatically setting NonLinSolverConvCoeff to 0.1\n", false, BC::BC_VAPOR_DIFFUSION},
+		{1e-6, 0.1, "Automatically setting NonLinSolverConvCoeff to 0.1\n", true, BC::BC_WIND_DRIVEN_RAIN},
+		// an engineering interface outdoors brings its rain with the definitions
+		{1e-5, 0.01, "Automatically setting NonLinSolverConvCoeff to 0.01\n", false, -1, true},
 	};
 	for (const auto & c : CASES) {
 		Args args({});
@@ -390,6 +408,16 @@ TEST(SolverSettingsStep, ConvergenceCoefficientDefaults) {
 		SolverSettings & s = model.m_project.m_init.m_solverSettings;
 		s.m_para[SolverSettings::P_REL_TOL].value = c.relTol;
 		s.m_para[SolverSettings::P_ITERATIVE_SOLVER_CONV_COEFF].clear();
+		model.m_project.m_init.m_flag[HYGRION::Init::SF_PREVENT_OVERFILLING].setOrClear("PreventOverfilling",
+																					   c.preventOverfilling);
+		if (c.bcType >= 0) {
+			model.m_project.m_conditions.m_bcList.emplace_back();
+			model.m_project.m_conditions.m_bcList.back().m_type = static_cast<BC::condition_t>(c.bcType);
+		}
+		if (c.outdoors) {
+			model.m_project.m_conditions.m_interfaceList.emplace_back();
+			model.m_project.m_conditions.m_interfaceList.back().m_type = HYGRION::Interface::IT_ENGINEERING_OUTDOOR;
+		}
 		test::IndentCapture capture;
 		model.setupSolverParameter(args.m_parser);
 

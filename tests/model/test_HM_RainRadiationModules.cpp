@@ -23,6 +23,7 @@
 #include <HM_AbstractModuleSource.h>
 #include <HM_Model.h>
 #include <HM_ModelImpl.h>
+#include <HM_ModuleBCFluxRain.h>
 #include <HM_ModuleBCFluxRainEnthalpy.h>
 #include <HM_ModuleHelpers.h>
 #include <HM_Quantities.h>
@@ -362,6 +363,12 @@ TEST_F(RainRadiationModulesTest, RainAbsorptionLimits) {
 			double ga;
 			if (limited || gmax <= 0)
 				ga = std::min(c.gn, gmax);
+			else if (c.share > 1) {
+				// the cap bounds the smooth minimum of the rain and the uptake (here far above both)
+				const double g = uptake(c.thetaL);
+				ASSERT_GT(g, 100 * c.gn);
+				ga = std::min(c.gn / std::pow(1 + std::pow(c.gn / g, 4), 0.25), cap);
+			}
 			else
 				ga = c.gn / std::pow(1 + std::pow(c.gn / gmax, 4), 0.25);
 			if (c.share <= 1 && c.thetaL < 0.28 && c.gn > gmax) {
@@ -373,6 +380,81 @@ TEST_F(RainRadiationModulesTest, RainAbsorptionLimits) {
 	}
 	t.m_psi = psi;
 	t.buildLookups();
+}
+
+
+// Without the limit the uptake is the smaller of the rain and what the element's pressure lets
+// in, smoothly: never above either, each of them where the other is far larger, 2^(-1/4) of
+// both where they are equal, and rising with each.
+TEST(RainUptakeWithoutTheLimit, SmoothMinimumOfRainAndPressureLimit) {
+	using HYGRION_MODEL::ModuleBCFluxRain;
+	for (double rain : {1e-6, 1.57e-3, 1.0}) {
+		SCOPED_TRACE(rain);
+		double last = 0;
+		for (double ratio = 1e-4; ratio <= 1e4; ratio *= 1.5) {
+			const double limit = ratio * rain;
+			const double uptake = ModuleBCFluxRain::smoothUptake(rain, limit);
+			EXPECT_LE(uptake, std::min(rain, limit) * (1 + 1e-15)) << ratio;
+			EXPECT_GT(uptake, last) << ratio;
+			last = uptake;
+			// the other far: the smaller one within 1e-7
+			if (ratio >= 100) {
+				EXPECT_NEAR(uptake, rain, 1e-7 * rain) << ratio;
+			}
+			if (ratio <= 0.01) {
+				EXPECT_NEAR(uptake, limit, 1e-7 * limit) << ratio;
+			}
+			EXPECT_GE(ModuleBCFluxRain::smoothUptake(1.01 * rain, limit), uptake * (1 - 1e-15)) << ratio;
+		}
+		EXPECT_NEAR(ModuleBCFluxRain::smoothUptake(rain, rain), rain / std::sqrt(std::sqrt(2.0)), 1e-15 * rain);
+	}
+}
+
+
+// Without the limit the module looks at the accepted state (a full evaluation after the step)
+// only after steps at which rain ran off a surface and the two steps after: not in dry hours nor
+// while every surface takes up all the rain; never with the limit.
+TEST_F(RainRadiationModulesTest, StepHookOnlyWhileRainRunsOff) {
+	init(project());
+	HYGRION_MODEL::ModuleBCFluxRain * rain = dynamic_cast<HYGRION_MODEL::ModuleBCFluxRain *>(test::fluxModule("BCFluxRain"));
+	ASSERT_NE(rain, nullptr);
+	ASSERT_FALSE(rain->m_rainSides.empty());
+	test::state(6, Q::State::LiquidContent) = 0.1;
+	test::state(6, Q::State::LiquidPressure) = -1e5;
+	const HYGRION::Side & right = rightFace(6);
+	auto evaluate = [&](double gn) {
+		for (BC & b : ModelImpl::m_self->m_project.m_conditions.m_bcList)
+			if (b.m_type == BC::BC_WIND_DRIVEN_RAIN)
+				climate(b, CC::CC_RAIN_FLUX_NORMAL, gn);
+		for (unsigned int side : rain->m_rainSides) {
+			ModelImpl::m_self->updateSurfaceTemperatures(&side, 1);
+			rain->updateFlux(side);
+		}
+	};
+	setFlag(HYGRION::Init::SF_PREVENT_OVERFILLING, "PreventOverfilling", false);
+	// all of it taken up, no rain
+	for (double gn : {1e-9, 0.0}) {
+		evaluate(gn);
+		EXPECT_FALSE(rain->needStepCompleted(0)) << gn;
+	}
+	// running off (the element takes up less than the load 1), then all taken up again: the step
+	// at which it ran off and the two after it look at their accepted states
+	evaluate(1);
+	ASSERT_LT(-stored(right, Q::BCFlux::FluxRain), 0.98);
+	EXPECT_TRUE(rain->needStepCompleted(0));
+	rain->stepCompleted(0);
+	EXPECT_TRUE(rain->needsFreshJacobian());
+	evaluate(1e-9);
+	for (bool fresh : {true, false}) {
+		EXPECT_TRUE(rain->needStepCompleted(0));
+		rain->stepCompleted(0);
+		EXPECT_EQ(rain->needsFreshJacobian(), fresh);
+	}
+	EXPECT_FALSE(rain->needStepCompleted(0));
+	// with the limit never
+	setFlag(HYGRION::Init::SF_PREVENT_OVERFILLING, "PreventOverfilling", true);
+	evaluate(1);
+	EXPECT_FALSE(rain->needStepCompleted(0));
 }
 
 

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <KOR_Constants.h>
 #include <KOR_Path.h>
@@ -13,6 +15,7 @@
 
 #include <HM_SaturationLine.h>
 
+#include "HygrothermalWallProject.h"
 #include "TestHelpers.h"
 
 using HYGRION_MODEL::SaturationLine;
@@ -26,6 +29,50 @@ SaturationLine line() {
 	l.m_psi = 2e-6;
 	l.m_kl = 1e-9;
 	return l;
+}
+
+/*! Water content (m3/m3) and pC points of a retention table, from the dry end to saturation. */
+typedef std::vector<std::pair<double, double>> Table;
+
+std::string numbers(const Table & table, bool contents, bool reversed) {
+	std::string text;
+	for (std::size_t i = 0; i < table.size(); ++i) {
+		const std::pair<double, double> & p = table[reversed ? table.size() - 1 - i : i];
+		text += KOR::FormatString("%1 ").arg(contents ? p.first : p.second, 'g', 15).str();
+	}
+	return text;
+}
+
+/*! A material with the retention table (both directions, so that the pressure at a content
+	is -10^pC interpolated linearly in the content) saturated at the table's last content,
+	read and prepared.
+*/
+MM::Material tableMaterial(const test::TempDir & dir, const Table & table) {
+	test::HygroMaterial m;
+	const double thetaEff = table.back().first;
+	m.thetaEff = thetaEff;
+	m.thetaPor = thetaEff;
+	m.storage = test::materialFunction("Theta_l(pC)_de", numbers(table, false, true), numbers(table, true, true))
+				+ test::materialFunction("pC(Theta_l)_de", numbers(table, true, false), numbers(table, false, false));
+	m.transport = test::materialFunction("lgKl(Theta_l)", KOR::FormatString("0 %1 %2").arg(thetaEff / 2, 'g', 15)
+										 .arg(thetaEff, 'g', 15).str(), "-20 -12 -8");
+	std::string text = test::hygroMaterialText(m);
+	// the base parameters in full precision (the text helper writes six decimals)
+	const std::string eff = KOR::FormatString("%1 m3/m3").arg(thetaEff, 'g', 15).str();
+	for (const char * key : { "THETA_POR                = ", "THETA_EFF                = " }) {
+		const std::size_t at = text.find(key) + std::string(key).size();
+		text.replace(at, text.find('\n', at) - at, eff);
+	}
+	MM::Material material;
+	material.read(KOR::Path(dir.writeFile("Table_1.m6", text)));
+	material.prepareCalculation(true);
+	return material;
+}
+
+/*! The test brick's retention table scaled to THETA_EFF thetaEff. */
+Table scaledBrick(double thetaEff) {
+	const double s = thetaEff / 0.28;
+	return { {0, 12}, {0.001 * s, 10}, {0.005 * s, 8}, {0.03 * s, 6}, {0.15 * s, 4}, {0.25 * s, 2}, {thetaEff, 0} };
 }
 
 } // namespace
@@ -123,4 +170,126 @@ TEST(SaturationLine, StartsWhereTheStorageFunctionIsAtMostTwiceAsSteep) {
 		EXPECT_NEAR(l.psi(0), transport.Psi_Thetal(c.thetaEff), 1e-9 * std::fabs(l.m_psi));
 	}
 	MM::Material::m_useStrictConsistencyChecking = strict;
+}
+
+
+// However small THETA_EFF, the states below saturation are the storage function's: the line
+// starts above 0, in the wetter half of the contents, and a material without room for the
+// narrowest width has none. The oracle: the pressure a content was taken at.
+TEST(SaturationLine, StatesBelowSaturationAreTheStorageFunctions) {
+	const double w = SaturationLine::WIDTH;
+	const struct {
+		double	thetaEff;
+		double	width;		// 0: no line
+	} cases[] = {
+		// near a small THETA_EFF the brick's table is steep: 1e-5 below 4e-5, 5e-5 and 6e-5 the
+		// storage function rises 3.2, 2.6 and 2.2 times as steeply as the line (pC 4 to 2 over
+		// 0.36 of the contents), deeper more so; the least steep width that fits is the
+		// narrowest
+		{ 1e-6, 0 }, { 1e-5, 0 }, { 1.99e-5, 0 }, { 4e-5, w }, { 5e-5, w }, { 6e-5, w }, { 0.3, w },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.thetaEff);
+		test::TempDir dir;
+		const MM::Material material = tableMaterial(dir, scaledBrick(c.thetaEff));
+		const MM::MoistureStorage & storage = material.m_moistureStorage;
+		ASSERT_EQ(storage.m_thetaEff, c.thetaEff);
+		const SaturationLine l(material);
+		if (c.width == 0) {
+			EXPECT_EQ(l.m_thetaEff, SaturationLine().m_thetaEff);
+			EXPECT_EQ(l.m_pl, SaturationLine().m_pl);
+		}
+		else {
+			EXPECT_EQ(l.m_thetaEff, c.thetaEff);
+			EXPECT_DOUBLE_EQ(l.m_width, c.width);
+			EXPECT_GE(l.m_thetaEff - l.m_width, c.thetaEff / 2);
+			EXPECT_LT(l.m_pl, 0);
+		}
+		// the hygroscopic and capillary range up to -1 kPa (pC 3, 0.71 of THETA_EFF)
+		for (double pl : { -1e8, -1e7, -1e6, -1e5, -1e4, -3e3, -1e3 }) {
+			SCOPED_TRACE(pl);
+			const double theta = storage.Thetal_pl(pl, KOR::T_DEFAULT);
+			ASSERT_GT(theta, 0);
+			ASSERT_LT(theta, c.thetaEff);
+			EXPECT_NEAR(l.liquidPressure(theta, storage.pl_Thetal(theta, KOR::T_DEFAULT, -1)), pl, 1e-6 * -pl);
+			double psi = 5e-6, kl = 7e-10;
+			l.potential(theta, pl, pl, false, psi, kl);
+			l.potential(theta, pl, pl, true, psi, kl);
+			EXPECT_EQ(psi, 5e-6);
+			EXPECT_EQ(kl, 7e-10);
+		}
+		// without a line nothing lies on it, above saturation neither
+		if (c.width == 0) {
+			EXPECT_EQ(l.liquidPressure(1.5 * c.thetaEff, 50), 50);
+			double psi = 5e-6, kl = 7e-10;
+			l.potential(1.5 * c.thetaEff, 50, 50, true, psi, kl);
+			EXPECT_EQ(psi, 5e-6);
+			EXPECT_EQ(kl, 7e-10);
+			EXPECT_EQ(l.psiAt(50, 1.5 * c.thetaEff, material.m_moistureTransport[MM::MD_U]),
+					  material.m_moistureTransport[MM::MD_U].Psi_Thetal(1.5 * c.thetaEff));
+		}
+	}
+}
+
+
+// The width search on tables whose pC falls linearly with the content in each interval: there
+// the pressure -10^pC rises ln(10) |dpC/dtheta| |pl| per m3/m3, and a line of width w from it
+// |pl| / w, so the ratio of the two slopes is ln(10) |dpC/dtheta| w, known in closed form.
+TEST(SaturationLine, WidthFromTheSlopesOfTheTable) {
+	const double w = SaturationLine::WIDTH;
+	const double e = 0.3;
+	const struct {
+		const char *	name;
+		Table			table;
+		double			width;
+	} cases[] = {
+		// the knee 1.5e-5 below saturation (pC 3 to 0: ratio 4.6 at 1e-5), flat below it (pC 5
+		// to 3 over 9.85e-4: ratio 0.094 at 2e-5)
+		{ "knee", { {0, 12}, {0.1, 7}, {e - 1e-3, 5}, {e - 1.5e-5, 3}, {e, 0} }, 2 * w },
+		// the same knee on a steep interval (pC 6 to 3 over 4.5e-5: ratios 3.1, 4.6, 6.1 from
+		// 2e-5 on): no width qualifies, the least steep is 2e-5
+		{ "steep", { {0, 12}, {0.1, 7}, {e - 6e-5, 6}, {e - 1.5e-5, 3}, {e, 0} }, 2 * w },
+		// smooth (pC 2 to 0 over 0.05: ratio 0.0009)
+		{ "smooth", { {0, 12}, {0.1, 7}, {0.25, 2}, {e, 0} }, w },
+		// a knee 4.5e-5 below saturation under a steep last interval (ratio 2.05 at 1e-5, 4.1 at
+		// 2e-5...), flat below (ratio 0.012 at 5e-5)
+		{ "deep knee", { {0, 12}, {0.1, 7}, {e - 1e-2, 5}, {e - 4.5e-5, 4}, {e, 0} }, 5 * w },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		// the search in closed form: the narrowest width whose ratio is at most 2, else the least
+		const Table & t = c.table;
+		auto ratio = [&](double width) {
+			const double start = e - width;
+			std::size_t i = 1;
+			while (t[i].first < start)
+				++i;
+			// the interval below the start (its slope is taken by a backward difference)
+			const double dpC = (t[i - 1].second - t[i].second) / (t[i].first - t[i - 1].first);
+			return std::log(10.0) * dpC * width;
+		};
+		double expected = 0, least = 1e300;
+		for (unsigned int k = 1; k <= SaturationLine::MAX_WIDTHS; ++k) {
+			const double r = ratio(k * w);
+			if (r < least) {
+				least = r;
+				expected = k * w;
+			}
+			if (r <= 2)
+				break;
+		}
+		EXPECT_DOUBLE_EQ(expected, c.width);
+		test::TempDir dir;
+		const MM::Material material = tableMaterial(dir, t);
+		const SaturationLine l(material);
+		EXPECT_DOUBLE_EQ(l.m_width, c.width);
+		// the line from the table's pressure at its start
+		const double start = e - l.m_width;
+		std::size_t i = 1;
+		while (t[i].first < start)
+			++i;
+		const double pC = t[i - 1].second + (t[i].second - t[i - 1].second) * (start - t[i - 1].first)
+											/ (t[i].first - t[i - 1].first);
+		EXPECT_NEAR(l.m_pl, -std::pow(10.0, pC), 1e-9 * std::pow(10.0, pC));
+	}
 }

@@ -109,6 +109,8 @@ struct Case {
 	double				head = 0;
 	/*! Above 0: rain of this load (kg/m2s, at 20 C) instead of the water. */
 	double				rain = 0;
+	/*! UseKirchhoffPotential. */
+	bool				kirchhoff = true;
 };
 
 
@@ -230,7 +232,8 @@ test::HeatProject columnProject(const Case & c, unsigned int & n) {
 	p.m_lambdaSelection = "LambdaMoistureDependent";
 	p.m_extraSimulationParameters = test::defaultRelativeHumidity(50)
 									+ test::simulationFlag("UseStrictMaterialChecks", false)
-									+ test::simulationFlag("PreventOverfilling", c.preventOverfilling);
+									+ test::simulationFlag("PreventOverfilling", c.preventOverfilling)
+									+ (c.kirchhoff ? std::string() : test::simulationFlag("UseKirchhoffPotential", false));
 	p.m_materials = test::materialReference("M", "${Project Directory}/M_1.m6");
 	p.m_xSteps = steps;
 	if (c.rows > 1)
@@ -657,6 +660,34 @@ TEST_P(RainOntoAClosedColumn, RunsOffOnceFullWithoutTheLimitAsWithIt) {
 INSTANTIATE_TEST_SUITE_P(Rain, RainOntoAClosedColumn, ::testing::Values(
 	RainColumn{&CALCIUM_SILICATE, 1e-5, 5e-4}, RainColumn{&CALCIUM_SILICATE, 1e-4, 5e-4},
 	RainColumn{&MASONRY, 1e-5, 1e-4}, RainColumn{&MASONRY, 1e-4, 1e-4}), rainColumnName);
+
+
+// Rain onto a dry masonry surface of 0.01 mm without the Kirchhoff potential and without the
+// limit: the surface takes up the rain as it does with the limit, within 0.5 % of the rain that
+// fell. The water that fills the surface element within 1 s (0.157 1000 1e-5 = 1.57 kg/m2s)
+// equals the heavier load; as a limit within the smooth minimum it once cut the first hour's
+// uptake by 16 %.
+TEST(RainOntoADrySurfaceWithoutTheKirchhoffPotential, TakesUpTheRainThatFalls) {
+	const struct {
+		double	rain, hours;
+	} cases[] = { {1.57e-3, 1}, {1e-3, 2} };
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.rain);
+		test::TempDir dir;
+		ColumnRun run;
+		Case column{&MASONRY, 1e-5, c.hours, false, 0.05};
+		column.rain = c.rain;
+		column.kirchhoff = false;
+		ASSERT_NO_FATAL_FAILURE(solveColumn(column, dir, run));
+		const std::size_t end = run.load.values.size() - 1;
+		const double fell = run.load.values[end][0] - run.load.values[0][0];
+		const double takenUp = run.inflow.values[end][0] - run.inflow.values[0][0];
+		EXPECT_NEAR(fell, c.rain * 3600 * c.hours, 1e-6 * fell);
+		EXPECT_NEAR(takenUp, fell, 5e-3 * fell) << "took up " << takenUp << " kg/m2 of " << fell << " kg/m2";
+		EXPECT_NEAR(run.held(end), takenUp, 1e-3 * takenUp);
+		expectAtMostSaturated(MASONRY, run);
+	}
+}
 
 
 // Water under a positive pressure head (0.5 m) without the limit: the surface element and the

@@ -7,7 +7,7 @@
 // milliseconds for hours of rain) or gave up.
 //
 // Independent of the solver: the water the wall holds at the end equals what entered through its
-// two surfaces (the time integrals of the reported surface fluxes) within 1e-3 of what entered
+// two surfaces (the time integrals of the reported surface fluxes) within 5e-4 of what entered
 // outside, and no element holds more than its material's saturation (157 kg/m3 in the masonry,
 // 209 kg/m3 in the finishing).
 
@@ -60,7 +60,7 @@ void copyFixture(const std::string & folder) {
 
 /*! The outputs of a run of the fixture in 'folder' on a grid of 'elements': a row every hour to
 	the end of its 120 h, every element at or below its material's saturation times (1 +
-	'margin'), and the water held at the end what entered through the two surfaces within 1e-3
+	'margin'), and the water held at the end what entered through the two surfaces within 5e-4
 	of what entered outside.
 */
 void expectWholeRunWithinSaturation(const std::string & folder, unsigned int elements, double margin) {
@@ -103,7 +103,12 @@ void expectWholeRunWithinSaturation(const std::string & folder, unsigned int ele
 	const double enteredOutside = outside.values.back()[0] - outside.values.front()[0];
 	const double enteredInside = inside.values.back()[0] - inside.values.front()[0];
 	EXPECT_GT(enteredOutside, 15) << "the showers wet the wall";
-	EXPECT_NEAR(held, enteredOutside + enteredInside, 1e-3 * enteredOutside)
+	// (in the test report: the balance's error in percent of what entered outside)
+	std::ostringstream balance;
+	balance.precision(4);
+	balance << 100 * (held - enteredOutside - enteredInside) / enteredOutside;
+	::testing::Test::RecordProperty("BalancePercent", balance.str());
+	EXPECT_NEAR(held, enteredOutside + enteredInside, 5e-4 * enteredOutside)
 		<< "held " << held << " kg/m2, entered " << enteredOutside << " outside and " << enteredInside << " inside";
 }
 
@@ -147,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Grids, HamstadBM4Rain, ::testing::ValuesIn(GRIDS), grid
 // a constant 10 C, and the interior vapour pressure ramps an hour earlier. On the grid of at most
 // 0.2 mm at borders and surfaces and 1 mm anywhere the finishing beside the wet masonry sits at
 // saturation, where the storage functions are flat: the run once gave up there after 66.8 h.
-// It runs to its end, no element above saturation (within 1e-9) and its balance within 0.1 %.
+// It runs to its end, no element above saturation (within 1e-9) and its balance within 0.05 %.
 namespace {
 
 /*! The finishing's lgKl(Theta_l) rewritten from ln Kl = sum a_i (w - 120)^i (w in kg/m3), at most -7. */
@@ -264,7 +269,7 @@ TEST(HamstadBM4RainWithoutTheLimit, RunsToItsEndOnTheRecommendedGrid) {
 // solution; on the finest grid an element of the fixture's masonry, 26 mm into the wall, sat
 // where a saturation line 1e-5 wide left the storage function with a fifth of the function's
 // slope, swung across that kink at every Newton iteration and held the steps at 1 ms from
-// 66.95 h on for minutes (the line now starts where the function is less steep). Each runs to the end of its 120 h, its balance within 0.1 %, no element above
+// 66.95 h on for minutes (the line now starts where the function is less steep). Each runs to the end of its 120 h, its balance within 0.05 %, no element above
 // saturation by more than 1e-6, at the hourly profiles nor between them (the largest water
 // content of each layer over all steps).
 namespace {
