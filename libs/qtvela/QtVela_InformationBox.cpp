@@ -62,6 +62,9 @@ private:
 
 QMessageBox * showInformationBox(const QWidget * widget, const QString & title, const QString & text) {
 	QWidget * window = widget != nullptr ? widget->window() : nullptr;
+	// asked from within a box of its own (F1 in an open help box): the box's window is meant
+	while (window != nullptr && qobject_cast<QMessageBox *>(window) != nullptr && window->parentWidget() != nullptr)
+		window = window->parentWidget()->window();
 	if (QMessageBox * shown = openBox(window, title, text)) {
 		// asked again (a second click on the same help button): the open box comes to the front
 		shown->raise();

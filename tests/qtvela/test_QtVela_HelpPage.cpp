@@ -262,6 +262,9 @@ TEST(QtVelaHelpPage, OneBoxPerPage) {
 	ClickWindow b;
 	QMessageBox * overA = QtVela::showInformationBox(&a, "Title", "Text");
 	EXPECT_EQ(QtVela::showInformationBox(a.m_button, "Title", "Text"), overA);
+	// F1 in the open box itself asks for the box over its window, not for one over the box
+	EXPECT_EQ(QtVela::showInformationBox(overA, "Title", "Text"), overA);
+	EXPECT_EQ(QtVela::showInformationBox(overA->findChild<QPushButton *>(), "Title", "Text"), overA);
 	QMessageBox * overB = QtVela::showInformationBox(&b, "Title", "Text");
 	EXPECT_NE(overB, overA);
 	EXPECT_EQ(overB->parentWidget(), &b);
