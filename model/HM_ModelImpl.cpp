@@ -94,11 +94,16 @@ void ModelImpl::init(const HYGRION::ArgParser & args, const std::function<void(H
 							 KOR::MSG_PROGRESS, FUNC_ID, 2);
 	}
 
-	// 5. quantity definitions
-	const KOR::Path quantityFile = m_dirs.m_projectDir / "quantities.txt";
-	readQuantityDefinitions(quantityFile.isFile() ? &quantityFile : nullptr);
+	// 5. and 6. quantity definitions and the set-up
+	setupFromProject(args);
+}
 
-	// 6. the set-up
+
+void ModelImpl::setupFromProject(const HYGRION::ArgParser & args) {
+	// without a project folder there is no file of its own (a relative name would be the
+	// working folder's)
+	const KOR::Path quantityFile = m_dirs.m_projectDir / "quantities.txt";
+	readQuantityDefinitions(m_dirs.m_projectDir.isValid() && quantityFile.isFile() ? &quantityFile : nullptr);
 	setupCalculation(args);
 }
 

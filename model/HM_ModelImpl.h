@@ -308,6 +308,11 @@ public:
 		("[ModelImpl::setupCalculation]"); the steps after it are not run.
 	*/
 	void setupCalculation(const HYGRION::ArgParser & args);
+	/*! The set-up once the project is read: the quantity definitions (the built-in ones, then
+		the project folder's "quantities.txt" when there is one), then setupCalculation(). Shared
+		by init() and the check's trial of the whole set-up (wholeSetupRefusal()).
+	*/
+	void setupFromProject(const HYGRION::ArgParser & args);
 
 	/*! The names of all quantities the project's module set can compute
 		(HM_ModelImpl_Quantities.cpp). Works on a temporary model and restores m_self, also when

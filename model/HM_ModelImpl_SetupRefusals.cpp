@@ -289,10 +289,7 @@ std::vector<HYGRION::ParameterRefusal> ModelImpl::wholeSetupRefusal(const HYGRIO
 
 		// as init() and Model::init() do it, then the framework's start of a run that stops
 		// after the integrator's initialisation
-		const KOR::Path quantityFile = model->m_dirs.m_projectDir / "quantities.txt";
-		model->readQuantityDefinitions(model->m_dirs.m_projectDir.isValid() && quantityFile.isFile() ? &quantityFile
-																									: nullptr);
-		model->setupCalculation(HYGRION::ArgParser());
+		model->setupFromProject(HYGRION::ArgParser());
 		model->lesInterface();
 		model->integratorInterface();
 		STEPRA::SolverControlFramework framework(model.get());
