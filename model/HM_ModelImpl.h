@@ -598,8 +598,7 @@ public:
 	*/
 	int updateStates(bool timeChanged, const double * states, unsigned int begin, unsigned int end);
 	/*! The fluxes of the sides m_ownedSides[first, last) and their sums per equation; ends with a
-		barrier. With 'keepUnchanged' only the sides with an updated element, marked in
-		m_sideUpdated.
+		barrier. With 'keepUnchanged' only the sides with an updated element.
 	*/
 	void updateFluxes(unsigned int first, unsigned int last, bool keepUnchanged);
 	/*! Which states updateStatesOf() computes. */
@@ -1194,10 +1193,15 @@ public:
 	std::vector<std::vector<double> >			m_elementSourceQuantities;
 	/*! Per element number, the source sum of each balance equation. */
 	std::vector<std::vector<double> >			m_elementSources;
-	/*! Flux slots of the inner sides (without interface), in side-number order. */
-	std::vector<std::vector<double> >			m_innerSideFluxQuantities;
-	/*! Flux slots of the boundary sides (with interface), in side-number order. */
-	std::vector<std::vector<double> >			m_boundarySideFluxQuantities;
+	/*! Flux slots of the inner sides (without interface), m_nFluxQuantities per side, the sides
+		in the order of m_ownedSides: the slots a thread writes lie together, apart from those of
+		the other threads.
+	*/
+	std::vector<double>							m_innerSideFluxQuantities;
+	/*! Flux slots of the boundary sides (with interface), m_nBCFluxQuantities per side, in the
+		order of m_ownedSides.
+	*/
+	std::vector<double>							m_boundarySideFluxQuantities;
 	/*! Per side number, its flux slots in one of the two stores: the summed fluxes of the
 		equations first, then the module slots grouped by equation.
 	*/
@@ -1335,8 +1339,6 @@ public:
 		one entry more, always 0.
 	*/
 	std::vector<unsigned char>					m_elementUpdated;
-	/*! Per side number: its fluxes were computed by the last evaluation that updated states. */
-	std::vector<unsigned char>					m_sideUpdated;
 	/*! Per side number: the surface temperature (K) of a boundary side, computed by the flux phase
 		of an evaluation from that evaluation's states and climate before the boundary flux modules
 		read it (requestSurfaceTemperatures()); a side whose fluxes an evaluation keeps keeps it.
@@ -1390,6 +1392,8 @@ private:
 		(m_elementFaces).
 	*/
 	void prepareEvaluationLists();
+	/*! m_ownedSides and m_ownedSidesBegin from the sides' elements. */
+	void orderSidesByOwner();
 	/*! prepareEvaluationLists() unless the lists fit the model's modules, elements and sides. */
 	void ensureEvaluationLists();
 	/*! Keeps the exception being handled when it belongs to an earlier phase, or to the same

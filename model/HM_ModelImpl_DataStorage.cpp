@@ -39,23 +39,25 @@ void ModelImpl::setupDataStorage() {
 	m_elementSourceQuantities.assign(m_nElements, std::vector<double>(m_nSourceQuantities, 0.0));
 	m_elementSources.assign(m_nElements, std::vector<double>(m_nEquations, 0.0));
 
-	m_innerSideFluxQuantities.assign(m_nInternalSides, std::vector<double>(m_nFluxQuantities, 0.0));
-	m_boundarySideFluxQuantities.assign(m_nBoundarySides, std::vector<double>(m_nBCFluxQuantities, 0.0));
+	m_innerSideFluxQuantities.assign(static_cast<std::size_t>(m_nInternalSides) * m_nFluxQuantities, 0.0);
+	m_boundarySideFluxQuantities.assign(static_cast<std::size_t>(m_nBoundarySides) * m_nBCFluxQuantities, 0.0);
 
-	// the k-th boundary side in number order owns boundary array k, the k-th inner side inner array k
-	// (the counts come from the same side list, so every side gets its array)
+	// the slots follow the sides in the order of their owners, so that each thread of the
+	// evaluation writes slots of its own (side numbers run across the grid, element numbers may
+	// not); the counts come from the same side list, so every side gets its slots
+	orderSidesByOwner();
 	m_sideFluxQuantities.assign(m_nSides, nullptr);
 	std::size_t nextInner = 0;
 	std::size_t nextBoundary = 0;
-	for (std::size_t s = 0; s < m_nSides && s < m_sides.size(); ++s) {
+	for (unsigned int s : m_ownedSides) {
 		if (m_sides[s].m_interface != nullptr) {
-			if (nextBoundary < m_boundarySideFluxQuantities.size())
-				m_sideFluxQuantities[s] = m_boundarySideFluxQuantities[nextBoundary].data();
+			if (nextBoundary < m_nBoundarySides)
+				m_sideFluxQuantities[s] = m_boundarySideFluxQuantities.data() + nextBoundary * m_nBCFluxQuantities;
 			++nextBoundary;
 		}
 		else {
-			if (nextInner < m_innerSideFluxQuantities.size())
-				m_sideFluxQuantities[s] = m_innerSideFluxQuantities[nextInner].data();
+			if (nextInner < m_nInternalSides)
+				m_sideFluxQuantities[s] = m_innerSideFluxQuantities.data() + nextInner * m_nFluxQuantities;
 			++nextInner;
 		}
 	}
@@ -75,15 +77,7 @@ void ModelImpl::prepareEvaluationLists() {
 			m_innerFluxModules.push_back(m.get());
 	}
 
-	// counting sort of the sides by their owner (a side without element, which the grid set-up
-	// never leaves, goes to element 0)
 	const unsigned int nSides = static_cast<unsigned int>(std::min<std::size_t>(m_nSides, m_sides.size()));
-	auto owner = [this](const HYGRION::Side & s) -> unsigned int {
-		const unsigned int left = s.m_leftElement != nullptr ? s.m_leftElement->m_n : m_nElements;
-		const unsigned int right = s.m_rightElement != nullptr ? s.m_rightElement->m_n : m_nElements;
-		const unsigned int e = std::min(left, right);
-		return e < m_nElements ? e : 0;
-	};
 	// the faces of the divergence sums
 	m_elementFaces.clear();
 	m_elementFacesBegin.assign(m_nElements + 1, 0);
@@ -101,10 +95,8 @@ void ModelImpl::prepareEvaluationLists() {
 		m_elementFacesBegin[e + 1] = static_cast<unsigned int>(m_elementFaces.size());
 	}
 
-	m_ownedSidesBegin.assign(m_nElements + 1, 0);
 	m_elementUpdated.assign(m_nElements + 1, 1);
 	m_elementUpdated[m_nElements] = 0;
-	m_sideUpdated.assign(nSides, 1);
 	m_surfaceTemperatures.assign(nSides, 0.0);
 	m_sidesToCompute.assign(nSides, 0);
 	m_sideIsBoundary.assign(nSides, 0);
@@ -119,6 +111,21 @@ void ModelImpl::prepareEvaluationLists() {
 			m_sideRightElements[s] = side.m_rightElement->m_n;
 	}
 	m_evaluationComplete = false;
+	orderSidesByOwner();
+}
+
+
+void ModelImpl::orderSidesByOwner() {
+	// counting sort of the sides by their owner (a side without element, which the grid set-up
+	// never leaves, goes to element 0)
+	const unsigned int nSides = static_cast<unsigned int>(std::min<std::size_t>(m_nSides, m_sides.size()));
+	auto owner = [this](const HYGRION::Side & s) -> unsigned int {
+		const unsigned int left = s.m_leftElement != nullptr ? s.m_leftElement->m_n : m_nElements;
+		const unsigned int right = s.m_rightElement != nullptr ? s.m_rightElement->m_n : m_nElements;
+		const unsigned int e = std::min(left, right);
+		return e < m_nElements ? e : 0;
+	};
+	m_ownedSidesBegin.assign(m_nElements + 1, 0);
 	if (m_nElements == 0) {
 		m_ownedSides.clear();
 		return;

@@ -365,7 +365,7 @@ void ModelImpl::ensureEvaluationLists() {
 	// together otherwise gets them here once
 	if (m_innerFluxModules.size() + m_boundaryFluxModules.size() != m_fluxModules.size()
 		|| m_ownedSidesBegin.size() != m_nElements + 1 || m_elementUpdated.size() != m_nElements + 1
-		|| m_surfaceTemperatures.size() != m_sideUpdated.size())
+		|| m_surfaceTemperatures.size() != m_sideIsBoundary.size())
 		prepareEvaluationLists();
 }
 
@@ -489,7 +489,6 @@ void ModelImpl::updateFluxes(unsigned int first, unsigned int last, bool keepUnc
 	const unsigned char * elementUpdated = m_elementUpdated.data();
 	const unsigned int * leftElements = m_sideLeftElements.data();
 	const unsigned int * rightElements = m_sideRightElements.data();
-	unsigned char * sideUpdated = m_sideUpdated.data();
 
 	// the sides to compute: the inner ones from the front, the boundary ones from the back of
 	// the thread's part of the list, then moved behind the inner ones in side order (the
@@ -502,7 +501,6 @@ void ModelImpl::updateFluxes(unsigned int first, unsigned int last, bool keepUnc
 		const unsigned int s = owned[k];
 		const bool compute = !keepUnchanged || elementUpdated[leftElements[s]] != 0
 							 || elementUpdated[rightElements[s]] != 0;
-		sideUpdated[s] = compute;
 		if (!compute)
 			continue;
 		if (isBoundary[s] != 0)
@@ -564,15 +562,22 @@ void ModelImpl::updateDerivatives(bool sources, bool keepUnchanged, unsigned int
 	const std::size_t nEquations = m_nEquations;
 	const unsigned int * counts = m_nSourceQuantitiesPerEquation.data();
 	const unsigned char * elementUpdated = m_elementUpdated.data();
-	const unsigned char * sideUpdated = m_sideUpdated.data();
+	const unsigned int * leftElements = m_sideLeftElements.data();
+	const unsigned int * rightElements = m_sideRightElements.data();
 
 	for (unsigned int e = begin; e < end; ++e) {
 		if (keepUnchanged && elementUpdated[e] == 0) {
-			// the sides' flags were set before the barrier of the flux phase
+			// a side of the element was computed when its other element was updated (the flags
+			// were set before the barrier of the state update); per-side flags would be written
+			// by every thread into the same cache lines, as side numbers run across the grid
 			const HYGRION::Element & element = m_elements[e];
 			unsigned int f = 0;
-			while (f < 6 && (element.m_sides[f] == nullptr || sideUpdated[element.m_sides[f]->m_index] == 0))
-				++f;
+			for (; f < 6; ++f) {
+				const HYGRION::Side * side = element.m_sides[f];
+				if (side != nullptr
+					&& (elementUpdated[leftElements[side->m_index]] != 0 || elementUpdated[rightElements[side->m_index]] != 0))
+					break;
+			}
 			if (f == 6)
 				continue;
 		}

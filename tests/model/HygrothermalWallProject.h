@@ -171,8 +171,12 @@ inline unsigned int expectKeptEvaluationsEqualFull(HYGRION_MODEL::ModelImpl & m,
 		std::vector<double> d(m.m_n);
 		m.setY(y.data());
 		EXPECT_EQ(m.ydot(d.data()), STEPRA::ModelInterface::CalculationSuccess);
-		for (unsigned char updated : m.m_sideUpdated)
-			keptSides += updated == 0;
+		// a side is computed again when one of its elements was updated
+		for (const HYGRION::Side & s : m.m_sides) {
+			const bool left = s.m_leftElement != nullptr && m.m_elementUpdated[s.m_leftElement->m_n] != 0;
+			const bool right = s.m_rightElement != nullptr && m.m_elementUpdated[s.m_rightElement->m_n] != 0;
+			keptSides += !left && !right;
+		}
 		states.push_back(y);
 		results.push_back(d);
 	}

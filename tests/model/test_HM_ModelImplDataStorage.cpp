@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <HM_ModelImpl.h>
@@ -71,25 +72,50 @@ TEST_F(StorageTest, ValueArraysAndSideStores) {
 	EXPECT_EQ(m_model.m_elementStateQuantities, std::vector<std::vector<double> >(9, std::vector<double>(3, 0.0)));
 	EXPECT_EQ(m_model.m_elementSourceQuantities, std::vector<std::vector<double> >(9, std::vector<double>(6, 0.0)));
 	EXPECT_EQ(m_model.m_elementSources, std::vector<std::vector<double> >(9, std::vector<double>(2, 0.0)));
-	EXPECT_EQ(m_model.m_innerSideFluxQuantities, std::vector<std::vector<double> >(12, std::vector<double>(5, 0.0)));
-	EXPECT_EQ(m_model.m_boundarySideFluxQuantities, std::vector<std::vector<double> >(6, std::vector<double>(4, 0.0)));
+	EXPECT_EQ(m_model.m_innerSideFluxQuantities, std::vector<double>(12 * 5, 0.0));
+	EXPECT_EQ(m_model.m_boundarySideFluxQuantities, std::vector<double>(6 * 4, 0.0));
 	EXPECT_EQ(m_model.m_currentOutputValues.size(), 18u);
 
-	// the k-th side with an interface in number order owns boundary array k, the k-th other side
-	// inner array k
+	// the slots follow the sides in the order of their owners (the lower element number): the
+	// k-th side with an interface in that order has boundary slots k, the k-th other side inner
+	// slots k, so that the sides of each thread's elements have one block of slots in each store
 	ASSERT_EQ(m_model.m_sideFluxQuantities.size(), 18u);
+	auto owner = [](const HYGRION::Side & side) {
+		return std::min(side.m_leftElement != nullptr ? side.m_leftElement->m_n : 99u,
+						side.m_rightElement != nullptr ? side.m_rightElement->m_n : 99u);
+	};
+	std::vector<std::pair<unsigned int, unsigned int> > byOwner;
+	for (unsigned int s = 0; s < 18; ++s)
+		byOwner.emplace_back(owner(m_model.m_sides[s]), s);
+	std::sort(byOwner.begin(), byOwner.end());
 	unsigned int inner = 0, boundary = 0;
-	bool interleaved = false;
-	for (unsigned int s = 0; s < 18; ++s) {
-		if (m_model.m_sides[s].m_interface != nullptr) {
-			interleaved = interleaved || boundary != s;
-			EXPECT_EQ(m_model.m_sideFluxQuantities[s], m_model.m_boundarySideFluxQuantities[boundary++].data()) << s;
-		}
-		else {
-			EXPECT_EQ(m_model.m_sideFluxQuantities[s], m_model.m_innerSideFluxQuantities[inner++].data()) << s;
-		}
+	bool otherThanNumberOrder = false;
+	for (unsigned int k = 0; k < 18; ++k) {
+		const unsigned int s = byOwner[k].second;
+		const HYGRION::Side & side = m_model.m_sides[s];
+		otherThanNumberOrder = otherThanNumberOrder || s != k;
+		if (side.m_interface != nullptr)
+			EXPECT_EQ(m_model.m_sideFluxQuantities[s], m_model.m_boundarySideFluxQuantities.data() + 4 * boundary++) << s;
+		else
+			EXPECT_EQ(m_model.m_sideFluxQuantities[s], m_model.m_innerSideFluxQuantities.data() + 5 * inner++) << s;
 	}
-	EXPECT_TRUE(interleaved);
+	EXPECT_EQ(inner, 12u);
+	EXPECT_EQ(boundary, 6u);
+	EXPECT_TRUE(otherThanNumberOrder);
+	for (unsigned int threads : {2u, 3u, 4u})
+		for (unsigned int t = 0; t < threads; ++t) {
+			unsigned int begin, end;
+			ModelImpl::workRange(9, threads, t, begin, end);
+			// the inner slots of this thread's sides: one block without gaps
+			std::vector<const double *> slots;
+			for (unsigned int s = 0; s < 18; ++s)
+				if (m_model.m_sides[s].m_interface == nullptr && owner(m_model.m_sides[s]) >= begin
+					&& owner(m_model.m_sides[s]) < end)
+					slots.push_back(m_model.m_sideFluxQuantities[s]);
+			std::sort(slots.begin(), slots.end());
+			for (std::size_t i = 1; i < slots.size(); ++i)
+				EXPECT_EQ(slots[i], slots[i - 1] + 5) << threads << " threads, thread " << t;
+		}
 
 	// without boundary sides the boundary store is empty
 	ModelImpl plain;
@@ -103,7 +129,7 @@ TEST_F(StorageTest, ValueArraysAndSideStores) {
 	plain.setupDataStorage();
 	EXPECT_TRUE(plain.m_boundarySideFluxQuantities.empty());
 	ASSERT_EQ(plain.m_nSides, 1u);
-	EXPECT_EQ(plain.m_sideFluxQuantities[0], plain.m_innerSideFluxQuantities[0].data());
+	EXPECT_EQ(plain.m_sideFluxQuantities[0], plain.m_innerSideFluxQuantities.data());
 }
 
 
