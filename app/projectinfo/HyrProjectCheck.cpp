@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -1943,9 +1944,14 @@ bool readContainer(const KOR::Path & resolved, MTEO::ClimateDataLoader & loader)
 	return true;
 }
 
-/*! A longitude or latitude in degrees with three decimals. */
+/*! A longitude or latitude in degrees with three decimals, in the user's number format. */
 QString degrees(double value) {
-	return QString::number(value, 'f', 3);
+	return QLocale().toString(value, 'f', 3);
+}
+
+/*! A time zone's offset in hours, in the user's number format (5,5 in German). */
+QString hours(double value) {
+	return QLocale().toString(value, 'g', 6);
 }
 
 /*! True when the two values are no more than 0.01 apart; false when either is not a number. */
@@ -2039,7 +2045,7 @@ std::vector<HyrProjectCheckObject> checkCustomLocation(const HYGRION::Project & 
 	if (!timeZone.name.empty() && (timeZone.value < -12 || timeZone.value > 12))
 		addOutOfRange("ClimateData.CustomLocationTimeZoneOutOfRange",
 					  HyrMaterialCheckTexts::tr("The custom location time zone must be between UTC-12 and UTC+12."),
-					  HyrMaterialCheckTexts::tr("Current time zone: UTC%1.").arg(timeZone.value),
+					  HyrMaterialCheckTexts::tr("Current time zone: UTC%1.").arg(hours(timeZone.value)),
 					  HyrMaterialCheckTexts::tr("Enter a time zone between UTC-12 and UTC+12."));
 	if (!object.m_messages.empty()) {
 		result.push_back(object);
@@ -2058,8 +2064,8 @@ std::vector<HyrProjectCheckObject> checkCustomLocation(const HYGRION::Project & 
 	message.m_explanations = {
 		{ E::EK_CONDITION, HyrMaterialCheckTexts::tr("Custom location: longitude %1°, latitude %2°, time zone UTC%3; container: "
 													 "longitude %4°, latitude %5°, time zone UTC%6.")
-							   .arg(degrees(lon), degrees(lat), QString::number(timeZone.value), degrees(loader.m_longitude),
-									degrees(loader.m_latitude), QString::number(loader.m_timeZone)) },
+							   .arg(degrees(lon), degrees(lat), hours(timeZone.value), degrees(loader.m_longitude),
+									degrees(loader.m_latitude), hours(loader.m_timeZone)) },
 		{ E::EK_CONSEQUENCE, HyrMaterialCheckTexts::tr("Solar radiation and time-dependent climate data can become inconsistent.") },
 		{ E::EK_RECOMMENDATION, HyrMaterialCheckTexts::tr("Use the location from the climate data container or select a matching "
 														  "container.") } };

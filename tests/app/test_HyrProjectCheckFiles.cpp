@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include <KOR_Constants.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageHandlerRegistry.h>
@@ -935,6 +937,22 @@ TEST(HyrProjectCheckClimate, CustomLocationTexts) {
 			"the climate data container.\n3: Custom location: longitude 13.420°, latitude 52.380°, time zone UTC1; container: "
 			"longitude 13.405°, latitude 52.380°, time zone UTC1.\n1: Solar radiation and time-dependent climate data can become "
 			"inconsistent.\n2: Use the location from the climate data container or select a matching container.\n");
+	}
+	{	// on a German desktop the numbers have a decimal comma
+		const QLocale previous;
+		QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+		Fixture f;
+		useContainer(f, writeContainer(f, "potsdam.c6b"));
+		const int tz = 1;
+		customLocation(f, &lon, &lat, &tz);
+		const std::string text = describe(HyrProjectCheck::checkCustomLocation(f.project(), f.m_handler));
+		const double far = 200;
+		customLocation(f, &far, &lat, &tz);
+		const std::string range = describe(HyrProjectCheck::checkCustomLocation(f.project(), f.m_handler));
+		QLocale::setDefault(previous);
+		EXPECT_NE(text.find("longitude 13,420°, latitude 52,380°, time zone UTC1; container: longitude 13,405°, "
+							"latitude 52,380°, time zone UTC1."), std::string::npos) << text;
+		EXPECT_NE(range.find("Current longitude: 200,000°."), std::string::npos) << range;
 	}
 	{	// a missing latitude is an error with its two lines; the out-of-range longitude follows; no comparison
 		Fixture f;
