@@ -41,6 +41,16 @@ public:
 	KOR::FileLock::Holder	m_holder;
 };
 
+/*! Where the solver's whole set-up finds the files of a project that is not read from its file
+	(Model::setupRefusals()): the placeholders of its paths as the run resolves them ("Project
+	Directory" is the folder of "quantities.txt", when the project has one there) and the file
+	name of the project in that folder.
+*/
+struct SetupFiles {
+	std::map<std::string, KOR::Path>	m_placeholders;
+	std::string							m_projectFileName;
+};
+
 /*! The simulation model as the solver programs see it; everything else stays behind it.
 
 	\code
@@ -53,16 +63,6 @@ public:
 	Use in this order: construct, setupDirectories(), init(), hand modelInterface() to the
 	solver framework, run, destroy. The static operations need no model object.
 */
-/*! Where the solver's whole set-up finds the files of a project that is not read from its file
-	(Model::setupRefusals()): the placeholders of its paths as the run resolves them ("Project
-	Directory" is the folder of "quantities.txt", when the project has one there) and the file
-	name of the project in that folder.
-*/
-struct SetupFiles {
-	std::map<std::string, KOR::Path>	m_placeholders;
-	std::string							m_projectFileName;
-};
-
 class Model {
 public:
 	/*! Creates the model implementation (which becomes ModelImpl::m_self). */

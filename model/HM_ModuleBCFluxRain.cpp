@@ -80,8 +80,6 @@ void ModuleBCFluxRain::prepareCalculations(unsigned int side) {
 			continue;
 		if (m_rainSides.empty() || m_rainSides.back() != side)
 			m_rainSides.push_back(side);
-		if (m_runningOffSides.size() <= side)
-			m_runningOffSides.resize(side + 1, 0);
 		requireCC(*bc, CC::CC_TEMPERATURE);
 		switch (bc->m_kind) {
 			case BC::BK_IMPOSEDFLUX :
@@ -136,8 +134,6 @@ void ModuleBCFluxRain::updateFlux(unsigned int side) {
 	double * fluxes = model.m_sideFluxQuantities[side];
 	fluxes[m_fluxRainIndex] = 0;
 	fluxes[m_fluxRainNormalIndex] = 0;
-	if (side < m_runningOffSides.size())
-		m_runningOffSides[side] = 0;
 	const BC * bc = activeBCParametrization(s, BC::BC_WIND_DRIVEN_RAIN);
 	if (bc == nullptr)
 		return;
@@ -216,9 +212,6 @@ void ModuleBCFluxRain::updateFlux(unsigned int side) {
 	}
 	fluxes[m_fluxRainIndex] = upper ? -ga : ga;
 	fluxes[m_fluxRainNormalIndex] = upper ? -gn : gn;
-	// (each side is evaluated by one thread)
-	if (!limited && side < m_runningOffSides.size())
-		m_runningOffSides[side] = runsOff(gn, ga);
 }
 
 
@@ -240,6 +233,15 @@ bool ModuleBCFluxRain::runsOff(double gn, double ga) {
 }
 
 
+bool ModuleBCFluxRain::sideRunsOff(unsigned int side) const {
+	// both values are negated at an upper boundary alike
+	const ModelImpl & model = *ModelImpl::m_self;
+	const double * fluxes = model.m_sideFluxQuantities[side];
+	const double sign = model.m_sides[side].m_leftElement != nullptr ? -1 : 1;
+	return runsOff(sign * fluxes[m_fluxRainNormalIndex], sign * fluxes[m_fluxRainIndex]);
+}
+
+
 bool ModuleBCFluxRain::needStepCompleted(double /*t*/) const {
 	if (m_rainSides.empty() || simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING))
 		return false;
@@ -249,24 +251,17 @@ bool ModuleBCFluxRain::needStepCompleted(double /*t*/) const {
 	if (m_runningOff || m_freshJacobian)
 		return true;
 	for (unsigned int side : m_rainSides)
-		if (side < m_runningOffSides.size() && m_runningOffSides[side] != 0)
+		if (sideRunsOff(side))
 			return true;
 	return false;
 }
 
 
 void ModuleBCFluxRain::stepCompleted(double /*t*/) {
-	// the model has been evaluated at the accepted state; both values are negated at an upper
-	// boundary alike
-	const ModelImpl & model = *ModelImpl::m_self;
+	// the model has been evaluated at the accepted state
 	bool runningOff = false;
-	for (unsigned int side : m_rainSides) {
-		const HYGRION::Side & s = model.m_sides[side];
-		const double * fluxes = model.m_sideFluxQuantities[side];
-		const double sign = s.m_leftElement != nullptr ? -1 : 1;
-		const double gn = sign * fluxes[m_fluxRainNormalIndex];
-		runningOff = runningOff || runsOff(gn, sign * fluxes[m_fluxRainIndex]);
-	}
+	for (unsigned int side : m_rainSides)
+		runningOff = runningOff || sideRunsOff(side);
 	m_freshJacobian = runningOff || m_runningOff;
 	m_runningOff = runningOff;
 }

@@ -45,6 +45,10 @@ public:
 	static double smoothUptake(double rain, double limit);
 	/*! Rain gn (kg/m2s) runs off a surface that takes up ga of it: it takes up less than 98 %. */
 	static bool runsOff(double gn, double ga);
+	/*! runsOff() of the side's rain and uptake at the module's last evaluation of it (its flux
+		slots).
+	*/
+	bool sideRunsOff(unsigned int side) const;
 	/*! true: the boundary element's states, the climate and the rain load of the interface. */
 	bool hasSideLocalFluxes() const override;
 	/*! Without "PreventOverfilling", on a wall with rain: after a step at which some surface
@@ -71,10 +75,6 @@ public:
 	unsigned int	m_fluxRainNormalIndex = 0;
 	/*! The boundary sides whose interface has a rain condition (prepareCalculations()). */
 	std::vector<unsigned int>	m_rainSides;
-	/*! By side index: the side let rain run off at the module's last evaluation of it (written
-		by the thread that evaluates the side; sides of rain conditions only).
-	*/
-	std::vector<char>			m_runningOffSides;
 	/*! Some surface let rain run off at the last accepted state. */
 	bool			m_runningOff = false;
 	/*! ... or at the one before. */
