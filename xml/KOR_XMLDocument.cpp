@@ -1,6 +1,7 @@
 #include "KOR_XMLDocument.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -93,54 +94,187 @@ struct RemovedControl {
 };
 
 
-/*! Removes from the text, in place, the control characters XML 1.0 does not allow, written as
-	they are or as character references ("&#x1;", "&#01;"; inside CDATA sections a reference is
-	plain text and stays); 'removed' receives each one with its line.
+/*! Where in the markup the parser stands, as far as character references are concerned: it
+	decodes them in texts and in quoted attribute values only; comments, CDATA sections,
+	processing instructions and the other nodes it does not know ("<!DOCTYPE ...>") it takes
+	as written, up to their end.
+*/
+enum class MarkupPlace {
+	Text,			// text of an element, or between the nodes at the top level
+	Open,			// behind a '<', before the kind of node is known
+	Tag,			// in a start tag or in the XML declaration, outside the values
+	Value,			// in a quoted value of a start tag or of the declaration
+	Comment,		// "<!--" up to "-->"
+	CData,			// "<![CDATA[" up to "]]>"
+	Other			// an end tag, a processing instruction, "<!..." up to the next '>'
+};
+
+
+/*! True when 'text' begins with (or is all of) 'prefix'; letter case counts unless told
+	otherwise.
+*/
+bool beginsLike(const char * text, std::size_t size, const char * prefix, bool ignoreCase) {
+	for (std::size_t k = 0; k < size; ++k, ++prefix) {
+		if (*prefix == '\0')
+			return true;
+		char c = text[k];
+		if (ignoreCase && c >= 'A' && c <= 'Z')
+			c = static_cast<char>(c - 'A' + 'a');
+		if (c != *prefix)
+			return false;
+	}
+	return true;
+}
+
+
+/*! The code of the numeric character reference that ends in the ';' at 'semicolon', for the
+	reference that begins with "&#" at 'ampersand', computed as the parser computes it: from
+	the ';' back to the last 'x' (hexadecimal, when an 'x' follows the '#') or '#', each digit
+	times its power of the base in 32 bits, which wrap (so that "&#x100000002;" gives 2), summed
+	in 64 bits. False when something else than a digit stands there (the parser fails on it).
+*/
+bool referenceCode(const char * ampersand, const char * semicolon, unsigned long & code) {
+	const bool hex = ampersand[2] == 'x';
+	const char stop = hex ? 'x' : '#';
+	std::uint64_t sum = 0;
+	std::uint32_t power = 1;
+	for (const char * q = semicolon - 1; *q != stop; --q) {
+		const char d = *q;
+		std::uint32_t v;
+		if (d >= '0' && d <= '9')
+			v = static_cast<std::uint32_t>(d - '0');
+		else if (hex && d >= 'a' && d <= 'f')
+			v = static_cast<std::uint32_t>(d - 'a' + 10);
+		else if (hex && d >= 'A' && d <= 'F')
+			v = static_cast<std::uint32_t>(d - 'A' + 10);
+		else
+			return false;
+		sum += static_cast<std::uint32_t>(power * v);
+		power *= hex ? 16u : 10u;
+	}
+	code = static_cast<unsigned long>(std::min<std::uint64_t>(sum, 0xFFFFFFFFul));
+	return true;
+}
+
+
+/*! Removes from the text, in place, the control characters XML 1.0 does not allow: written as
+	they are, everywhere, and written as character references ("&#x1;", "&#01;") where the parser
+	reads references, in texts and quoted attribute values; in comments, CDATA sections and
+	processing instructions a reference is plain text and stays as written. 'removed' receives
+	each one with its line.
+
+	What is kept moves to the front of the text, and every decision is taken on the kept text,
+	which is what the parser will read: a reference that only comes together when a control
+	character inside it is removed ("&#2", form feed, ";") is seen as such, and so is a comment
+	whose "-->" does. A reference runs, as for the parser, from "&#" to the first ';' behind it,
+	whatever stands between.
 */
 void removeForbiddenControls(std::string & text, std::vector<RemovedControl> & removed) {
-	// what is kept moves to the front: the text behind the writing position is still unread
-	std::size_t w = 0;
+	std::size_t w = 0;				// the kept text is text[0, w); behind it the text is still unread
 	unsigned int line = 1;
-	bool cdata = false;
+	MarkupPlace place = MarkupPlace::Text;
+	char quote = '"';
+	std::size_t open = 0;			// the '<' of the node being recognised
+	std::size_t content = 0;		// where the text of a comment or CDATA section begins
+	std::size_t ampersand = std::string::npos;	// a '&' just kept in a text or value
+	bool reference = false;			// between "&#" and its ';'
+	unsigned int referenceLine = 0;
 	for (std::size_t i = 0; i < text.size(); ++i) {
 		const char c = text[i];
 		if (c == '\n')
 			++line;
-		if (!cdata && c == '<' && text.compare(i, 9, "<![CDATA[") == 0)
-			cdata = true;
-		else if (cdata && c == ']' && text.compare(i, 3, "]]>") == 0)
-			cdata = false;
 		if (forbiddenControl(static_cast<unsigned char>(c))) {
 			removed.push_back(RemovedControl{line, static_cast<unsigned char>(c)});
 			continue;
 		}
-		if (!cdata && c == '&' && i + 2 < text.size() && text[i + 1] == '#') {
-			const bool hex = text[i + 2] == 'x';
-			std::size_t j = i + (hex ? 3 : 2);
-			unsigned long code = 0;
-			std::size_t digits = 0;
-			while (j < text.size() && digits < 8) {
-				const char d = text[j];
-				int v = -1;
-				if (d >= '0' && d <= '9')
-					v = d - '0';
-				else if (hex && d >= 'a' && d <= 'f')
-					v = d - 'a' + 10;
-				else if (hex && d >= 'A' && d <= 'F')
-					v = d - 'A' + 10;
-				if (v < 0)
-					break;
-				code = code * (hex ? 16 : 10) + static_cast<unsigned long>(v);
-				++digits;
-				++j;
-			}
-			if (digits > 0 && j < text.size() && text[j] == ';' && forbiddenControl(code)) {
-				removed.push_back(RemovedControl{line, code});
-				i = j;
+		text[w++] = c;
+		const char * const kept = text.data();
+
+		if (place == MarkupPlace::Text || place == MarkupPlace::Value) {
+			if (reference) {
+				if (c != ';')
+					continue;
+				reference = false;
+				unsigned long code = 0;
+				if (referenceCode(kept + ampersand, kept + w - 1, code) && forbiddenControl(code)) {
+					removed.push_back(RemovedControl{referenceLine, code});
+					w = ampersand;
+				}
+				ampersand = std::string::npos;
 				continue;
 			}
+			if (ampersand != std::string::npos && ampersand + 2 == w && c == '#') {
+				reference = true;
+				continue;
+			}
+			ampersand = std::string::npos;
+			if (c == '&') {
+				ampersand = w - 1;
+				referenceLine = line;
+			}
+			else if (place == MarkupPlace::Text && c == '<') {
+				place = MarkupPlace::Open;
+				open = w - 1;
+			}
+			else if (place == MarkupPlace::Value && c == quote) {
+				place = MarkupPlace::Tag;
+			}
+			continue;
 		}
-		text[w++] = c;
+
+		switch (place) {
+			case MarkupPlace::Open : {
+				// the parser's order: declaration, comment, CDATA section, other "<!" nodes,
+				// elements (a letter, '_' or a byte of a multi-byte character), the rest
+				const char * const node = kept + open;
+				const std::size_t n = w - open;
+				if (beginsLike(node, n, "<?xml", true)) {
+					if (n == 5)
+						place = MarkupPlace::Tag;
+				}
+				else if (beginsLike(node, n, "<!--", false) || beginsLike(node, n, "<![CDATA[", false)) {
+					if (n == 4 && node[2] == '-')
+						place = MarkupPlace::Comment;
+					else if (n == 9)
+						place = MarkupPlace::CData;
+					if (place != MarkupPlace::Open)
+						content = w;
+				}
+				else if (node[1] != '!' && node[1] != '?'
+						 && ((node[1] >= 'a' && node[1] <= 'z') || (node[1] >= 'A' && node[1] <= 'Z')
+							 || node[1] == '_' || static_cast<unsigned char>(node[1]) >= 127))
+				{
+					place = MarkupPlace::Tag;
+				}
+				else {
+					place = c == '>' ? MarkupPlace::Text : MarkupPlace::Other;
+				}
+				break;
+			}
+			case MarkupPlace::Tag :
+				if (c == '"' || c == '\'') {
+					place = MarkupPlace::Value;
+					quote = c;
+				}
+				else if (c == '>') {
+					place = MarkupPlace::Text;
+				}
+				break;
+			case MarkupPlace::Comment :
+				if (c == '>' && w >= content + 3 && kept[w - 2] == '-' && kept[w - 3] == '-')
+					place = MarkupPlace::Text;
+				break;
+			case MarkupPlace::CData :
+				if (c == '>' && w >= content + 3 && kept[w - 2] == ']' && kept[w - 3] == ']')
+					place = MarkupPlace::Text;
+				break;
+			case MarkupPlace::Other :
+				if (c == '>')
+					place = MarkupPlace::Text;
+				break;
+			default :
+				break;
+		}
 	}
 	text.resize(w);
 }

@@ -343,6 +343,54 @@ TEST(XMLDocument, ForbiddenControlCharactersAreRemovedWithAWarning) {
 	EXPECT_NE(written.find("<!--cd-->"), std::string::npos) << written;
 }
 
+// A character reference is read in texts and quoted attribute values only: in a comment, a
+// CDATA section or a processing instruction it is plain text and stays as written. Control
+// characters are removed everywhere, and what the parser will see decides, so that a save
+// read and saved again gives the same text.
+TEST(XMLDocument, ASaveKeepsReferencesWhereTheParserReadsNone) {
+	struct Case {
+		const char *	xml;		// the file
+		const char *	saved;		// its first save
+		std::vector<std::string> removed;	// "line:code" of each warning
+	};
+	const Case cases[] = {
+		{ "<R><!-- see &#2; and &#x41; --></R>", "<R>\n\t<!-- see &#2; and &#x41; -->\n</R>\n", {} },
+		{ "<R><?note &#2; &#x41;?></R>", "<R>\n    <?note &#2; &#x41;?>\n</R>\n", {} },
+		// a CDATA start inside a comment opens no CDATA section
+		{ "<R><!-- <![CDATA[ --><E>a&#2;b</E></R>", "<R>\n\t<!-- <![CDATA[ -->\n\t<E>ab</E>\n</R>\n", { "1:0002" } },
+		{ "<R><E name=\"a&#2;b\"/></R>", "<R>\n\t<E name=\"ab\" />\n</R>\n", { "1:0002" } },
+		// a form feed inside a reference: removed, the comment keeps the reference it leaves,
+		// a text loses it
+		{ "<R>\n<!-- &#2\f; --></R>", "<R>\n\t<!-- &#2; -->\n</R>\n", { "2:000C" } },
+		{ "<R><E>a\n&#2\f;b</E></R>", "<R>\n\t<E>a&#x0A;b</E>\n</R>\n", { "2:000C", "2:0002" } },
+		// a comment whose start comes together when a control character goes
+		{ "<R><!\f-- &#2; --></R>", "<R>\n\t<!-- &#2; -->\n</R>\n", { "1:000C" } },
+		// digits beyond eight, and beyond 32 bits, which the parser's arithmetic wraps to 2
+		{ "<R><E>a&#000000002;b&#x100000002;c</E></R>", "<R>\n\t<E>abc</E>\n</R>\n", { "1:0002", "1:0002" } },
+		// a reference runs to the first ';', over markup, and is read from its last '#'
+		{ "<R><E>a&#<F #2;b</E></R>", "<R>\n\t<E>ab</E>\n</R>\n", { "1:0002" } },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.xml);
+		test::MessageCapture messages;
+		TiXmlDocument doc;
+		ASSERT_EQ(xmltest::parse(doc, c.xml), "");
+		std::vector<std::string> removed;
+		for (const test::MessageCapture::Entry & m : messages.m_entries) {
+			ASSERT_EQ(m.type, KOR::MSG_WARNING) << m.text;
+			const std::size_t code = m.text.find("U+");
+			removed.push_back(m.text.substr(5, m.text.find(' ', 5) - 5) + ":" + m.text.substr(code + 2, 4));
+		}
+		EXPECT_EQ(removed, c.removed);
+		const std::string saved = KOR::printXMLDocument(doc);
+		EXPECT_EQ(saved, c.saved);
+		TiXmlDocument again;
+		ASSERT_EQ(xmltest::parse(again, saved), "");
+		EXPECT_EQ(KOR::printXMLDocument(again), saved);
+		EXPECT_EQ(messages.m_entries.size(), c.removed.size()) << "the save holds none of them";
+	}
+}
+
 
 // Texts of more than 1 MiB that are all an element holds go into the document beside the parser
 // (which would grow them character by character): the document, the section texts, the lines of
