@@ -88,10 +88,10 @@ void ModelImpl::setupMaterials() {
 			checkMoistureCapacity(material,
 								  init.m_solverSettings.m_para[HYGRION::SolverSettings::P_ABS_TOL_MOISTURE].value);
 	}
-	// without the limit, each material's saturation line: a constant of the material, which the
-	// element states and the water contact take at every evaluation
+	// each material's saturation line, with the limit and without: a constant of the material,
+	// which the element states and the water contact take at every evaluation
 	m_saturationLines.clear();
-	if (moistureBalance && !init.m_flag[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled())
+	if (moistureBalance)
 		for (const MM::Material & material : m_materials)
 			m_saturationLines.push_back(material.m_moistureStorage.m_storageType != MM::MoistureStorage::ST_NONE
 										? SaturationLine(material) : SaturationLine());
