@@ -33,9 +33,14 @@
 
 #include <unistd.h>
 
+#include "BenchProjectText.h"
+
 namespace fs = std::filesystem;
 
 namespace {
+
+using bench::assignment;
+using bench::outputFile;
 
 const char * const MATERIAL = "resources/DB_materials/HAMSTAD_BM5_CalciumSilicate_1008.m6";
 /*! THETA_EFF of the material (m3/m3), as its file says. */
@@ -79,21 +84,6 @@ std::string steps(double first, unsigned int & n) {
 		x += w;
 	}
 	return s.str();
-}
-
-std::string outputFile(const std::string & name, const std::string & quantity, const std::string & unit,
-					   const std::string & time, const std::string & space)
-{
-	return "\t\t\t<OutputFile name=\"" + name + "\">\n\t\t\t\t<Quantity unit=\"" + unit + "\">" + quantity
-		   + "</Quantity>\n\t\t\t\t<TimeType>" + time + "</TimeType>\n\t\t\t\t<SpaceType>" + space
-		   + "</SpaceType>\n\t\t\t\t<OutputGrid>g</OutputGrid>\n\t\t\t</OutputFile>\n";
-}
-
-std::string assignment(const std::string & type, const std::string & location, const std::string & reference,
-					   const std::string & range)
-{
-	return "\t\t<Assignment type=\"" + type + "\" location=\"" + location + "\">\n\t\t\t<Reference>" + reference
-		   + "</Reference>\n\t\t\t<Range>" + range + "</Range>\n\t\t</Assignment>\n";
 }
 
 /*! The project of a case with the material file M_1.m6 beside it. */
