@@ -24,9 +24,14 @@
 
 #include <unistd.h>
 
+#include "BenchProjectText.h"
+
 namespace fs = std::filesystem;
 
 namespace {
+
+using bench::assignment;
+using bench::outputFile;
 
 struct Column {
 	const char *	name;
@@ -43,21 +48,6 @@ const Column COLUMNS[] = {
 	{"BM4 masonry, 0.1 mm", "tests/data/model/HAMSTAD_BM4_LOAD.m6", 1e-4, 0.1},
 	{"BM4 masonry, 1 mm", "tests/data/model/HAMSTAD_BM4_LOAD.m6", 1e-3, 0.1},
 };
-
-std::string outputFile(const std::string & name, const std::string & quantity, const std::string & unit,
-					   const std::string & time, const std::string & space)
-{
-	return "\t\t\t<OutputFile name=\"" + name + "\">\n\t\t\t\t<Quantity unit=\"" + unit + "\">" + quantity
-		   + "</Quantity>\n\t\t\t\t<TimeType>" + time + "</TimeType>\n\t\t\t\t<SpaceType>" + space
-		   + "</SpaceType>\n\t\t\t\t<OutputGrid>g</OutputGrid>\n\t\t\t</OutputFile>\n";
-}
-
-std::string assignment(const std::string & type, const std::string & location, const std::string & reference,
-					   const std::string & range)
-{
-	return "\t\t<Assignment type=\"" + type + "\" location=\"" + location + "\">\n\t\t\t<Reference>" + reference
-		   + "</Reference>\n\t\t\t<Range>" + range + "</Range>\n\t\t</Assignment>\n";
-}
 
 /*! The project of a column with the material file M_1.m6 beside it. */
 std::string project(const Column & c) {

@@ -450,8 +450,8 @@ public:
 		every message that names the material.
 	*/
 	static std::string materialMessageName(const MM::Material & material);
-	/*! Without PreventOverfilling, the saturation line of the material, made once at the
-		materials' set-up; made anew for a material the model does not hold.
+	/*! The saturation line of the material, made once at the materials' set-up; made anew for
+		a material the model does not hold.
 	*/
 	SaturationLine saturationLine(const MM::Material & material) const {
 		const std::size_t i = static_cast<std::size_t>(std::less<const MM::Material *>()(&material, m_materials.data())
@@ -1151,9 +1151,7 @@ public:
 		resized after the materials set-up: elements point to the entries.
 	*/
 	std::vector<MM::Material>					m_materials;
-	/*! Without PreventOverfilling, the saturation line of each entry of m_materials (empty with
-		the limit, or without moisture balance).
-	*/
+	/*! The saturation line of each entry of m_materials (empty without moisture balance). */
 	std::vector<SaturationLine>					m_saturationLines;
 
 	/*! Salt chemistry and species of salt models (HM_ModelImpl_Salts.cpp). */

@@ -3,6 +3,9 @@
 #include "HM_ModelImpl.h"
 #include "HM_RestartFingerprint.h"
 
+#include <cmath>
+
+#include <KOR_Constants.h>
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
@@ -12,6 +15,50 @@
 #include <MM_StorageTableFindings.h>
 
 namespace HYGRION_MODEL {
+
+namespace {
+
+/*! How many times the moisture tolerance a material holds at least at effective saturation before
+	its elements' water is resolved well enough for their balance: a 5 cm plaster of THETA_EFF 4e-5
+	(0.04 kg/m3) on a wall was 3 to 8 % of the water exchanged off at the default tolerance 1e-6
+	kg/m3 and closed with 1e-8.
+*/
+const double CAPACITY_PER_TOLERANCE = 1e6;
+
+/*! The moisture tolerance (kg/m3, a power of ten) that resolves the water of a material holding
+	'capacity' kg/m3 at effective saturation.
+*/
+double resolvingTolerance(double capacity) {
+	return std::pow(10.0, std::floor(std::log10(capacity / CAPACITY_PER_TOLERANCE)));
+}
+
+/*! A warning for a material that holds so little water at effective saturation (THETA_EFF times
+	the density of water) that the moisture tolerance absTol (AbsTolMoisture, of an element's
+	moisture mass density in kg/m3) resolves it only coarsely: below CAPACITY_PER_TOLERANCE times
+	absTol. It names the material, its file and a tolerance that resolves it.
+*/
+void checkMoistureCapacity(const MM::Material & material, double absTol) {
+	const char * const FUNC_ID = "[ModelImpl::setupMaterials]";
+	const unsigned int tight = MM::MaterialIdentification::VAPOR_TIGHT | MM::MaterialIdentification::WATER_TIGHT;
+	const unsigned int flags = material.m_identification.m_flags;
+	if ((flags & MM::MaterialIdentification::AIR) != 0 || (flags & tight) == tight
+		|| material.m_moistureStorage.m_storageType == MM::MoistureStorage::ST_NONE)
+		return;
+	const double thetaEff = material.m_paraStorage[MM::Material::THETA_EFF].value;
+	const double capacity = thetaEff * KOR::RHO_W;
+	if (!(capacity > 0) || !(capacity < CAPACITY_PER_TOLERANCE * absTol))
+		return;
+	KOR::KOR_Message(KOR::FormatString("Material '%1', file '%2': at THETA_EFF = %3 m3/m3 it holds %4 kg/m3 of water, "
+									   "less than 1e6 times the moisture tolerance AbsTolMoisture = %5 kg/m3 (of an "
+									   "element's moisture mass density): the water its elements take up and give off "
+									   "is resolved only coarsely, and the moisture balance of a wall whose exchange "
+									   "passes them may be off by percent. AbsTolMoisture = %6 resolves it.")
+					 .arg(ModelImpl::materialMessageName(material)).arg(material.m_filename).arg(thetaEff).arg(capacity)
+					 .arg(absTol).arg(resolvingTolerance(capacity)), KOR::MSG_WARNING, FUNC_ID, 1);
+}
+
+} // namespace
+
 
 void ModelImpl::setupMaterials() {
 	const char * const FUNC_ID = "[ModelImpl::setupMaterials]";
@@ -37,11 +84,14 @@ void ModelImpl::setupMaterials() {
 		material.readXML(path);
 		materialKeys.push_back(MaterialKey{materialFingerprint(material), material.m_id, path.filename().str()});
 		prepareMaterial(material);
+		if (moistureBalance)
+			checkMoistureCapacity(material,
+								  init.m_solverSettings.m_para[HYGRION::SolverSettings::P_ABS_TOL_MOISTURE].value);
 	}
-	// without the limit, each material's saturation line: a constant of the material, which the
-	// element states and the water contact take at every evaluation
+	// each material's saturation line, with the limit and without: a constant of the material,
+	// which the element states and the water contact take at every evaluation
 	m_saturationLines.clear();
-	if (moistureBalance && !init.m_flag[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled())
+	if (moistureBalance)
 		for (const MM::Material & material : m_materials)
 			m_saturationLines.push_back(material.m_moistureStorage.m_storageType != MM::MoistureStorage::ST_NONE
 										? SaturationLine(material) : SaturationLine());

@@ -21,6 +21,7 @@
 #include "HM_Constants.h"
 #include "HM_Exceptions.h"
 #include "HM_ModelImpl.h"
+#include "HM_ModuleBEMoisture.h"
 #include "HM_ModuleHelpers.h"
 #include "HM_Quantities.h"
 #include "HM_SaturationLine.h"
@@ -89,6 +90,8 @@ void ModuleBCFluxWaterContact::resolveQuantityIndices() {
 	m_liquidContentIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	QUANTITIES::State::LiquidContent));
 	m_storageContent = StorageContent::resolve();
+	const ModuleBEMoisture * be = dynamic_cast<const ModuleBEMoisture *>(model.m_moduleBE.get());
+	m_lineWithLimit = be == nullptr || !be->m_storageOfMoisture;
 	m_liquidPressureIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	 QUANTITIES::State::LiquidPressure));
 	m_withTemperature = hasHeatBalance();
@@ -135,7 +138,7 @@ void ModuleBCFluxWaterContact::updateFlux(unsigned int side) {
 		// without the limit the saturation line goes on above saturation: the water presses no
 		// element beyond its pore volume, whatever its head
 		const bool onLine = !simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING);
-		const SaturationLine line = onLine ? model.saturationLine(material) : SaturationLine();
+		const SaturationLine line = model.saturationLine(material);
 		if (onLine)
 			ps = std::min(ps, line.m_poreVolumePressure);
 		const double T = m_withTemperature ? states[m_temperatureIndex] : isothermalTRef();
@@ -143,13 +146,14 @@ void ModuleBCFluxWaterContact::updateFlux(unsigned int side) {
 		// the mean conductivity of the outer half of the element: the Kirchhoff potential
 		// difference between the wetted surface and the centre over their pressure difference
 		const double pe = states[m_liquidPressureIndex];
-		// without the limit the potentials of the saturation line where the pressures lie on it
-		// (SaturationLine), as in the element's states; the element's at the content its
-		// pressure belongs to (StorageContent); along the side's direction in the anisotropic
-		// module
+		// the potentials of the saturation line where the pressures lie on it (SaturationLine),
+		// as in the element's states: without the limit at the surface and in the element, with
+		// it in the element (the surface's as the storage functions give it, unchanged where no
+		// element is near saturation); else the element's at the content its pressure belongs to
+		// (StorageContent); along the side's direction in the anisotropic module
 		const HYGRION::Side::Orientation axis = s.m_orientation;
-		auto potential = [&](double p, double theta) {
-			if (onLine && p > line.m_pl) {
+		auto potential = [&](double p, double theta, bool element) {
+			if ((onLine || (element && m_lineWithLimit)) && p > line.m_pl) {
 				if (!m_anisotropic)
 					return line.psi(p);
 				double axes[3];
@@ -160,7 +164,7 @@ void ModuleBCFluxWaterContact::updateFlux(unsigned int side) {
 		};
 		double K;
 		if (std::fabs(ps - pe) > 1e-6 * (std::fabs(ps) + std::fabs(pe)) + 1e-3)
-			K = std::max(0.0, (potential(ps, thetaS) - potential(pe, m_storageContent(states))) / (ps - pe));
+			K = std::max(0.0, (potential(ps, thetaS, false) - potential(pe, m_storageContent(states), true)) / (ps - pe));
 		else if (onLine && ps > line.m_pl) {
 			// the line's conductivity where the surface pressure lies on it
 			if (!m_anisotropic)

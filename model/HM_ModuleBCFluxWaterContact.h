@@ -13,10 +13,11 @@ namespace HYGRION_MODEL {
 	negative) driving g = 2 K (p_s - P_e) / d through the outer half of the boundary element,
 	K the mean conductivity between the surface and the centre, (Psi(theta_s) - Psi(theta_e)) /
 	(p_s - p_e) with the Kirchhoff potential Psi (K(theta_s) where the two pressures nearly
-	agree). With "PreventOverfilling" inflow is ramped down to 0 at THETA_EFF; without it the
-	potentials (and the conductivity where the pressures agree) of pressures on the saturation
-	line are the line's (SaturationLine), and the surface pressure is at most the line's at the
-	pore volume, so that a positive head fills no element beyond THETA_POR. Stored negated at
+	agree). With "PreventOverfilling" inflow is ramped down to 0 at THETA_EFF, and the element's
+	potential is the line's where its pressure lies on its saturation line, as its states are;
+	without it the potentials (and the conductivity where the pressures agree) of pressures on
+	the saturation line are the line's (SaturationLine), and the surface pressure is at most the
+	line's at the pore volume, so that a positive head fills no element beyond THETA_POR. Stored negated at
 	an upper boundary.
 */
 class ModuleBCFluxWaterContact : public AbstractModuleBCFlux {
@@ -57,6 +58,11 @@ protected:
 private:
 	bool			m_withTemperature = false;
 	bool			m_anisotropic = false;
+	/*! Whether the element's states lie on its saturation line with "PreventOverfilling" too:
+		in every moisture balance but those whose storage follows the moisture rather than the
+		liquid content (ModuleBEMoisture::m_storageOfMoisture).
+	*/
+	bool			m_lineWithLimit = true;
 };
 
 } // namespace HYGRION_MODEL

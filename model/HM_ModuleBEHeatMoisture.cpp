@@ -280,8 +280,9 @@ int ModuleBEHeatMoisture::computeStates(unsigned int element, const double * y, 
 
 	double rh, pv, pc;
 	double pl = states[m_liquidPressureIndex];
-	const bool saturationLine = !flags[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled();
-	updateDerivedMoistureStates(material, ml, T, rh, pl, pv, pc, saturationLine);
+	// the liquid pressure of the saturation line near saturation, at the element's own content
+	// above THETA_EFF too, where the limit holds the content itself at THETA_EFF
+	updateDerivedMoistureStates(material, useIce ? ml : std::max(ml, y[1]), T, rh, pl, pv, pc, true);
 
 	const double rhoV = pv / (KOR::R_VAPOR * T);
 	double liquid, vapour, theta;

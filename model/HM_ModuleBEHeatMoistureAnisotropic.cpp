@@ -109,7 +109,9 @@ int ModuleBEHeatMoistureAnisotropic::updateStates(unsigned int element, const do
 											simulationFlag(HYGRION::Init::SF_USE_UPPER_TEMPERATURE_LIMIT));
 	double rh, pv, pc;
 	double pl = states[m_liquidPressureIndex];
-	// without the limit the liquid pressure of the saturation line near saturation
+	// without the limit the liquid pressure of the saturation line near saturation (with it the
+	// transport is taken at the liquid content, less than the moisture the line would follow: the
+	// potential would jump where the line starts)
 	updateDerivedMoistureStates(material, mw, T, rh, pl, pv, pc, !limited);
 	const double rhoV = pv / (KOR::R_VAPOR * T);
 	const double vapour = rhoV * (1 - thetaL);
@@ -130,7 +132,7 @@ int ModuleBEHeatMoistureAnisotropic::updateStates(unsigned int element, const do
 
 	// without the limit the moisture transport at the water content that the liquid pressure and
 	// its saturation line follow, as in the isotropic balance
-	updateDirectionalCoefficients(element, limited ? liquid / KOR::RHO_W : thetaL);
+	updateDirectionalCoefficients(element, limited ? liquid / KOR::RHO_W : thetaL, !limited);
 
 	double lambda[3];
 	anisotropicLambdaThetal(material, e, thetaL, T, 0, lambda);

@@ -14,7 +14,9 @@ namespace HYGRION_MODEL {
 	(rho_v (1 - theta_l)), while its storage and its limit follow all of its moisture: the flux
 	and source modules take that content for their limits (StorageContent). Without
 	"PreventOverfilling" the moisture transport is taken at that content too, where the liquid
-	pressure and its saturation line are; with it at the liquid content.
+	pressure and its saturation line are; with it at the liquid content, and the liquid pressure
+	is the storage function's (a line of the moisture would meet the transport of the liquid
+	content with a jump of the potential at its start).
 */
 class ModuleBEHeatMoistureAnisotropic : public ModuleBEMoistureAnisotropic {
 public:

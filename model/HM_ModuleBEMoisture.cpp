@@ -208,7 +208,9 @@ int ModuleBEMoisture::updateStates(unsigned int element, const double * y) {
 	const double T = isothermalTRef();
 	double rh, pv, pc;
 	double pl = states[m_liquidPressureIndex];
-	updateDerivedMoistureStates(material, m, T, rh, pl, pv, pc, !limited);
+	// the pressure on the saturation line at the element's own content, above THETA_EFF too,
+	// where the limit holds the content itself at THETA_EFF
+	updateDerivedMoistureStates(material, std::max(m, y[0]), T, rh, pl, pv, pc, true);
 
 	const double rhoV = pv / (KOR::R_VAPOR * T);
 	double vapour;
@@ -282,8 +284,7 @@ void ModuleBEMoisture::updateTransportCoefficients(unsigned int element) {
 			kl = transport.Kl_Thetal(thetaL);
 		// without the limit the saturation line: the potential rises with the pressure there, above
 		// saturation too
-		if (!simulationFlags[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled())
-			model.saturationLine(material).potential(thetaL, states[m_liquidPressureIndex],
+		model.saturationLine(material).potential(thetaL, states[m_liquidPressureIndex],
 													 states[m_totalLiquidPressureIndex],
 													 simulationFlags[HYGRION::Init::SF_USE_BOUYANCY_LIQUID].isEnabled(),
 													 psi, kl);

@@ -69,8 +69,9 @@ public:
 	/*! Relative humidity (fraction), liquid pressure pl, vapour pressure pv and capillary
 		pressure pc (Pa) of the moisture mass density m at temperature T; pl comes in as the
 		previous liquid pressure, the start value of the inverse storage function. With
-		'saturationLine' (PreventOverfilling off) the liquid pressure near saturation and above
-		it is that of the material's SaturationLine.
+		'saturationLine' the liquid pressure near saturation and above it is that of the
+		material's SaturationLine (at the content of m, which with PreventOverfilling may lie
+		above the clipped one).
 	*/
 	static void updateDerivedMoistureStates(const MM::Material & material, double m, double T, double & rh,
 											double & pl, double & pv, double & pc, bool saturationLine = false);

@@ -71,11 +71,14 @@ void ModuleBEMoistureAnisotropic::resolveQuantityIndices() {
 
 
 void ModuleBEMoistureAnisotropic::updateTransportCoefficients(unsigned int element) {
-	updateDirectionalCoefficients(element, ModelImpl::m_self->m_elementStateQuantities[element][m_liquidContentIndex]);
+	updateDirectionalCoefficients(element, ModelImpl::m_self->m_elementStateQuantities[element][m_liquidContentIndex],
+								  true);
 }
 
 
-void ModuleBEMoistureAnisotropic::updateDirectionalCoefficients(unsigned int element, double thetaL) {
+void ModuleBEMoistureAnisotropic::updateDirectionalCoefficients(unsigned int element, double thetaL,
+																 bool saturationLine)
+{
 	const ModelImpl & model = *ModelImpl::m_self;
 	const HYGRION::Element & e = model.m_elements[element];
 	const MM::Material & material = *e.m_material;
@@ -104,11 +107,10 @@ void ModuleBEMoistureAnisotropic::updateDirectionalCoefficients(unsigned int ele
 			throw KOR::Exception(KOR::FormatString("Anisotropic model: Moisture transport function Kl(ThetaL) for %1 "
 												   "direction doesn't exist for material '%2'")
 								 .arg(missing).arg(KOR::message_text(material.m_identification.m_name.string("en", true))), FUNC_ID);
-		// without the limit the saturation line of each direction where the element's liquid
-		// pressure lies on it, as in the isotropic balance
+		// the saturation line of each direction where the element's liquid pressure lies on it,
+		// as in the isotropic balance
 		const double pl = states[m_liquidPressureIndex];
-		const SaturationLine line = model.m_project.m_init.m_flag[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled()
-									? SaturationLine() : model.saturationLine(material);
+		const SaturationLine line = saturationLine ? model.saturationLine(material) : SaturationLine();
 		const bool onLine = thetaL > line.m_thetaEff - 2 * line.m_width && pl > line.m_pl;
 		double psi[3], kl[3];
 		if (onLine) {

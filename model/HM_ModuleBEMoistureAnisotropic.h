@@ -11,9 +11,9 @@ namespace HYGRION_MODEL {
 	"LiquidPermeability", "VaporPermeability"), y and z ("_Y", "_Z"): the material's U, V and W
 	functions (by its highest direction) turned into the grid axes by the element's anisotropy
 	matrix. The liquid conductivity is always the material's Kl(theta_l) function of each
-	direction; a missing one ends the evaluation with an error. Without "PreventOverfilling"
-	the liquid pressure, potentials and conductivities near saturation and above it are those of
-	the saturation line of each direction (SaturationLine). The hygric expansion along x, y
+	direction; a missing one ends the evaluation with an error. The liquid pressure, potentials
+	and conductivities near saturation and above it are those of the saturation line of each
+	direction (SaturationLine), with "PreventOverfilling" and without. The hygric expansion along x, y
 	and z uses the directional coefficients BETA_THETA_L(_V, _W); without the fibre saturation
 	point BETA_THETA_L2 they stay 0, like the mean value.
 */
@@ -29,8 +29,11 @@ public:
 		when a needed Kl(theta_l) function is missing.
 	*/
 	void updateTransportCoefficients(unsigned int element) override;
-	/*! The same at the liquid content thetaL (m3/m3) instead of the element's "LiquidContent". */
-	void updateDirectionalCoefficients(unsigned int element, double thetaL);
+	/*! The same at the liquid content thetaL (m3/m3) instead of the element's "LiquidContent";
+		with 'saturationLine' on the material's saturation line where the element's liquid
+		pressure lies on it.
+	*/
+	void updateDirectionalCoefficients(unsigned int element, double thetaL, bool saturationLine);
 
 	unsigned int	m_kirchhoffPotentialYIndex = 0;
 	unsigned int	m_kirchhoffPotentialZIndex = 0;

@@ -14,8 +14,8 @@ class MoistureTransport;
 
 namespace HYGRION_MODEL {
 
-/*! With "PreventOverfilling" off, the storage of a material from m_width below THETA_EFF on,
-	above saturation too: the liquid pressure falls linearly from 0 at THETA_EFF to m_pl, the
+/*! The storage of a material from m_width below THETA_EFF on, above saturation too, with
+	"PreventOverfilling" on and off: the liquid pressure falls linearly from 0 at THETA_EFF to m_pl, the
 	storage function's pressure at THETA_EFF - m_width (at 20 C), and the Kirchhoff potential
 	follows it linearly from m_psi there to the material's own at THETA_EFF, with the mean
 	conductivity m_kl between (0 for a water-tight material, as m_psi).
@@ -34,9 +34,20 @@ namespace HYGRION_MODEL {
 	Near saturation the storage functions are flat: the water content changes in its eighth
 	digit while the suction falls by thousands of pascals to the pascal at which the tables end,
 	and there the pressure jumps to 0 and goes on above saturation at 1e-4 m3/m3 per Pa, while
-	the Kirchhoff potential stays as it is at saturation. Without the limit the wetted elements
-	sit there, and Newton's iteration does not converge on such functions. On the line they are
-	linear, and water above saturation is pressed out of an element as its pressure says.
+	the Kirchhoff potential stays as it is at saturation. The wetted elements sit there, and
+	Newton's iteration does not converge on such functions. On the line they are linear, and
+	water above saturation is pressed out of an element as its pressure says.
+
+	With the limit a saturated zone lies within the limit's ramp (FLUX_LIMITER_LIQUID_CONTENT
+	below THETA_EFF), the line within the ramp. The limit holds an element's content at
+	THETA_EFF; its pressure follows the line at its own moisture, above THETA_EFF too, so that
+	an element the integrator takes above saturation presses the water out again instead of
+	standing still there: with its states held at THETA_EFF the fluxes of a full element froze
+	above it and rose steeply below it, Newton's iteration failed at nearly every step, and a
+	column of 0.01 mm elements crawled at 0.1 s steps once full. The anisotropic heat and
+	moisture balance keeps its own functions with the limit: its transport follows the liquid
+	content, less than the moisture the line would follow, and its potential would jump where
+	the line starts. Below the line, where no element is near saturation, nothing changes.
 
 	The anisotropic balances take the line of each material direction (U, V, W, as far as the
 	material's data go, as the anisotropic material functions do): the same pressures, with the

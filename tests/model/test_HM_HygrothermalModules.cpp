@@ -1061,12 +1061,16 @@ TEST_F(HeatMoistureStatesTest, AnisotropicCoefficientsOfAQuarterTurn) {
 }
 
 
-// Without PreventOverfilling every moisture balance takes the states near saturation from the
-// saturation line: halfway along it, half the line's pressure at its lower end, the potential
-// halfway between the material's potentials at both ends of the line and the conductivity of
-// the line (the potential difference over the pressure difference), in the anisotropic
-// balances those of each material direction turned into the grid axes (the element turned by
-// 90 degrees: x = v, y = u). With the limit the storage and transport functions themselves.
+// With PreventOverfilling on and off every moisture balance takes the states near saturation
+// from the saturation line: halfway along it, half the line's pressure at its lower end, the
+// potential halfway between the material's potentials at both ends of the line and the
+// conductivity of the line (the potential difference over the pressure difference), in the
+// anisotropic balances those of each material direction turned into the grid axes (the element
+// turned by 90 degrees: x = v, y = u). Above THETA_EFF the pressure goes on along the line (half
+// the line's width above it: minus half the pressure at its lower end), with the limit while the
+// element's content is held at THETA_EFF. The anisotropic heat and moisture balance takes its
+// transport at the liquid content, less than its moisture: with the limit it takes the storage
+// and transport functions themselves.
 TEST_F(HeatMoistureStatesTest, SaturationLineServesEveryMoistureBalance) {
 	writeFile("Frost_1.m6", twoDirectionMaterial());
 	const double quarterTurn[9] = { 0, 1, 0, 1, 0, 0, 0, 0, 1 };
@@ -1098,7 +1102,7 @@ TEST_F(HeatMoistureStatesTest, SaturationLineServesEveryMoistureBalance) {
 			// the potentials and conductivities along x and y: the v and u directions when turned
 			const MM::MoistureTransport & x = material.m_moistureTransport[anisotropic ? MM::MD_V : MM::MD_U];
 			const MM::MoistureTransport & u = material.m_moistureTransport[MM::MD_U];
-			if (limited) {
+			if (limited && heat && anisotropic) {
 				EXPECT_NEAR(pl, own, 1e-9 * std::fabs(own));
 				const double thetaL = test::state(0, Q::State::LiquidContent);
 				EXPECT_DOUBLE_EQ(test::state(0, Q::State::KirchhoffPotentialLiquidFlux), x.Psi_Thetal(thetaL));
@@ -1118,6 +1122,15 @@ TEST_F(HeatMoistureStatesTest, SaturationLineServesEveryMoistureBalance) {
 							(psiLow + psiHigh) / 2, 1e-9 * (psiHigh - psiLow));
 				EXPECT_NEAR(test::state(0, alongX ? Q::State::LiquidPermeability : Q::State::LiquidPermeability_Y),
 							(psiHigh - psiLow) / -lineEnd, 1e-9 * (psiHigh - psiLow) / -lineEnd);
+			}
+
+			// above THETA_EFF
+			const double above = (thetaEff + width / 2) * KOR::RHO_W;
+			const double yAbove[2] = { y[0] + KOR::C_WATER * (above - mw) * 293.15, above };
+			ASSERT_EQ(model.m_moduleBE->updateStates(0, heat ? yAbove : yAbove + 1), 0);
+			EXPECT_NEAR(test::state(0, Q::State::LiquidPressure), -lineEnd / 2, 1e-9 * std::fabs(lineEnd));
+			if (limited) {
+				EXPECT_EQ(test::state(0, Q::State::MoistureMassDensity), thetaEff * KOR::RHO_W);
 			}
 		}
 }

@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include <KOR_FormatString.h>
+
+#include <HYGRION_ArgParser.h>
 #include <HYGRION_KeywordList.h>
 
 #include <MM_Utils.h>
 
+#include <HM_Model.h>
 #include <HM_ModelImpl.h>
 
 #include "GridTestHelpers.h"
+#include "HeatWallProject.h"
 #include "HygrothermalWallProject.h"
 #include "ModelTestHelpers.h"
+#include "ResultRows.h"
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
 
@@ -320,6 +328,220 @@ TEST_F(MaterialsTest, RetentionTablesTheSolverFollowsOnlyAtACost) {
 					EXPECT_EQ(r.m_item, MM::FPT_THETA_L_PC);
 				}
 			EXPECT_EQ(found, *c.named != 0 ? 1u : 0u);
+		}
+	}
+}
+
+
+namespace {
+
+/*! The retention tables of the test brick with every content scaled to THETA_EFF 'thetaEff'
+	(the brick's 0.28).
+*/
+std::string scaledBrickStorage(double thetaEff) {
+	const double brick[7] = { 0.28, 0.25, 0.15, 0.03, 0.005, 0.001, 0 };
+	std::string wetToDry, dryToWet;
+	for (unsigned int i = 0; i < 7; ++i) {
+		const std::string v = KOR::FormatString("%1").arg(brick[i] * thetaEff / 0.28, 0, 'g', 12).str();
+		wetToDry += (i == 0 ? "" : " ") + v;
+		dryToWet = v + (i == 0 ? "" : " ") + dryToWet;
+	}
+	return test::materialFunction("Theta_l(pC)_de", "0 2 4 6 8 10 12", wetToDry)
+		   + test::materialFunction("pC(Theta_l)_de", dryToWet, "12 10 8 6 4 2 0");
+}
+
+/*! A plaster of the test brick's functions holding only 'thetaEff' at effective saturation. */
+test::HygroMaterial smallCapacityPlaster(double thetaEff) {
+	test::HygroMaterial m;
+	m.name = "Plaster";
+	m.thetaEff = thetaEff;
+	m.thetaPor = thetaEff;
+	m.storage = scaledBrickStorage(thetaEff);
+	m.transport = test::materialFunction("lgKl(Theta_l)", KOR::FormatString("0 %1").arg(thetaEff, 0, 'g', 12).str(),
+										 "-20 -16");
+	m.transportParameters = "  MEW                      = 10 -\n";
+	return m;
+}
+
+/*! The texts of the warnings of the materials set-up that name the moisture tolerance. */
+std::string toleranceWarnings(const test::MessageCapture & capture) {
+	std::string warnings;
+	for (const test::MessageCapture::Entry & e : capture.m_entries)
+		if (e.type == KOR::MSG_WARNING && e.functionId == MATERIALS_ID && e.text.find("AbsTolMoisture") != std::string::npos)
+			warnings += e.text;
+	return warnings;
+}
+
+} // namespace
+
+
+// A material that holds at effective saturation (THETA_EFF rho_w) less than 1e6 times the
+// moisture tolerance AbsTolMoisture (kg/m3 of an element's moisture) is warned at the set-up,
+// naming the material, its file and a tolerance that resolves it (a power of ten at most 1e-6
+// of that water: 0.04 kg/m3 -> 1e-8). At the default 1e-6 kg/m3 that is THETA_EFF below 1e-3;
+// a finer tolerance or a heat balance alone give no warning.
+TEST_F(MaterialsTest, MaterialsHoldingLittleMoreWaterThanTheToleranceSees) {
+	flag(HYGRION::Init::SF_USE_STRICT_MATERIAL_CHECKS, false);
+	const struct {
+		const char *	name;
+		double			thetaEff;
+		double			absTol;		///< 0: the default
+		const char *	module;
+		const char *	suggested;	///< in the message; empty: no warning
+	} cases[] = {
+		{"4e-5 at the default", 4e-5, 0, "BEHeatMoisture", "AbsTolMoisture = 1e-08 resolves it."},
+		{"5e-4 at the default", 5e-4, 0, "BEMoisture", "AbsTolMoisture = 1e-07 resolves it."},
+		{"1e-6 at the default", 1e-6, 0, "BEHeatMoisture", "AbsTolMoisture = 1e-09 resolves it."},
+		{"1e-3 at the default", 1e-3, 0, "BEHeatMoisture", ""},
+		{"4e-5 at 1e-8", 4e-5, 1e-8, "BEHeatMoisture", ""},
+		{"4e-5 at 1e-7", 4e-5, 1e-7, "BEHeatMoisture", "AbsTolMoisture = 1e-08 resolves it."},
+		{"4e-5 under heat alone", 4e-5, 0, "BEHeat", ""},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		setModule(c.module);
+		m_model.m_materials.clear();
+		m_model.m_project.m_materials.m_materialReferences.clear();
+		KOR::Parameter & absTol = m_model.m_project.m_init.m_solverSettings.m_para[HYGRION::SolverSettings::P_ABS_TOL_MOISTURE];
+		if (c.absTol > 0)
+			absTol.value = c.absTol;
+		ASSERT_EQ(absTol.value, c.absTol > 0 ? c.absTol : 1e-6);
+		writeFile("Plaster_7.m6", test::hygroMaterialText(smallCapacityPlaster(c.thetaEff)));
+		HYGRION::MaterialReference reference;
+		reference.m_displayName = "Plaster";
+		reference.m_filename = KOR::Path("${Project Directory}/Plaster_7.m6");
+		m_model.m_project.m_materials.m_materialReferences.push_back(reference);
+
+		test::MessageCapture capture;
+		const test::Caught caught = test::catchKOR([&] { m_model.setupMaterials(); });
+		EXPECT_EQ(caught.what, "<no exception>");
+		const std::string warnings = toleranceWarnings(capture);
+		if (*c.suggested != 0) {
+			EXPECT_EQ(warnings.find("Material 'Plaster', file '" + m_dir + "/Plaster_7.m6': "), 0u) << warnings;
+			EXPECT_NE(warnings.find(c.suggested), std::string::npos) << warnings;
+		}
+		else {
+			EXPECT_EQ(warnings, "");
+		}
+		absTol.value = 1e-6;
+	}
+}
+
+
+// No material of the database is warned at the default tolerance: the least THETA_EFF among
+// them is 0.038, 38 kg/m3 of water. (Each is set up alone for the heat and moisture balance; the
+// 18 without liquid transport functions are refused by it before the check.)
+TEST_F(MaterialsTest, NoDatabaseMaterialHoldsTooLittleWaterForTheDefaultTolerance) {
+	flag(HYGRION::Init::SF_USE_STRICT_MATERIAL_CHECKS, false);
+	const std::string folder = std::string(HYGRION_TEST_DATA_DIR) + "/../../resources/DB_materials";
+	unsigned int checked = 0;
+	for (const std::filesystem::directory_entry & entry : std::filesystem::directory_iterator(folder)) {
+		if (entry.path().extension() != ".m6")
+			continue;
+		SCOPED_TRACE(entry.path().filename().string());
+		m_model.m_materials.clear();
+		m_model.m_project.m_materials.m_materialReferences.clear();
+		HYGRION::MaterialReference reference;
+		reference.m_displayName = entry.path().stem().string();
+		reference.m_filename = KOR::Path(entry.path().string());
+		m_model.m_project.m_materials.m_materialReferences.push_back(reference);
+		test::MessageCapture capture;
+		const test::Caught caught = test::catchKOR([&] { m_model.setupMaterials(); });
+		if (caught.what == "<no exception>")
+			++checked;
+		EXPECT_EQ(toleranceWarnings(capture), "");
+	}
+	EXPECT_GE(checked, 14u);
+}
+
+
+// The wall the warning is about: 5 cm of the plaster of THETA_EFF 4e-5 (0.04 kg/m3 of water) on
+// ten elements between air of 80 % and of 30 % RH, for 2 d from 50 % RH. At the tolerance the
+// warning suggests the run gets to its end and its balance closes: the water the wall holds more
+// than at the start equals the time integral of the vapour flux in at the left less that out at
+// the right within 0.01 % of the water that passed the surfaces.
+TEST(SmallCapacityWall, ClosesItsBalanceAtTheSuggestedTolerance) {
+	test::MessageCapture messages;
+	messages.setConsoleVerbosityLevel(1);
+	test::TempDir dir;
+	dir.writeFile("Plaster_7.m6", test::hygroMaterialText(smallCapacityPlaster(4e-5)));
+	auto output = [](const std::string & name, const std::string & quantity, const std::string & unit,
+					 const std::string & time, const std::string & space) {
+		return "\t\t\t<OutputFile name=\"" + name + "\">\n\t\t\t\t<Quantity unit=\"" + unit + "\">" + quantity
+			   + "</Quantity>\n\t\t\t\t<TimeType>" + time + "</TimeType>\n\t\t\t\t<SpaceType>" + space
+			   + "</SpaceType>\n\t\t\t\t<OutputGrid>hourly</OutputGrid>\n\t\t\t</OutputFile>\n";
+	};
+	std::string suggested;
+	for (const std::string & tolerance : {std::string(), std::string("suggested")}) {
+		SCOPED_TRACE(tolerance.empty() ? "default tolerance" : "suggested tolerance " + suggested);
+		test::HeatProject p;
+		p.m_module = "BEMoisture";
+		p.m_end = "<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>";
+		p.m_extraSimulationParameters = test::defaultRelativeHumidity(50)
+										+ test::simulationFlag("UseStrictMaterialChecks", false);
+		if (!tolerance.empty())
+			p.m_solverParameters = "\t\t\t<KOR:Parameter name=\"AbsTolMoisture\" unit=\"kg\">" + suggested
+								   + "</KOR:Parameter>\n";
+		p.m_materials = test::materialReference("M", "${Project Directory}/Plaster_7.m6");
+		p.m_xSteps = test::steps(10, 0.005);
+		p.m_interfaces = test::detailedInterface("Humid", {"Humid"}) + test::detailedInterface("Dry", {"Dry"});
+		p.m_boundary = test::vaporCondition("Humid", 2e-8, 20, 80) + test::vaporCondition("Dry", 2e-8, 20, 30);
+		p.m_extraSections = "\t<Outputs>\n\t\t<OutputGrids>\n\t\t\t<OutputGrid name=\"hourly\">\n\t\t\t\t<Interval>\n"
+							"\t\t\t\t\t<KOR:Parameter name=\"Duration\" unit=\"d\">0</KOR:Parameter>\n"
+							"\t\t\t\t\t<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>\n"
+							"\t\t\t\t</Interval>\n\t\t\t</OutputGrid>\n\t\t</OutputGrids>\n\t\t<OutputFiles>\n"
+							+ output("storage", "MoistureMassDensity", "kg", "None", "Integral")
+							+ output("in", "FluxVaporDiffusion", "kg/m2", "Integral", "Single")
+							+ output("out", "FluxVaporDiffusion", "kg/m2", "Integral", "Single")
+							+ "\t\t</OutputFiles>\n\t</Outputs>\n";
+		p.m_assignments = test::assignment("Material", "Element", "M", "0 0 9 0")
+						  + test::assignment("Interface", "Left", "Humid", "0 0 0 0")
+						  + test::assignment("Interface", "Right", "Dry", "9 0 9 0")
+						  + test::assignment("Output", "Element", "storage", "0 0 9 0")
+						  + test::assignment("Output", "Left", "in", "0 0 0 0")
+						  + test::assignment("Output", "Right", "out", "9 0 9 0");
+		{
+			HYGRION_MODEL::Model model;
+			HYGRION::ArgParser args;
+			messages.m_entries.clear();
+			try {
+				test::initModel(model, args, dir.writeFile("wall.h6p", p.text()));
+				test::runToEnd(model);
+			}
+			catch (KOR::Exception & ex) {
+				FAIL() << ex.msgStack();
+			}
+		}
+		// the warning at the default tolerance; none at the one it suggests
+		const std::string warnings = toleranceWarnings(messages);
+		if (tolerance.empty()) {
+			const std::string tail = " resolves it.";
+			const std::size_t at = warnings.find("AbsTolMoisture = ", warnings.find("kg/m3 (of"));
+			ASSERT_NE(at, std::string::npos) << warnings;
+			suggested = warnings.substr(at + 17, warnings.find(tail, at) - at - 17);
+			EXPECT_EQ(suggested, "1e-08");
+		}
+		else {
+			EXPECT_EQ(warnings, "");
+		}
+
+		const std::string results = dir.path() + "/wall/results/";
+		const test::Rows storage = test::readRows(results + "storage.h6o");
+		const test::Rows in = test::readRows(results + "in.h6o");
+		const test::Rows out = test::readRows(results + "out.h6o");
+		ASSERT_EQ(storage.times.size(), 49u);
+		ASSERT_EQ(in.times, storage.times);
+		ASSERT_EQ(out.times, storage.times);
+		const double held = storage.values.back()[0] - storage.values[0][0];
+		const double entered = in.values.back()[0] - in.values[0][0];
+		// both fluxes count into the wall
+		const double enteredRight = out.values.back()[0] - out.values[0][0];
+		const double passed = std::fabs(entered) + std::fabs(enteredRight);
+		ASSERT_GT(passed, 0);
+		if (!tolerance.empty()) {
+			EXPECT_NEAR(held, entered + enteredRight, 1e-4 * passed)
+				<< "held " << held << " kg/m2, entered " << entered << " kg/m2 at the left, " << enteredRight
+				<< " kg/m2 at the right";
 		}
 	}
 }

@@ -283,6 +283,8 @@ struct ColumnRun {
 	std::vector<double>	y;
 	unsigned int		n = 0;
 	unsigned int		steps = 0;
+	/*! The integrator's Newton convergence failures. */
+	unsigned int		convergenceFailures = 0;
 	/*! The sorptivity of the similarity solution of the material's functions along the column. */
 	double				sorptivity = 0;
 	/*! The wetted face (m2): one 1 m high side per row, 1 cm high in a 2D column. */
@@ -340,6 +342,7 @@ void solveColumn(const Case & c, test::TempDir & dir, ColumnRun & run) {
 			FAIL() << ex.msgStack();
 		}
 		run.steps = cvode->stats(STEPRA::IntegratorSundialsCVODE::NumSteps);
+		run.convergenceFailures = cvode->stats(STEPRA::IntegratorSundialsCVODE::NumNonlinConvFails);
 		EXPECT_TRUE(ModelImpl::m_self->renewNewtonMatrixEveryStep());
 	}
 
@@ -590,6 +593,39 @@ INSTANTIATE_TEST_SUITE_P(WaterContact, ClosedBackColumn, ::testing::Values(
 	ClosedBack{&CALCIUM_SILICATE, 1e-4, 0.05}, ClosedBack{&CALCIUM_SILICATE, 1e-3, 0.05},
 	ClosedBack{&MASONRY, 1e-5, 0.02}, ClosedBack{&MASONRY, 1e-4, 0.02}, ClosedBack{&MASONRY, 1e-3, 0.02}),
 	closedBackName);
+
+
+// A column with a closed back under water with the limit, filled within minutes (the calcium
+// silicate takes up AW sqrt(t), its 17 kg/m2 in about 130 s): from then on every element sits
+// within the limit's ramp just below THETA_EFF, where the storage is flat. There Newton's
+// iteration converges within MaxNonlinIter at steps of more than a second: in the 3 h of the
+// full column the integrator takes fewer than 3600 steps per hour, and its iteration fails to
+// converge fewer than 1000 times. (The states of a full element once stopped at THETA_EFF: its
+// fluxes frozen above it, steep below it, where the storage is flat; the 0.01 mm column took
+// 260 000 steps in those 3 h, two of three failing to converge.) The column still closes its
+// balance and stays within saturation.
+TEST(SaturatedColumnWithTheLimit, NewtonConvergesAtStepsOfSeconds) {
+	test::MessageCapture messages;
+	messages.setConsoleVerbosityLevel(1);
+	for (const char * module : {"BEMoisture", "BEHeatMoisture"}) {
+		SCOPED_TRACE(module);
+		// the first hour alone and four hours: the difference is what the full column took
+		ColumnRun runs[2];
+		for (unsigned int i = 0; i < 2; ++i) {
+			const Case c{&CALCIUM_SILICATE, 1e-5, i == 0 ? 1.0 : 4.0, true, 0.02, module};
+			test::TempDir dir;
+			ASSERT_NO_FATAL_FAILURE(solveColumn(c, dir, runs[i]));
+		}
+		const ColumnRun & run = runs[1];
+		const double steps = double(run.steps) - double(runs[0].steps);
+		const double failures = double(run.convergenceFailures) - double(runs[0].convergenceFailures);
+		EXPECT_LT(steps, 3 * 3600) << steps << " steps in the 3 h of the full column";
+		EXPECT_LT(failures, 1000) << failures << " convergence failures in " << steps << " steps";
+		EXPECT_NEAR(run.held(4) / run.entered(4), 1, 1e-3) << "held " << run.held(4) << " kg/m2, entered "
+														   << run.entered(4) << " kg/m2";
+		expectAtMostSaturated(CALCIUM_SILICATE, run);
+	}
+}
 
 
 // Rain onto a column with a closed back: once the column is full, what it cannot take up runs
