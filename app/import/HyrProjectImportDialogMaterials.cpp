@@ -2,14 +2,15 @@
 // embedded in the project, which are written as material files beside the new project.
 #include "HyrProjectImportDialog.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
 #include <KOR_Color.h>
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
-#include <KOR_MultiLanguageString.h>
 #include <KOR_InputOutput.h>
+#include <KOR_MultiLanguageString.h>
 #include <KOR_StringUtils.h>
 
 #include <MM_Material.h>
@@ -52,27 +53,34 @@ std::string materialFileName(const std::string & name, unsigned int number) {
 }
 
 /*! True when anything has the name 'path': a file, a folder, also a link that points nowhere
-	(a file written there would replace the link).
+	(a file written there would replace the link). Throws KOR::Exception when that cannot be
+	found out (a name too long, a folder that cannot be read): nothing is written there then.
 */
 bool entryExists(const KOR::Path & path) {
 	std::error_code error;
 	const std::filesystem::file_status status = std::filesystem::symlink_status(path.str(), error);
-	// an entry that cannot be looked at counts as there: it is never replaced
-	return status.type() != std::filesystem::file_type::not_found;
+	if (status.type() == std::filesystem::file_type::not_found)
+		return false;
+	if (status.type() == std::filesystem::file_type::none)
+		throw KOR::Exception(KOR::FormatString("Cannot find out whether '%1' exists: %2").arg(path.str()).arg(error.message()),
+							 "[HyrProjectImportDialog::importMaterials]");
+	return true;
+}
+
+/*! True when 'path' is a file that holds exactly 'content'. */
+bool holdsBytes(const KOR::Path & path, const std::string & content) {
+	return path.isFile() && path.fileSize() == static_cast<std::int64_t>(content.size())
+		&& KOR::read_file_to_string(path.str()) == content;
 }
 
 } // namespace
 
 
 void HyrProjectImportDialog::importMaterials() {
-	const char * const FUNC_ID = "[HyrProjectImportDialog::importMaterials]";
 	logInfo(tr("Importing MATERIALS section..."));
 	std::vector<std::vector<std::string> > blocks;
 	KOR::explode_section(m_sections[S_MATERIALS], "MATERIAL", blocks);
 	const KOR::Path materialsDirectory = m_targetDirectory / m_materialsFolder;
-	// told before the user is asked anything more: the files go there only at the end
-	if (materialsDirectory.exists() && !materialsDirectory.isDirectory())
-		throw KOR::Exception(KOR::FormatString("Cannot create directory '%1'.").arg(materialsDirectory.str()), FUNC_ID);
 	m_materialFiles.clear();
 	unsigned int number = FIRST_EMBEDDED_MATERIAL_NUMBER;
 	for (const std::vector<std::string> & block : blocks) {
@@ -128,6 +136,7 @@ void HyrProjectImportDialog::importMaterialReference(const std::vector<std::stri
 void HyrProjectImportDialog::importEmbeddedMaterial(const std::vector<std::string> & block,
 													const KOR::Path & materialsDirectory, unsigned int number)
 {
+	const char * const FUNC_ID = "[HyrProjectImportDialog::importMaterials]";
 	MM::Material material;
 	material.fromString(KOR::join(block, '\n'), false);
 	material.prepareCalculation(true);
@@ -145,6 +154,10 @@ void HyrProjectImportDialog::importEmbeddedMaterial(const std::vector<std::strin
 		logWarning(tr("Embedded material without name, named 'Unnamed material'."));
 	}
 
+	// told before the user is asked anything more: the files go there only at the end
+	if (entryExists(materialsDirectory) && !materialsDirectory.isDirectory())
+		throw KOR::Exception(KOR::FormatString("Cannot create directory '%1'.").arg(materialsDirectory.str()), FUNC_ID);
+
 	// the first number from the running number on whose file is free or holds this material
 	// already; a file of the user's is never replaced, and no two materials of this import
 	// share a file
@@ -158,7 +171,7 @@ void HyrProjectImportDialog::importEmbeddedMaterial(const std::vector<std::strin
 			continue;
 		if (!entryExists(pending.m_path))
 			break;
-		if (pending.m_path.isFile() && KOR::read_file_to_string(pending.m_path.str()) == pending.m_content) {
+		if (holdsBytes(pending.m_path, pending.m_content)) {
 			pending.m_present = true;
 			logInfo(tr("Material file '%1' holds this material already and is used as it is.")
 				.arg(htmlEscaped(pending.m_path.str())));
@@ -200,9 +213,7 @@ void HyrProjectImportDialog::writeMaterialFiles(WrittenFiles & written) {
 		throw KOR::Exception(KOR::FormatString("Cannot create directory '%1'.").arg(materialsDirectory.str()), FUNC_ID);
 	for (const PendingMaterialFile & f : m_materialFiles) {
 		// what the conversion found may have changed while the user answered
-		const bool unchanged = f.m_present
-			? f.m_path.isFile() && KOR::read_file_to_string(f.m_path.str()) == f.m_content
-			: !entryExists(f.m_path);
+		const bool unchanged = f.m_present ? holdsBytes(f.m_path, f.m_content) : !entryExists(f.m_path);
 		if (!unchanged)
 			throw KOR::Exception(KOR::FormatString("Material file '%1' was changed by another program during the import.")
 								 .arg(f.m_path.str()), FUNC_ID);

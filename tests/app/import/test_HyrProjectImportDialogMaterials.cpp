@@ -296,6 +296,9 @@ TEST_F(HyrProjectImportDialogMaterialsTest, TargetFolderKeepsWhatIsThere) {
 		{ "a later material is invalid", true, plaster + broken, false, "The value '300' of parameter 'RHO'" },
 		{ "a later section fails", true, plaster + std::vector<std::string>{ "[INIT]", "START_TIME = h1" }, false,
 		  "Error converting simulation interval." },
+		// no file of that name can be looked for, nor written
+		{ "a name too long for a file", true, plaster + embedded("en: " + std::string(300, 'x')), false,
+		  "File name too long" },
 		// the material files are written by then, and taken away again
 		{ "the project cannot be written", true, plaster + embedded("en: Stone"), true, "Error writing new project file" },
 		{ "the project cannot be written, no folder before", false, plaster, true, "Error writing new project file" },
