@@ -117,7 +117,9 @@ public:
 
 	// *** Section converters; each reads its line lists and writes into the project ***
 
-	/*! MATERIALS section. */
+	/*! MATERIALS section. Writes nothing yet: the files of the embedded materials are chosen
+		here and written once the whole conversion has succeeded.
+	*/
 	void importMaterials();
 	/*! DISCRETISATION and ASSIGNMENTS sections; fills 'boundaryConditionSelections'. */
 	void importDisc(BoundaryConditionSelections & boundaryConditionSelections);
