@@ -251,8 +251,16 @@ void HyrProjectImportDialog::logSetupRefusals() {
 	files.m_placeholders = HyrProjectHandler::pathPlaceholders(&written, projectFile);
 	files.m_projectFileName = QFileInfo(projectFile).fileName().toStdString();
 	const std::map<std::string, KOR::Path> & placeholders = files.m_placeholders;
-	const std::vector<HYGRION::ParameterRefusal> refusals = HYGRION_MODEL::Model::setupRefusals(written,
-		[&placeholders](const KOR::Path & file) { return file.withReplacedPlaceholders(placeholders); }, &files);
+	std::vector<HYGRION::ParameterRefusal> refusals;
+	try {
+		refusals = HYGRION_MODEL::Model::setupRefusals(written,
+			[&placeholders](const KOR::Path & file) { return file.withReplacedPlaceholders(placeholders); }, &files);
+	}
+	catch (std::exception & ex) {
+		// the files are written: what failed is the trial, not the conversion
+		logWarning(tr("The solver's trial of the converted project could not run: %1").arg(htmlEscaped(ex.what())));
+		return;
+	}
 	if (refusals.empty()) {
 		logInfo(tr("The solver accepts the converted project."));
 		return;

@@ -3252,6 +3252,10 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <translation>Der Löser lehnt das konvertierte Projekt, wie es geschrieben ist, aus diesen Gründen ab; beheben Sie sie im Editor (die Projektprüfung nennt sie ebenfalls):</translation>
     </message>
     <message>
+        <source>The solver&apos;s trial of the converted project could not run: %1</source>
+        <translation>Die Probe des Lösers mit dem konvertierten Projekt konnte nicht laufen: %1</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos;: %2</source>
         <translation>&apos;%1&apos;: %2</translation>
     </message>
