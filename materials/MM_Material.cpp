@@ -735,8 +735,7 @@ void Material::write(const KOR::Path & filename, bool binary, bool writeEmpty) c
 				out.write(reinterpret_cast<const char *>(&reserved), sizeof(reserved));
 			}
 			else {
-				out << textHead() << '\n';
-				writeASCII(out, 0, writeEmpty);
+				out << textFile(writeEmpty);
 			}
 			return static_cast<bool>(out);
 		}, &errmsg);
@@ -787,6 +786,11 @@ void Material::writeASCII(std::ostream & out, unsigned int indent, bool writeEmp
 	if (m_vaporContactResistance.m_functions[VaporContactResistanceModel::F_SD_POS_RH].m_x.size() > 1 || writeEmpty)
 		m_vaporContactResistance.write(out, indent, MD_U, writeEmpty);
 	m_measuredData.write(out, indent, MD_NONE, writeEmpty);
+}
+
+
+std::string Material::textFile(bool writeEmpty) const {
+	return textHead() + '\n' + toString(0, writeEmpty);
 }
 
 

@@ -184,6 +184,10 @@ public:
 	void write(const KOR::Path & filename, bool binary, bool writeEmpty) const;
 	/*! write() as text file, then stores the given path as file name. */
 	void writeXML(const KOR::Path & filename) const;
+	/*! The bytes of the text file that write() writes: the head, then toString(0, writeEmpty).
+		Throws as toString() does.
+	*/
+	std::string textFile(bool writeEmpty) const;
 	/*! Writes all sections (no head). A section that cannot be written reports the error as
 		message and marks the stream failed.
 	*/

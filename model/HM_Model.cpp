@@ -22,6 +22,7 @@
 
 #include "HM_Constants.h"
 #include "HM_ModelImpl.h"
+#include "HM_ModuleRegistry.h"
 
 namespace HYGRION_MODEL {
 
@@ -350,6 +351,11 @@ std::vector<HYGRION::ParameterRefusal> Model::setupRefusals(const HYGRION::Proje
 	const std::function<KOR::Path(const KOR::Path &)> & materialFile, const SetupFiles * files)
 {
 	return ModelImpl::setupRefusals(project, materialFile, files);
+}
+
+
+std::vector<std::string> Model::balanceEquationModules() {
+	return ModuleRegistry::knownBEIdentifiers();
 }
 
 

@@ -246,6 +246,10 @@ public:
 	static std::vector<HYGRION::ParameterRefusal> setupRefusals(const HYGRION::Project & project,
 		const std::function<KOR::Path(const KOR::Path &)> & materialFile = std::function<KOR::Path(const KOR::Path &)>(),
 		const SetupFiles * files = nullptr);
+	/*! The identifiers of the balance-equation modules the solver offers (a project's
+		"BalanceEquationModule" must be one of them), in the order of the module registry.
+	*/
+	static std::vector<std::string> balanceEquationModules();
 	/*! Prints the compiler version and the version lines of the model and its libraries. */
 	static void printVersionStrings();
 

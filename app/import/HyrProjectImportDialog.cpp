@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 
@@ -16,9 +18,13 @@
 #include <KOR_TextEncoding.h>
 #include <KOR_Version.h>
 
+#include <HYGRION_ParameterRefusal.h>
 #include <HYGRION_Schedule.h>
 
+#include <HM_Model.h>
+
 #include "HyrImportKeywordUtils.h"
+#include "HyrProjectHandler.h"
 #include "HyrProjectImportInteraction.h"
 #include "HyrSettings.h"
 
@@ -113,6 +119,7 @@ int HyrProjectImportDialog::importProject(QString & projectFileName) {
 
 	m_log = "<html><body><p>";
 	m_lines.clear();
+	m_materialFiles.clear();
 	m_sections.assign(NUM_S, std::vector<std::string>());
 	const QString sourceFile = projectFileName.trimmed();
 	const KOR::Path sourcePath(sourceFile.toStdString());
@@ -204,8 +211,69 @@ bool HyrProjectImportDialog::convertSections() {
 	substituteLocationClimateReferences(substituted);
 	removeAssignmentsWithoutDefinition();
 	showLog();
-	writeProject();
+	writeFiles();
+	logSetupRefusals();
+	showLog();
 	return true;
+}
+
+
+void HyrProjectImportDialog::writeFiles() {
+	WrittenFiles written;
+	try {
+		writeMaterialFiles(written);
+		writeProject();
+	}
+	catch (...) {
+		// the folder as it was before the conversion
+		for (auto it = written.m_files.rbegin(); it != written.m_files.rend(); ++it)
+			QFile::remove(QString::fromStdString(it->str()));
+		for (auto it = written.m_folders.rbegin(); it != written.m_folders.rend(); ++it)
+			QDir().rmdir(QString::fromStdString(it->str()));
+		throw;
+	}
+}
+
+
+void HyrProjectImportDialog::logSetupRefusals() {
+	HYGRION::Project written;
+	try {
+		written.readXML(m_targetPath.str(), false);
+	}
+	catch (KOR::Exception & ex) {
+		logError(tr("The converted project cannot be read back:"));
+		logError(htmlEscaped(ex.msgStack()).replace("\n", "<br>"));
+		return;
+	}
+	// the files found as the editor finds them once the project is open
+	const QString projectFile = QString::fromStdString(m_targetPath.str());
+	HYGRION_MODEL::SetupFiles files;
+	files.m_placeholders = HyrProjectHandler::pathPlaceholders(&written, projectFile);
+	files.m_projectFileName = QFileInfo(projectFile).fileName().toStdString();
+	const std::map<std::string, KOR::Path> & placeholders = files.m_placeholders;
+	std::vector<HYGRION::ParameterRefusal> refusals;
+	try {
+		refusals = HYGRION_MODEL::Model::setupRefusals(written,
+			[&placeholders](const KOR::Path & file) { return file.withReplacedPlaceholders(placeholders); }, &files);
+	}
+	catch (std::exception & ex) {
+		// the files are written: what failed is the trial, not the conversion
+		logWarning(tr("The solver's trial of the converted project could not run: %1").arg(htmlEscaped(ex.what())));
+		return;
+	}
+	if (refusals.empty()) {
+		logInfo(tr("The solver accepts the converted project."));
+		return;
+	}
+	logError(tr("The solver refuses the converted project as it is written, for these reasons; "
+				"mend them in the editor (the project check lists them too):"));
+	for (const HYGRION::ParameterRefusal & r : refusals) {
+		const QString text = htmlEscaped(r.text()).replace("\n", "<br>");
+		if (r.m_name.empty())
+			logError(text);
+		else
+			logError(tr("'%1': %2").arg(htmlEscaped(r.m_name), text));
+	}
 }
 
 

@@ -18,6 +18,8 @@
 #include <HYGRION_Project.h>
 #include <HYGRION_Range.h>
 
+#include <MM_Material.h>
+
 namespace Ui {
 	class HyrProjectImportDialog;
 }
@@ -31,8 +33,12 @@ class HyrProjectImportInteraction;
 	file, splits the file into its sections and runs one converter per section into the project
 	under construction; then the user maps climate conditions to a weather station, references to
 	replaced climate conditions are redirected to the location climate, assignments whose
-	definition was not converted are removed, and the project file is written. A malformed file
-	ends the conversion with red lines in the log; nothing is written then.
+	definition was not converted are removed, and the material files of the embedded materials
+	and the project file are written. Nothing goes into the target folder before: a malformed
+	file ends the conversion with red lines in the log and leaves the folder as it was. A
+	material file there is never replaced (the same bytes are used, other bytes make the
+	material take the next number). At the end the solver's trial of the whole set-up, the
+	project check's, runs on what was written, and the log names in red what it refuses.
 
 	Created once by the main window and reused: every conversion starts with an empty log and a
 	new default project. What the import asks of the user goes through a
@@ -111,11 +117,15 @@ public:
 
 	// *** Section converters; each reads its line lists and writes into the project ***
 
-	/*! MATERIALS section. */
+	/*! MATERIALS section. Writes nothing yet: the files of the embedded materials are chosen
+		here and written once the whole conversion has succeeded.
+	*/
 	void importMaterials();
 	/*! DISCRETISATION and ASSIGNMENTS sections; fills 'boundaryConditionSelections'. */
 	void importDisc(BoundaryConditionSelections & boundaryConditionSelections);
-	/*! INIT section: balance equations, simulation time, salt model. */
+	/*! INIT section: balance equations, simulation time, salt model. Throws KOR::Exception
+		when the balance equations give no module the solver offers.
+	*/
 	void importInit();
 	/*! CONDITIONS section with its sub-sections and the interfaces built from them; then the
 		default initial temperature and relative humidity.
@@ -160,6 +170,14 @@ private:
 	bool convertSections();
 	/*! Checks FILE_VERSION and brings every line to UTF-8. False when the version is refused. */
 	bool checkVersionAndEncoding();
+	/*! The balance-equation module of the words of the line "BALANCE_EQUATIONS" of 'lines' (the
+		INIT section): "BE" followed by "Heat", "Air" and "Moisture" for the words ENERGY, AIR
+		and MOISTURE present, "BEHeatMoistureSalt" with SALT. Every other word is a red line of
+		the log, naming it and the line. Throws KOR::Exception naming the keyword when there is
+		no such line, and naming the line when it holds none of the four words or makes a
+		module that the solver does not offer (HYGRION_MODEL::Model::balanceEquationModules()).
+	*/
+	std::string balanceEquationModule(const std::vector<std::string> & lines);
 	/*! Writes the project to m_targetPath; throws KOR::Exception with the writer's reason. */
 	void writeProject();
 	/*! Shows the log with its closing tags in the log view. */
@@ -168,11 +186,41 @@ private:
 		with the version-5 placeholders of the path translated.
 	*/
 	void importMaterialReference(const std::vector<std::string> & block);
-	/*! One MATERIAL block that holds the material itself: written as material file
-		'materialsDirectory'/<name>_<number>.m6 and referenced from there.
+	/*! One MATERIAL block that holds the material itself: to be written as material file
+		'materialsDirectory'/<name>_<number>.m6 (m_materialFiles) and referenced from there. The
+		number is the first from 'number' (the block's running number) on whose file no earlier
+		material of this import goes to and that is either free or holds the same bytes already
+		(which are then used as they are).
 	*/
 	void importEmbeddedMaterial(const std::vector<std::string> & block, const KOR::Path & materialsDirectory,
 								unsigned int number);
+	/*! True when an earlier material of this import goes to 'file'. */
+	bool isTakenByThisImport(const KOR::Path & file) const;
+
+	/*! What a conversion has put into the target folder so far: taken away again when a later
+		step fails, so that a failed conversion leaves the folder as it was.
+	*/
+	struct WrittenFiles {
+		/*! Files written, in order. */
+		std::vector<KOR::Path>	m_files;
+		/*! Folders made, the outermost first. */
+		std::vector<KOR::Path>	m_folders;
+	};
+	/*! Writes the files of m_materialFiles that are not there yet, making the materials folder
+		when needed, and records each in 'written'. Throws KOR::Exception when the folder cannot
+		be made, a file cannot be written, or one of the files has changed since the conversion
+		looked at it (nothing of the user's is replaced).
+	*/
+	void writeMaterialFiles(WrittenFiles & written);
+	/*! Writes the material files and the project file; when anything fails, takes away what
+		it wrote and throws KOR::Exception.
+	*/
+	void writeFiles();
+	/*! Runs the solver's trial of the whole set-up (HYGRION_MODEL::Model::setupRefusals(), as
+		the project check does) on the project file as written, with the material files it
+		refers to, and logs what it refuses as red lines (or that it accepts the project).
+	*/
+	void logSetupRefusals();
 	/*! The on-off schedule of a boundary or field condition block ("START_TIME" and
 		"END_TIME", each a time with its unit); empty when either is not given. When either
 		cannot be read as a time, 'invalidMessage' is logged as red line and the result is empty.
@@ -202,6 +250,19 @@ private:
 	KOR::Path										m_materialsFolder;
 	/*! The project under construction. */
 	HYGRION::Project								m_project;
+	/*! A material file that the conversion of the materials has chosen. */
+	struct PendingMaterialFile {
+		KOR::Path		m_path;
+		/*! The material, and the bytes its file holds. */
+		MM::Material	m_material;
+		std::string		m_content;
+		/*! The file is there with these bytes already (nothing to write). */
+		bool			m_present = false;
+	};
+	/*! The material files of the embedded materials, in block order; written only once the
+		conversion has succeeded.
+	*/
+	std::vector<PendingMaterialFile>				m_materialFiles;
 	/*! What the conversion asks of the user. */
 	std::unique_ptr<HyrProjectImportInteraction>	m_interaction;
 };

@@ -1,25 +1,41 @@
 // The INIT section of a version-5 project: balance equations, simulation time and salt model.
 #include "HyrProjectImportDialog.h"
 
+#include <algorithm>
 #include <set>
 
 #include <KOR_Exception.h>
+#include <KOR_FormatString.h>
 #include <KOR_StringUtils.h>
 #include <KOR_Time.h>
 
 #include <HYGRION_KeywordList.h>
 
+#include <HM_Model.h>
+
 #include "HyrImportKeywordUtils.h"
 
-void HyrProjectImportDialog::importInit() {
+std::string HyrProjectImportDialog::balanceEquationModule(const std::vector<std::string> & lines) {
 	const char * const FUNC_ID = "[HyrProjectImportDialog::importInit]";
-	const std::vector<std::string> & lines = m_sections[S_INIT];
-	HYGRION::Init & init = m_project.m_init;
+	const std::string line = findKeywordLine(lines, "BALANCE_EQUATIONS");
+	if (line.empty())
+		throw KOR::Exception("Missing keyword 'BALANCE_EQUATIONS' in section INIT: the balance equations to compute are not known.",
+							 FUNC_ID);
+	// the words of the four balance equations; every other word is named, each once
+	const std::set<std::string> KNOWN = { "ENERGY", "AIR", "MOISTURE", "SALT" };
+	std::set<std::string> words;
+	std::set<std::string> unknown;
+	for (const std::string & word : valueWords(keywordValue(line))) {
+		if (KNOWN.count(word) > 0)
+			words.insert(word);
+		else if (unknown.insert(word).second)
+			logError(tr("Unknown balance equation '%1' in line '%2', ignored.").arg(htmlEscaped(word), htmlEscaped(line)));
+	}
+	if (words.empty())
+		throw KOR::Exception(KOR::FormatString("Line '%1' names none of the balance equations ENERGY, AIR, MOISTURE and SALT.")
+							 .arg(line), FUNC_ID);
 
-	// the module follows from the set of balance equations; salt brings heat and moisture along
-	std::vector<std::string> tokens;
-	KOR::explode(findKeywordValue(lines, "BALANCE_EQUATIONS"), tokens, ' ', true);
-	const std::set<std::string> words(tokens.begin(), tokens.end());
+	// salt brings heat and moisture along
 	std::string module = "BE";
 	if (words.count("ENERGY") > 0)
 		module += "Heat";
@@ -29,8 +45,21 @@ void HyrProjectImportDialog::importInit() {
 		module += "Moisture";
 	if (words.count("SALT") > 0)
 		module = "BEHeatMoistureSalt";
-	init.m_balanceEquationModule = module;
-	logInfo(tr("Balance equation module: %1").arg(htmlEscaped(module)));
+	const std::vector<std::string> offered = HYGRION_MODEL::Model::balanceEquationModules();
+	if (std::find(offered.begin(), offered.end(), module) == offered.end())
+		throw KOR::Exception(KOR::FormatString("The balance equations of line '%1' make the module '%2', which the solver does not offer.")
+							 .arg(line).arg(module), FUNC_ID);
+	return module;
+}
+
+
+void HyrProjectImportDialog::importInit() {
+	const char * const FUNC_ID = "[HyrProjectImportDialog::importInit]";
+	const std::vector<std::string> & lines = m_sections[S_INIT];
+	HYGRION::Init & init = m_project.m_init;
+
+	init.m_balanceEquationModule = balanceEquationModule(lines);
+	logInfo(tr("Balance equation module: %1").arg(htmlEscaped(init.m_balanceEquationModule)));
 
 	HYGRION::Interval & interval = init.m_interval;
 	try {

@@ -2,9 +2,14 @@
 // embedded in the project, which are written as material files beside the new project.
 #include "HyrProjectImportDialog.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
 #include <KOR_Color.h>
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
+#include <KOR_InputOutput.h>
 #include <KOR_MultiLanguageString.h>
 #include <KOR_StringUtils.h>
 
@@ -47,6 +52,27 @@ std::string materialFileName(const std::string & name, unsigned int number) {
 	return fileName;
 }
 
+/*! True when anything has the name 'path': a file, a folder, also a link that points nowhere
+	(a file written there would replace the link). Throws KOR::Exception when that cannot be
+	found out (a name too long, a folder that cannot be read): nothing is written there then.
+*/
+bool entryExists(const KOR::Path & path) {
+	std::error_code error;
+	const std::filesystem::file_status status = std::filesystem::symlink_status(path.str(), error);
+	if (status.type() == std::filesystem::file_type::not_found)
+		return false;
+	if (status.type() == std::filesystem::file_type::none)
+		throw KOR::Exception(KOR::FormatString("Cannot find out whether '%1' exists: %2").arg(path.str()).arg(error.message()),
+							 "[HyrProjectImportDialog::importMaterials]");
+	return true;
+}
+
+/*! True when 'path' is a file that holds exactly 'content'. */
+bool holdsBytes(const KOR::Path & path, const std::string & content) {
+	return path.isFile() && path.fileSize() == static_cast<std::int64_t>(content.size())
+		&& KOR::read_file_to_string(path.str()) == content;
+}
+
 } // namespace
 
 
@@ -55,6 +81,7 @@ void HyrProjectImportDialog::importMaterials() {
 	std::vector<std::vector<std::string> > blocks;
 	KOR::explode_section(m_sections[S_MATERIALS], "MATERIAL", blocks);
 	const KOR::Path materialsDirectory = m_targetDirectory / m_materialsFolder;
+	m_materialFiles.clear();
 	unsigned int number = FIRST_EMBEDDED_MATERIAL_NUMBER;
 	for (const std::vector<std::string> & block : blocks) {
 		if (!findKeywordLine(block, "EXTERNAL").empty())
@@ -127,18 +154,72 @@ void HyrProjectImportDialog::importEmbeddedMaterial(const std::vector<std::strin
 		logWarning(tr("Embedded material without name, named 'Unnamed material'."));
 	}
 
-	const std::string fileName = materialFileName(name, number);
-	// a regular file in the way is no folder either
-	if (!materialsDirectory.isDirectory() && !KOR::Path::makePath(materialsDirectory))
+	// told before the user is asked anything more: the files go there only at the end
+	if (entryExists(materialsDirectory) && !materialsDirectory.isDirectory())
 		throw KOR::Exception(KOR::FormatString("Cannot create directory '%1'.").arg(materialsDirectory.str()), FUNC_ID);
-	const KOR::Path materialFile = materialsDirectory / fileName;
-	material.writeXML(materialFile);
+
+	// the first number from the running number on whose file is free or holds this material
+	// already; a file of the user's is never replaced, and no two materials of this import
+	// share a file
+	PendingMaterialFile pending;
+	pending.m_content = material.textFile(false);
+	std::string fileName;
+	for (;;) {
+		fileName = materialFileName(name, number++);
+		pending.m_path = materialsDirectory / fileName;
+		if (isTakenByThisImport(pending.m_path))
+			continue;
+		if (!entryExists(pending.m_path))
+			break;
+		if (holdsBytes(pending.m_path, pending.m_content)) {
+			pending.m_present = true;
+			logInfo(tr("Material file '%1' holds this material already and is used as it is.")
+				.arg(htmlEscaped(pending.m_path.str())));
+			break;
+		}
+		logWarning(tr("Material file '%1' exists with other content and stays as it is; the material takes the next free number.")
+			.arg(htmlEscaped(pending.m_path.str())));
+	}
+	pending.m_material = material;
+	m_materialFiles.push_back(pending);
 
 	HYGRION::MaterialReference reference;
 	reference.m_filename = KOR::Path("${Project Directory}") / m_materialsFolder / fileName;
 	reference.m_color = material.m_identification.m_color;
 	reference.m_displayName = name;
-	logInfo(tr("Material reference: '%1'").arg(htmlEscaped(materialFile.str())));
+	logInfo(tr("Material reference: '%1'").arg(htmlEscaped(pending.m_path.str())));
 	logInfo(tr("--> %1").arg(htmlEscaped(reference.m_filename.str())));
 	m_project.m_materials.m_materialReferences.push_back(reference);
+}
+
+
+bool HyrProjectImportDialog::isTakenByThisImport(const KOR::Path & file) const {
+	for (const PendingMaterialFile & f : m_materialFiles)
+		if (f.m_path == file)
+			return true;
+	return false;
+}
+
+
+void HyrProjectImportDialog::writeMaterialFiles(WrittenFiles & written) {
+	const char * const FUNC_ID = "[HyrProjectImportDialog::writeMaterialFiles]";
+	if (m_materialFiles.empty())
+		return;
+	const KOR::Path materialsDirectory = m_targetDirectory / m_materialsFolder;
+	// the folders made here, the outermost first, so that a failure takes them away again
+	for (KOR::Path folder = materialsDirectory; folder.isValid() && !entryExists(folder); folder = folder.parentPath())
+		written.m_folders.insert(written.m_folders.begin(), folder);
+	if (!materialsDirectory.isDirectory() && !KOR::Path::makePath(materialsDirectory))
+		throw KOR::Exception(KOR::FormatString("Cannot create directory '%1'.").arg(materialsDirectory.str()), FUNC_ID);
+	for (const PendingMaterialFile & f : m_materialFiles) {
+		// what the conversion found may have changed while the user answered
+		const bool unchanged = f.m_present ? holdsBytes(f.m_path, f.m_content) : !entryExists(f.m_path);
+		if (!unchanged)
+			throw KOR::Exception(KOR::FormatString("Material file '%1' was changed by another program during the import.")
+								 .arg(f.m_path.str()), FUNC_ID);
+		if (f.m_present)
+			continue;
+		f.m_material.writeXML(f.m_path);
+		written.m_files.push_back(f.m_path);
+	}
 }

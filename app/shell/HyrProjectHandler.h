@@ -131,6 +131,12 @@ public:
 		without project and for a placeholder nobody provides.
 	*/
 	KOR::Path replacePathPlaceholders(const KOR::Path & path);
+	/*! The placeholders that resolve the paths of 'project' (may be null) saved as
+		'projectFile' (may be empty): the project's own, the settings' directories (which take
+		precedence) and the project file's directory ("Project Directory"), as
+		replacePathPlaceholders() resolves a path of the held project.
+	*/
+	static std::map<std::string, KOR::Path> pathPlaceholders(const HYGRION::Project * project, const QString & projectFile);
 	/*! The path as the user reads it: its placeholder resolved as replacePathPlaceholders()
 		resolves it (without project against the settings' directories alone), "." and ".."
 		steps removed; the stored text where the placeholder cannot be resolved.
@@ -192,10 +198,10 @@ signals:
 	void projectLoaded();
 
 private:
-	/*! The placeholders that resolve a path: those of 'project' (may be null), the settings'
-		directories (which take precedence) and the project file's directory.
-	*/
-	std::map<std::string, KOR::Path> pathPlaceholders(const HYGRION::Project * project) const;
+	/*! pathPlaceholders() of 'project' (may be null) with the held project's file. */
+	std::map<std::string, KOR::Path> pathPlaceholders(const HYGRION::Project * project) const {
+		return pathPlaceholders(project, m_projectFile);
+	}
 	/*! Runs the assistant with or without seed and takes over its project. */
 	bool runNewProjectWizard(QWidget * parent, const HyrWizardSeed * seed);
 	/*! One load attempt; false when the user asked to try again after a read failure. */

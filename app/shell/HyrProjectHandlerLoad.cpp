@@ -267,7 +267,9 @@ void HyrProjectHandler::updateLastReadTime() {
 }
 
 
-std::map<std::string, KOR::Path> HyrProjectHandler::pathPlaceholders(const HYGRION::Project * project) const {
+std::map<std::string, KOR::Path> HyrProjectHandler::pathPlaceholders(const HYGRION::Project * project,
+																	  const QString & projectFile)
+{
 	std::map<std::string, KOR::Path> placeholders;
 	if (project != nullptr)
 		placeholders = project->m_placeholders;
@@ -277,8 +279,8 @@ std::map<std::string, KOR::Path> HyrProjectHandler::pathPlaceholders(const HYGRI
 			continue;
 		placeholders[HyrDirectoryPlaceholderNames[entry.first]] = KOR::Path(entry.second.toStdString());
 	}
-	if (!m_projectFile.isEmpty())
-		placeholders[KOR::PLACEHOLDER_PROJECT_DIR] = KOR::Path(QFileInfo(m_projectFile).absolutePath().toStdString());
+	if (!projectFile.isEmpty())
+		placeholders[KOR::PLACEHOLDER_PROJECT_DIR] = KOR::Path(QFileInfo(projectFile).absolutePath().toStdString());
 	return placeholders;
 }
 

@@ -3227,6 +3227,38 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <source>Hygrion Project files (*.h6p)</source>
         <translation>Hygrion-Projektdateien (*.h6p)</translation>
     </message>
+    <message>
+        <source>Unknown balance equation &apos;%1&apos; in line &apos;%2&apos;, ignored.</source>
+        <translation>Unbekannte Bilanzgleichung &apos;%1&apos; in Zeile &apos;%2&apos;, ignoriert.</translation>
+    </message>
+    <message>
+        <source>Material file &apos;%1&apos; holds this material already and is used as it is.</source>
+        <translation>Die Materialdatei &apos;%1&apos; enthält dieses Material bereits und wird so verwendet.</translation>
+    </message>
+    <message>
+        <source>Material file &apos;%1&apos; exists with other content and stays as it is; the material takes the next free number.</source>
+        <translation>Die Materialdatei &apos;%1&apos; gibt es mit anderem Inhalt; sie bleibt unverändert, und das Material erhält die nächste freie Nummer.</translation>
+    </message>
+    <message>
+        <source>The converted project cannot be read back:</source>
+        <translation>Das konvertierte Projekt kann nicht wieder gelesen werden:</translation>
+    </message>
+    <message>
+        <source>The solver accepts the converted project.</source>
+        <translation>Der Löser nimmt das konvertierte Projekt an.</translation>
+    </message>
+    <message>
+        <source>The solver refuses the converted project as it is written, for these reasons; mend them in the editor (the project check lists them too):</source>
+        <translation>Der Löser lehnt das konvertierte Projekt, wie es geschrieben ist, aus diesen Gründen ab; beheben Sie sie im Editor (die Projektprüfung nennt sie ebenfalls):</translation>
+    </message>
+    <message>
+        <source>The solver&apos;s trial of the converted project could not run: %1</source>
+        <translation>Die Probe des Lösers mit dem konvertierten Projekt konnte nicht laufen: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2</source>
+        <translation>&apos;%1&apos;: %2</translation>
+    </message>
 </context>
 <context>
     <name>HyrSettings</name>

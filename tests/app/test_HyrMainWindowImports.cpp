@@ -462,7 +462,7 @@ TEST_F(MainWindowImportTest, Version5ProjectIsConvertedAndOpenedAfterTheCloseQue
 	test::ScriptedImportInteraction::Script script;
 	HyrProjectImportDialog * conversion = w.projectImportDialog();
 	conversion->setInteraction(std::make_unique<test::ScriptedImportInteraction>(script, *conversion));
-	const std::string hpj = test::hpjText(test::withGrid({ "[INIT]", "BALANCE_EQUATIONS = ENERGY MOISTURE" }));
+	const std::string hpj = test::hpjText(test::convertible({ "[INIT]", "BALANCE_EQUATIONS = ENERGY MOISTURE" }));
 
 	// a suffix "HPK" is no package: the file goes to the conversion as it is, also beside a
 	// folder of its base name; the user cancels the choice of the target

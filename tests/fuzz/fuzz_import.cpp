@@ -1,11 +1,15 @@
 // Fuzz target of the version-5 project import: the bytes are a version-5 project file, converted
 // by the import dialog without any window asking (the target lies in a folder of the target's
-// own, the climate selection takes every other condition from the location climate).
-// Invariants: a failed conversion (which the log reports) leaves no project file; a conversion
-// that succeeded wrote a project file that the project reader opens; no error but
-// KOR::Exception ends a conversion.
+// own). The climate selection is answered as its dialog allows: direct and diffuse radiation
+// always from the location climate, every other tabulated condition too, no constant condition,
+// and a weather station file whenever a condition is taken from the location climate.
+// Invariants: a failed conversion (which the log reports) leaves the folder as it was; a
+// conversion that succeeded wrote a project file that the project reader opens, and every
+// refusal of the solver's trial of the whole set-up on it (the project check's) is named in the
+// log; no error but KOR::Exception ends a conversion.
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,10 +26,15 @@
 
 #include <QtVela_Directories.h>
 
+#include <HYGRION_ParameterRefusal.h>
 #include <HYGRION_Project.h>
+
+#include <HM_Model.h>
 
 #include "FuzzSupport.h"
 #include "HyrConstants.h"
+#include "HyrImportKeywordUtils.h"
+#include "HyrProjectHandler.h"
 #include "HyrProjectImportDialog.h"
 #include "HyrProjectImportInteraction.h"
 #include "HyrSettings.h"
@@ -53,9 +62,12 @@ void ensureApplication() {
 	(void)ready;
 }
 
-/*! Answers the import's questions: the target in the folder, every other climate condition from
-	the location climate; remembers whether the conversion succeeded ("Open converted project"
-	enabled at the end). An error that is no KOR::Exception is a finding.
+/*! The weather station file the climate selection answers with. */
+const char * const STATION_FILE = HYGRION_SOURCE_DIR "/examples/climate/Location.epw";
+
+/*! Answers the import's questions: the target in the folder, the climate selection as its
+	dialog allows; remembers whether the conversion succeeded ("Open converted project" enabled
+	at the end). An error that is no KOR::Exception is a finding.
 */
 class FuzzInteraction : public HyrProjectImportInteraction {
 public:
@@ -66,10 +78,23 @@ public:
 	void selectClimate(QWidget *, const std::vector<HYGRION::ClimateCond> & climateConditions, QString & file,
 					   std::vector<bool> & substituted) override
 	{
-		file.clear();
+		using CC = HYGRION::ClimateCond;
+		// the rows the dialog lets the user check: radiation is always checked, of the rest only
+		// tabulated conditions can be; every other one of those is
 		substituted.assign(climateConditions.size(), false);
-		for (std::size_t i = 0; i < substituted.size(); i += 2)
-			substituted[i] = true;
+		bool tabulated = false;
+		for (std::size_t i = 0; i < climateConditions.size(); ++i) {
+			const CC & cc = climateConditions[i];
+			if (cc.m_type == CC::CC_SW_RADIATION_DIRECT || cc.m_type == CC::CC_SW_RADIATION_DIFFUSE)
+				substituted[i] = true;
+			else if (cc.m_kind == CC::CK_TABULATED_DATA)
+				substituted[i] = tabulated = !tabulated;
+		}
+		// a station whenever a condition is to come from it
+		file.clear();
+		for (bool s : substituted)
+			if (s)
+				file = STATION_FILE;
 	}
 	int runModal(QDialog * dialog) override {
 		m_converted = dialog->findChild<QPushButton *>("pushButtonOpen")->isEnabled();
@@ -83,6 +108,24 @@ public:
 	QString	m_target;
 	bool	m_converted = false;
 };
+
+/*! The names in the folder. */
+QStringList entries(const QString & folder) {
+	return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+/*! The refusals of the solver's trial of the whole set-up of the project file 'target', its
+	files found as the editor finds them once the project is open.
+*/
+std::vector<HYGRION::ParameterRefusal> setupRefusals(const HYGRION::Project & project, const QString & target) {
+	HYGRION_MODEL::SetupFiles files;
+	files.m_placeholders = HyrProjectHandler::pathPlaceholders(&project, target);
+	files.m_projectFileName = "converted.h6p";
+	const std::map<std::string, KOR::Path> & placeholders = files.m_placeholders;
+	return HYGRION_MODEL::Model::setupRefusals(project, [&placeholders](const KOR::Path & file) {
+		return file.withReplacedPlaceholders(placeholders);
+	}, &files);
+}
 
 } // namespace
 
@@ -119,7 +162,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size) {
 	QString name = source;
 	dlg->importProject(name);
 	if (!interaction->m_converted) {
-		fuzz::check(!QFile::exists(target));
+		if (entries(dir.path()) != QStringList{ "project.hpj" }) {
+			std::fprintf(stderr, "A failed conversion left files behind: %s\n", qPrintable(entries(dir.path()).join(", ")));
+			fuzz::check(false);
+		}
 		return 0;
 	}
 	HYGRION::Project p;
@@ -129,6 +175,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size) {
 	catch (KOR::Exception & ex) {
 		std::fprintf(stderr, "The converted project does not open:\n%s\n", ex.msgStack().c_str());
 		fuzz::check(false);
+	}
+	// the log names every reason for which the solver refuses what was written
+	const QString log = dlg->conversionLog();
+	for (const HYGRION::ParameterRefusal & r : setupRefusals(p, target)) {
+		const QString reason = htmlEscaped(r.message()).replace("\n", "<br>");
+		if (!log.contains(reason)) {
+			std::fprintf(stderr, "The solver refuses the converted project, the log does not say why:\n%s\n",
+						 r.text().c_str());
+			fuzz::check(false);
+		}
 	}
 	return 0;
 }

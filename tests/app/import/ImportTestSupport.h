@@ -97,10 +97,18 @@ inline std::vector<std::string> gridSection() {
 	return { "[DISCRETISATION]", "X_STEPS = 1 m", "Y_STEPS = 1 m", "Z_STEPS = 1 m" };
 }
 
-/*! The lines followed by gridSection(). */
-inline std::vector<std::string> withGrid(std::vector<std::string> lines) {
-	const std::vector<std::string> grid = gridSection();
-	lines.insert(lines.end(), grid.begin(), grid.end());
+/*! The balance equations the solver computes most often: heat and moisture. */
+inline std::vector<std::string> balanceEquationsSection() {
+	return { "[INIT]", "BALANCE_EQUATIONS = ENERGY MOISTURE" };
+}
+
+/*! The lines completed to the smallest file that converts: followed by
+	balanceEquationsSection() (a BALANCE_EQUATIONS line of the lines' own comes first and
+	counts) and gridSection().
+*/
+inline std::vector<std::string> convertible(std::vector<std::string> lines) {
+	for (const std::vector<std::string> & section : { balanceEquationsSection(), gridSection() })
+		lines.insert(lines.end(), section.begin(), section.end());
 	return lines;
 }
 

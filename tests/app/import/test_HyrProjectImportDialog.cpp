@@ -27,7 +27,7 @@ using test::warningLine;
 	species (the only text of INIT that reaches the project).
 */
 std::string versionFile(const std::string & version, const std::string & name) {
-	return hpjText(test::withGrid({
+	return hpjText(test::convertible({
 		"[PROJECT_INFO]",
 		"FILE_VERSION = " + version,
 		"NAME = " + name,
@@ -100,7 +100,7 @@ TEST_F(HyrProjectImportDialogTest, OldOrMalformedVersionIsRefused) {
 
 TEST_F(HyrProjectImportDialogTest, FileWithoutVersionConvertsWithWarning) {
 	m_script.m_modalResult = 1;
-	EXPECT_EQ(convertLines(test::withGrid({ "[INIT]", "BALANCE_EQUATIONS = ENERGY MOISTURE" })), 1);
+	EXPECT_EQ(convertLines(test::convertible({ "[INIT]", "BALANCE_EQUATIONS = ENERGY MOISTURE" })), 1);
 	EXPECT_TRUE(m_script.m_boxTexts.empty());
 	ASSERT_TRUE(targetExists());
 	EXPECT_EQ(written().m_init.m_balanceEquationModule, "BEHeatMoisture");
@@ -123,7 +123,11 @@ TEST_F(HyrProjectImportDialogTest, FileWithoutVersionConvertsWithWarning) {
 			  + "Importing INITIAL_CONDITIONS section...<br>"
 			  + "Importing DEFAULT_CONDITIONS section...<br>"
 			  + "Importing GRIDS section...<br>"
-			  + "Importing FILES section...<br>");
+			  + "Importing FILES section...<br>"
+			  // the solver's trial of what was written
+			  + errorLine("The solver refuses the converted project as it is written, for these reasons; mend them in "
+						  "the editor (the project check lists them too):")
+			  + errorLine("Calculation grid doesn't contain any elements."));
 	// the log view shows the log closed
 	EXPECT_TRUE(m_dlg.findChild<QTextEdit *>("textEdit")->toPlainText().contains("Importing FILES section..."));
 	EXPECT_TRUE(m_script.m_openEnabledAtModalRun);
@@ -134,7 +138,7 @@ TEST_F(HyrProjectImportDialogTest, FileWithoutVersionConvertsWithWarning) {
 
 TEST_F(HyrProjectImportDialogTest, CommentsAndBlanksBeforeFirstTitle) {
 	m_script.m_modalResult = 1;
-	EXPECT_EQ(convertLines(test::withGrid({ "; written by HYGRION 5", "# another comment", "", "   \t", "[INIT]", "START_YEAR = 1999" })), 1);
+	EXPECT_EQ(convertLines(test::convertible({ "; written by HYGRION 5", "# another comment", "", "   \t", "[INIT]", "START_YEAR = 1999" })), 1);
 	ASSERT_TRUE(targetExists());
 	EXPECT_EQ(written().m_init.m_intPara[HYGRION::Init::SIP_START_YEAR].value, 1999);
 }
@@ -142,7 +146,7 @@ TEST_F(HyrProjectImportDialogTest, CommentsAndBlanksBeforeFirstTitle) {
 
 TEST_F(HyrProjectImportDialogTest, TextBeforeFirstTitleEndsConversion) {
 	m_script.m_modalResult = 1;
-	EXPECT_EQ(convertLines(test::withGrid({ "# fine", "NAME = <a&b>", "[INIT]", "START_YEAR = 1999" })), 0);
+	EXPECT_EQ(convertLines(test::convertible({ "# fine", "NAME = <a&b>", "[INIT]", "START_YEAR = 1999" })), 0);
 	EXPECT_FALSE(targetExists());
 	EXPECT_NE(log().find(errorLine("Error during project conversion. Detailed error message:")
 						 + errorLine("Expected section header in first non-empty line:<br>'NAME = &lt;a&amp;b&gt;'")),
@@ -161,7 +165,7 @@ TEST_F(HyrProjectImportDialogTest, TitleFormsAndRepeatedSections) {
 	}), 0);
 	EXPECT_FALSE(targetExists());
 
-	EXPECT_EQ(convertLines(test::withGrid({
+	EXPECT_EQ(convertLines(test::convertible({
 		"[INIT]",
 		"START_YEAR = 1999",
 		"DIRECTORIES",
@@ -174,7 +178,7 @@ TEST_F(HyrProjectImportDialogTest, TitleFormsAndRepeatedSections) {
 	// "[INIT]" and "INIT=" both begin INIT, the second continues it; a word in capitals that is
 	// no title is a line of the section before it
 	EXPECT_EQ(m_dlg.sections()[HyrProjectImportDialog::S_INIT],
-			  (std::vector<std::string>{ "START_YEAR = 1999", "SALT_SPECIES_IDS = NaCl" }));
+			  (std::vector<std::string>{ "START_YEAR = 1999", "SALT_SPECIES_IDS = NaCl", "BALANCE_EQUATIONS = ENERGY MOISTURE" }));
 	EXPECT_EQ(m_dlg.sections()[HyrProjectImportDialog::S_DIRECTORIES], (std::vector<std::string>{ "UNKNOWN_TITLE" }));
 	ASSERT_TRUE(targetExists());
 	const HYGRION::Project p = written();
@@ -189,7 +193,7 @@ TEST_F(HyrProjectImportDialogTest, HostileTextReachesProjectIntact) {
 	m_script.m_modalResult = 1;
 	const std::string species = "<b>a&amp;\x01\x1F\x7F</b>";
 	ASSERT_EQ(convert("[PROJECT_INFO]\nFILE_VERSION = 5.10.0\n[DISCRETISATION]\nX_STEPS = 1 m\nY_STEPS = 1 m\nZ_STEPS = 1 m\n"
-					  "[INIT]\nSALT_SPECIES_IDS = " + species + "\nSTART_YEAR = 2011"), 1) << log();
+					  "[INIT]\nBALANCE_EQUATIONS = ENERGY\nSALT_SPECIES_IDS = " + species + "\nSTART_YEAR = 2011"), 1) << log();
 	ASSERT_TRUE(targetExists());
 	const HYGRION::Project p = written();
 	EXPECT_EQ(p.m_init.m_modelSettingsSalt.m_saltSpeciesIDs, "<b>a&amp;\x7F</b>");
@@ -292,7 +296,7 @@ TEST_F(HyrProjectImportDialogTest, FailedConversionKeepsExistingTarget) {
 	const std::string old = "<old project/>";
 	test::writeFile(m_script.m_target.toStdString(), old);
 	m_script.m_modalResult = 1;
-	EXPECT_EQ(convertLines(test::withGrid({ "[INIT]", "START_TIME = h1" })), 0);
+	EXPECT_EQ(convertLines(test::convertible({ "[INIT]", "START_TIME = h1" })), 0);
 	EXPECT_EQ(test::readFile(m_script.m_target.toStdString()), old);
 }
 
@@ -311,11 +315,11 @@ TEST_F(HyrProjectImportDialogTest, LogMarkUp) {
 
 TEST_F(HyrProjectImportDialogTest, SecondImportStartsAfresh) {
 	m_script.m_modalResult = 1;
-	ASSERT_EQ(convertLines(test::withGrid({ "[INIT]", "START_YEAR = 1999", "SALT_SPECIES_IDS = NaCl" })), 1);
+	ASSERT_EQ(convertLines(test::convertible({ "[INIT]", "START_YEAR = 1999", "SALT_SPECIES_IDS = NaCl" })), 1);
 	m_dlg.findOrCreateOnOffSchedule(KOR::Parameter("Start", 8, "h"), KOR::Parameter("End", 17, "h"));
 	ASSERT_EQ(m_dlg.project().m_conditions.m_scheduleList.size(), 1u);
 
-	ASSERT_EQ(convertLines(test::withGrid({ "[INIT]", "BALANCE_EQUATIONS = AIR" })), 1);
+	ASSERT_EQ(convertLines(test::convertible({ "[INIT]", "BALANCE_EQUATIONS = ENERGY" })), 1);
 	const std::string second = log();
 	EXPECT_EQ(m_dlg.conversionLog().toStdString().rfind("<html><body><p>Reading '", 0), 0u);
 	EXPECT_EQ(second.find("Reading"), second.rfind("Reading"));
@@ -324,7 +328,7 @@ TEST_F(HyrProjectImportDialogTest, SecondImportStartsAfresh) {
 	EXPECT_TRUE(p.m_conditions.m_scheduleList.empty());
 	EXPECT_EQ(p.m_init.m_intPara[HYGRION::Init::SIP_START_YEAR].value, 2007);
 	EXPECT_EQ(p.m_init.m_modelSettingsSalt.m_saltSpeciesIDs, "");
-	EXPECT_EQ(p.m_init.m_balanceEquationModule, "BEAir");
+	EXPECT_EQ(p.m_init.m_balanceEquationModule, "BEHeat");
 }
 
 
@@ -558,6 +562,7 @@ TEST_F(HyrProjectImportDialogTest, ReferencesAndAssignmentsOfAConvertedFile) {
 	m_script.m_modalResult = 1;
 	ASSERT_EQ(convertLines({
 		"[PROJECT_INFO]", "FILE_VERSION = 5.10.0",
+		"[INIT]", "BALANCE_EQUATIONS = ENERGY",
 		"[DISCRETISATION]", "X_STEPS = 1 1 m", "Y_STEPS = 1 m", "Z_STEPS = 1 m",
 		"[CONDITIONS]",
 		"[CLIMATE_CONDITIONS]",
@@ -601,8 +606,8 @@ TEST_F(HyrProjectImportDialogTest, ReferencesAndAssignmentsOfAConvertedFile) {
 // project that the editor and the solver refuse: the conversion ends, naming the line, and writes
 // no project. The same lines with units of the right kind convert into a project that opens.
 TEST_F(HyrProjectImportDialogTest, ValueInAUnitOfAnotherKindEndsConversionNamingTheLine) {
-	const std::vector<std::string> head = { "[PROJECT_INFO]", "FILE_VERSION = 5.10.0", "[DISCRETISATION]",
-											"X_STEPS = 1 m", "Y_STEPS = 1 m", "Z_STEPS = 1 m" };
+	const std::vector<std::string> head = { "[PROJECT_INFO]", "FILE_VERSION = 5.10.0", "[INIT]", "BALANCE_EQUATIONS = ENERGY",
+											"[DISCRETISATION]", "X_STEPS = 1 m", "Y_STEPS = 1 m", "Z_STEPS = 1 m" };
 	const auto outputs = [](const std::string & interval) {
 		return std::vector<std::string>{ "[OUTPUTS]", "[GRIDS]", "OUTPUT_GRID", "NAME = hourly", interval };
 	};

@@ -321,7 +321,7 @@ TEST_F(HyrProjectImportDialogBoundaryConditionsTest, FlowDirectionSwapsTwoAndThr
 
 
 TEST_F(HyrProjectImportDialogBoundaryConditionsTest, UnknownSwitchWordEndsConversion) {
-	EXPECT_EQ(convertLines(test::withGrid({ "[CONDITIONS]", "[FIELD_CONDITIONS]", "FIELD_COND", "NAME = Heater",
+	EXPECT_EQ(convertLines(test::convertible({ "[CONDITIONS]", "[FIELD_CONDITIONS]", "FIELD_COND", "NAME = Heater",
 											"TYPE = ENESOURCE", "USE_SOURCE = maybe" })), 0);
 	EXPECT_FALSE(targetExists());
 	EXPECT_NE(log().find(errorLine("Error during project conversion. Detailed error message:")

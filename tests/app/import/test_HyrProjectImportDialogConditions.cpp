@@ -106,7 +106,7 @@ TEST_F(HyrProjectImportDialogConditionsTest, DefaultRelativeHumidity) {
 
 
 TEST_F(HyrProjectImportDialogConditionsTest, UnknownUnitOfDefaultEndsConversion) {
-	EXPECT_EQ(convertLines(test::withGrid({ "[CONDITIONS]", "[DEFAULT_CONDITIONS]", "DEFAULT_RELHUM = 80 percent" })), 0);
+	EXPECT_EQ(convertLines(test::convertible({ "[CONDITIONS]", "[DEFAULT_CONDITIONS]", "DEFAULT_RELHUM = 80 percent" })), 0);
 	EXPECT_FALSE(targetExists());
 	// the unit's message with the converter's own on top
 	EXPECT_NE(log().find("Importing DEFAULT_CONDITIONS section...<br>"
@@ -117,7 +117,7 @@ TEST_F(HyrProjectImportDialogConditionsTest, UnknownUnitOfDefaultEndsConversion)
 
 
 TEST_F(HyrProjectImportDialogConditionsTest, TextBeforeFirstSubsectionEndsConversion) {
-	EXPECT_EQ(convertLines(test::withGrid({ "[CONDITIONS]", "DEFAULT_TEMPERATURE = 5 C", "[DEFAULT_CONDITIONS]" })), 0);
+	EXPECT_EQ(convertLines(test::convertible({ "[CONDITIONS]", "DEFAULT_TEMPERATURE = 5 C", "[DEFAULT_CONDITIONS]" })), 0);
 	EXPECT_FALSE(targetExists());
 	EXPECT_NE(log().find("Expected section header in first non-empty line:<br>'DEFAULT_TEMPERATURE = 5 C'"),
 			  std::string::npos) << log();

@@ -8,39 +8,84 @@
 namespace {
 
 using test::errorLine;
+using test::operator+;
 
 class HyrProjectImportDialogInitTest : public test::ImportTest {
 protected:
-	/*! Converts a file whose INIT section holds 'lines'; the modal run opens the project. */
+	/*! Converts a file whose INIT section holds 'lines' and nothing else, and a grid; the modal
+		run opens the project.
+	*/
 	int convertInit(const std::vector<std::string> & lines) {
 		std::vector<std::string> file = { "[PROJECT_INFO]", "FILE_VERSION = 5.10.0", "[INIT]" };
 		file.insert(file.end(), lines.begin(), lines.end());
 		m_script.m_modalResult = 1;
 		QFile::remove(m_script.m_target);
-		return convertLines(test::withGrid(file));
+		return convertLines(test::operator+(file, test::gridSection()));
 	}
 };
 
 
+// The module is built from the words of the four balance equations; a word the import does not
+// know is named in red, and a line that gives no module the solver offers ends the conversion
+// naming the line (a missing line naming the keyword): no project is written then.
 TEST_F(HyrProjectImportDialogInitTest, BalanceEquationModule) {
-	struct Case { const char * line; const char * module; };
+	const std::string none = "' names none of the balance equations ENERGY, AIR, MOISTURE and SALT.";
+	const auto unknown = [](const std::string & word, const std::string & line) {
+		return errorLine("Unknown balance equation '" + word + "' in line '" + line + "', ignored.");
+	};
+	struct Case {
+		std::string					line;
+		std::string					module;		// empty: refused
+		std::string					logLines;	// the red lines before the module or the refusal
+		std::string					reason;		// of a refusal
+	};
 	const Case cases[] = {
-		{ "BALANCE_EQUATIONS = ENERGY MOISTURE", "BEHeatMoisture" },
-		{ "BALANCE_EQUATIONS = MOISTURE ENERGY", "BEHeatMoisture" },
-		{ "BALANCE_EQUATIONS = MOISTURE SALT", "BEHeatMoistureSalt" },
-		{ "BALANCE_EQUATIONS = AIR  ENERGY AIR", "BEHeatAir" },
-		{ "BALANCE_EQUATIONS = MOISTURE AIR ENERGY", "BEHeatAirMoisture" },
-		{ "BALANCE_EQUATIONS = AIR MOISTURE", "BEAirMoisture" },
-		{ "BALANCE_EQUATIONS = ENERGY", "BEHeat" },
-		// lower-case and unknown words are ignored
-		{ "BALANCE_EQUATIONS = energy VAPOUR", "BE" },
-		{ "START_YEAR = 2001", "BE" },
+		{ "BALANCE_EQUATIONS = ENERGY MOISTURE", "BEHeatMoisture", "", "" },
+		{ "BALANCE_EQUATIONS = MOISTURE ENERGY", "BEHeatMoisture", "", "" },
+		{ "BALANCE_EQUATIONS = ENERGY MOISTURX", "BEHeat",
+		  unknown("MOISTURX", "BALANCE_EQUATIONS = ENERGY MOISTURX"), "" },
+		{ "BALANCE_EQUATIONS = ENERGIE", "", unknown("ENERGIE", "BALANCE_EQUATIONS = ENERGIE"),
+		  "Line 'BALANCE_EQUATIONS = ENERGIE" + none },
+		// words are compared exactly: lower case is no balance equation
+		{ "BALANCE_EQUATIONS = energy", "", unknown("energy", "BALANCE_EQUATIONS = energy"),
+		  "Line 'BALANCE_EQUATIONS = energy" + none },
+		{ "BALANCE_EQUATIONS =", "", "", "Line 'BALANCE_EQUATIONS =" + none },
+		{ "START_YEAR = 2001", "", "",
+		  "Missing keyword 'BALANCE_EQUATIONS' in section INIT: the balance equations to compute are not known." },
+		// salt brings heat and moisture along
+		{ "BALANCE_EQUATIONS = MOISTURE SALT", "BEHeatMoistureSalt", "", "" },
+		// order and repetition play no part; each unknown word is named once
+		{ "BALANCE_EQUATIONS = AIR\t ENERGY VAPOUR AIR VAPOUR", "BEHeatAir",
+		  unknown("VAPOUR", "BALANCE_EQUATIONS = AIR\t ENERGY VAPOUR AIR VAPOUR"), "" },
+		{ "BALANCE_EQUATIONS = MOISTURE AIR ENERGY", "BEHeatAirMoisture", "", "" },
+		{ "BALANCE_EQUATIONS = ENERGY", "BEHeat", "", "" },
+		{ "BALANCE_EQUATIONS = MOISTURE", "BEMoisture", "", "" },
+		// combinations the solver has no module for
+		{ "BALANCE_EQUATIONS = AIR MOISTURE", "", "",
+		  "The balance equations of line 'BALANCE_EQUATIONS = AIR MOISTURE' make the module 'BEAirMoisture', "
+		  "which the solver does not offer." },
+		{ "BALANCE_EQUATIONS = AIR", "", "",
+		  "The balance equations of line 'BALANCE_EQUATIONS = AIR' make the module 'BEAir', which the solver does not offer." },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.line);
-		ASSERT_EQ(convertInit({ c.line }), 1);
-		EXPECT_EQ(written().m_init.m_balanceEquationModule, c.module);
-		EXPECT_NE(log().find("Balance equation module: " + std::string(c.module) + "<br>"), std::string::npos) << log();
+		m_script.m_climateSelections = 0;
+		const int result = convertInit({ c.line });
+		if (!c.module.empty()) {
+			ASSERT_EQ(result, 1) << log();
+			EXPECT_EQ(written().m_init.m_balanceEquationModule, c.module);
+			EXPECT_NE(log().find("Assignments:<br>" + c.logLines + "Balance equation module: " + c.module + "<br>"),
+					  std::string::npos) << log();
+			continue;
+		}
+		EXPECT_EQ(result, 0);
+		EXPECT_FALSE(targetExists());
+		EXPECT_FALSE(m_script.m_openEnabledAtModalRun);
+		EXPECT_EQ(m_script.m_climateSelections, 0);
+		EXPECT_EQ(log().find("Balance equation module"), std::string::npos) << log();
+		EXPECT_NE(log().find("Assignments:<br>" + c.logLines
+							 + errorLine("Error during project conversion. Detailed error message:")
+							 + "<span style=\"color:#D00000\">" + c.reason), std::string::npos) << log();
 	}
 }
 
@@ -70,7 +115,7 @@ TEST_F(HyrProjectImportDialogInitTest, SimulationTime) {
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.logLine);
-		ASSERT_EQ(convertInit(c.lines), 1) << log();
+		ASSERT_EQ(convertInit(c.lines + std::vector<std::string>{ "BALANCE_EQUATIONS = ENERGY" }), 1) << log();
 		const HYGRION::Project p = written();
 		const HYGRION::Interval & iv = p.m_init.m_interval;
 		EXPECT_DOUBLE_EQ(iv.m_para[HYGRION::Interval::P_START].value, c.start);
@@ -90,9 +135,10 @@ TEST_F(HyrProjectImportDialogInitTest, UnsetDurationIsLoggedAsNotSet) {
 	HYGRION::Interval & iv = m_dlg.project().m_init.m_interval;
 	iv.m_para[HYGRION::Interval::P_DURATION].clear();
 	iv.setStartEnd(0, 2, KOR::Unit("d"));
+	m_dlg.sections()[HyrProjectImportDialog::S_INIT] = { "BALANCE_EQUATIONS = ENERGY" };
 	m_dlg.importInit();
 	EXPECT_EQ(m_dlg.conversionLog().toStdString(),
-			  "Balance equation module: BE<br>Simulation time: start in year 2007, at 0 s, duration not set<br>");
+			  "Balance equation module: BEHeat<br>Simulation time: start in year 2007, at 0 s, duration not set<br>");
 	EXPECT_EQ(iv.m_para[HYGRION::Interval::P_DURATION].IO_unit, KOR::Unit());
 }
 
@@ -130,12 +176,13 @@ TEST_F(HyrProjectImportDialogInitTest, UnreadableTimeEndsConversion) {
 
 
 TEST_F(HyrProjectImportDialogInitTest, SaltModel) {
-	ASSERT_EQ(convertInit({ "SALT_DATABASE = $(PROJECT_DIR)/salts/db.txt", "SALT_SPECIES_IDS = Na+ Cl-" }), 1);
+	ASSERT_EQ(convertInit({ "BALANCE_EQUATIONS = MOISTURE SALT", "SALT_DATABASE = $(PROJECT_DIR)/salts/db.txt",
+							"SALT_SPECIES_IDS = Na+ Cl-" }), 1);
 	HYGRION::Project p = written();
 	EXPECT_EQ(p.m_init.m_modelSettingsSalt.m_saltDatabase.str(), "$(PROJECT_DIR)/salts/db.txt");
 	EXPECT_EQ(p.m_init.m_modelSettingsSalt.m_saltSpeciesIDs, "Na+ Cl-");
 
-	ASSERT_EQ(convertInit({ "START_YEAR = 2010" }), 1);
+	ASSERT_EQ(convertInit({ "BALANCE_EQUATIONS = ENERGY", "START_YEAR = 2010" }), 1);
 	p = written();
 	EXPECT_FALSE(p.m_init.m_modelSettingsSalt.m_saltDatabase.isValid());
 	EXPECT_EQ(p.m_init.m_modelSettingsSalt.m_saltSpeciesIDs, "");

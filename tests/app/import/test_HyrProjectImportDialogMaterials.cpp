@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ protected:
 	int convertMaterials(const std::vector<std::string> & materials) {
 		std::vector<std::string> lines = { "[PROJECT_INFO]", "FILE_VERSION = 5.10.0", "[MATERIALS]" };
 		lines.insert(lines.end(), materials.begin(), materials.end());
-		QString name = QString::fromStdString(m_tmp.writeFile("old/project.hpj", test::hpjText(test::withGrid(lines))));
+		QString name = QString::fromStdString(m_tmp.writeFile("old/project.hpj", test::hpjText(test::convertible(lines))));
 		return m_dlg.importProject(name);
 	}
 	const std::vector<HYGRION::MaterialReference> & references() {
@@ -215,15 +216,54 @@ TEST_F(HyrProjectImportDialogMaterialsTest, EmbeddedMaterialsAreWrittenBesidePro
 }
 
 
-TEST_F(HyrProjectImportDialogMaterialsTest, SecondImportNumbersFromStartAgain) {
+/*! Every entry below 'folder' with the bytes of the files ("<dir>/" for a folder), to compare
+	a folder before and after an import.
+*/
+std::map<std::string, std::string> snapshot(const std::string & folder) {
+	std::map<std::string, std::string> result;
+	for (const auto & e : std::filesystem::recursive_directory_iterator(folder)) {
+		const std::string name = std::filesystem::relative(e.path(), folder).string();
+		if (e.is_directory())
+			result[name + "/"] = "";
+		else
+			result[name] = test::readFile(e.path().string());
+	}
+	return result;
+}
+
+
+TEST_F(HyrProjectImportDialogMaterialsTest, SecondImportKeepsEveryFileAndReusesTheSame) {
 	ASSERT_EQ(convertMaterials(embedded("en: Plaster", "#ff000001") + embedded("en: Plaster", "#ff000002")), 1);
-	ASSERT_EQ(convertMaterials(embedded("en: Plaster", "#ff000003")), 1);
-	// the first file is overwritten, the second left from the first import
-	EXPECT_EQ(test::entries(newDir() + "/materials"), (std::vector<std::string>{ "Plaster_100000.m6", "Plaster_100001.m6" }));
+	const std::map<std::string, std::string> first = snapshot(newDir() + "/materials");
+
+	// the same materials again: their files are used as they are
+	ASSERT_EQ(convertMaterials(embedded("en: Plaster", "#ff000001") + embedded("en: Plaster", "#ff000002")), 1);
+	EXPECT_EQ(snapshot(newDir() + "/materials"), first);
+	EXPECT_EQ(references()[1].m_filename.str(), "${Project Directory}/materials/Plaster_100001.m6");
+	EXPECT_NE(log().find("Material file '" + newDir() + "/materials/Plaster_100000.m6' holds this material already "
+						 "and is used as it is.<br>"), std::string::npos) << log();
+
+	// another plaster under the same name: neither file of the first import is replaced, it
+	// takes the next free number, and the project refers to the file it went to
+	ASSERT_EQ(convertMaterials(embedded("en: Plaster", "#ff000003") + embedded("en: Plaster", "#ff000002")), 1);
+	EXPECT_EQ(test::entries(newDir() + "/materials"),
+			  (std::vector<std::string>{ "Plaster_100000.m6", "Plaster_100001.m6", "Plaster_100002.m6" }));
+	for (const auto & f : first)
+		EXPECT_EQ(test::readFile(newDir() + "/materials/" + f.first), f.second) << f.first;
 	MM::Material m;
-	m.read(KOR::Path(newDir() + "/materials/Plaster_100000.m6"));
+	m.read(KOR::Path(newDir() + "/materials/Plaster_100002.m6"));
 	EXPECT_EQ(m.m_identification.m_color.toQRgb(), 0xff000003u);
-	ASSERT_EQ(references().size(), 1u);
+	const HYGRION::Project p = written();
+	ASSERT_EQ(p.m_materials.m_materialReferences.size(), 2u);
+	EXPECT_EQ(p.m_materials.m_materialReferences[0].m_filename.str(), "${Project Directory}/materials/Plaster_100002.m6");
+	// the second material keeps its running number, whose file holds its bytes
+	EXPECT_EQ(p.m_materials.m_materialReferences[1].m_filename.str(), "${Project Directory}/materials/Plaster_100001.m6");
+	const auto taken = [this](const std::string & file) {
+		return warningLine("Material file '" + newDir() + "/materials/" + file + "' exists with other content and stays "
+						   "as it is; the material takes the next free number.");
+	};
+	EXPECT_NE(log().find(taken("Plaster_100000.m6") + taken("Plaster_100001.m6")
+						 + "Material reference: '" + newDir() + "/materials/Plaster_100002.m6'<br>"), std::string::npos) << log();
 }
 
 
@@ -236,17 +276,75 @@ TEST_F(HyrProjectImportDialogMaterialsTest, SectionWithoutBlocksCreatesNoFolder)
 }
 
 
-TEST_F(HyrProjectImportDialogMaterialsTest, InvalidMaterialEndsConversionFilesWrittenStay) {
+// A user's material file of the name the import would give survives every import byte for byte;
+// a conversion that fails, at any step, leaves the target folder as it was; and nothing is
+// written while the climate question is open.
+TEST_F(HyrProjectImportDialogMaterialsTest, TargetFolderKeepsWhatIsThere) {
+	const std::string users = newDir() + "/materials/Lime_Plaster_100000.m6";
 	std::vector<std::string> broken = embedded("en: Broken");
 	broken[5] = "  RHO = 300";
-	EXPECT_EQ(convertMaterials(embedded("en: Good") + broken + embedded("en: Never")), 0);
-	EXPECT_EQ(test::entries(newDir() + "/materials"), (std::vector<std::string>{ "Good_100000.m6" }));
-	EXPECT_FALSE(targetExists());
-	EXPECT_NE(log().find(errorLine("Error during project conversion. Detailed error message:")), std::string::npos);
+	const std::vector<std::string> plaster = embedded("en: Lime Plaster");
+	const struct {
+		const char *				what;
+		bool						usersFile;	// the user's file is there before
+		std::vector<std::string>	materials;
+		bool						targetIsFolder;
+		const char *				error;		// of a refused conversion
+	} cases[] = {
+		{ "accepted", true, plaster, false, nullptr },
+		{ "accepted into a new folder", false, plaster, false, nullptr },
+		{ "a later material is invalid", true, plaster + broken, false, "The value '300' of parameter 'RHO'" },
+		{ "a later section fails", true, plaster + std::vector<std::string>{ "[INIT]", "START_TIME = h1" }, false,
+		  "Error converting simulation interval." },
+		// no file of that name can be looked for, nor written
+		{ "a name too long for a file", true, plaster + embedded("en: " + std::string(300, 'x')), false,
+		  "File name too long" },
+		// the material files are written by then, and taken away again
+		{ "the project cannot be written", true, plaster + embedded("en: Stone"), true, "Error writing new project file" },
+		{ "the project cannot be written, no folder before", false, plaster, true, "Error writing new project file" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.what);
+		std::filesystem::remove_all(newDir());
+		std::filesystem::create_directories(newDir());
+		if (c.usersFile) {
+			std::filesystem::create_directories(newDir() + "/materials");
+			test::writeFile(users, "H6MARLZ! the user's own plaster\n");
+		}
+		if (c.targetIsFolder)
+			std::filesystem::create_directories(m_script.m_target.toStdString());
+		const std::map<std::string, std::string> before = snapshot(newDir());
+		std::map<std::string, std::string> atClimateQuestion;
+		m_script.m_fillProject = [&](HYGRION::Project &) { atClimateQuestion = snapshot(newDir()); };
+		m_script.m_climateSelections = 0;
 
-	// so does text before the first block
-	EXPECT_EQ(convertMaterials(std::vector<std::string>{ "NAME = Brick" } + external("x.m6", "Brick")), 0);
-	EXPECT_NE(log().find("Expected section header in first non-empty line:<br>'NAME = Brick'"), std::string::npos) << log();
+		const int result = convertMaterials(c.materials);
+		if (c.usersFile) {
+			EXPECT_EQ(test::readFile(users), "H6MARLZ! the user's own plaster\n");
+		}
+		if (c.error != nullptr) {
+			EXPECT_EQ(result, 0);
+			EXPECT_NE(log().find(c.error), std::string::npos) << log();
+			EXPECT_EQ(snapshot(newDir()), before);
+			continue;
+		}
+		ASSERT_EQ(result, 1) << log();
+		EXPECT_EQ(m_script.m_climateSelections, 1);
+		EXPECT_EQ(atClimateQuestion, before);
+		// the material goes to the next number when the user's file holds another, and the
+		// project refers to the file it went to
+		const std::string file = c.usersFile ? "Lime_Plaster_100001.m6" : "Lime_Plaster_100000.m6";
+		std::vector<std::string> expected = { file };
+		if (c.usersFile)
+			expected.insert(expected.begin(), "Lime_Plaster_100000.m6");
+		EXPECT_EQ(test::entries(newDir() + "/materials"), expected);
+		const HYGRION::Project p = written();
+		ASSERT_EQ(p.m_materials.m_materialReferences.size(), 1u);
+		EXPECT_EQ(p.m_materials.m_materialReferences[0].m_filename.str(), "${Project Directory}/materials/" + file);
+		MM::Material m;
+		m.read(KOR::Path(newDir() + "/materials/" + file));
+		EXPECT_EQ(m.m_identification.m_name.string("en", false), "Lime Plaster");
+	}
 }
 
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <QTextEdit>
+
 #include <gtest/gtest.h>
 
 #include <MM_Material.h>
@@ -142,8 +144,12 @@ TEST_F(HyrProjectImportRoundTripTest, WallWithMaterialsGridAssignmentsAndOutputs
 	EXPECT_EQ(o.m_binaryFormat.m_name, "BinaryFormat");
 	EXPECT_FALSE(o.m_binaryFormat.m_state);
 
-	// nothing was skipped; only the binary format was changed
-	EXPECT_EQ(log().find("color:#D00000"), std::string::npos) << log();
+	// nothing was skipped; only the binary format was changed (the database material is not
+	// there for the solver's trial at the end)
+	const std::string trial = errorLine("The solver refuses the converted project as it is written, for these reasons; "
+										"mend them in the editor (the project check lists them too):");
+	ASSERT_NE(log().find(trial), std::string::npos) << log();
+	EXPECT_EQ(log().substr(0, log().find(trial)).find("color:#D00000"), std::string::npos) << log();
 	EXPECT_NE(log().find(warningLine("Some output file formats had binary output format selected. "
 									 "This has been changed to ASCII output format.")), std::string::npos);
 	EXPECT_NE(log().find("Grid: 4/3/1<br>Assignments:<br>&nbsp;&nbsp;Brick : [0, 1, 0] - [3, 2, 0] : Element<br>"),
@@ -266,9 +272,40 @@ TEST_F(HyrProjectImportRoundTripTest, SkippedDefinitionsLeaveAProjectThatOpens) 
 }
 
 
+// A project that converts completely is written although the solver refuses it, and the log
+// says why in red, for the user to mend it in the editor.
+TEST_F(HyrProjectImportRoundTripTest, ProjectTheSolverRefusesIsWrittenWithTheRefusalInRed) {
+	const HYGRION::Project p = importFixture("refused_definition.hpj");
+	ASSERT_EQ(p.m_conditions.m_bcList.size(), 1u);
+	EXPECT_DOUBLE_EQ(p.m_conditions.m_bcList[0].m_para[HYGRION::BoundaryCond::P_EXCHANGE_COEFFICIENT].value, -25);
+	EXPECT_TRUE(m_script.m_openEnabledAtModalRun);
+	// nothing but the solver's refusal is red
+	const std::string trial = errorLine("The solver refuses the converted project as it is written, for these reasons; "
+										"mend them in the editor (the project check lists them too):");
+	const std::size_t at = log().find(trial);
+	ASSERT_NE(at, std::string::npos) << log();
+	EXPECT_EQ(log().substr(0, at).find("color:#D00000"), std::string::npos) << log();
+	EXPECT_EQ(log().substr(at + trial.size()),
+			  errorLine("'Outside': Parameter 'ExchangeCoefficient' out of range (must be &gt;= 0 W/m2K). "
+						"Error in boundary condition 'Outside' with type 'Heat conduction'.")) << log();
+	// shown in the dialog as well
+	EXPECT_TRUE(m_dlg.findChild<QTextEdit *>("textEdit")->toPlainText().contains("The solver refuses the converted project"));
+
+	// with a coefficient of the right sign the solver's whole set-up accepts the project
+	std::string mended = test::readFile(std::string(HYGRION_TEST_DATA_DIR) + "/import/refused_definition.hpj");
+	mended.replace(mended.find("EXCOEFF = -25"), 13, "EXCOEFF = 25");
+	m_script.m_modalResult = 1;
+	ASSERT_EQ(convert(mended), 1);
+	EXPECT_EQ(log().find("color:#D00000"), std::string::npos) << log();
+	EXPECT_NE(log().find("Importing FILES section...<br>The solver accepts the converted project.<br>"), std::string::npos)
+		<< log();
+}
+
+
 TEST_F(HyrProjectImportRoundTripTest, ExtremeNumbersStillOpen) {
 	m_script.m_modalResult = 1;
 	ASSERT_EQ(convertLines({
+		"[INIT]", "BALANCE_EQUATIONS = ENERGY",
 		"[DISCRETISATION]", "X_STEPS = 1e-300 1e300 m", "Y_STEPS = 2 m", "Z_STEPS = 1 m", "THETA_Z = 1e300",
 		"[ASSIGNMENTS]",
 		"SELECTION", "NAME = T.out", "RANGE = 0 0 4294967295 0", "TYPE = OUTPUT", "LOCATION = ELEMENT",
