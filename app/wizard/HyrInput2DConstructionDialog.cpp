@@ -15,7 +15,6 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -36,7 +35,9 @@
 
 #include <HYGRION_Assignments.h>
 
+#include <QtVela_DoubleSpinBox.h>
 #include <QtVela_Locale.h>
+#include <QtVela_NumberInputDialog.h>
 #include <QtVela_ValidatingLineEdit.h>
 
 #include "HyrHelperLinesFile.h"
@@ -221,8 +222,8 @@ HyrInput2DConstructionDialog::HyrInput2DConstructionDialog(QWidget * parent) :
 	m_ui->splitter->setSizes(QList<int>() << 780 << 180);
 
 	const HyrSettings & settings = HyrSettings::instance();
-	m_areaWidth = new QDoubleSpinBox(this);
-	m_areaHeight = new QDoubleSpinBox(this);
+	m_areaWidth = new QtVela::DoubleSpinBox(this);
+	m_areaHeight = new QtVela::DoubleSpinBox(this);
 	for (QDoubleSpinBox * box : { m_areaWidth, m_areaHeight }) {
 		box->setRange(0.1, 1000);
 		box->setDecimals(2);
@@ -982,8 +983,10 @@ void HyrInput2DConstructionDialog::leaveOffsetGuideMode() {
 void HyrInput2DConstructionDialog::addGuide(bool horizontal) {
 	leaveOffsetGuideMode();
 	bool ok = false;
-	const double value = QInputDialog::getDouble(this, horizontal ? tr("Add Horizontal Guide") : tr("Add Vertical Guide"),
-												 tr("Position [m]"), 0, -1e6, 1e6, 3, &ok, Qt::WindowFlags(), 1);
+	// a typed point or comma is the decimal sign in every language, as in the other inputs
+	const double value = QtVela::NumberInputDialog::getDouble(this, horizontal ? tr("Add Horizontal Guide")
+																			   : tr("Add Vertical Guide"),
+															  tr("Position [m]"), 0, -1e6, 1e6, 3, &ok, 1);
 	if (!ok)
 		return;
 	std::vector<double> & guides = horizontal ? m_horizontalGuides : m_verticalGuides;

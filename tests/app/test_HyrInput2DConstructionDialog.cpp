@@ -9,7 +9,6 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -23,6 +22,8 @@
 
 #include <HYGRION_Assignments.h>
 
+#include <QtVela_DoubleSpinBox.h>
+#include <QtVela_NumberInputDialog.h>
 #include <QtVela_ValidatingLineEdit.h>
 
 #include "AppTestSupport.h"
@@ -557,9 +558,9 @@ TEST(HyrInput2DConstructionDialogTest, GuidesDialogResultsTakenBack) {
 	Dialog dialog(nullptr);
 	{
 		test::ModalScript add({
-			[](QWidget * w) { qobject_cast<QInputDialog *>(w)->setDoubleValue(2.5); qobject_cast<QDialog *>(w)->accept(); },
-			[](QWidget * w) { qobject_cast<QInputDialog *>(w)->setDoubleValue(-1); qobject_cast<QDialog *>(w)->accept(); },
-			[](QWidget * w) { qobject_cast<QInputDialog *>(w)->setDoubleValue(1.25); qobject_cast<QDialog *>(w)->accept(); },
+			[](QWidget * w) { qobject_cast<QtVela::NumberInputDialog *>(w)->spinBox()->setValue(2.5); qobject_cast<QDialog *>(w)->accept(); },
+			[](QWidget * w) { qobject_cast<QtVela::NumberInputDialog *>(w)->spinBox()->setValue(-1); qobject_cast<QDialog *>(w)->accept(); },
+			[](QWidget * w) { qobject_cast<QtVela::NumberInputDialog *>(w)->spinBox()->setValue(1.25); qobject_cast<QDialog *>(w)->accept(); },
 			test::cancel(),
 		});
 		dialog.onAddHorizontalGuide();
