@@ -6,6 +6,8 @@
 #include <KOR_MultiLanguageString.h>
 #include <KOR_Path.h>
 
+#include <MTEOGUI_Countries.h>
+
 #include "HyrSettings.h"
 
 namespace {
@@ -93,7 +95,9 @@ void HyrClimateFileInfo::readInfo(const QFileInfo & fileInfo, bool readData, boo
 
 	const std::string langId = HyrSettings::instance().m_langId.toStdString();
 	m_city = localizedText(m_climateData.m_city, langId);
-	m_country = localizedText(m_climateData.m_country, langId);
+	// a country's code ("NLD", as EPW files give it) or English name shown as the climate views show it
+	m_country = MTEOGUI::shownCountryName(MTEOGUI::longCountryName(localizedText(m_climateData.m_country, langId)),
+										  QString::fromStdString(langId));
 	m_source = QString::fromStdString(m_climateData.m_source);
 	m_comment = QString::fromStdString(m_climateData.m_comment);
 	m_longitude = m_climateData.m_longitude;

@@ -82,7 +82,10 @@ public:
 	QFileInfo				m_fileInfo;
 	/*! City in the user's language (else English). */
 	QString					m_city;
-	/*! Country in the user's language (else English). */
+	/*! Country in the user's language (else English); a country's code or English name as the
+		program shows it in its language ("NLD" gives "Niederlande" in German, "Netherlands" in
+		English).
+	*/
 	QString					m_country;
 	/*! Source of the data, as stored in the file. */
 	QString					m_source;

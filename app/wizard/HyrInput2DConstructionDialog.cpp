@@ -275,6 +275,17 @@ HyrInput2DConstructionDialog::~HyrInput2DConstructionDialog() {
 }
 
 
+QString HyrInput2DConstructionDialog::shownMaterialName(const QString & material) {
+	return material == QLatin1String(VOID_NAME) ? tr("VOID") : material;
+}
+
+
+QString HyrInput2DConstructionDialog::materialOfItem(const QListWidgetItem * item) {
+	const QVariant material = item->data(Qt::UserRole);
+	return material.isValid() ? material.toString() : item->text();
+}
+
+
 // *** Caller interface ***
 
 void HyrInput2DConstructionDialog::setMaterials(const std::vector<HYGRION::MaterialReference> & materials) {
@@ -294,7 +305,9 @@ void HyrInput2DConstructionDialog::setMaterials(const std::vector<HYGRION::Mater
 			m_materialColors[name] = QColor::fromRgba(ref.m_color.toQRgb());
 		}
 	}
-	m_ui->listWidget->addItem(VOID_NAME);
+	// shown in the program's language; rectangles drawn with it keep the name VOID
+	QListWidgetItem * voidItem = new QListWidgetItem(shownMaterialName(VOID_NAME), m_ui->listWidget);
+	voidItem->setData(Qt::UserRole, QString(VOID_NAME));
 	updateMaterialIcons();
 }
 
@@ -762,7 +775,8 @@ void HyrInput2DConstructionDialog::updateScene() {
 void HyrInput2DConstructionDialog::updateStatusMessage() {
 	if (m_selectedRect >= 0 && m_selectedRect < static_cast<int>(m_rects.size())) {
 		const MaterialRect & r = m_rects[static_cast<std::size_t>(m_selectedRect)];
-		m_statusBar->showMessage(tr("%1: %2 m x %3 m").arg(r.m_material, statusNumber(r.m_width), statusNumber(r.m_height)));
+		m_statusBar->showMessage(tr("%1: %2 m x %3 m").arg(shownMaterialName(r.m_material), statusNumber(r.m_width),
+															statusNumber(r.m_height)));
 	}
 	else if (m_selectedGuideKind == GT_VERTICAL) {
 		m_statusBar->showMessage(tr("Vertical guide: x = %1 m").arg(statusNumber(m_selectedGuidePosition)));
@@ -788,7 +802,7 @@ void HyrInput2DConstructionDialog::updateMaterialIcons() {
 		pixmap.fill(Qt::transparent);
 		QPainter painter(&pixmap);
 		painter.setPen(QPen(QColor("#666666"), 1));
-		painter.setBrush(materialColor(item->text()));
+		painter.setBrush(materialColor(materialOfItem(item)));
 		painter.drawRect(QRect(QPoint(1, 1), QPoint(10, 10)));
 		painter.end();
 		item->setIcon(QIcon(pixmap));

@@ -9,6 +9,7 @@
 #include <KOR_Path.h>
 
 #include "MTEOGUI_ClimateTreeModelRemote.h"
+#include "MTEOGUI_Countries.h"
 
 namespace MTEOGUI {
 
@@ -97,9 +98,13 @@ QVariant ClimateTreeModelDatabase::data(const QModelIndex & index, int role) con
 	const Item * item = itemOf(index);
 	if (item->isFolder) {
 		if (role == Qt::DisplayRole && index.column() == 0) {
-			// the continents below the database directories in the program's language
-			if (item->parentItem.lock() == m_root)
+			// the continents below the database directories and the countries below them in the
+			// program's language; the folders keep their names
+			const std::shared_ptr<Item> parentItem = item->parentItem.lock();
+			if (parentItem == m_root)
 				return ClimateTreeModelRemote::continentFolderName(item->name);
+			if (parentItem && parentItem->parentItem.lock() == m_root)
+				return shownCountryName(longCountryName(item->name), m_langId);
 			return item->name;
 		}
 		return QVariant();
@@ -155,6 +160,7 @@ void ClimateTreeModelDatabase::updateData(Settings settings) {
 	beginResetModel();
 	m_stations.clear();
 	m_root = createRoot();
+	m_langId = settings.m_langId;
 	scanDirectory(settings.m_climateDBDir, CS_Database, settings.m_langId);
 	scanDirectory(settings.m_userClimateDBDir, CS_UserDatabase, settings.m_langId);
 	for (std::size_t i = 0; i < m_stations.size(); ++i)

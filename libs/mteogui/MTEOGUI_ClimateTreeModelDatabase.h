@@ -46,7 +46,10 @@ struct ClimateTreeModelDatabaseItem {
 
 	Two columns: column 0 holds the folder names and, on station rows, the contained quantities
 	as a QBitArray of ClimateQuantity bits in the decoration role; column 1 holds the station
-	names. Stations of the user database are drawn blue, others black; the user role of a
+	names. A top-level folder named after a continent is shown in the program's language, a
+	folder below it by its country's name in the language of the settings, also when the folder
+	is named by the country's code ("USA" shows "Vereinigte Staaten" in German, "United States"
+	in English); the folders keep their directory names (itemByName()). Stations of the user database are drawn blue, others black; the user role of a
 	station is the absolute path of its file. Stations that lack a quantity required by the view
 	flags are neither enabled nor selectable; folders are enabled and never selectable.
 */
@@ -126,6 +129,8 @@ private:
 	bool								m_needShortwaveRadiation;
 	bool								m_needLongwaveRadiation;
 	bool								m_needDrivingRain;
+	/*! The language of the shown names, from the settings of the last updateData(). */
+	QString								m_langId;
 };
 
 } // namespace MTEOGUI

@@ -3403,6 +3403,10 @@ bevor sie in HYGRION 6 importiert werden!</translation>
 <context>
     <name>HyrInput2DConstructionDialog</name>
     <message>
+        <source>VOID</source>
+        <translation>Hohlraum</translation>
+    </message>
+    <message>
         <source>AutoGrid: %1 x-lines [%2], %3 y-lines [%4]</source>
         <translation>Automatisches Raster: %1 x-Linien [%2], %3 y-Linien [%4]</translation>
     </message>

@@ -168,6 +168,33 @@ TEST_F(ClimateFileInfo, CityAndCountryInTheUserLanguage) {
 }
 
 
+TEST_F(ClimateFileInfo, CountryCodesAndEnglishNamesShownInTheUserLanguage) {
+	// the station texts of the wizard and the climate views: an EPW file gives the code
+	const struct {
+		const char *	m_country;
+		const char *	m_langId;
+		const char *	m_expected;
+	} cases[] = {
+		{ "NLD", "de", "Niederlande" },
+		{ "NLD", "en", "Netherlands" },
+		{ "USA", "de", "Vereinigte Staaten" },
+		{ "Netherlands", "de", "Niederlande" },
+		{ "XYZ", "de", "XYZ" },						// no code of the country table
+	};
+	const QString path = databaseFile("country.c6b");
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_country);
+		ClimateDataLoader data = test::constantYear();
+		data.m_country = c.m_country;
+		test::writeC6b(path, data);
+		settings().m_langId = c.m_langId;
+		HyrClimateFileInfo info;
+		info.readInfo(QFileInfo(path), false, false);
+		EXPECT_EQ(info.m_country.toStdString(), c.m_expected);
+	}
+}
+
+
 TEST_F(ClimateFileInfo, DataPeriodText) {
 	// 1059 daily points spanning 2.9 years of 365 days: (2.9 * 365 d) / 365 d cut to 2
 	const double span = 2.9 * 365 * 86400;

@@ -12,6 +12,7 @@
 #include <HYGRION_Project.h>
 
 #include <QtVela_ConstructionGraphicsSceneVertical.h>
+#include <QtVela_LanguageHandler.h>
 #include <QtVela_ReportFrameItemConstructionView.h>
 
 #include "HyrInterfaceData.h"
@@ -345,3 +346,28 @@ TEST_F(HyrReportFrameConstruction1DTest, SketchMarkers) {
 }
 
 } // namespace
+
+
+TEST_F(HyrReportFrameConstruction1DTest, MaterialNamesInTheProgramsLanguage) {
+	// a reference named as the database names it, in English ("<name> [<number>]"), in a German
+	// program: the table and the sketch show the material file's German name, as the material
+	// dock does; a name of the user's own stays as it is
+	const std::string masonry = "Masonry (example) [101]";
+	const QString german = QString::fromUtf8("Mauerwerk (Beispiel) [101]");
+	loadReportWall({ { "<MaterialReference name=\"Masonry\"", "<MaterialReference name=\"" + masonry + "\"" },
+					 { "<Reference>Masonry</Reference>", "<Reference>" + masonry + "</Reference>" } });
+	QtVela::LanguageHandler::setLangId("de");
+	HyrReportFrameConstruction1D * f = construction();
+	QtVela::LanguageHandler::setLangId("en");
+	ASSERT_NE(f, nullptr);
+	EXPECT_EQ(QString::fromStdString(rowTexts(f->m_materialsTable)[3]), " | " + german + " | 0.8000 | 1800.0 | 12.0 |  |  | 300.0");
+	EXPECT_EQ(rowTexts(f->m_materialsTable)[2], PLASTER_ROW);
+	const QList<QtVela::ConstructionLayer> & layers = f->m_sketch->setup().m_layers;
+	ASSERT_EQ(layers.size(), 2);
+	EXPECT_EQ(layers[0].m_name, german);
+	EXPECT_EQ(layers[1].m_name, "Insulating plaster");
+	// in English the name as stored
+	f = construction();
+	ASSERT_NE(f, nullptr);
+	EXPECT_EQ(rowTexts(f->m_materialsTable)[3], " | " + masonry + " | 0.8000 | 1800.0 | 12.0 |  |  | 300.0");
+}
