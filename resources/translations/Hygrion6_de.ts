@@ -19801,8 +19801,8 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Unten</translation>
     </message>
     <message>
-        <source>%L1 m</source>
-        <translation>%L1 m</translation>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
     </message>
     <message>
         <source>The resulting grid would be too fine (memory consumption too large). Discretization is not possible with the current settings.</source>
