@@ -8,6 +8,8 @@
 
 #include <MTEOGUI_Countries.h>
 
+#include <QtVela_Locale.h>
+
 #include "HyrSettings.h"
 
 namespace {
@@ -127,4 +129,9 @@ QString HyrClimateFileInfo::localizedText(const std::string & encoded, const std
 	if (result.empty())
 		result = text.string("en", false);
 	return QString::fromStdString(result);
+}
+
+
+QString HyrClimateFileInfo::timeZoneText(double hours) {
+	return QString("UTC %1%2").arg(hours < 0 ? "" : "+", QtVela::Locale().toString(hours, 'g', 6));
 }

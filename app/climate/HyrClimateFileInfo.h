@@ -70,6 +70,11 @@ public:
 	*/
 	static QString localizedText(const std::string & encoded, const std::string & langId);
 
+	/*! A time zone as the program writes it: "UTC", a blank, the sign and the offset in hours in
+		the program's number locale ("UTC +1", "UTC +0", "UTC -5", "UTC +5,5" in German).
+	*/
+	static QString timeZoneText(double hours);
+
 	/*! Display name; its owner sets it to the file's base name. */
 	QString					m_name;
 	/*! File name with all extensions. */
