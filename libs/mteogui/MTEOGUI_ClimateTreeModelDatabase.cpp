@@ -98,14 +98,9 @@ QVariant ClimateTreeModelDatabase::data(const QModelIndex & index, int role) con
 	const Item * item = itemOf(index);
 	if (item->isFolder) {
 		if (role == Qt::DisplayRole && index.column() == 0) {
-			// the continents below the database directories and the countries below them in the
-			// program's language; the folders keep their names
 			const std::shared_ptr<Item> parentItem = item->parentItem.lock();
-			if (parentItem == m_root)
-				return ClimateTreeModelRemote::continentFolderName(item->name);
-			if (parentItem && parentItem->parentItem.lock() == m_root)
-				return shownCountryName(longCountryName(item->name), m_langId);
-			return item->name;
+			const int level = parentItem == m_root ? 0 : (parentItem && parentItem->parentItem.lock() == m_root ? 1 : 2);
+			return shownFolderName(item->name, level, m_langId);
 		}
 		return QVariant();
 	}
@@ -126,6 +121,15 @@ QVariant ClimateTreeModelDatabase::data(const QModelIndex & index, int role) con
 		default :
 			return QVariant();
 	}
+}
+
+
+QString ClimateTreeModelDatabase::shownFolderName(const QString & name, int level, const QString & langId) {
+	if (level == 0)
+		return ClimateTreeModelRemote::continentFolderName(name);
+	if (level == 1)
+		return shownCountryName(longCountryName(name), langId);
+	return name;
 }
 
 

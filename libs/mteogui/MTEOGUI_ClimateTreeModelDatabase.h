@@ -46,10 +46,9 @@ struct ClimateTreeModelDatabaseItem {
 
 	Two columns: column 0 holds the folder names and, on station rows, the contained quantities
 	as a QBitArray of ClimateQuantity bits in the decoration role; column 1 holds the station
-	names. A top-level folder named after a continent is shown in the program's language, a
-	folder below it by its country's name in the language of the settings, also when the folder
-	is named by the country's code ("USA" shows "Vereinigte Staaten" in German, "United States"
-	in English); the folders keep their directory names (itemByName()). Stations of the user database are drawn blue, others black; the user role of a
+	names. Folders are shown by shownFolderName() in the language of the settings ("USA" below
+	"North America" shows "Vereinigte Staaten" in German, "United States" in English); they keep
+	their directory names (itemByName()). Stations of the user database are drawn blue, others black; the user role of a
 	station is the absolute path of its file. Stations that lack a quantity required by the view
 	flags are neither enabled nor selectable; folders are enabled and never selectable.
 */
@@ -104,6 +103,14 @@ public:
 		(case-sensitive), so a trailing '/' or "." parts do not matter.
 	*/
 	static QStringList relativeFolderPath(const QDir & base, const QDir & dir);
+
+	/*! A folder of a climate database as the station trees show it, by its depth below the
+		database directory ('level' 0 for the top): a continent's folder in the program's language
+		(ClimateTreeModelRemote::continentFolderName()), a folder below it by its country's name
+		in the language 'langId' (also when it is named by the country's code, "USA"; see
+		shownCountryName() and longCountryName()), any other as it is.
+	*/
+	static QString shownFolderName(const QString & name, int level, const QString & langId);
 
 private:
 	typedef ClimateTreeModelDatabaseItem Item;
