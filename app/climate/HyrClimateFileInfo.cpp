@@ -97,9 +97,7 @@ void HyrClimateFileInfo::readInfo(const QFileInfo & fileInfo, bool readData, boo
 
 	const std::string langId = HyrSettings::instance().m_langId.toStdString();
 	m_city = localizedText(m_climateData.m_city, langId);
-	// a country's code ("NLD", as EPW files give it) or English name shown as the climate views show it
-	m_country = MTEOGUI::shownCountryName(MTEOGUI::longCountryName(localizedText(m_climateData.m_country, langId)),
-										  QString::fromStdString(langId));
+	m_country = shownCountry(m_climateData.m_country, langId);
 	m_source = QString::fromStdString(m_climateData.m_source);
 	m_comment = QString::fromStdString(m_climateData.m_comment);
 	m_longitude = m_climateData.m_longitude;
@@ -129,6 +127,12 @@ QString HyrClimateFileInfo::localizedText(const std::string & encoded, const std
 	if (result.empty())
 		result = text.string("en", false);
 	return QString::fromStdString(result);
+}
+
+
+QString HyrClimateFileInfo::shownCountry(const std::string & encoded, const std::string & langId) {
+	return MTEOGUI::shownCountryName(MTEOGUI::longCountryName(localizedText(encoded, langId)),
+									 QString::fromStdString(langId));
 }
 
 

@@ -39,6 +39,7 @@
 #include <QtVela_ReportFrameItemTextFrame.h>
 #include <QtVela_TextFrame.h>
 
+#include "HyrClimateFileInfo.h"
 #include "HyrMaterialNames.h"
 #include "HyrProjectHandler.h"
 #include "HyrReportBase.h"
@@ -302,10 +303,14 @@ void fillReportLocationTable(QtVela::Table & table, const QtVela::Report * repor
 	table.setInnerFrameWidth(0);
 	table.setOuterFrameWidth(0);
 	const QString labels[] = { texts.m_country, texts.m_town, texts.m_remarks };
-	const std::string * values[] = { &climate.m_country, &climate.m_city, &climate.m_comment };
+	// country and city in the program's language, as the climate views show them
+	const std::string langId = HyrSettings::instance().m_langId.toStdString();
+	const QString values[] = { HyrClimateFileInfo::shownCountry(climate.m_country, langId),
+							   HyrClimateFileInfo::localizedText(climate.m_city, langId),
+							   QString::fromStdString(climate.m_comment) };
 	for (unsigned int row = 0; row < 3; ++row) {
 		table.setCellText(0, row, labels[row], Qt::AlignLeft);
-		table.setCellText(1, row, QString::fromStdString(*values[row]).toHtmlEscaped(), Qt::AlignLeft);
+		table.setCellText(1, row, values[row].toHtmlEscaped(), Qt::AlignLeft);
 	}
 }
 

@@ -19,6 +19,7 @@
 #include "HyrReportFrameConstruction1D.h"
 #include "HyrReportFrameConstructionView1DHelper.h"
 #include "HyrReportInput1D.h"
+#include "HyrSettings.h"
 #include "ReportTestSupport.h"
 
 namespace {
@@ -295,13 +296,21 @@ TEST_F(HyrReportFrameConstruction1DTest, LocationOfTheClimateData) {
 	ASSERT_NE(f, nullptr);
 	const MTEO::ClimateDataLoader & climate = m_report->m_projectHelper.m_climateDataLoader;
 	ASSERT_FALSE(climate.m_data[0].empty());
+	// the file's country code "DEU" by the country's name, as the climate views show it
+	EXPECT_EQ(climate.m_country, "DEU");
 	EXPECT_EQ(rowTexts(f->m_locationTable),
-			  (Rows{ "Country: | " + climate.m_country, "Town: | " + climate.m_city,
+			  (Rows{ "Country: | Germany", "Town: | " + climate.m_city,
 					 "Remarks: | " + QString::fromStdString(climate.m_comment).toHtmlEscaped().toStdString() }));
 	// the comment of the example climate is quoted: it is printed as text
 	EXPECT_EQ(climate.m_comment, "\"Synthetic climate year of the example wall\"");
 	EXPECT_EQ(climate.m_city, "Synthetic");
 	EXPECT_EQ(f->m_locationTable.columnCount(), 2u);
+	// in a German program in German
+	HyrSettings::instance().m_langId = "de";
+	f = construction();
+	HyrSettings::instance().m_langId = "en";
+	ASSERT_NE(f, nullptr);
+	EXPECT_EQ(rowTexts(f->m_locationTable)[0], "Country: | Deutschland");
 }
 
 
