@@ -1040,6 +1040,7 @@ void HyrInput2DConstructionDialog::onAddGuideWithOffset() {
 	connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
 	connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 	layout->addWidget(buttons);
+	QtVela::widenForTitle(&dialog);
 	if (dialog.exec() != QDialog::Accepted || !edit->isValid())
 		return;
 	m_guideOffset = edit->value();
