@@ -17,6 +17,7 @@
 
 #include "DiscDialogFixture.h"
 #include "HyrDiscPreviewWidget.h"
+#include "TestLocale.h"
 
 using test::DiscDialogTest;
 
@@ -414,10 +415,9 @@ TEST_F(DiscDialogTest, LengthsAndSizesShownWithoutRoundingNoise) {
 		{ QLocale::English, "0.3 m", "42.8571", "0.0428571/0.125/1", "0.0428571/0.375/1" },
 		{ QLocale::German, "0,3 m", "42,8571", "0,0428571/0,125/1", "0,0428571/0,375/1" },
 	};
-	const QLocale before;
 	for (const auto & c : cases) {
 		SCOPED_TRACE(QLocale::languageToString(c.m_language).toStdString());
-		QLocale::setDefault(QLocale(c.m_language));
+		const test::DefaultLocale locale{ QLocale(c.m_language) };
 		setGrid({ width, 0.5 }, { 0.125, 0.375 }, { 1 }, { range(HYGRION::Assignment::ST_MATERIAL, "Brick", 0, 0, 0, 1) });
 		HyrDiscDialog dialog(m_widget);
 		dialog.findChild<QRadioButton *>("radioButtonEquidistant")->setChecked(true);
@@ -438,5 +438,4 @@ TEST_F(DiscDialogTest, LengthsAndSizesShownWithoutRoundingNoise) {
 		exact.push_back(0.5);
 		EXPECT_EQ(candidate, exact);
 	}
-	QLocale::setDefault(before);
 }

@@ -23,6 +23,7 @@
 #include <QtVela_NumberInputDialog.h>
 
 #include "AppTestSupport.h"
+#include "TestLocale.h"
 #include "HyrBoundaryConditionWidgetHeatCondPipeModel.h"
 #include "HyrInput2DConstructionDialog.h"
 #include "HyrNewProjectLayer.h"
@@ -59,17 +60,6 @@ std::string caseName(const TypedCase & c) {
 	return QLocale::languageToString(c.m_language).toStdString() + " \"" + c.m_text + "\"";
 }
 
-/*! The default locale while the object lives. */
-class DefaultLocale {
-public:
-	explicit DefaultLocale(QLocale::Language language) { QLocale::setDefault(QLocale(language)); }
-	~DefaultLocale() { QLocale::setDefault(m_before); }
-	DefaultLocale(const DefaultLocale &) = delete;
-	DefaultLocale & operator=(const DefaultLocale &) = delete;
-private:
-	QLocale	m_before;
-};
-
 /*! The text put into the box's field as a whole (as pasted), then the editing ended as leaving
 	the field ends it; the box's value afterwards. The range and decimals are widened so that
 	every case of the table lies within them.
@@ -92,7 +82,7 @@ double valueAfterTyping(QDoubleSpinBox * box, const QString & text) {
 
 TEST(HyrTypedNumbers, SpinBoxesReadTheTextAsEveryNumberInputDoes) {
 	for (const TypedCase & c : TYPED_CASES) {
-		const DefaultLocale locale(c.m_language);
+		const test::DefaultLocale locale{ QLocale(c.m_language) };
 		// the widgets made after the locale is set, as the program makes them after its start
 		HyrBoundaryConditionWidgetHeatCondPipeModel pipe;
 		HyrPreview3DOptionsDialog preview3D(nullptr);
@@ -126,7 +116,7 @@ TEST(HyrTypedNumbers, SpinBoxesReadTheTextAsEveryNumberInputDoes) {
 
 TEST(HyrTypedNumbers, GuideInputReadsTheTextAsEveryNumberInputDoes) {
 	for (const TypedCase & c : TYPED_CASES) {
-		const DefaultLocale locale(c.m_language);
+		const test::DefaultLocale locale{ QLocale(c.m_language) };
 		test::SettingsScope settings;
 		HyrInput2DConstructionDialog dialog(nullptr);
 		bool okEnabled = true;

@@ -13,24 +13,10 @@
 #include <QtVela_DoubleSpinBox.h>
 #include <QtVela_NumberInputDialog.h>
 
-namespace {
-
-/*! The German number locale while the object lives. */
-class GermanNumbers {
-public:
-	GermanNumbers() { QLocale::setDefault(QLocale(QLocale::German)); }
-	~GermanNumbers() { QLocale::setDefault(m_before); }
-	GermanNumbers(const GermanNumbers &) = delete;
-	GermanNumbers & operator=(const GermanNumbers &) = delete;
-private:
-	QLocale	m_before;
-};
-
-} // namespace
-
+#include "TestLocale.h"
 
 TEST(QtVelaDoubleSpinBox, ValidationOfTypedTextsWithPrefixAndSuffix) {
-	const GermanNumbers german;
+	const test::DefaultLocale german{ QLocale(QLocale::German) };
 	QtVela::DoubleSpinBox box;
 	box.setRange(-10, 100);
 	box.setDecimals(2);
@@ -65,7 +51,7 @@ TEST(QtVelaDoubleSpinBox, ValidationOfTypedTextsWithPrefixAndSuffix) {
 
 
 TEST(QtVelaDoubleSpinBox, KeysTypedOneByOne) {
-	const GermanNumbers german;
+	const test::DefaultLocale german{ QLocale(QLocale::German) };
 	QtVela::DoubleSpinBox box;
 	box.setRange(0, 1000);
 	box.setDecimals(3);
