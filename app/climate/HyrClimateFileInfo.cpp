@@ -6,6 +6,10 @@
 #include <KOR_MultiLanguageString.h>
 #include <KOR_Path.h>
 
+#include <MTEOGUI_Countries.h>
+
+#include <QtVela_Locale.h>
+
 #include "HyrSettings.h"
 
 namespace {
@@ -93,7 +97,7 @@ void HyrClimateFileInfo::readInfo(const QFileInfo & fileInfo, bool readData, boo
 
 	const std::string langId = HyrSettings::instance().m_langId.toStdString();
 	m_city = localizedText(m_climateData.m_city, langId);
-	m_country = localizedText(m_climateData.m_country, langId);
+	m_country = shownCountry(m_climateData.m_country, langId);
 	m_source = QString::fromStdString(m_climateData.m_source);
 	m_comment = QString::fromStdString(m_climateData.m_comment);
 	m_longitude = m_climateData.m_longitude;
@@ -123,4 +127,15 @@ QString HyrClimateFileInfo::localizedText(const std::string & encoded, const std
 	if (result.empty())
 		result = text.string("en", false);
 	return QString::fromStdString(result);
+}
+
+
+QString HyrClimateFileInfo::shownCountry(const std::string & encoded, const std::string & langId) {
+	return MTEOGUI::shownCountryName(MTEOGUI::longCountryName(localizedText(encoded, langId)),
+									 QString::fromStdString(langId));
+}
+
+
+QString HyrClimateFileInfo::timeZoneText(double hours) {
+	return QString("UTC %1%2").arg(hours < 0 ? "" : "+", QtVela::Locale().toString(hours, 'g', 6));
 }

@@ -70,6 +70,17 @@ public:
 	*/
 	static QString localizedText(const std::string & encoded, const std::string & langId);
 
+	/*! The country of a multi-language header entry as the program shows it in the language: its
+		text (localizedText()), a country's code ("NLD", as EPW files give it) or English name in
+		that language ("Niederlande" in German, "Netherlands" in English).
+	*/
+	static QString shownCountry(const std::string & encoded, const std::string & langId);
+
+	/*! A time zone as the program writes it: "UTC", a blank, the sign and the offset in hours in
+		the program's number locale ("UTC +1", "UTC +0", "UTC -5", "UTC +5,5" in German).
+	*/
+	static QString timeZoneText(double hours);
+
 	/*! Display name; its owner sets it to the file's base name. */
 	QString					m_name;
 	/*! File name with all extensions. */
@@ -82,7 +93,7 @@ public:
 	QFileInfo				m_fileInfo;
 	/*! City in the user's language (else English). */
 	QString					m_city;
-	/*! Country in the user's language (else English). */
+	/*! Country in the user's language (else English), as shownCountry() gives it. */
 	QString					m_country;
 	/*! Source of the data, as stored in the file. */
 	QString					m_source;

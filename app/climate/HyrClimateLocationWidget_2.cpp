@@ -101,7 +101,7 @@ HyrClimateLocationWidget_2::HyrClimateLocationWidget_2(QWidget * parent) :
 	{
 		const QSignalBlocker blocker(m_ui->comboBoxTimeZone);
 		for (int hour = -12; hour <= 12; ++hour)
-			m_ui->comboBoxTimeZone->addItem(QString("UTC %1%2").arg(hour < 0 ? "" : "+").arg(hour), hour);
+			m_ui->comboBoxTimeZone->addItem(HyrClimateFileInfo::timeZoneText(hour), hour);
 	}
 
 	m_ui->lineEditLatitude->setup(-90, 90, tr("Latitude in degrees, -90 (south pole) to +90 (north pole)."), false, false);

@@ -19,6 +19,7 @@
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
 
+#include <MTEOGUI_ClimateTreeModelDatabase.h>
 #include <MTEOGUI_ClimateTreeModelRemote.h>
 
 #include "HyrAddUserClimateDialog.h"
@@ -166,6 +167,7 @@ void HyrClimateTreeSelector::updateTreeView() {
 	const bool needLongWave = m_ui->checkBoxLongwaveRadiation->isChecked();
 	const bool needRain = m_ui->checkBoxRain->isChecked();
 
+	const QString langId = HyrSettings::instance().m_langId;
 	for (const HyrClimateFileInfo & info : qAsConst(m_climateFileInfos)) {
 		if ((needShortWave && !info.hasShortWaveRadiation())
 			|| (needLongWave && !info.hasLongWaveRadiation())
@@ -182,9 +184,8 @@ void HyrClimateTreeSelector::updateTreeView() {
 
 		QTreeWidgetItem * parent = nullptr;
 		for (int c = startIndex; c < info.m_categories.size(); ++c) {
-			// the continents below the database directories in the program's language
-			const QString name = c == 0 ? MTEOGUI::ClimateTreeModelRemote::continentFolderName(info.m_categories[c])
-										: info.m_categories[c];
+			// the continents below the database directories and their countries in the program's language
+			const QString name = MTEOGUI::ClimateTreeModelDatabase::shownFolderName(info.m_categories[c], c, langId);
 			QTreeWidgetItem * category = findCategoryItem(parent, name);
 			if (category == nullptr) {
 				category = new QTreeWidgetItem(QStringList(name));

@@ -196,6 +196,19 @@ void HyrScheduleEditDialog::on_tableWidget_cellChanged(int row, int column) {
 	if (QTableWidgetItem * item = m_ui->tableWidget->item(row, column)) {
 		const QSignalBlocker blocker(m_ui->tableWidget);
 		item->setData(SOURCE_ROLE, QVariant());
+		// shown at once as the cells show times ("3.5 h" in German as "3,5 h"), unless the
+		// cell's digits would drop some of those typed; a text with blanks around it stays, as
+		// accepting refuses it
+		KOR::Parameter typed;
+		if (readCell(row, column, false, typed) == CS_VALID) {
+			const QString shown = cellText(typed);
+			KOR::Parameter reread;
+			if (shown != item->text() && QString2Parameter(shown, typed.name, reread) && reread.value == typed.value
+				&& reread.IO_unit.id() == typed.IO_unit.id())
+			{
+				item->setText(shown);
+			}
+		}
 	}
 	// a duration replaces the end time and an end time the duration
 	if (row == 1 || row == 2) {

@@ -20,6 +20,7 @@
 #include <HYGRION_Disc.h>
 #include <HYGRION_Project.h>
 
+#include <QtVela_Locale.h>
 #include <QtVela_ParameterEdit.h>
 #include <QtVela_Style.h>
 #include <QtVela_ValidatingLineEdit.h>
@@ -291,8 +292,13 @@ void HyrConstructionWidget::onSelectionChanged(QRect selRect) {
 	// a 3D grid is not edited here
 	const bool editable = !projectIs3D();
 	for (const auto & f : fields) {
-		f.m_field->setReadOnly(!(f.m_single && editable));
+		const bool edited = f.m_single && editable;
+		f.m_field->setReadOnly(!edited);
+		// a sum of steps is shown without its rounding noise, a cell's own size as exactly as it is
+		// edited; the whole text in the tool tip
+		f.m_field->edit()->setFormat(edited ? 'a' : 'g', QtVela::Locale::SHOWN_DIGITS);
 		f.m_field->setFromParameter(KOR::Parameter("Size", f.m_size, metre));
+		f.m_field->edit()->setToolTip(f.m_field->edit()->text());
 	}
 }
 

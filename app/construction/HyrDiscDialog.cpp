@@ -19,6 +19,7 @@
 
 #include <HYGRION_Project.h>
 
+#include <QtVela_Locale.h>
 #include <QtVela_ParameterEdit.h>
 #include <QtVela_ValidatingLineEdit.h>
 
@@ -84,6 +85,9 @@ HyrDiscDialog::HyrDiscDialog(QWidget * parent) :
 	m_ui->lineEditMaxWidth->setFromParameter(KOR::Parameter("MaxStepSize", 50, "mm"));
 	m_ui->lineEditEquiElementSize->setup(m_ui->comboBoxEquiUnit, metre, 0, largest,
 		tr("Size to be used for elements must be > 0 and smaller than 1/3 of selected range."), false, false);
+	// the size of the count's elements is a quotient: shown without its rounding noise (the
+	// grid divides the distance into as many equal steps as the size gives, so it stays the same)
+	m_ui->lineEditEquiElementSize->setFormat('g', QtVela::Locale::SHOWN_DIGITS);
 	m_ui->lineEditEquiElementSize->setFromParameter(KOR::Parameter("StepSize", 1, "mm"));
 	const int mm = m_ui->comboBoxEquiUnit->findData(KOR::Unit("mm").id());
 	if (mm >= 0)
@@ -140,7 +144,8 @@ int HyrDiscDialog::edit(bool autoDisc, int direction, const HYGRION::Range & ran
 			m_ui->spinBoxEquiElementCount->setValue(3);
 		}
 		on_spinBoxEquiElementCount_valueChanged(m_ui->spinBoxEquiElementCount->value());
-		m_ui->lineEditGridDistance->setText(tr("%L1 m").arg(selectedDistance(), 0, 'g', QLocale::FloatingPointShortest));
+		m_ui->lineEditGridDistance->setText(tr("%1 m").arg(QtVela::Locale().shownNumber(selectedDistance())));
+		m_ui->lineEditGridDistance->setToolTip(m_ui->lineEditGridDistance->text());
 	}
 
 	// two thirds of the screen's available area, centred on it
@@ -521,10 +526,13 @@ void HyrDiscDialog::updateStatistics(const KOR::matrix_3d<HYGRION::Disc::Assignm
 				if (grid(i, j, k).m_materialRef != nullptr)
 					++used;
 	m_ui->lineEditGridCount->setText(QString("%1/%2").arg(total).arg(used));
-	const int shortest = QLocale::FloatingPointShortest;
-	m_ui->lineEditGridMinDim->setText(QString("%L1/%L2/%L3").arg(minX, 0, 'g', shortest).arg(minY, 0, 'g', shortest)
-									  .arg(minZ, 0, 'g', shortest));
-	m_ui->lineEditGridMaxDim->setText(QString("%L1/%L2/%L3").arg(maxX, 0, 'g', shortest).arg(maxY, 0, 'g', shortest)
-									  .arg(maxZ, 0, 'g', shortest));
+	// sums and quotients of steps: shown without their rounding noise, whole in the tool tip
+	const QtVela::Locale locale;
+	m_ui->lineEditGridMinDim->setText(QString("%1/%2/%3").arg(locale.shownNumber(minX), locale.shownNumber(minY),
+															  locale.shownNumber(minZ)));
+	m_ui->lineEditGridMaxDim->setText(QString("%1/%2/%3").arg(locale.shownNumber(maxX), locale.shownNumber(maxY),
+															  locale.shownNumber(maxZ)));
+	for (QLineEdit * field : { m_ui->lineEditGridCount, m_ui->lineEditGridMinDim, m_ui->lineEditGridMaxDim })
+		field->setToolTip(field->text());
 	m_ui->widgetDiscPreview->update();
 }

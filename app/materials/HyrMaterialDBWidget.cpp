@@ -15,7 +15,10 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QTableView>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <QtVela_LanguageHandler.h>
@@ -46,6 +49,26 @@
 #include "KeywordListQt.h"
 
 namespace {
+
+/*! Makes the text edit break its lines between words only and at least as wide as the widest
+	word of the headings needs (each as "<h2>" shows it), so that a narrow edit (beside the
+	similarity filter) never breaks a heading inside a word.
+*/
+void keepHeadingsWhole(QTextEdit * edit, const QStringList & headings) {
+	edit->setWordWrapMode(QTextOption::WordWrap);
+	int widest = 0;
+	for (const QString & heading : headings) {
+		for (const QString & word : heading.split(' ', Qt::SkipEmptyParts)) {
+			QTextDocument document;
+			document.setDefaultFont(edit->font());
+			document.setDocumentMargin(edit->document()->documentMargin());
+			document.setHtml("<h2>" + word.toHtmlEscaped() + "</h2>");
+			widest = std::max(widest, static_cast<int>(std::ceil(document.idealWidth())));
+		}
+	}
+	const int frame = 2 * edit->frameWidth() + edit->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, edit);
+	edit->setMinimumWidth(std::max(edit->minimumWidth(), widest + frame));
+}
 
 /*! The settings group of the table settings. */
 const char * const SETTINGS_GROUP = "MaterialDBWidget";
@@ -125,6 +148,8 @@ HyrMaterialDBWidget::HyrMaterialDBWidget(QWidget * parent) :
 		box->setVisible(false);
 	}
 	m_ui->widgetSimilarMaterialFilter->setVisible(false);
+	keepHeadingsWhole(m_ui->textEditComments, { tr("Comments"), tr("Producer data sheet") });
+	keepHeadingsWhole(m_ui->textEditDates, { tr("Dates") });
 
 	const double LARGEST = std::numeric_limits<double>::max();
 	m_ui->lineEditDensity->setup(0, 23000, tr("Density must be between 0 and 23000kg/m3"), true, true);

@@ -56,6 +56,7 @@
 
 #include <RESFILE_ResFile.h>
 
+#include "HyrClimateFileInfo.h"
 #include "HyrMaterialGrading.h"
 #include "HyrProjectHandler.h"
 
@@ -1949,9 +1950,9 @@ QString degrees(double value) {
 	return QLocale().toString(value, 'f', 3);
 }
 
-/*! A time zone's offset in hours, in the user's number format (5,5 in German). */
+/*! A time zone as the climate views write it ("UTC +1", "UTC +5,5" in German). */
 QString hours(double value) {
-	return QLocale().toString(value, 'g', 6);
+	return HyrClimateFileInfo::timeZoneText(value);
 }
 
 /*! True when the two values are no more than 0.01 apart; false when either is not a number. */
@@ -2045,7 +2046,7 @@ std::vector<HyrProjectCheckObject> checkCustomLocation(const HYGRION::Project & 
 	if (!timeZone.name.empty() && (timeZone.value < -12 || timeZone.value > 12))
 		addOutOfRange("ClimateData.CustomLocationTimeZoneOutOfRange",
 					  HyrMaterialCheckTexts::tr("The custom location time zone must be between UTC-12 and UTC+12."),
-					  HyrMaterialCheckTexts::tr("Current time zone: UTC%1.").arg(hours(timeZone.value)),
+					  HyrMaterialCheckTexts::tr("Current time zone: %1.").arg(hours(timeZone.value)),
 					  HyrMaterialCheckTexts::tr("Enter a time zone between UTC-12 and UTC+12."));
 	if (!object.m_messages.empty()) {
 		result.push_back(object);
@@ -2062,8 +2063,8 @@ std::vector<HyrProjectCheckObject> checkCustomLocation(const HYGRION::Project & 
 	message.m_id = QStringLiteral("ClimateData.CustomLocationDiffersFromContainer");
 	message.m_text = HyrMaterialCheckTexts::tr("Custom location differs from the location in the climate data container.");
 	message.m_explanations = {
-		{ E::EK_CONDITION, HyrMaterialCheckTexts::tr("Custom location: longitude %1°, latitude %2°, time zone UTC%3; container: "
-													 "longitude %4°, latitude %5°, time zone UTC%6.")
+		{ E::EK_CONDITION, HyrMaterialCheckTexts::tr("Custom location: longitude %1°, latitude %2°, time zone %3; container: "
+													 "longitude %4°, latitude %5°, time zone %6.")
 							   .arg(degrees(lon), degrees(lat), hours(timeZone.value), degrees(loader.m_longitude),
 									degrees(loader.m_latitude), hours(loader.m_timeZone)) },
 		{ E::EK_CONSEQUENCE, HyrMaterialCheckTexts::tr("Solar radiation and time-dependent climate data can become inconsistent.") },

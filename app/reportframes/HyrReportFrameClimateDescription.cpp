@@ -8,8 +8,10 @@
 #include <QtVela_ReportFrameItemTable.h>
 #include <QtVela_ReportFrameItemTextFrame.h>
 
+#include "HyrClimateFileInfo.h"
 #include "HyrReportHelperFunctions.h"
 #include "HyrReportSettings.h"
+#include "HyrSettings.h"
 
 HyrReportFrameClimateDescription::HyrReportFrameClimateDescription(QtVela::Report * report, QTextDocument * document) :
 	QtVela::ReportFrameBase(report, document),
@@ -45,9 +47,11 @@ void HyrReportFrameClimateDescription::update(QPaintDevice * device, double widt
 		layout.width = width;
 		m_table.set(layout);
 		m_table.setFixedColumnSizes({ 30, 70 });
+		const std::string langId = HyrSettings::instance().m_langId.toStdString();
 		const QString rows[6][2] = {
-			{ tr("City"), QString::fromStdString(loader.m_city).toHtmlEscaped() },
-			{ tr("Country"), QString::fromStdString(loader.m_country).toHtmlEscaped() },
+			// in the program's language, as the climate views show them
+			{ tr("City"), HyrClimateFileInfo::localizedText(loader.m_city, langId).toHtmlEscaped() },
+			{ tr("Country"), HyrClimateFileInfo::shownCountry(loader.m_country, langId).toHtmlEscaped() },
 			{ tr("WMO Code"), QString::fromStdString(loader.m_wmoCode).toHtmlEscaped() },
 			{ tr("Source"), QString::fromStdString(loader.m_source).toHtmlEscaped() },
 			{ tr("Mean temperature"), temperature.m_duration > 0

@@ -8,6 +8,7 @@
 #include <QtVela_ReportFrameBase.h>
 #include <QtVela_ReportFrameItemConstructionView.h>
 
+#include "HyrMaterialNames.h"
 #include "HyrReportHelperFunctions.h"
 #include "HyrReportProjectHelper.h"
 
@@ -91,6 +92,8 @@ QList<QtVela::ConstructionLayer> HyrReportFrameConstructionView1DHelper::constru
 {
 	QList<QtVela::ConstructionLayer> layers;
 	const std::vector<HYGRION::MaterialReference> & references = project.m_materials.m_materialReferences;
+	// the names in the program's language, as the material lists show them
+	HyrMaterialNames names;
 	for (const HyrReportProjectHelper::Layer & layer : analysis.m_layers) {
 		QtVela::ConstructionLayer l;
 		l.m_name = QString::fromStdString(layer.m_materialName);
@@ -99,6 +102,7 @@ QList<QtVela::ConstructionLayer> HyrReportFrameConstructionView1DHelper::constru
 		l.m_id = 0;
 		for (std::size_t i = 0; i < references.size(); ++i) {
 			if (references[i].m_displayName == layer.m_materialName) {
+				l.m_name = names.shownName(references[i]);
 				l.m_id = static_cast<int>(i);
 				// opaque: QColor(QRgb) ignores the alpha
 				l.m_color = QColor(QRgb(references[i].m_color.toQRgb()));

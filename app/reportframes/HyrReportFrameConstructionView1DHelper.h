@@ -58,9 +58,10 @@ public:
 	const QtVela::ConstructionViewSetup1D & setup() const { return m_setup; }
 
 	/*! The layers of the analysed one-dimensional 'project', in construction order: per layer of
-		the analysis its thickness, its material name and the colour (opaque) and list position
-		of the first material reference of that display name; white and position 0 when no
-		reference has the name.
+		the analysis its thickness, its material name (that of the first material reference of
+		that display name as the material lists show it in the program's language) and the
+		colour (opaque) and list position of that reference; the name as it stands, white and
+		position 0 when no reference has the name.
 	*/
 	static QList<QtVela::ConstructionLayer> constructionLayers(const HyrReportProjectHelper & analysis,
 															   const HYGRION::Project & project);

@@ -39,6 +39,8 @@
 #include <QtVela_ReportFrameItemTextFrame.h>
 #include <QtVela_TextFrame.h>
 
+#include "HyrClimateFileInfo.h"
+#include "HyrMaterialNames.h"
 #include "HyrProjectHandler.h"
 #include "HyrReportBase.h"
 #include "HyrReportFrameConstructionView1DHelper.h"
@@ -236,6 +238,7 @@ void fillReportMaterialTable(QtVela::Table & table, const QtVela::Report * repor
 	const QtVela::Locale locale;
 	const auto fixed = [&locale](double value, int decimals) { return locale.toString(value, 'f', decimals); };
 	HyrProjectHandler & handler = HyrProjectHandler::instance();
+	HyrMaterialNames names;
 	unsigned int row = 2;
 	for (const std::string & name : analysis.m_materialNames) {
 		if (skipEmptyNames && name.empty())
@@ -244,7 +247,9 @@ void fillReportMaterialTable(QtVela::Table & table, const QtVela::Report * repor
 		const HYGRION::MaterialReference ref = found == references.end() ? HYGRION::MaterialReference() : found->second;
 		// opaque: QColor(QRgb) ignores the alpha
 		table.cell(0, row).setBackgroundColor(QColor(QRgb(ref.m_color.toQRgb())));
-		table.setCellText(1, row, QString::fromStdString(name).toHtmlEscaped(), Qt::AlignLeft);
+		// in the program's language, as the material lists show it
+		const QString shown = found == references.end() ? QString::fromStdString(name) : names.shownName(ref);
+		table.setCellText(1, row, shown.toHtmlEscaped(), Qt::AlignLeft);
 		try {
 			// the placeholders of a path without mapped directory throw: no data then
 			const KOR::Path path = ref.m_filename.isValid() ? handler.replacePathPlaceholders(ref.m_filename) : KOR::Path();
@@ -298,10 +303,14 @@ void fillReportLocationTable(QtVela::Table & table, const QtVela::Report * repor
 	table.setInnerFrameWidth(0);
 	table.setOuterFrameWidth(0);
 	const QString labels[] = { texts.m_country, texts.m_town, texts.m_remarks };
-	const std::string * values[] = { &climate.m_country, &climate.m_city, &climate.m_comment };
+	// country and city in the program's language, as the climate views show them
+	const std::string langId = HyrSettings::instance().m_langId.toStdString();
+	const QString values[] = { HyrClimateFileInfo::shownCountry(climate.m_country, langId),
+							   HyrClimateFileInfo::localizedText(climate.m_city, langId),
+							   QString::fromStdString(climate.m_comment) };
 	for (unsigned int row = 0; row < 3; ++row) {
 		table.setCellText(0, row, labels[row], Qt::AlignLeft);
-		table.setCellText(1, row, QString::fromStdString(*values[row]).toHtmlEscaped(), Qt::AlignLeft);
+		table.setCellText(1, row, values[row].toHtmlEscaped(), Qt::AlignLeft);
 	}
 }
 

@@ -12,6 +12,8 @@
 #include <HYGRION_OutputFile.h>
 #include <HYGRION_Project.h>
 
+#include <QtVela_DoubleSpinBox.h>
+
 #include <V2D_Sketch2DDialog.h>
 
 #include "HyrReportProjectHelper.h"
@@ -83,7 +85,7 @@ bool storeConstructionSketchScale(QtVela::ReportSettingsBase * settings, double 
 
 
 QDoubleSpinBox * newSketchScaleSpinBox(QWidget * parent, double maximum, double value) {
-	QDoubleSpinBox * box = new QDoubleSpinBox(parent);
+	QDoubleSpinBox * box = new QtVela::DoubleSpinBox(parent);
 	box->setDecimals(2);
 	box->setRange(0.5, maximum);
 	box->setSingleStep(0.1);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <QtVela_HelpPage.h>
+#include <QtVela_InformationBox.h>
 
 #include "HyrSettings.h"
 
@@ -86,6 +87,13 @@ bool HyrHelpKey::eventFilter(QObject * watched, QEvent * event) {
 	QWidget * target = qobject_cast<QWidget *>(watched);
 	if (target == nullptr)
 		return false;
+	// in an open information box (the box of a page that was not shown): that box is the answer,
+	// no second one (the index's) opens over it
+	if (QWidget * box = target->window(); QtVela::isInformationBox(box)) {
+		box->raise();
+		box->activateWindow();
+		return true;
+	}
 	openHelpPage(target);
 	return true;
 }

@@ -11,7 +11,8 @@ class QWidget;
 
 	A view, dock content or dialog names its page with setHelpPage(); the page of a widget is
 	that of the nearest one up to its window that names one, else the help contents
-	(HyrSettings::URL_TUTORIAL_SITE, the local index). Modal dialogs receive F1 as well: the
+	(HyrSettings::URL_TUTORIAL_SITE, the local index). F1 in an open information box (the box
+	of a page that could not be shown) raises that box and opens nothing. Modal dialogs receive F1 as well: the
 	filter sits on the application object. GUI thread only.
 */
 class HyrHelpKey : public QObject {

@@ -15,7 +15,6 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -36,7 +35,9 @@
 
 #include <HYGRION_Assignments.h>
 
+#include <QtVela_DoubleSpinBox.h>
 #include <QtVela_Locale.h>
+#include <QtVela_NumberInputDialog.h>
 #include <QtVela_ValidatingLineEdit.h>
 
 #include "HyrHelperLinesFile.h"
@@ -221,8 +222,8 @@ HyrInput2DConstructionDialog::HyrInput2DConstructionDialog(QWidget * parent) :
 	m_ui->splitter->setSizes(QList<int>() << 780 << 180);
 
 	const HyrSettings & settings = HyrSettings::instance();
-	m_areaWidth = new QDoubleSpinBox(this);
-	m_areaHeight = new QDoubleSpinBox(this);
+	m_areaWidth = new QtVela::DoubleSpinBox(this);
+	m_areaHeight = new QtVela::DoubleSpinBox(this);
 	for (QDoubleSpinBox * box : { m_areaWidth, m_areaHeight }) {
 		box->setRange(0.1, 1000);
 		box->setDecimals(2);
@@ -274,6 +275,17 @@ HyrInput2DConstructionDialog::~HyrInput2DConstructionDialog() {
 }
 
 
+QString HyrInput2DConstructionDialog::shownMaterialName(const QString & material) {
+	return material == QLatin1String(VOID_NAME) ? tr("VOID") : material;
+}
+
+
+QString HyrInput2DConstructionDialog::materialOfItem(const QListWidgetItem * item) {
+	const QVariant material = item->data(Qt::UserRole);
+	return material.isValid() ? material.toString() : item->text();
+}
+
+
 // *** Caller interface ***
 
 void HyrInput2DConstructionDialog::setMaterials(const std::vector<HYGRION::MaterialReference> & materials) {
@@ -293,7 +305,9 @@ void HyrInput2DConstructionDialog::setMaterials(const std::vector<HYGRION::Mater
 			m_materialColors[name] = QColor::fromRgba(ref.m_color.toQRgb());
 		}
 	}
-	m_ui->listWidget->addItem(VOID_NAME);
+	// shown in the program's language; rectangles drawn with it keep the name VOID
+	QListWidgetItem * voidItem = new QListWidgetItem(shownMaterialName(VOID_NAME), m_ui->listWidget);
+	voidItem->setData(Qt::UserRole, QString(VOID_NAME));
 	updateMaterialIcons();
 }
 
@@ -761,7 +775,8 @@ void HyrInput2DConstructionDialog::updateScene() {
 void HyrInput2DConstructionDialog::updateStatusMessage() {
 	if (m_selectedRect >= 0 && m_selectedRect < static_cast<int>(m_rects.size())) {
 		const MaterialRect & r = m_rects[static_cast<std::size_t>(m_selectedRect)];
-		m_statusBar->showMessage(tr("%1: %2 m x %3 m").arg(r.m_material, statusNumber(r.m_width), statusNumber(r.m_height)));
+		m_statusBar->showMessage(tr("%1: %2 m x %3 m").arg(shownMaterialName(r.m_material), statusNumber(r.m_width),
+															statusNumber(r.m_height)));
 	}
 	else if (m_selectedGuideKind == GT_VERTICAL) {
 		m_statusBar->showMessage(tr("Vertical guide: x = %1 m").arg(statusNumber(m_selectedGuidePosition)));
@@ -787,7 +802,7 @@ void HyrInput2DConstructionDialog::updateMaterialIcons() {
 		pixmap.fill(Qt::transparent);
 		QPainter painter(&pixmap);
 		painter.setPen(QPen(QColor("#666666"), 1));
-		painter.setBrush(materialColor(item->text()));
+		painter.setBrush(materialColor(materialOfItem(item)));
 		painter.drawRect(QRect(QPoint(1, 1), QPoint(10, 10)));
 		painter.end();
 		item->setIcon(QIcon(pixmap));
@@ -982,8 +997,10 @@ void HyrInput2DConstructionDialog::leaveOffsetGuideMode() {
 void HyrInput2DConstructionDialog::addGuide(bool horizontal) {
 	leaveOffsetGuideMode();
 	bool ok = false;
-	const double value = QInputDialog::getDouble(this, horizontal ? tr("Add Horizontal Guide") : tr("Add Vertical Guide"),
-												 tr("Position [m]"), 0, -1e6, 1e6, 3, &ok, Qt::WindowFlags(), 1);
+	// a typed point or comma is the decimal sign in every language, as in the other inputs
+	const double value = QtVela::NumberInputDialog::getDouble(this, horizontal ? tr("Add Horizontal Guide")
+																			   : tr("Add Vertical Guide"),
+															  tr("Position [m]"), 0, -1e6, 1e6, 3, &ok, 1);
 	if (!ok)
 		return;
 	std::vector<double> & guides = horizontal ? m_horizontalGuides : m_verticalGuides;
@@ -1023,6 +1040,7 @@ void HyrInput2DConstructionDialog::onAddGuideWithOffset() {
 	connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
 	connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 	layout->addWidget(buttons);
+	QtVela::widenForTitle(&dialog);
 	if (dialog.exec() != QDialog::Accepted || !edit->isValid())
 		return;
 	m_guideOffset = edit->value();

@@ -24,6 +24,7 @@ namespace Ui {
 class QAction;
 class QDoubleSpinBox;
 class QEvent;
+class QListWidgetItem;
 class QMouseEvent;
 class QGraphicsView;
 class QRubberBand;
@@ -143,6 +144,15 @@ public:
 	static void mergeCloseValues(std::vector<double> & values, double tolerance);
 	/*! Equal lengths and equal rectangles (MaterialRect::operator==). */
 	static bool equalRectangles(const std::vector<MaterialRect> & a, const std::vector<MaterialRect> & b);
+
+	/*! A rectangle's material text as the dialog shows it: the empty material "VOID" (the name the
+		project keeps) in the program's language, any other name as it is.
+	*/
+	static QString shownMaterialName(const QString & material);
+	/*! The material text of an item of the material list: the project's name behind the shown
+		one (Qt::UserRole) where the two differ, else the item's text.
+	*/
+	static QString materialOfItem(const QListWidgetItem * item);
 	/*! The auto grid of the rectangles: x and y lines (merged edges of every finite rectangle
 		with width and height above 1e-12, ascending) and the gaps above 1e-12 between them.
 		All four lists are empty when no rectangle contributes.

@@ -522,7 +522,7 @@ bool HyrInput2DConstructionDialog::handleMaterialListEvent(QEvent * event) {
 			m_listPressPosition = rounded(e->position());
 			m_listPressed = true;
 			const QListWidgetItem * item = m_ui->listWidget->itemAt(m_listPressPosition);
-			m_dragText = item != nullptr ? item->text() : QString();
+			m_dragText = item != nullptr ? materialOfItem(item) : QString();
 		}
 		return false;
 	}

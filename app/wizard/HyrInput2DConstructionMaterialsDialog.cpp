@@ -9,6 +9,8 @@
 
 #include <QtVela_Locale.h>
 
+#include "HyrInput2DConstructionDialog.h"
+
 namespace {
 
 /*! Cell text of a length: fixed, three decimals, in the program's number locale. */
@@ -62,7 +64,7 @@ void HyrInput2DConstructionMaterialsDialog::fillTable() {
 	table->setRowCount(static_cast<int>(m_rectangles.size()));
 	for (int row = 0; row < table->rowCount(); ++row) {
 		const RectRow & r = m_rectangles[static_cast<std::size_t>(row)];
-		table->setItem(row, 0, new QTableWidgetItem(r.m_material));
+		table->setItem(row, 0, new QTableWidgetItem(HyrInput2DConstructionDialog::shownMaterialName(r.m_material)));
 		table->setItem(row, 1, new QTableWidgetItem(lengthText(r.m_width)));
 		table->setItem(row, 2, new QTableWidgetItem(lengthText(r.m_height)));
 		table->setItem(row, 3, new QTableWidgetItem(lengthText(r.m_x)));

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 
+#include <QtVela_DoubleSpinBox.h>
 #include <QtVela_Locale.h>
 
 LayerTableItemDelegate::LayerTableItemDelegate(const std::vector<HYGRION::MaterialReference> * materials,
@@ -29,7 +30,7 @@ QWidget * LayerTableItemDelegate::createEditor(QWidget * parent, const QStyleOpt
 	if (l == nullptr)
 		return nullptr;
 	if (index.column() == 0) {
-		QDoubleSpinBox * spinBox = new QDoubleSpinBox(parent);
+		QDoubleSpinBox * spinBox = new QtVela::DoubleSpinBox(parent);
 		spinBox->setAutoFillBackground(true);
 		// the cell is the frame: a frame of its own leaves the text less than a line's height and
 		// cuts the comma's tail, so that a German "0,365" reads "0.365"
@@ -38,8 +39,6 @@ QWidget * LayerTableItemDelegate::createEditor(QWidget * parent, const QStyleOpt
 		spinBox->setMinimum(MINIMUM_THICKNESS);
 		spinBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 		spinBox->setDecimals(3);
-		// shown and typed in the program's number format, without group separators
-		spinBox->setLocale(QtVela::Locale());
 		spinBox->setValue(l->m_thickness);
 		return spinBox;
 	}

@@ -9,6 +9,7 @@
 #include <KOR_Path.h>
 
 #include "MTEOGUI_ClimateTreeModelRemote.h"
+#include "MTEOGUI_Countries.h"
 
 namespace MTEOGUI {
 
@@ -97,10 +98,9 @@ QVariant ClimateTreeModelDatabase::data(const QModelIndex & index, int role) con
 	const Item * item = itemOf(index);
 	if (item->isFolder) {
 		if (role == Qt::DisplayRole && index.column() == 0) {
-			// the continents below the database directories in the program's language
-			if (item->parentItem.lock() == m_root)
-				return ClimateTreeModelRemote::continentFolderName(item->name);
-			return item->name;
+			const std::shared_ptr<Item> parentItem = item->parentItem.lock();
+			const int level = parentItem == m_root ? 0 : (parentItem && parentItem->parentItem.lock() == m_root ? 1 : 2);
+			return shownFolderName(item->name, level, m_langId);
 		}
 		return QVariant();
 	}
@@ -121,6 +121,15 @@ QVariant ClimateTreeModelDatabase::data(const QModelIndex & index, int role) con
 		default :
 			return QVariant();
 	}
+}
+
+
+QString ClimateTreeModelDatabase::shownFolderName(const QString & name, int level, const QString & langId) {
+	if (level == 0)
+		return ClimateTreeModelRemote::continentFolderName(name);
+	if (level == 1)
+		return shownCountryName(longCountryName(name), langId);
+	return name;
 }
 
 
@@ -155,6 +164,7 @@ void ClimateTreeModelDatabase::updateData(Settings settings) {
 	beginResetModel();
 	m_stations.clear();
 	m_root = createRoot();
+	m_langId = settings.m_langId;
 	scanDirectory(settings.m_climateDBDir, CS_Database, settings.m_langId);
 	scanDirectory(settings.m_userClimateDBDir, CS_UserDatabase, settings.m_langId);
 	for (std::size_t i = 0; i < m_stations.size(); ++i)

@@ -46,7 +46,9 @@ struct ClimateTreeModelDatabaseItem {
 
 	Two columns: column 0 holds the folder names and, on station rows, the contained quantities
 	as a QBitArray of ClimateQuantity bits in the decoration role; column 1 holds the station
-	names. Stations of the user database are drawn blue, others black; the user role of a
+	names. Folders are shown by shownFolderName() in the language of the settings ("USA" below
+	"North America" shows "Vereinigte Staaten" in German, "United States" in English); they keep
+	their directory names (itemByName()). Stations of the user database are drawn blue, others black; the user role of a
 	station is the absolute path of its file. Stations that lack a quantity required by the view
 	flags are neither enabled nor selectable; folders are enabled and never selectable.
 */
@@ -102,6 +104,14 @@ public:
 	*/
 	static QStringList relativeFolderPath(const QDir & base, const QDir & dir);
 
+	/*! A folder of a climate database as the station trees show it, by its depth below the
+		database directory ('level' 0 for the top): a continent's folder in the program's language
+		(ClimateTreeModelRemote::continentFolderName()), a folder below it by its country's name
+		in the language 'langId' (also when it is named by the country's code, "USA"; see
+		shownCountryName() and longCountryName()), any other as it is.
+	*/
+	static QString shownFolderName(const QString & name, int level, const QString & langId);
+
 private:
 	typedef ClimateTreeModelDatabaseItem Item;
 
@@ -126,6 +136,8 @@ private:
 	bool								m_needShortwaveRadiation;
 	bool								m_needLongwaveRadiation;
 	bool								m_needDrivingRain;
+	/*! The language of the shown names, from the settings of the last updateData(). */
+	QString								m_langId;
 };
 
 } // namespace MTEOGUI

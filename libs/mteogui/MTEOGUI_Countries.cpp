@@ -1,5 +1,6 @@
 #include "MTEOGUI_Countries.h"
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -27,7 +28,28 @@ QJsonObject jsonObject(const QString & fileName) {
 	return doc.object();
 }
 
+/*! The library's country table, read once for the process: the directory scan reads its
+	stations in a worker thread.
+*/
+const Countries & countryTable() {
+	static std::once_flag once;
+	static std::unique_ptr<const Countries> table;
+	std::call_once(once, [] { table.reset(new Countries); });
+	return *table;
+}
+
 } // namespace
+
+
+QString longCountryName(const QString & countryText) {
+	const bool isCode = countryText.size() == 3
+			&& std::all_of(countryText.begin(), countryText.end(),
+						   [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); });
+	if (!isCode)
+		return countryText;
+	const QString name = countryTable().longCountry(countryText);
+	return name.isEmpty() ? countryText : name;
+}
 
 
 QString shownCountryName(const QString & countryLong, const QString & langId) {
@@ -39,7 +61,7 @@ QString shownCountryName(const QString & countryLong, const QString & langId) {
 	std::call_once(once, [] {
 		std::unique_ptr<std::map<QString, QString>> names(new std::map<QString, QString>);
 		const QJsonObject de = jsonObject(COUNTRY_NAMES_DE_RESOURCE);
-		for (const Country & c : Countries().m_countries) {
+		for (const Country & c : countryTable().m_countries) {
 			const QString name = de.value(c.m_code).toString();
 			if (!c.m_name.isEmpty() && !name.isEmpty())
 				names->emplace(c.m_name, name);

@@ -44,6 +44,13 @@ extern const QString COUNTRY_NAMES_DE_RESOURCE;
 */
 QString shownCountryName(const QString & countryLong, const QString & langId);
 
+/*! The full name of the country of a station's header or of a database folder: a country code
+	of the library's table (three capitals, as EPW files give it, "NLD") becomes the table's name
+	("Netherlands"); any other text, and a code the table does not know, stays as it is. The
+	table is read once for the process; thread-safe.
+*/
+QString longCountryName(const QString & countryText);
+
 /*! One row of the country table. */
 struct Country {
 	/*! Empty names, no provinces, continent C_Somewhere. */

@@ -42,30 +42,6 @@ QString headerText(const std::string & encoded, const QString & langId) {
 	return QString::fromStdString(s);
 }
 
-/*! The library's country table, read once for the process: the directory scan reads its
-	stations in a worker thread.
-*/
-const Countries & countryTable() {
-	static std::once_flag once;
-	static std::unique_ptr<const Countries> table;
-	std::call_once(once, [] { table.reset(new Countries); });
-	return *table;
-}
-
-/*! The full name of the country of a header: a country code of the table (three capitals, as
-	EPW files give it, "NLD") becomes the table's name ("Netherlands"); any other text, and a
-	code the table does not know, stays as it is.
-*/
-QString countryName(const QString & headerCountry) {
-	const bool isCode = headerCountry.size() == 3
-			&& std::all_of(headerCountry.begin(), headerCountry.end(),
-						   [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); });
-	if (!isCode)
-		return headerCountry;
-	const QString name = countryTable().longCountry(headerCountry);
-	return name.isEmpty() ? headerCountry : name;
-}
-
 } // namespace
 
 
@@ -153,7 +129,7 @@ void StationInformation::readInfo(const QFileInfo & fileInfo, ClimateSource sour
 	}
 
 	m_city = headerText(m_loader.m_city, m_langId);
-	m_countryLong = countryName(headerText(m_loader.m_country, m_langId));
+	m_countryLong = longCountryName(headerText(m_loader.m_country, m_langId));
 	m_source = QString::fromStdString(m_loader.m_source);
 	m_comments = QString::fromStdString(m_loader.m_comment);
 	m_latitude = m_loader.m_latitude;

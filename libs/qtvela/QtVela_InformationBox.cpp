@@ -12,6 +12,9 @@ namespace QtVela {
 
 namespace {
 
+/*! The dynamic property that marks the boxes of showInformationBox(). */
+const char * const INFORMATION_BOX_PROPERTY = "qtvelaInformationBox";
+
 /*! The open box of that title and text over that window (none for null), or null. */
 QMessageBox * openBox(const QWidget * window, const QString & title, const QString & text) {
 	// a box over a window is one of its children; a box without window stands alone
@@ -73,12 +76,19 @@ QMessageBox * showInformationBox(const QWidget * widget, const QString & title, 
 	}
 	QMessageBox * box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, window);
 	box->setAttribute(Qt::WA_DeleteOnClose);
+	box->setProperty(INFORMATION_BOX_PROPERTY, true);
 	// a message box is modal unless told otherwise
 	box->setWindowModality(Qt::NonModal);
 	if (window != nullptr)
 		new KeepAboveItsWindow(box, window);
 	box->show();
 	return box;
+}
+
+
+bool isInformationBox(const QWidget * widget) {
+	return widget != nullptr && qobject_cast<const QMessageBox *>(widget) != nullptr
+		&& widget->property(INFORMATION_BOX_PROPERTY).toBool();
 }
 
 } // namespace QtVela

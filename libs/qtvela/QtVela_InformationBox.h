@@ -19,6 +19,9 @@ namespace QtVela {
 */
 QTVELA_EXPORT QMessageBox * showInformationBox(const QWidget * widget, const QString & title, const QString & text);
 
+/*! True when the widget is a box of showInformationBox() (a help page's box among them). */
+QTVELA_EXPORT bool isInformationBox(const QWidget * widget);
+
 } // namespace QtVela
 
 #endif // QtVela_InformationBoxH

@@ -20,4 +20,9 @@ double Locale::toDoubleWithFallback(const QString & text, bool * ok) const {
 	return 0;
 }
 
+
+QString Locale::shownNumber(double value) const {
+	return toString(value, 'g', SHOWN_DIGITS);
+}
+
 } // namespace QtVela

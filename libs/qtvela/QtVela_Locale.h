@@ -23,6 +23,15 @@ public:
 		'ok' (required) tells whether either form was read; the result is 0 when neither was.
 	*/
 	double toDoubleWithFallback(const QString & text, bool * ok) const;
+
+	/*! A computed length or size as the suite shows it (a sum or quotient of grid steps): with
+		SHOWN_DIGITS significant digits, so that rounding noise stays hidden (0.000999999999999992
+		shows "0.001", 19.6678271984964 shows "19.6678"). Files keep every digit.
+	*/
+	QString shownNumber(double value) const;
+
+	/*! The significant digits of shownNumber(), as the value inputs show numbers. */
+	static const int SHOWN_DIGITS = 6;
 };
 
 } // namespace QtVela

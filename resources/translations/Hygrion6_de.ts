@@ -2298,8 +2298,8 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <translation>Die Zeitzone des eigenen Standorts muss zwischen UTC-12 und UTC+12 liegen.</translation>
     </message>
     <message>
-        <source>Current time zone: UTC%1.</source>
-        <translation>Aktuelle Zeitzone: UTC%1.</translation>
+        <source>Current time zone: %1.</source>
+        <translation>Aktuelle Zeitzone: %1.</translation>
     </message>
     <message>
         <source>Enter a time zone between UTC-12 and UTC+12.</source>
@@ -2310,8 +2310,8 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <translation>Der eigene Standort weicht vom Standort im Klimadatencontainer ab.</translation>
     </message>
     <message>
-        <source>Custom location: longitude %1°, latitude %2°, time zone UTC%3; container: longitude %4°, latitude %5°, time zone UTC%6.</source>
-        <translation>Eigener Standort: Länge %1°, Breite %2°, Zeitzone UTC%3; Container: Länge %4°, Breite %5°, Zeitzone UTC%6.</translation>
+        <source>Custom location: longitude %1°, latitude %2°, time zone %3; container: longitude %4°, latitude %5°, time zone %6.</source>
+        <translation>Eigener Standort: Länge %1°, Breite %2°, Zeitzone %3; Container: Länge %4°, Breite %5°, Zeitzone %6.</translation>
     </message>
     <message>
         <source>Solar radiation and time-dependent climate data can become inconsistent.</source>
@@ -3434,6 +3434,10 @@ bevor sie in HYGRION 6 importiert werden!</translation>
 </context>
 <context>
     <name>HyrInput2DConstructionDialog</name>
+    <message>
+        <source>VOID</source>
+        <translation>Hohlraum</translation>
+    </message>
     <message>
         <source>AutoGrid: %1 x-lines [%2], %3 y-lines [%4]</source>
         <translation>Automatisches Raster: %1 x-Linien [%2], %3 y-Linien [%4]</translation>
@@ -19829,8 +19833,8 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Unten</translation>
     </message>
     <message>
-        <source>%L1 m</source>
-        <translation>%L1 m</translation>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
     </message>
     <message>
         <source>The resulting grid would be too fine (memory consumption too large). Discretization is not possible with the current settings.</source>

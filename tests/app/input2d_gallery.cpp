@@ -11,13 +11,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QGraphicsView>
-#include <QInputDialog>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 
 #include <QtVela_Directories.h>
+#include <QtVela_DoubleSpinBox.h>
+#include <QtVela_NumberInputDialog.h>
 
 #include "HyrConstants.h"
 #include "HyrInput2DConstructionDialog.h"
@@ -98,8 +99,8 @@ int main(int argc, char ** argv) {
 	QTimer::singleShot(100, &dialog, [&dialog]() {
 		for (double pos : { 2.0, 4.2 }) {
 			QTimer::singleShot(50, [pos]() {
-				if (QInputDialog * d = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
-					d->setDoubleValue(pos);
+				if (QtVela::NumberInputDialog * d = qobject_cast<QtVela::NumberInputDialog *>(QApplication::activeModalWidget())) {
+					d->spinBox()->setValue(pos);
 					d->accept();
 				}
 			});

@@ -141,29 +141,41 @@ TEST_F(ClimateFileInfo, SameFileIsNotReadTwiceOtherFilesAlways) {
 
 TEST_F(ClimateFileInfo, CityAndCountryInTheUserLanguage) {
 	struct Case {
-		const char *	m_encoded;
+		const char *	m_city;
+		const char *	m_country;
 		const char *	m_langId;
-		const char *	m_expected;
+		const char *	m_shownCity;
+		const char *	m_shownCountry;
 	};
 	const Case cases[] = {
-		{ "en:Munich|de:München", "de", "München" },
-		{ "en:Munich|de:München", "en", "Munich" },
-		{ "en:Berlin", "de", "Berlin" },			// only English: shown for every language
-		{ "fr:Paris", "de", "" },					// neither the language nor English
-		{ "Potsdam", "de", "Potsdam" },				// a plain text without language tags
+		{ "en:Munich|de:München", "en:Munich|de:München", "de", "München", "München" },
+		{ "en:Munich|de:München", "en:Munich|de:München", "en", "Munich", "Munich" },
+		// only English: shown for every language
+		{ "en:Berlin", "en:Berlin", "de", "Berlin", "Berlin" },
+		// neither the language nor English
+		{ "fr:Paris", "fr:Paris", "de", "", "" },
+		// a plain text without language tags
+		{ "Potsdam", "Potsdam", "de", "Potsdam", "Potsdam" },
+		// a country's code (as EPW files give it) or English name by the country's name in the
+		// language, as the wizard's station text and the climate views show it
+		{ "De Bilt", "NLD", "de", "De Bilt", "Niederlande" },
+		{ "De Bilt", "NLD", "en", "De Bilt", "Netherlands" },
+		{ "Miami", "USA", "de", "Miami", "Vereinigte Staaten" },
+		{ "De Bilt", "en:Netherlands", "de", "De Bilt", "Niederlande" },
+		{ "X", "XYZ", "de", "X", "XYZ" },				// no code of the country table
 	};
 	const QString path = databaseFile("city.c6b");
 	for (const Case & c : cases) {
-		SCOPED_TRACE(c.m_encoded);
+		SCOPED_TRACE(std::string(c.m_city) + " / " + c.m_country + " / " + c.m_langId);
 		ClimateDataLoader data = test::constantYear();
-		data.m_city = c.m_encoded;
-		data.m_country = c.m_encoded;
+		data.m_city = c.m_city;
+		data.m_country = c.m_country;
 		test::writeC6b(path, data);
 		settings().m_langId = c.m_langId;
 		HyrClimateFileInfo info;
 		info.readInfo(QFileInfo(path), false, false);
-		EXPECT_EQ(info.m_city.toStdString(), c.m_expected);
-		EXPECT_EQ(info.m_country.toStdString(), c.m_expected);
+		EXPECT_EQ(info.m_city.toStdString(), c.m_shownCity);
+		EXPECT_EQ(info.m_country.toStdString(), c.m_shownCountry);
 	}
 }
 

@@ -17,6 +17,7 @@
 
 #include "DiscDialogFixture.h"
 #include "HyrDiscPreviewWidget.h"
+#include "TestLocale.h"
 
 using test::DiscDialogTest;
 
@@ -395,5 +396,46 @@ TEST(HyrDiscPreviewWidget, LinesOfTheCandidateRange) {
 			if (image.pixel(200, y) != qRgb(255, 255, 255))
 				rows += (rows.empty() ? "" : " ") + std::to_string(y);
 		EXPECT_EQ(rows, c.m_withDialog ? "0 199" : "");
+	}
+}
+
+
+TEST_F(DiscDialogTest, LengthsAndSizesShownWithoutRoundingNoise) {
+	// a column of 0.1 + 0.2 m (0.30000000000000004 in doubles) in 7 equal elements: hand-checked,
+	// each 0.3/7 m = 42.857142857142854... mm; shown with six significant digits, the whole text
+	// also in the tool tip; the grid keeps its exact steps
+	const double width = 0.1 + 0.2;
+	const struct {
+		QLocale::Language	m_language;
+		const char *		m_distance;
+		const char *		m_size;
+		const char *		m_smallest;
+		const char *		m_largest;
+	} cases[] = {
+		{ QLocale::English, "0.3 m", "42.8571", "0.0428571/0.125/1", "0.0428571/0.375/1" },
+		{ QLocale::German, "0,3 m", "42,8571", "0,0428571/0,125/1", "0,0428571/0,375/1" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(QLocale::languageToString(c.m_language).toStdString());
+		const test::DefaultLocale locale{ QLocale(c.m_language) };
+		setGrid({ width, 0.5 }, { 0.125, 0.375 }, { 1 }, { range(HYGRION::Assignment::ST_MATERIAL, "Brick", 0, 0, 0, 1) });
+		HyrDiscDialog dialog(m_widget);
+		dialog.findChild<QRadioButton *>("radioButtonEquidistant")->setChecked(true);
+		std::vector<double> candidate;
+		runDialog(dialog, false, 1, cells(0, 0, 0, 1), [&candidate](HyrDiscDialog & d) {
+			child<QSpinBox>(d, "spinBoxEquiElementCount")->setValue(7);
+			candidate = d.m_disc.m_xSteps.m_data;
+		});
+		EXPECT_EQ(lineText(dialog, "lineEditGridDistance"), c.m_distance);
+		EXPECT_EQ(lineText(dialog, "lineEditEquiElementSize"), c.m_size);
+		EXPECT_EQ(lineText(dialog, "lineEditGridMinDim"), c.m_smallest);
+		EXPECT_EQ(lineText(dialog, "lineEditGridMaxDim"), c.m_largest);
+		for (const char * name : { "lineEditGridDistance", "lineEditGridMinDim", "lineEditGridMaxDim" })
+			EXPECT_EQ(child<QLineEdit>(dialog, name)->toolTip().toStdString(), lineText(dialog, name)) << name;
+		// the shown size is rounded, the grid is not: the steps of the exact size and the other column
+		std::vector<double> exact;
+		HYGRION::Disc::calcEquidistantSteps(width, width / 7, exact);
+		exact.push_back(0.5);
+		EXPECT_EQ(candidate, exact);
 	}
 }

@@ -309,9 +309,11 @@ TEST_F(GermanWords, ContinentsOfTheClimateTrees) {
 	const QTreeView * view = selector->findChild<QTreeView *>();
 	ASSERT_NE(view, nullptr);
 	EXPECT_EQ(rowTexts(view->model(), 0), (std::set<std::string>{ "Europa", "Nordamerika" }));
-	// the countries below them as the folders name them
+	// the countries below them in German too, also a folder named by the country's code
 	const QModelIndex europe = view->model()->index(0, 0);
-	EXPECT_EQ(rowTexts(view->model(), 0, europe), (std::set<std::string>{ "Netherlands" }));
+	EXPECT_EQ(rowTexts(view->model(), 0, europe), (std::set<std::string>{ "Niederlande" }));
+	const QModelIndex northAmerica = view->model()->index(1, 0);
+	EXPECT_EQ(rowTexts(view->model(), 0, northAmerica), (std::set<std::string>{ "Vereinigte Staaten" }));
 
 	// the new-project assistant's tree
 	HyrClimateTreeSelector tree(nullptr);
@@ -322,6 +324,12 @@ TEST_F(GermanWords, ContinentsOfTheClimateTrees) {
 	for (int i = 0; i < widget->topLevelItemCount(); ++i)
 		top.insert(widget->topLevelItem(i)->text(0).toStdString());
 	EXPECT_EQ(top, (std::set<std::string>{ "Europa", "Nordamerika" }));
+	std::set<std::string> countries;
+	for (int i = 0; i < widget->topLevelItemCount(); ++i)
+		for (int j = 0; j < widget->topLevelItem(i)->childCount(); ++j)
+			countries.insert(widget->topLevelItem(i)->text(0).toStdString() + " > "
+							 + widget->topLevelItem(i)->child(j)->text(0).toStdString());
+	EXPECT_EQ(countries, (std::set<std::string>{ "Europa > Niederlande", "Nordamerika > Vereinigte Staaten" }));
 }
 
 

@@ -201,6 +201,15 @@ TEST_P(HelpButtons, WithoutABrowserTheBoxOfF1SaysWhereThePageIs) {
 	shown = boxes(widget);
 	ASSERT_EQ(shown.size(), 1);
 	EXPECT_EQ(shown.front()->text(), buttonText);
+
+	// F1 in the open box: that box again, no second one (the index) over it
+	QMessageBox * open = shown.front();
+	QTest::keyClick(open, Qt::Key_F1);
+	QCoreApplication::processEvents();
+	shown = boxes(widget);
+	ASSERT_EQ(shown.size(), 1);
+	EXPECT_EQ(shown.front(), open);
+	EXPECT_EQ(shown.front()->text(), buttonText);
 	shown.front()->close();
 	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -9,7 +9,6 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -23,9 +22,12 @@
 
 #include <HYGRION_Assignments.h>
 
+#include <QtVela_DoubleSpinBox.h>
+#include <QtVela_NumberInputDialog.h>
 #include <QtVela_ValidatingLineEdit.h>
 
 #include "AppTestSupport.h"
+#include "GermanTexts.h"
 #include "HyrInput2DConstructionDialog.h"
 #include "HyrInput2DConstructionSettingsDialog.h"
 #include "HyrMainWindow.h"
@@ -557,9 +559,9 @@ TEST(HyrInput2DConstructionDialogTest, GuidesDialogResultsTakenBack) {
 	Dialog dialog(nullptr);
 	{
 		test::ModalScript add({
-			[](QWidget * w) { qobject_cast<QInputDialog *>(w)->setDoubleValue(2.5); qobject_cast<QDialog *>(w)->accept(); },
-			[](QWidget * w) { qobject_cast<QInputDialog *>(w)->setDoubleValue(-1); qobject_cast<QDialog *>(w)->accept(); },
-			[](QWidget * w) { qobject_cast<QInputDialog *>(w)->setDoubleValue(1.25); qobject_cast<QDialog *>(w)->accept(); },
+			[](QWidget * w) { qobject_cast<QtVela::NumberInputDialog *>(w)->spinBox()->setValue(2.5); qobject_cast<QDialog *>(w)->accept(); },
+			[](QWidget * w) { qobject_cast<QtVela::NumberInputDialog *>(w)->spinBox()->setValue(-1); qobject_cast<QDialog *>(w)->accept(); },
+			[](QWidget * w) { qobject_cast<QtVela::NumberInputDialog *>(w)->spinBox()->setValue(1.25); qobject_cast<QDialog *>(w)->accept(); },
 			test::cancel(),
 		});
 		dialog.onAddHorizontalGuide();
@@ -746,4 +748,28 @@ TEST(HyrInput2DConstructionDialogTest, MainWindowOpensItStandAlone) {
 	EXPECT_EQ(script.classes(), "HyrInput2DConstructionDialog");
 	ASSERT_EQ(script.count(), 1);
 	EXPECT_EQ(script.m_seen[0].m_title, "2D Construction Dialog");
+}
+
+
+TEST(HyrInput2DConstructionDialogTest, TheEmptyMaterialIsShownInTheProgramsLanguage) {
+	// the list and the status line say "Hohlraum"; rectangles and assignments keep the name VOID
+	test::SettingsScope settings;
+	const test::German german;
+	ASSERT_TRUE(german.m_loaded);
+	Dialog dialog(nullptr);
+	HYGRION::MaterialReference brick;
+	brick.m_displayName = "Brick";
+	dialog.setMaterials({ brick });
+	QListWidget * list = dialog.findChild<QListWidget *>("listWidget");
+	ASSERT_EQ(list->count(), 2);
+	EXPECT_EQ(list->item(1)->text(), "Hohlraum");
+	EXPECT_EQ(Dialog::materialOfItem(list->item(1)), "VOID");
+	EXPECT_EQ(Dialog::materialOfItem(list->item(0)), "Brick");
+	// the swatch of the empty material is white, as VOID's colour
+	EXPECT_EQ(list->item(1)->icon().pixmap(12, 12).toImage().pixelColor(5, 5).name(), "#ffffff");
+	dialog.applyRectangles({ rect("Brick", 0, 0, 2, 1), rect("VOID", 2, 0, 1, 1) });
+	dialog.selectRectangle(1, Dialog::HT_INSIDE);
+	EXPECT_EQ(dialog.statusBar()->currentMessage(), "Hohlraum: 1 m x 1 m");
+	dialog.onAcceptDialog();
+	EXPECT_EQ(describe(dialog.materialAssignments()), "0,0,0-0,0,0 Brick; 1,0,0-1,0,0 VOID");
 }

@@ -934,8 +934,8 @@ TEST(HyrProjectCheckClimate, CustomLocationTexts) {
 		customLocation(f, &lon, &lat, &tz);
 		EXPECT_EQ(describe(HyrProjectCheck::checkCustomLocation(f.project(), f.m_handler)),
 			"5 1 Custom location\n1 ClimateData.CustomLocationDiffersFromContainer Custom location differs from the location in "
-			"the climate data container.\n3: Custom location: longitude 13.420°, latitude 52.380°, time zone UTC1; container: "
-			"longitude 13.405°, latitude 52.380°, time zone UTC1.\n1: Solar radiation and time-dependent climate data can become "
+			"the climate data container.\n3: Custom location: longitude 13.420°, latitude 52.380°, time zone UTC +1; container: "
+			"longitude 13.405°, latitude 52.380°, time zone UTC +1.\n1: Solar radiation and time-dependent climate data can become "
 			"inconsistent.\n2: Use the location from the climate data container or select a matching container.\n");
 	}
 	{	// on a German desktop the numbers have a decimal comma
@@ -950,8 +950,8 @@ TEST(HyrProjectCheckClimate, CustomLocationTexts) {
 		customLocation(f, &far, &lat, &tz);
 		const std::string range = describe(HyrProjectCheck::checkCustomLocation(f.project(), f.m_handler));
 		QLocale::setDefault(previous);
-		EXPECT_NE(text.find("longitude 13,420°, latitude 52,380°, time zone UTC1; container: longitude 13,405°, "
-							"latitude 52,380°, time zone UTC1."), std::string::npos) << text;
+		EXPECT_NE(text.find("longitude 13,420°, latitude 52,380°, time zone UTC +1; container: longitude 13,405°, "
+							"latitude 52,380°, time zone UTC +1."), std::string::npos) << text;
 		EXPECT_NE(range.find("Current longitude: 200,000°."), std::string::npos) << range;
 	}
 	{	// a missing latitude is an error with its two lines; the out-of-range longitude follows; no comparison
@@ -974,7 +974,7 @@ TEST(HyrProjectCheckClimate, CustomLocationTexts) {
 		customLocation(f, &lon, &lat, &tz);
 		EXPECT_EQ(describe(HyrProjectCheck::checkCustomLocation(f.project(), f.m_handler)),
 			"5 1 Custom location\n1 ClimateData.CustomLocationTimeZoneOutOfRange The custom location time zone must be between "
-			"UTC-12 and UTC+12.\n3: Current time zone: UTC-13.\n2: Enter a time zone between UTC-12 and UTC+12.\n");
+			"UTC-12 and UTC+12.\n3: Current time zone: UTC -13.\n2: Enter a time zone between UTC-12 and UTC+12.\n");
 	}
 }
 

@@ -12,12 +12,14 @@
 #include <HYGRION_Project.h>
 
 #include <QtVela_ConstructionGraphicsSceneVertical.h>
+#include <QtVela_LanguageHandler.h>
 #include <QtVela_ReportFrameItemConstructionView.h>
 
 #include "HyrInterfaceData.h"
 #include "HyrReportFrameConstruction1D.h"
 #include "HyrReportFrameConstructionView1DHelper.h"
 #include "HyrReportInput1D.h"
+#include "HyrSettings.h"
 #include "ReportTestSupport.h"
 
 namespace {
@@ -294,13 +296,21 @@ TEST_F(HyrReportFrameConstruction1DTest, LocationOfTheClimateData) {
 	ASSERT_NE(f, nullptr);
 	const MTEO::ClimateDataLoader & climate = m_report->m_projectHelper.m_climateDataLoader;
 	ASSERT_FALSE(climate.m_data[0].empty());
+	// the file's country code "DEU" by the country's name, as the climate views show it
+	EXPECT_EQ(climate.m_country, "DEU");
 	EXPECT_EQ(rowTexts(f->m_locationTable),
-			  (Rows{ "Country: | " + climate.m_country, "Town: | " + climate.m_city,
+			  (Rows{ "Country: | Germany", "Town: | " + climate.m_city,
 					 "Remarks: | " + QString::fromStdString(climate.m_comment).toHtmlEscaped().toStdString() }));
 	// the comment of the example climate is quoted: it is printed as text
 	EXPECT_EQ(climate.m_comment, "\"Synthetic climate year of the example wall\"");
 	EXPECT_EQ(climate.m_city, "Synthetic");
 	EXPECT_EQ(f->m_locationTable.columnCount(), 2u);
+	// in a German program in German
+	HyrSettings::instance().m_langId = "de";
+	f = construction();
+	HyrSettings::instance().m_langId = "en";
+	ASSERT_NE(f, nullptr);
+	EXPECT_EQ(rowTexts(f->m_locationTable)[0], "Country: | Deutschland");
 }
 
 
@@ -345,3 +355,28 @@ TEST_F(HyrReportFrameConstruction1DTest, SketchMarkers) {
 }
 
 } // namespace
+
+
+TEST_F(HyrReportFrameConstruction1DTest, MaterialNamesInTheProgramsLanguage) {
+	// a reference named as the database names it, in English ("<name> [<number>]"), in a German
+	// program: the table and the sketch show the material file's German name, as the material
+	// dock does; a name of the user's own stays as it is
+	const std::string masonry = "Masonry (example) [101]";
+	const QString german = QString::fromUtf8("Mauerwerk (Beispiel) [101]");
+	loadReportWall({ { "<MaterialReference name=\"Masonry\"", "<MaterialReference name=\"" + masonry + "\"" },
+					 { "<Reference>Masonry</Reference>", "<Reference>" + masonry + "</Reference>" } });
+	QtVela::LanguageHandler::setLangId("de");
+	HyrReportFrameConstruction1D * f = construction();
+	QtVela::LanguageHandler::setLangId("en");
+	ASSERT_NE(f, nullptr);
+	EXPECT_EQ(QString::fromStdString(rowTexts(f->m_materialsTable)[3]), " | " + german + " | 0.8000 | 1800.0 | 12.0 |  |  | 300.0");
+	EXPECT_EQ(rowTexts(f->m_materialsTable)[2], PLASTER_ROW);
+	const QList<QtVela::ConstructionLayer> & layers = f->m_sketch->setup().m_layers;
+	ASSERT_EQ(layers.size(), 2);
+	EXPECT_EQ(layers[0].m_name, german);
+	EXPECT_EQ(layers[1].m_name, "Insulating plaster");
+	// in English the name as stored
+	f = construction();
+	ASSERT_NE(f, nullptr);
+	EXPECT_EQ(rowTexts(f->m_materialsTable)[3], " | " + masonry + " | 0.8000 | 1800.0 | 12.0 |  |  | 300.0");
+}

@@ -146,10 +146,11 @@ TEST_F(HyrReportFrames2DTest, ConstructionFrame) {
 	const std::map<QString, QColor> & colors = m_report2D->m_projectHelper.m_interfaceColors;
 	EXPECT_EQ(f->m_interfaceTable.cell(0, 2).backgroundColor(), colors.at("Inside"));
 
-	// the location line of the example climate file: LOCATION,Synthetic,SN,DEU,...
+	// the location line of the example climate file: LOCATION,Synthetic,SN,DEU,... (the code by
+	// the country's name, as the climate views show it)
 	const Texts location = rowTexts(f->m_locationTable);
 	ASSERT_EQ(location.size(), 3u);
-	EXPECT_EQ(location[0], "Country: | DEU");
+	EXPECT_EQ(location[0], "Country: | Germany");
 	EXPECT_EQ(location[1], "Town: | Synthetic");
 	EXPECT_EQ(location[2].substr(0, 10), "Remarks: |");
 }

@@ -374,6 +374,21 @@ TEST_F(ScheduleDialog, GermanTimesWithTheDecimalComma) {
 	// opened again: as typed
 	run = editGrid(grid, -1, nullptr, false);
 	EXPECT_EQ(run.m_opened, "0 d | 1,5 d |  | 2,5 h ||  | 0 d |  | 1 d");
+
+	// a time typed with the point shows the comma at once; one with more digits than the cells
+	// show stays as typed, so that its value stays exact
+	QString withPoint, longer, noTime;
+	run = editGrid(grid, -1, [&withPoint, &longer, &noTime](HyrScheduleEditDialog & d) {
+		test::typeCell(d, 3, 0, "3.5 h");
+		withPoint = test::intervalTable(&d)->item(3, 0)->text();
+		test::typeCell(d, 3, 0, "1.23456789 h");
+		longer = test::intervalTable(&d)->item(3, 0)->text();
+		test::typeCell(d, 3, 0, "3.5 m");
+		noTime = test::intervalTable(&d)->item(3, 0)->text();
+	}, false);
+	EXPECT_EQ(withPoint, "3,5 h");
+	EXPECT_EQ(longer, "1.23456789 h");
+	EXPECT_EQ(noTime, "3.5 m");
 }
 
 

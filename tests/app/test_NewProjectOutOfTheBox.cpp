@@ -131,7 +131,8 @@ protected:
 		HyrClimateTreeSelector * tree = w.currentPage()->findChild<HyrClimateTreeSelector *>();
 		EXPECT_EQ(tree->selectedClimate().m_name, "NLD_De_Bilt_2000");
 		const QString description = w.currentPage()->findChild<QTextBrowser *>("textBrowserDescription")->toPlainText();
-		EXPECT_TRUE(description.contains("City/Country: De Bilt/NLD")) << description.toStdString();
+		// the file's country code by the country's name, as the climate views show it
+		EXPECT_TRUE(description.contains("City/Country: De Bilt/Netherlands")) << description.toStdString();
 		EXPECT_FALSE(description.contains(HyrNewProjectWPLocation::noRainText()));
 		ASSERT_TRUE(test::click(w, QWizard::NextButton));
 
@@ -227,7 +228,7 @@ TEST_F(NewProjectOutOfTheBox, InteriorInsulationOnMasonryFromTheBuiltInDatabases
 	// the location and the materials found in the built-in databases; the U-value by hand:
 	// R = 0.365/0.5 + 0.01/0.6 + 0.06/0.06 + 0.01/0.2 = 1.797 m2K/W, with 1/12 and 0.125 m2K/W at
 	// the surfaces U = 1/2.005 = 0.499 W/m2K
-	for (const char * expected : { "Country: NLD Town: De Bilt", "Thermal resistance 1.797 m2K/W", "U-value 0.499 W/m2K",
+	for (const char * expected : { "Country: Netherlands Town: De Bilt", "Thermal resistance 1.797 m2K/W", "U-value 0.499 W/m2K",
 								   "Calculation time Calculation finished",
 								   // the three verdicts: moisture accumulation, frost and mould
 								   "Steady state not reached. Extend simulation time up to 10 years.",

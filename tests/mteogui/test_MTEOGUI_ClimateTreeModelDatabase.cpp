@@ -5,6 +5,8 @@
 #include <QAbstractItemModelTester>
 #include <QBitArray>
 #include <QColor>
+#include <QCoreApplication>
+#include <QTranslator>
 #include <QSignalSpy>
 
 #include <KOR_Path.h>
@@ -365,3 +367,49 @@ TEST(MTEOGUI_ClimateTreeModelDatabaseStatic, RelativeFolderPath) {
 }
 
 } // namespace
+
+TEST_F(MTEOGUI_ClimateTreeModelDatabase, ContinentsAndCountriesAreShownInTheLanguageOfTheSettings) {
+	// the shipped database: "Europe/Netherlands" (a country's name) and "North America/USA" (a
+	// country's code); a folder below a country keeps its name
+	std::filesystem::create_directories(m_tmp.file("user/Europe/Netherlands/Utrecht"));
+	test::writeClimateFile(m_tmp.file("user/Europe/Netherlands/Utrecht/Utrecht.c6b"), test::potsdamRecord());
+	QTranslator german;
+	ASSERT_TRUE(german.load("Hygrion6_de", HYGRION_TEST_TRANSLATIONS));
+	const struct {
+		const char *	m_langId;
+		QStringList		m_paths;
+	} cases[] = {
+		{ "de", { "Europa > Deutschland > station Mine", "Europa > Niederlande > Utrecht", "Europa > Niederlande > station NLD_De_Bilt_2000",
+				  "Nordamerika > Vereinigte Staaten > station USA_FL_Miami_2015",
+				  "Nordamerika > Vereinigte Staaten > station USA_IL_Chicago_OHare_2017" } },
+		{ "en", { "Europe > Germany > station Mine", "Europe > Netherlands > Utrecht", "Europe > Netherlands > station NLD_De_Bilt_2000",
+				  "North America > United States > station USA_FL_Miami_2015",
+				  "North America > United States > station USA_IL_Chicago_OHare_2017" } },
+	};
+	for (const auto & c : cases) {
+		// the program's texts in the language of its settings
+		if (QString(c.m_langId) == "de")
+			QCoreApplication::installTranslator(&german);
+		else
+			QCoreApplication::removeTranslator(&german);
+		MTEOGUI::Settings s = m_settings;
+		s.m_climateDBDir = QString(HYGRION_RESOURCES_DIR) + "/DB_climate";
+		s.m_langId = c.m_langId;
+		m_model.updateData(s);
+		QStringList paths;
+		for (const QString & continent : rowNames()) {
+			const QModelIndex continentIndex = m_model.index(rowNames().indexOf(continent), 0);
+			for (const QString & country : rowNames(continentIndex)) {
+				const QModelIndex countryIndex = m_model.index(rowNames(continentIndex).indexOf(country), 0, continentIndex);
+				for (const QString & below : rowNames(countryIndex))
+					paths << continent + " > " + country + " > " + below;
+			}
+		}
+		paths.sort();
+		EXPECT_EQ(paths, c.m_paths) << c.m_langId;
+		// found by the directory names in every language
+		EXPECT_TRUE(m_model.itemByName("USA").isValid()) << c.m_langId;
+		EXPECT_TRUE(m_model.itemByName("Netherlands").isValid()) << c.m_langId;
+	}
+	QCoreApplication::removeTranslator(&german);
+}

@@ -78,7 +78,8 @@ protected:
 		return static_cast<MTEOGUI::ClimateTreeModelDatabase *>(tree()->model());
 	}
 	QToolButton * addButton() const { return m_selector.findChild<QToolButton *>("toolButtonAddClimateFile"); }
-	/*! The index of column 0 of the item of that folder path ("Europe/North"). */
+	/*! The index of column 0 of the item of that path of shown folder names ("Europe/North"; the
+		country below a continent in the language of the settings, "Europe/Deutschland"). */
 	QModelIndex folder(const QString & path) const {
 		QModelIndex index;
 		for (const QString & name : path.split('/')) {
@@ -126,7 +127,7 @@ TEST_F(MTEOGUI_ClimateTreeSelector, StationListArrives) {
 	EXPECT_EQ(m_selector.stationList(), STATION_LIST);
 	EXPECT_NE(qobject_cast<MTEOGUI::ClimateItemDelegate *>(tree()->itemDelegateForColumn(0)), nullptr);
 	// the tree is filled and expanded completely
-	EXPECT_TRUE(tree()->isExpanded(folder("Europe/Germany")));
+	EXPECT_TRUE(tree()->isExpanded(folder("Europe/Deutschland")));
 	EXPECT_TRUE(tree()->isExpanded(folder("America/North")));
 	EXPECT_EQ(m_boxes.count(), 0);
 
@@ -142,7 +143,7 @@ TEST_F(MTEOGUI_ClimateTreeSelector, RequestCanWaitForTheFirstShowing) {
 	m_selector.setRequestStationListWhenShown(true);
 	m_selector.setupUI(m_settings);
 	EXPECT_NE(qobject_cast<MTEOGUI::ClimateItemDelegate *>(tree()->itemDelegateForColumn(0)), nullptr);
-	EXPECT_TRUE(tree()->isExpanded(folder("Europe/Germany")));
+	EXPECT_TRUE(tree()->isExpanded(folder("Europe/Deutschland")));
 	QTest::qWait(100);
 	EXPECT_TRUE(m_server.m_log.isEmpty());
 	EXPECT_FALSE(addButton()->isEnabled());
@@ -360,7 +361,7 @@ TEST_F(MTEOGUI_ClimateTreeSelector, ExpandedStateSurvivesAddItem) {
 	m_selector.restoreExpandedState();
 	EXPECT_TRUE(tree()->isExpanded(folder("Europe")));
 	EXPECT_TRUE(tree()->isExpanded(folder("Europe/North")));
-	EXPECT_FALSE(tree()->isExpanded(folder("Europe/Germany")));
+	EXPECT_FALSE(tree()->isExpanded(folder("Europe/Deutschland")));
 	EXPECT_FALSE(tree()->isExpanded(folder("America")));
 	// the same name below another folder is another item
 	EXPECT_FALSE(tree()->isExpanded(folder("America/North")));
