@@ -173,6 +173,10 @@ TEST_F(VornOutputConverter, DamagedInputsFailAndWriteNothing) {
 	std::string lostGeometry = text;
 	lostGeometry.replace(lostGeometry.find("wall.g6a"), 8, "lost.g6a");
 	m_tmp.writeFile("lostgeo.h6o", lostGeometry);
+	// a zero byte behind "22." in line 17 (the value from column 47), which would end the number
+	std::string zeroByte = text;
+	zeroByte.insert(zeroByte.find("22.5 ") + 3, 1, '\0');
+	m_tmp.writeFile("zerobyte.h6o", zeroByte);
 	const Texts files = entries();
 
 	struct Case {
@@ -193,6 +197,8 @@ TEST_F(VornOutputConverter, DamagedInputsFailAndWriteNothing) {
 			"Error reading data file 'othergeo.h6o' with geometry file 'cut.g6a'."} },
 		{ {"ascii", "lostgeo.h6o", "-o=out.h6o"}, {"lost.g6a", "Error reading geo file 'lost.g6a'."} },
 		{ {"diff", "temperature.h6o", "-a=badvalue.h6o", "-o=out.h6o"}, {"Error reading data file 'badvalue.h6o'."} },
+		{ {"ascii", "zerobyte.h6o", "-o=out.h6o"},
+		  {"Zero byte in file 'zerobyte.h6o', line 17, column 50: no text holds one", "zerobyte.h6o"} },
 		{ {"ascii", "temperature.h6o", "-o=out.h6o", "--geofile=missing/wall.g6a"},
 		  {"Error reading geo file 'missing/wall.g6a'."} },
 	};
