@@ -150,6 +150,35 @@ TEST_F(VornOutputConverter, MisspeltOptionsAreRefusedBeforeAnythingIsTouched) {
 }
 
 
+// A further file is refused, naming it, before the data file is read: the first one alone would
+// otherwise be converted (or listed). The second file of "diff" is given with -a, as its refusal
+// says.
+TEST_F(VornOutputConverter, AFurtherFileIsRefusedBeforeAnythingIsTouched) {
+	copyFixtures({"temperature.h6o", "temperature.h6b", "wall.g6a"});
+	const Texts files = entries();
+	struct Case {
+		Texts		args;
+		std::string	err;
+	};
+	const Case cases[] = {
+		{ {"ascii", "-o=x.h6o", "temperature.h6b", "temperature.h6o"},
+		  "Unexpected argument 'temperature.h6o': the program takes one data file.\n" },
+		{ {"list", "temperature.h6o", "temperature.h6b", "wall.g6a"},
+		  "Unexpected arguments 'temperature.h6b', 'wall.g6a': the program takes one data file.\n" },
+		{ {"diff", "temperature.h6o", "temperature.h6b", "-o=d.h6o"}, "Unexpected argument 'temperature.h6b': the "
+		  "program takes one data file; the second file of 'diff' is given with -a=<file>.\n" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.args.front());
+		const test::ProcessResult r = runProgram(c.args);
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_EQ(r.err, c.err);
+		EXPECT_EQ(r.out, "");
+		EXPECT_EQ(entries(), files);
+	}
+}
+
+
 // Damaged inputs end with exit code 1 and a message stack that names the damaged file; no
 // file is written (the targets of the conversions do not appear).
 TEST_F(VornOutputConverter, DamagedInputsFailAndWriteNothing) {
