@@ -124,6 +124,16 @@ int run(HyrDebugApplication & app, int argc, char ** argv) {
 	messageHandler.setConsoleVerbosityLevel(settings.m_userLogLevelConsole);
 	messageHandler.setLogfileVerbosityLevel(settings.m_userLogLevelLogfile);
 
+	// a misspelt option would otherwise be ignored: refused on standard error and in the log
+	// file, before any window (the options of Qt itself, such as "-platform", are gone)
+	try {
+		argParser.refuseUnknownOptions(FUNC_ID);
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMsgStackToError();
+		return 1;
+	}
+
 	// the welcome page lists the user's templates: the first start gives the shipped ones
 	HyrShippedTemplates::copyAtFirstStart(QtVela::Directories::resourcesRootDir() + "/templates",
 										  settings.m_directories[HyrSettings::DT_TEMPLATES]);

@@ -320,6 +320,20 @@ void ArgParser::refuseUnknownOptions(const char * functionId) const {
 }
 
 
+void ArgParser::refuseFurtherArguments(std::size_t count, const std::string & taken, const char * functionId) const {
+	if (m_args.size() <= count + 1)
+		return;
+	std::string names;
+	for (std::size_t i = count + 1; i < m_args.size(); ++i) {
+		if (!names.empty())
+			names += ", ";
+		names += "'" + m_args[i] + "'";
+	}
+	throw Exception(FormatString(m_args.size() == count + 2 ? "Unexpected argument %1: %2" : "Unexpected arguments %1: %2")
+					.arg(names).arg(taken), functionId);
+}
+
+
 void ArgParser::formatLines(const std::string & keyword, const std::string & text, std::vector<std::string> & lines,
 							unsigned int tabStop, unsigned int width) const
 {

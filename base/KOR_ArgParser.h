@@ -149,6 +149,14 @@ public:
 		option is not ignored.
 	*/
 	void refuseUnknownOptions(const char * functionId) const;
+	/*! Throws KOR::Exception with the given function id when more than 'count' positional
+		arguments follow the program path: "Unexpected argument '%1': %2" naming the first one
+		beyond them ("Unexpected arguments '%1', '%2': %3" naming all when there are several),
+		'taken' saying what the program takes instead ("the program takes one project file.").
+		A program calls it where it takes its files, before it reads or writes anything, so
+		that a file given too many is not ignored.
+	*/
+	void refuseFurtherArguments(std::size_t count, const std::string & taken, const char * functionId) const;
 
 	/*! Writes the help page: syntax line, flags and options (width 79, tab stop 20). */
 	virtual void printHelp(std::ostream & out) const;

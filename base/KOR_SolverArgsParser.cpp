@@ -378,6 +378,7 @@ bool SolverArgsParser::handleErrors(std::ostream & out) const {
 	try {
 		if (!m_projectFile.isValid())
 			throw Exception("Missing or invalid project file argument.", FUNC_ID);
+		refuseFurtherArguments(1, "the program takes one project file.", FUNC_ID);
 
 		if (m_restartFrom) {
 			if (flagEnabled(OPT_RESTART))

@@ -36,8 +36,9 @@ bool Model::isHeldRowsFile(const std::string & fileName) {
 namespace {
 
 /*! The files a run that was killed leaves in its result folder and no run needs: the
-	temporary files of all-or-nothing writes and the rows a continued run kept aside. Called
-	with the folder's lock held.
+	temporary files of all-or-nothing writes and the rows a continued run kept aside
+	("<file>.kept"). Rows a warning named stay, also in the var directory, where they have
+	other names ("<file>.kept-2" and so on). Called with the folder's lock held.
 */
 void removeLeftovers(const Directories & dirs) {
 	unsigned int removed = 0;
@@ -60,12 +61,14 @@ void removeLeftovers(const Directories & dirs) {
 }
 
 
-/*! Warns of every file in the results directory of 'dirs', or in its output root (where they
-	go when the results directory takes none), that holds rows a continued run could not put
-	back (ModelImpl::heldRowsFileOf()): no run removes them.
+/*! Warns of every file in the results directory of 'dirs', in its output root (where they go
+	when the results directory takes none) or in its var directory (when the root takes none
+	either), that holds rows a continued run could not put back (ModelImpl::heldRowsFileOf()): no
+	run removes them. (The rows a continued run keeps aside in the var directory, under the
+	first name of the rule, are gone by now: removeLeftovers().)
 */
 void warnOfHeldRows(const Directories & dirs) {
-	for (const KOR::Path & dir : { dirs.m_resultsDir, dirs.m_rootDir }) {
+	for (const KOR::Path & dir : { dirs.m_resultsDir, dirs.m_rootDir, dirs.m_varDir }) {
 		std::vector<std::string> names;
 		std::error_code ec;
 		for (std::filesystem::directory_iterator it(dir.osStr(), ec), end; !ec && it != end; it.increment(ec)) {

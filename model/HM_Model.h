@@ -133,8 +133,10 @@ public:
 	std::shared_ptr<KOR::FileLock> resultFolderLock() const;
 	/*! The name of the lock file of a result folder, in its "var" directory. */
 	static const char * const RESULT_FOLDER_LOCK;
-	/*! True when 'fileName' (a name without folder, in a result folder's "results") names a file
-		of rows that a continued run could not put back: no program removes these.
+	/*! True when 'fileName' (a name without folder, in a result folder's "results", its output
+		root or its "var") names a file of rows that a continued run could not put back: no
+		program removes these. (In "var", "<file>.kept" is also the name of the rows a running
+		continued run keeps aside, which the solver removes when a killed run left them.)
 	*/
 	static bool isHeldRowsFile(const std::string & fileName);
 

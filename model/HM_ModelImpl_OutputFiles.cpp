@@ -658,8 +658,12 @@ struct HeldRows {
 	(ModelImpl::heldRowsFileOf()): a rename, which needs no space on a full disk, else a copy;
 	when neither succeeds (a results folder that cannot be written, on another file system that
 	is full), a rename into the output root 'rootDir', which is on the var directory's file
-	system, under the same rule of names. Only when that fails too they stay in 'kept', and the
-	note says that the next run removes them.
+	system, under the same rule of names. When the root takes them neither, they stay in the var
+	directory, renamed there under the same rule ("<file>.kept-2" beside "<file>.kept"): the
+	name of the rows a continued run keeps aside, which every start removes as the leftover of
+	a run that was killed, is then free, and no run touches the other names. Only when even that
+	rename fails (the var directory cannot be written, so that nothing can be removed from it
+	either) they stay in 'kept', and the note says to move them out before the next run.
 */
 HeldRows holdRows(const KOR::Path & file, const KOR::Path & kept, const KOR::Path & rootDir) {
 	const KOR::Path target = ModelImpl::heldRowsFileOf(file);
@@ -680,9 +684,16 @@ HeldRows holdRows(const KOR::Path & file, const KOR::Path & kept, const KOR::Pat
 	if (!rootError)
 		return HeldRows{inRoot, KOR::FormatString(" (they cannot be moved to '%1': %2), which no run removes").arg(target)
 			.arg(reason).str()};
-	return HeldRows{kept, KOR::FormatString(", which cannot be moved to '%1' (%2) nor to '%3' (%4): move it out of that "
-		"folder before the next run into this one, which removes it").arg(target).arg(reason).arg(inRoot)
-		.arg(rootError.message()).str()};
+	// 'kept' itself takes the first name of the rule: the next one is free
+	const KOR::Path inVar = ModelImpl::heldRowsFileOf(kept.parentPath() / file.filename());
+	std::error_code varError;
+	std::filesystem::rename(kept.osStr(), inVar.osStr(), varError);
+	if (!varError)
+		return HeldRows{inVar, KOR::FormatString(" (they can be moved neither to '%1': %2, nor to '%3': %4), which no run "
+			"removes").arg(target).arg(reason).arg(inRoot).arg(rootError.message()).str()};
+	return HeldRows{kept, KOR::FormatString(", which cannot be moved to '%1' (%2) nor to '%3' (%4), nor be renamed in "
+		"its folder (%5): move it out of that folder before the next run into this one").arg(target).arg(reason)
+		.arg(inRoot).arg(rootError.message()).arg(varError.message()).str()};
 }
 
 
@@ -1027,8 +1038,8 @@ bool ModelImpl::restoreContinuedOutputFiles() {
 			continue;
 		}
 		all = false;
-		// the rows the message names leave the var directory, whose leftovers the next start
-		// removes, for a place that no run touches
+		// the rows the message names leave the name in the var directory that every start
+		// removes (the leftover of a killed run) for a place that no run touches
 		const HeldRows held = c.m_keptFile.isValid() ? holdRows(c.m_file, c.m_keptFile, m_dirs.m_rootDir) : HeldRows();
 		if (c.m_keptFile.isValid() && !keptWhole) {
 			KOR::KOR_Message(KOR::FormatString("Cannot put output file '%1' back as it was before the continued run; it "

@@ -9,21 +9,25 @@
 
 namespace RESFILE {
 
-FileReaderDataProcessorAddData::FileReaderDataProcessorAddData(ResFile * target, bool holdBackLastLine) :
+FileReaderDataProcessorAddData::FileReaderDataProcessorAddData(ResFile * target, bool holdBackLastLine,
+															   const std::string & fileName, std::uint64_t firstLine) :
 	m_target(target),
 	m_holdBackLastLine(holdBackLastLine),
-	m_hasHeldLine(false)
+	m_hasHeldLine(false),
+	m_fileName(fileName),
+	m_nextLine(firstLine)
 {
 }
 
 
 void FileReaderDataProcessorAddData::processLine(const std::string & line) {
+	const std::uint64_t lineNumber = m_nextLine++;
 	if (!m_holdBackLastLine) {
-		addLine(line);
+		addLine(line, lineNumber);
 		return;
 	}
 	if (m_hasHeldLine)
-		addLine(m_heldLine);
+		addLine(m_heldLine, lineNumber - 1);
 	m_heldLine.assign(line);
 	m_hasHeldLine = true;
 }
@@ -35,14 +39,27 @@ int FileReaderDataProcessorAddData::lineCount() const {
 }
 
 
-void FileReaderDataProcessorAddData::addLine(const std::string & line) {
+void FileReaderDataProcessorAddData::addLine(const std::string & line, std::uint64_t lineNumber) {
 	try {
-		m_target->addValueLine(line);
+		m_target->addValueLine(line, m_fileName, lineNumber);
 	}
 	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, KOR::FormatString("Error extracting data from line '%1'.").arg(line),
-							 "[FileReaderDataProcessorAddData::processLine]");
+		throwDataLineError(ex, line);
 	}
+}
+
+
+void throwDataLineError(const KOR::Exception & ex, const std::string & line) {
+	std::string shown;
+	shown.reserve(line.size());
+	for (char c : line) {
+		if (c == '\0')
+			shown += "\\0";
+		else
+			shown += c;
+	}
+	throw KOR::Exception(ex, KOR::FormatString("Error extracting data from line '%1'.").arg(shown),
+						 "[FileReaderDataProcessorAddData::processLine]");
 }
 
 } // namespace RESFILE

@@ -1,8 +1,10 @@
 #ifndef RESFILE_FileReaderDataProcessorAddDataH
 #define RESFILE_FileReaderDataProcessorAddDataH
 
+#include <cstdint>
 #include <string>
 
+#include <KOR_Exception.h>
 #include <KOR_FileReader.h>
 
 namespace RESFILE {
@@ -18,8 +20,11 @@ class ResFile;
 */
 class FileReaderDataProcessorAddData : public KOR::AbstractFileReaderDataProcessor {
 public:
-	/*! 'target' receives the lines (not owned). */
-	explicit FileReaderDataProcessorAddData(ResFile * target, bool holdBackLastLine = false);
+	/*! 'target' receives the lines (not owned), the lines of the file 'fileName' from line
+		'firstLine' on (both for messages).
+	*/
+	explicit FileReaderDataProcessorAddData(ResFile * target, bool holdBackLastLine = false,
+											const std::string & fileName = std::string(), std::uint64_t firstLine = 0);
 
 	/*! Passes the line (or, holding back, the line before it) to the ResFile; an error is
 		rethrown with "Error extracting data from line '%1'."
@@ -31,8 +36,8 @@ public:
 	int lineCount() const override;
 
 private:
-	/*! Passes one line on. */
-	void addLine(const std::string & line);
+	/*! Passes line 'lineNumber' on. */
+	void addLine(const std::string & line, std::uint64_t lineNumber);
 
 	/*! The receiver (not owned). */
 	ResFile		*m_target;
@@ -42,7 +47,17 @@ private:
 	bool		m_hasHeldLine;
 	/*! The line held back. */
 	std::string	m_heldLine;
+	/*! The file the lines come from, for messages. */
+	std::string	m_fileName;
+	/*! The number of the next line to come. */
+	std::uint64_t	m_nextLine;
 };
+
+
+/*! Rethrows the error 'ex' of a data line with "Error extracting data from line '%1'."
+	("[FileReaderDataProcessorAddData::processLine]"), the line with a zero byte shown as "\0".
+*/
+[[noreturn]] void throwDataLineError(const KOR::Exception & ex, const std::string & line);
 
 } // namespace RESFILE
 

@@ -360,11 +360,13 @@ public:
 	*/
 	void readASCIIData(const KOR::Path & path, KOR::NotificationHandler * notify);
 
-	/*! Takes one data line: its time point (converted to seconds) and the text of its values.
-		Lines of blanks and tabs are ignored. Throws ("[ResFile::addValueLine]") for a time
-		that is no number.
+	/*! Takes one data line, line 'lineNumber' of the file 'fileName' (for messages): its time
+		point (converted to seconds) and the text of its values. Lines of blanks and tabs are
+		ignored. Throws ("[ResFile::addValueLine]") for a line that holds a zero byte (naming
+		file, line and column) and for a time that is no number.
 	*/
-	void addValueLine(const std::string & line);
+	void addValueLine(const std::string & line, const std::string & fileName = std::string(),
+					  std::uint64_t lineNumber = 0);
 
 	/*! Reads the current binary header from 'in', standing right behind the 16-byte head.
 		Throws KOR::Exception ending with "Error reading binary header.".
@@ -459,6 +461,10 @@ public:
 		last header line).
 	*/
 	std::uint64_t				m_dataSectionOffset;
+	/*! The line of the text file last opened in which its data section begins (the last
+		header line, counted from 1), for the messages of the data reader.
+	*/
+	std::uint64_t				m_dataSectionLine = 0;
 
 private:
 	/*! Where rows that are not loaded come from. */
@@ -499,9 +505,12 @@ private:
 	*/
 	void readASCIIRowPositions(const KOR::Path & path, KOR::NotificationHandler * notify);
 	/*! The time of a data line in seconds and the position behind its time token; false for a
-		line of blanks and tabs. Throws ("[ResFile::addValueLine]") for a time that is no number.
+		line of blanks and tabs. Throws ("[ResFile::addValueLine]") for a line that holds a zero
+		byte, naming the file 'fileName' and the line 'lineNumber', and for a time that is no
+		number.
 	*/
-	bool parseDataLineTime(const std::string & line, double & t, std::size_t & tokenEnd) const;
+	bool parseDataLineTime(const std::string & line, const std::string & fileName, std::uint64_t lineNumber,
+						   double & t, std::size_t & tokenEnd) const;
 	/*! Parses the values text of time point i into 'row'; throws ("[ResFile::data]") when it
 		does not hold exactly m_nValues numbers, 'row' is empty then.
 	*/

@@ -16,6 +16,7 @@
 #include <KOR_FormatString.h>
 #include <KOR_NotificationHandler.h>
 #include <KOR_StringUtils.h>
+#include <KOR_TextEncoding.h>
 #include <KOR_UnitList.h>
 
 #include "RESFILE_FileReaderDataProcessorAddData.h"
@@ -111,6 +112,7 @@ void ResFile::readASCIIHeader(const KOR::Path & path, KOR::NotificationHandler *
 	std::vector<std::string> lines;
 	const std::int64_t headerEnd = KOR::FileReader::readAll(path, lines, endTokens, 0, notify);
 	m_dataSectionOffset = headerEnd > 0 ? static_cast<std::uint64_t>(headerEnd) : 0;
+	m_dataSectionLine = lines.size();
 
 	std::size_t firstTableLine = lines.size();
 	for (std::size_t l = 0; l < lines.size(); ++l) {
@@ -252,7 +254,7 @@ void ResFile::readASCIIData(const KOR::Path & path, KOR::NotificationHandler * n
 			return;		// no data section
 		if (m_dataSectionOffset > UINT_MAX)
 			throw KOR::Exception("Header of output file too large.", FUNC_ID);
-		FileReaderDataProcessorAddData processor(this, !complete);
+		FileReaderDataProcessorAddData processor(this, !complete, path.str(), m_dataSectionLine);
 		KOR::FileReader::readAll(path, &processor, std::vector<std::string>(),
 								 static_cast<unsigned int>(m_dataSectionOffset), notify);
 	}
@@ -262,8 +264,13 @@ void ResFile::readASCIIData(const KOR::Path & path, KOR::NotificationHandler * n
 }
 
 
-bool ResFile::parseDataLineTime(const std::string & line, double & t, std::size_t & tokenEnd) const {
+bool ResFile::parseDataLineTime(const std::string & line, const std::string & fileName, std::uint64_t lineNumber,
+								double & t, std::size_t & tokenEnd) const
+{
 	const char * const FUNC_ID = "[ResFile::addValueLine]";
+	// no number holds one: a number cut there would be taken for another
+	if (line.find('\0') != std::string::npos)
+		throw KOR::Exception(KOR::zero_byte_message(line, fileName, lineNumber), FUNC_ID);
 	const std::size_t first = line.find_first_not_of(" \t");
 	if (first == std::string::npos)
 		return false;
@@ -282,15 +289,12 @@ bool ResFile::parseDataLineTime(const std::string & line, double & t, std::size_
 }
 
 
-void ResFile::addValueLine(const std::string & line) {
+void ResFile::addValueLine(const std::string & line, const std::string & fileName, std::uint64_t lineNumber) {
 	double t = 0;
 	std::size_t tokenEnd = 0;
-	if (!parseDataLineTime(line, t, tokenEnd))
+	if (!parseDataLineTime(line, fileName, lineNumber, t, tokenEnd))
 		return;
-	std::size_t textEnd = line.find('\0', tokenEnd);
-	if (textEnd == std::string::npos)
-		textEnd = line.size();
-	m_dataLines.emplace_back(line, tokenEnd, textEnd - tokenEnd);
+	m_dataLines.emplace_back(line, tokenEnd);
 	m_timepoints.push_back(t);
 	m_values.emplace_back();
 }
@@ -326,22 +330,20 @@ void ResFile::readASCIIRowPositions(const KOR::Path & path, KOR::NotificationHan
 		in.seekg(static_cast<std::streamoff>(blockPos));
 
 		// takes one complete line that began at 'start'
+		const std::string fileName = path.str();
+		std::uint64_t lineNumber = m_dataSectionLine;
 		auto takeLine = [&](std::uint64_t start) {
 			try {
 				double t = 0;
 				std::size_t tokenEnd = 0;
-				if (!parseDataLineTime(line, t, tokenEnd))
+				if (!parseDataLineTime(line, fileName, lineNumber++, t, tokenEnd))
 					return;
-				std::size_t textEnd = line.find('\0', tokenEnd);
-				if (textEnd == std::string::npos)
-					textEnd = line.size();
-				m_sourceTexts.push_back(TextPosition{start + tokenEnd, textEnd - tokenEnd, start});
+				m_sourceTexts.push_back(TextPosition{start + tokenEnd, line.size() - tokenEnd, start});
 				m_timepoints.push_back(t);
 				m_values.emplace_back();
 			}
 			catch (KOR::Exception & ex) {
-				throw KOR::Exception(ex, KOR::FormatString("Error extracting data from line '%1'.").arg(line),
-									 "[FileReaderDataProcessorAddData::processLine]");
+				throwDataLineError(ex, line);
 			}
 		};
 

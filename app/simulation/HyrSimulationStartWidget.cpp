@@ -78,6 +78,32 @@ QString partName(const std::string & part) {
 	return QString::fromStdString(part);
 }
 
+/*! Removes what the folder 'path' holds but the files of rows that a continued run could not
+	put back, and the folder itself when it holds none of them; a link is removed as a link.
+	The solver said that these rows are kept, and every start names them until the user removes
+	them. False when something could not be removed.
+*/
+bool removeAllButHeldRows(const QString & path) {
+	const QFileInfo info(path);
+	if (!info.exists() && !info.isSymLink())
+		return true;
+	if (info.isSymLink() || !info.isDir())
+		return KOR::Path::remove(korPath(path));
+	QDir folder(path);
+	bool holdsRows = false;
+	for (const QFileInfo & entry : folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+		if (entry.isFile() && !entry.isSymLink()
+			&& HYGRION_MODEL::Model::isHeldRowsFile(entry.fileName().toStdString()))
+		{
+			holdsRows = true;
+			continue;
+		}
+		if (!KOR::Path::remove(korPath(entry.filePath())))
+			return false;
+	}
+	return holdsRows || folder.removeRecursively();
+}
+
 } // namespace
 
 
@@ -435,32 +461,17 @@ bool HyrSimulationStartWidget::clearResultDirectory(const QString & resultDir) {
 	// only a directory that the solver wrote is cleared
 	if (!QFileInfo(dir.filePath("results")).isDir() || !QFileInfo(dir.filePath("log")).isDir())
 		return true;
-	for (const char * folder : { "log", "var" }) {
-		const QString path = dir.filePath(folder);
-		const QFileInfo info(path);
-		if (!info.exists() && !info.isSymLink())
-			continue;
-		if (!KOR::Path::remove(KOR::Path(QDir::cleanPath(path).toStdString())))
-			return false;
-	}
-	// the rows that a continued run could not put back stay: the solver said they are kept, and
-	// every start names them until the user removes them
+	const QString log = dir.filePath("log");
+	if ((QFileInfo(log).exists() || QFileInfo(log).isSymLink()) && !KOR::Path::remove(korPath(log)))
+		return false;
+	// the rows that a continued run could not put back stay: beside their output files, and in
+	// "var" when no other folder took them
+	if (!removeAllButHeldRows(dir.filePath("var")))
+		return false;
 	const QString resultsPath = dir.filePath("results");
 	if (QFileInfo(resultsPath).isSymLink())
-		return KOR::Path::remove(KOR::Path(QDir::cleanPath(resultsPath).toStdString()));
-	QDir results(resultsPath);
-	bool holdsRows = false;
-	for (const QFileInfo & entry : results.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-		if (entry.isFile() && !entry.isSymLink()
-			&& HYGRION_MODEL::Model::isHeldRowsFile(entry.fileName().toStdString()))
-		{
-			holdsRows = true;
-			continue;
-		}
-		if (!KOR::Path::remove(KOR::Path(QDir::cleanPath(entry.filePath()).toStdString())))
-			return false;
-	}
-	if (!holdsRows && !results.removeRecursively())
+		return KOR::Path::remove(korPath(resultsPath));
+	if (!removeAllButHeldRows(resultsPath))
 		return false;
 	// the directory itself only when nothing of the user's is left in it (a link to a directory
 	// elsewhere stays)

@@ -93,10 +93,10 @@ private:
 	void wrapButtonRow();
 	/*! The start procedure of both buttons (mode SM_RUN or SM_TEST_INIT). */
 	void startSolver(int mode);
-	/*! Removes what the solver writes into the result directory ("log", "var", "results"),
-		then the directory itself when it is empty (a link to a directory stays). Only a
-		directory that holds both "results" and "log" is touched. False when something could
-		not be removed.
+	/*! Removes what the solver writes into the result directory ("log", "var", "results") but
+		the files of rows that a continued run could not put back, then the directory itself
+		when it is empty (a link to a directory stays). Only a directory that holds both
+		"results" and "log" is touched. False when something could not be removed.
 	*/
 	static bool clearResultDirectory(const QString & resultDir);
 	/*! True when an earlier run left something to keep or to continue from: a file anywhere in

@@ -88,6 +88,9 @@ void ConverterArgParser::parse(int argc, const char * const * argv) {
 							 .arg(keyword), FUNC_ID);
 	if (m_args.size() <= 2)
 		throw KOR::Exception("No input file available. Use --help for correct command syntax.", FUNC_ID);
+	refuseFurtherArguments(2, m_commandIndex == CMD_DIFF
+							  ? "the program takes one data file; the second file of 'diff' is given with -a=<file>."
+							  : "the program takes one data file.", FUNC_ID);
 }
 
 

@@ -142,6 +142,7 @@ int Discretiser::runSteps(int argc, const char * const * argv) {
 		error("Missing project file specification.");
 		return EXIT_FAILED;
 	}
+	m_args->refuseFurtherArguments(1, "the program takes one project file.", MAIN_ID);
 	m_projectFile = m_args->m_args[1];
 	if (m_args->hasOption(Keywords::O_OUTPUT_FILE))
 		m_outputFile = m_args->value(Keywords::O_OUTPUT_FILE);

@@ -114,8 +114,8 @@ TEST(Hygrion6, HelpWithoutADisplay) {
 }
 
 
-// Options the program does not know are kept and left alone; without a display the program
-// says that it needs one and ends with 1 instead of being ended by Qt.
+// Without a display the program says that it needs one and ends with 1 instead of being ended
+// by Qt, whatever the options; with one, an option it does not know is refused (below).
 TEST(Hygrion6, UnknownOptionsWithAndWithoutADisplay) {
 	for (const std::vector<std::string> & args : { std::vector<std::string>{ "--no-such-option" },
 												   std::vector<std::string>{ "--help=false", "-x" } })
@@ -132,10 +132,53 @@ TEST(Hygrion6, UnknownOptionsWithAndWithoutADisplay) {
 	const test::ProcessResult h = help.start({ "--no-such-option", "--help" }, true)->wait(60);
 	EXPECT_EQ(h.exitCode, 0) << h.err;
 	EXPECT_NE(h.out.find("--lang"), std::string::npos) << h.out;
-	// with a display the program starts as without the option
+	// with a display it is refused
 	ProgramHome shown;
-	auto program = shown.start({ "--no-such-option", "--no-splash" });
-	EXPECT_TRUE(waitForLog(shown)) << program->err();
+	const test::ProcessResult s = shown.start({ "--no-such-option", "--no-splash" })->wait(60);
+	EXPECT_EQ(s.exitCode, 1) << s.out << s.err;
+	EXPECT_NE(s.err.find("Unknown option '--no-such-option'.\n"), std::string::npos) << s.err;
+}
+
+
+// An option the program does not know is refused as the other programs refuse it: named, with
+// the known option nearest to it where one is near, on standard error and in the log file, exit
+// code 1, before any window. The options of Qt itself are taken by Qt before the program reads
+// its command line: with them, a project given on the command line opens.
+TEST(Hygrion6, UnknownOptionsAreRefusedBeforeAnyWindow) {
+	const struct {
+		std::vector<std::string>	args;
+		std::string					err;
+	} cases[] = {
+		{ { "--num-thread=4" }, "Unknown option '--num-thread=4'.\n" },
+		{ { "--verison" }, "Unknown option '--verison'.\n" },
+		{ { "--no-splsh" }, "Unknown option '--no-splsh'; the nearest known option is '--no-splash'.\n" },
+		{ { "--language=de", "-q" }, "Unknown option '--language=de'; the nearest known option is '--lang'.\n"
+									 "Unknown option '-q'.\n" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.args.front());
+		ProgramHome home;
+		std::vector<std::string> args = c.args;
+		args.push_back("--no-splash");
+		const test::ProcessResult r = home.start(args)->wait(60);
+		EXPECT_EQ(r.termSignal, 0);
+		EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+		EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+		const std::string log = test::readFile(home.logFile());
+		EXPECT_NE(log.find(c.err.substr(0, c.err.find('\n'))), std::string::npos) << log;
+		// no window: the main window, which starts reading the material databases, was not made
+		EXPECT_EQ(log.find("Reading material file"), std::string::npos) << log;
+		EXPECT_EQ(r.out.find("Reading material file"), std::string::npos) << r.out;
+	}
+
+	// Qt's own options, a project file beside them: the project opens, without a display
+	ProgramHome home;
+	const QString dir = QString::fromStdString(home.m_tmp.path());
+	const QString project = test::copyFixture("no_colors.h6p", dir, "wall.h6p");
+	auto program = home.start({ "-platform", "offscreen", "-style", "Fusion", "-session", "s1", "-reverse", "--no-splash",
+								project.toStdString() }, true);
+	EXPECT_TRUE(waitForLog(home, home.m_tmp.path() + "/materials/lost_99.m6")) << program->err();
+	EXPECT_EQ(test::readFile(home.logFile()).find("Unknown option"), std::string::npos);
 }
 
 

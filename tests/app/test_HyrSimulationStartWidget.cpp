@@ -600,7 +600,8 @@ TEST_F(HyrSimulationStartWidgetTest, LinkedResultDirectoryIsClearedThroughTheLin
 
 
 // Rows that a continued run could not put back are said to be kept: clearing the result
-// directory before a new start leaves them (and what holds them), and removes the rest.
+// directory before a new start leaves them (and what holds them, "results" or "var"), and
+// removes the rest.
 TEST_F(HyrSimulationStartWidgetTest, ClearingKeepsTheRowsThatARunCouldNotPutBack) {
 	loadExample();
 	const QString resultDir = m_dir + "/project/wall";
@@ -613,6 +614,8 @@ TEST_F(HyrSimulationStartWidgetTest, ClearingKeepsTheRowsThatARunCouldNotPutBack
 	// names that only look alike are results like any other
 	ASSERT_TRUE(test::writeText(resultDir + "/results/Energy.h6o.kept-x", "x"));
 	ASSERT_TRUE(test::writeText(resultDir + "/log/screenlog.txt", "log"));
+	// in "var" when no other folder took them
+	ASSERT_TRUE(test::writeText(resultDir + "/var/Energy.h6o.kept-3", "held rows 3"));
 	useConsoleSolver();
 	qputenv("HYGRION_TEST_SNAPSHOT", QFile::encodeName(resultDir + "/results"));
 	test::ModalScript script({ clickInDialog("pushButtonStart") });
@@ -622,6 +625,7 @@ TEST_F(HyrSimulationStartWidgetTest, ClearingKeepsTheRowsThatARunCouldNotPutBack
 	EXPECT_TRUE(terminalOutput().contains("Exit: 0"));
 	EXPECT_EQ(test::fileBytes(resultDir + "/results/Moisture.h6o.kept"), "held rows");
 	EXPECT_EQ(test::fileBytes(resultDir + "/results/Energy.h6o.kept-2"), "held rows 2");
+	EXPECT_EQ(test::fileBytes(resultDir + "/var/Energy.h6o.kept-3"), "held rows 3");
 }
 
 

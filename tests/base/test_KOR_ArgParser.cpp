@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -348,6 +349,44 @@ TEST(ArgParser, UnknownOptionsAreRefusedWithTheNearestKnownOne) {
 	test::parse(known, {"prog", "--number=1", "-q", "--help", "-5", "file"});
 	EXPECT_NO_THROW(known.refuseUnknownOptions("[prog]"));
 }
+
+// Positional arguments beyond those a program takes are refused, naming each of them; what is
+// an option is none of them (a negative number is).
+TEST(ArgParser, FurtherArgumentsAreRefusedNamingThem) {
+	struct Case {
+		Strings		args;
+		std::size_t	count;
+		const char *	refusal;	// "" when nothing is refused
+	};
+	const Case CASES[] = {
+		{ {"prog", "a.h6p"}, 1, "" },
+		{ {"prog"}, 1, "" },
+		{ {"prog", "a.h6p", "-n=1", "--quiet"}, 1, "" },
+		{ {"prog", "a.h6p", "b.h6p"}, 1, "Unexpected argument 'b.h6p': the program takes one file." },
+		{ {"prog", "-q", "a.h6p", "-n=1", "b.h6p", "c"}, 1, "Unexpected arguments 'b.h6p', 'c': the program takes one file." },
+		{ {"prog", "a.h6p", "-5"}, 1, "Unexpected argument '-5': the program takes one file." },
+		{ {"prog", "list", "a.h6o"}, 2, "" },
+		{ {"prog", "list", "a.h6o", "b.h6o"}, 2, "Unexpected argument 'b.h6o': the program takes one file." },
+	};
+	for (const Case & c : CASES) {
+		SCOPED_TRACE(c.args.back());
+		DemoParser p;
+		std::vector<const char *> argv;
+		for (const std::string & a : c.args)
+			argv.push_back(a.c_str());
+		p.parse(static_cast<int>(argv.size()), argv.data());
+		const std::optional<KOR::Exception> ex = test::exceptionOf([&]() {
+			p.refuseFurtherArguments(c.count, "the program takes one file.", "[prog]");
+		});
+		ASSERT_EQ(ex.has_value(), *c.refusal != '\0');
+		if (!ex)
+			continue;
+		EXPECT_EQ(std::string(ex->what()), c.refusal);
+		EXPECT_EQ(std::string(ex->location()), "[prog]");
+		EXPECT_EQ(ex->messages().size(), 1u);
+	}
+}
+
 
 TEST(ArgParser, ParseShortForms) {
 	DemoParser p;

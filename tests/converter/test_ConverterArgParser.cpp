@@ -41,7 +41,11 @@ TEST(ConverterArgParser, CommandsAndDataFile) {
 		{ {"--version", "List"}, "" },
 		{ {"list", "a.h6o"}, "", 0 },
 		{ {"ascii", "a.h6o"}, "", 1 },
-		{ {"bin", "a.h6o", "more.h6o"}, "", 2 },
+		{ {"bin", "a.h6o"}, "", 2 },
+		// a further file is refused, not ignored; "diff" takes its second one with -a
+		{ {"bin", "a.h6o", "more.h6o"}, "Unexpected argument 'more.h6o': the program takes one data file." },
+		{ {"diff", "a.h6o", "b.h6o", "-o=d.h6o"}, "Unexpected argument 'b.h6o': the program takes one data file; the "
+		  "second file of 'diff' is given with -a=<file>." },
 		{ {"tecplot", "a.h6o"}, "", 3 },
 		{ {"isopleth", "a.h6o"}, "", 4 },
 		{ {"generic", "a.h6o"}, "", 5 },

@@ -150,6 +150,35 @@ TEST_F(VornOutputConverter, MisspeltOptionsAreRefusedBeforeAnythingIsTouched) {
 }
 
 
+// A further file is refused, naming it, before the data file is read: the first one alone would
+// otherwise be converted (or listed). The second file of "diff" is given with -a, as its refusal
+// says.
+TEST_F(VornOutputConverter, AFurtherFileIsRefusedBeforeAnythingIsTouched) {
+	copyFixtures({"temperature.h6o", "temperature.h6b", "wall.g6a"});
+	const Texts files = entries();
+	struct Case {
+		Texts		args;
+		std::string	err;
+	};
+	const Case cases[] = {
+		{ {"ascii", "-o=x.h6o", "temperature.h6b", "temperature.h6o"},
+		  "Unexpected argument 'temperature.h6o': the program takes one data file.\n" },
+		{ {"list", "temperature.h6o", "temperature.h6b", "wall.g6a"},
+		  "Unexpected arguments 'temperature.h6b', 'wall.g6a': the program takes one data file.\n" },
+		{ {"diff", "temperature.h6o", "temperature.h6b", "-o=d.h6o"}, "Unexpected argument 'temperature.h6b': the "
+		  "program takes one data file; the second file of 'diff' is given with -a=<file>.\n" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.args.front());
+		const test::ProcessResult r = runProgram(c.args);
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_EQ(r.err, c.err);
+		EXPECT_EQ(r.out, "");
+		EXPECT_EQ(entries(), files);
+	}
+}
+
+
 // Damaged inputs end with exit code 1 and a message stack that names the damaged file; no
 // file is written (the targets of the conversions do not appear).
 TEST_F(VornOutputConverter, DamagedInputsFailAndWriteNothing) {
@@ -173,6 +202,10 @@ TEST_F(VornOutputConverter, DamagedInputsFailAndWriteNothing) {
 	std::string lostGeometry = text;
 	lostGeometry.replace(lostGeometry.find("wall.g6a"), 8, "lost.g6a");
 	m_tmp.writeFile("lostgeo.h6o", lostGeometry);
+	// a zero byte behind "22." in line 17 (the value from column 47), which would end the number
+	std::string zeroByte = text;
+	zeroByte.insert(zeroByte.find("22.5 ") + 3, 1, '\0');
+	m_tmp.writeFile("zerobyte.h6o", zeroByte);
 	const Texts files = entries();
 
 	struct Case {
@@ -193,6 +226,8 @@ TEST_F(VornOutputConverter, DamagedInputsFailAndWriteNothing) {
 			"Error reading data file 'othergeo.h6o' with geometry file 'cut.g6a'."} },
 		{ {"ascii", "lostgeo.h6o", "-o=out.h6o"}, {"lost.g6a", "Error reading geo file 'lost.g6a'."} },
 		{ {"diff", "temperature.h6o", "-a=badvalue.h6o", "-o=out.h6o"}, {"Error reading data file 'badvalue.h6o'."} },
+		{ {"ascii", "zerobyte.h6o", "-o=out.h6o"},
+		  {"Zero byte in file 'zerobyte.h6o', line 17, column 50: no text holds one", "zerobyte.h6o"} },
 		{ {"ascii", "temperature.h6o", "-o=out.h6o", "--geofile=missing/wall.g6a"},
 		  {"Error reading geo file 'missing/wall.g6a'."} },
 	};

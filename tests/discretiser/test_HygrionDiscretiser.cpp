@@ -152,6 +152,11 @@ TEST_F(HygrionDiscretiser, FailuresEndWithTheirExitCodeAndLeaveTheProjectUntouch
 	const Case cases[] = {
 		{ {}, 1, "Missing project file specification.\n" },
 		{ {"-o=other.h6p"}, 1, "Missing project file specification.\n" },
+		// a further file is not ignored (the first one would be discretised in place)
+		{ {"wall.h6p", "broken.h6p"}, 1, "Unexpected argument 'broken.h6p': the program takes one project file.\n"
+		  + CRITICAL },
+		{ {"wall.h6p", "-o=out.h6p", "b.h6p", "c.h6p"}, 1,
+		  "Unexpected arguments 'b.h6p', 'c.h6p': the program takes one project file.\n" + CRITICAL },
 		{ {"missing.h6p"}, 1, "Project file 'missing.h6p' does not exist or is not accessible.\n" },
 		{ {"broken.h6p"}, 1, "Error in line 6 of project file:\nError reading end tag.\n"
 							 "Failed to read project file 'broken.h6p' from given file path.\n" },

@@ -44,6 +44,8 @@ unsigned int depth(const TiXmlNode * node) {
 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size) {
+	// the warnings of removed control characters would fill the fuzzer's log
+	fuzz::quietMessages();
 	TiXmlDocument doc;
 	std::vector<std::string> sections;
 	try {

@@ -15,8 +15,10 @@
 
 #include <HYGRION_Assignment.h>
 #include <HYGRION_BoundaryCond.h>
+#include <HYGRION_ArgParser.h>
 #include <HYGRION_Interval.h>
 
+#include <HM_Model.h>
 #include <HM_ModelImpl.h>
 #include <HM_ModuleBCFluxHeatConduction.h>
 
@@ -521,6 +523,60 @@ TEST_F(OutputRunTest, RowsThatCannotGoBesideTheirFileGoToTheOutputRoot) {
 	EXPECT_FALSE(KOR::Path(m_dir + "/out/var/T.h6o.kept").exists());
 	EXPECT_TRUE(KOR::Path(m_dir + "/out/T.h6o.kept").exists());
 	EXPECT_TRUE(KOR::Path(m_dir + "/out/T.h6o.kept-2").exists());
+}
+
+// Rows that neither their output file's folder nor the output root takes (the root is gone
+// here) stay in the var directory, under the next name of the rule ("T.h6o.kept-2"): the name of
+// the rows a continued run keeps aside is the one every start removes, as the leftover of a
+// killed run. The warning names the file and says that no run removes it; the sweep of every
+// start (a test of the set-up too), a new run and a continued one leave it byte for byte.
+TEST_F(OutputRunTest, RowsThatNoOtherFolderTakesStayInTheVarDirectory) {
+	start(false);
+	writeHours(4);
+	test::writeFile(restartFile(), blocks({7200}));
+	const std::string resultsDir = m_dir + "/out/results";
+	start(true);
+	const std::string rows = test::readFile(m_dir + "/out/var/T.h6o.kept");
+	ASSERT_FALSE(rows.empty());
+	ASSERT_EQ(std::rename(resultsDir.c_str(), (resultsDir + "_away").c_str()), 0);
+	m_model->m_dirs.m_rootDir = KOR::Path(m_dir + "/gone/out");
+	m_capture.m_entries.clear();
+	m_model.reset();
+	ASSERT_EQ(std::rename((resultsDir + "_away").c_str(), resultsDir.c_str()), 0);
+	const std::string held = m_dir + "/out/var/T.h6o.kept-2";
+	EXPECT_EQ(test::readFile(held), rows);
+	EXPECT_FALSE(KOR::Path(m_dir + "/out/var/T.h6o.kept").exists());
+	std::vector<std::string> warnings;
+	for (const test::MessageCapture::Entry & e : m_capture.m_entries)
+		if (e.type == KOR::MSG_WARNING && e.text.find("output file '" + results("T.h6o") + "'") != std::string::npos)
+			warnings.push_back(e.text);
+	ASSERT_EQ(warnings.size(), 1u);
+	EXPECT_NE(warnings[0].find("are kept in '" + held + "' (they can be moved neither to '" + results("T.h6o.kept")
+							   + "': "), std::string::npos) << warnings[0];
+	EXPECT_NE(warnings[0].find(", nor to '" + m_dir + "/gone/out/T.h6o.kept': "), std::string::npos) << warnings[0];
+	EXPECT_NE(warnings[0].find("), which no run removes. A --restart from the check point computes these rows again"),
+			  std::string::npos) << warnings[0];
+
+	// the start of every run into the folder (its lock taken, a killed run's leftovers removed)
+	const std::string projectFile = m_dir + "/out.h6p";
+	test::writeFile(projectFile, "<HygrionProject/>\n");
+	{
+		HYGRION::ArgParser args;
+		const char * argv[] = { "HygrionSolver", "--test-init", projectFile.c_str() };
+		args.parse(3, argv);
+		HYGRION_MODEL::Model model;
+		model.setupDirectories(args, KOR::Path("HygrionSolver"), KOR::Path(projectFile));
+	}
+	EXPECT_EQ(test::readFile(held), rows);
+	// a new run, and a continued one that keeps the rows of its own run aside and puts them back
+	start(false);
+	writeHours(4);
+	m_model.reset();
+	EXPECT_EQ(test::readFile(held), rows);
+	start(true);
+	EXPECT_TRUE(KOR::Path(m_dir + "/out/var/T.h6o.kept").exists());
+	m_model.reset();
+	EXPECT_EQ(test::readFile(held), rows);
 }
 
 

@@ -51,8 +51,9 @@ protected:
 } // namespace
 
 
-// The data lines of a text file in every line-end convention, with blank lines, a NUL that ends
-// a line's values and a last line written only in part: time points and rows as written.
+// The data lines of a text file in every line-end convention, with blank lines and a last line
+// written only in part: time points and rows as written. (A zero byte in a line is refused:
+// ResFileText.ZeroByteInADataRowIsRefusedNamingItsPlace.)
 TEST_F(ResFileRowPositions, TextLinesAreFoundInEveryLineEndConvention) {
 	struct Case {
 		const char *	name;
@@ -63,7 +64,6 @@ TEST_F(ResFileRowPositions, TextLinesAreFoundInEveryLineEndConvention) {
 		{ "CRLF", "\r\n0 \t1\t2\t\r\n1 \t3\t4\t\r\n\r\n2.5 \t5\t6\t\r\n3 \t7" },
 		{ "CR", "\r0 \t1\t2\t\r1 \t3\t4\t\r\r2.5 \t5\t6\t\r3 \t7" },
 		{ "LFCR and blanks", "\n\r0 \t1\t2\t\n\r  \t \n\r1 \t3\t4\t\n\r2.5 \t5\t6\t\n\r3 \t7" },
-		{ "NUL ends the values", std::string("\n0 \t1\t2\t\n1 \t3\t4\t\0 9 9\n2.5 \t5\t6\t\n3 \t7", 36) },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);

@@ -320,6 +320,44 @@ TEST_F(ResFileText, BadDataLinesAndTimeUnits) {
 	}
 }
 
+// A zero byte in a data row is refused wherever it stands, naming file, line and column, by
+// both readers: a number cut there would be read as another (9.60293e+07 as 9).
+TEST_F(ResFileText, ZeroByteInADataRowIsRefusedNamingItsPlace) {
+	struct Case {
+		std::string	row;		// line 8 of the file, behind a complete row at 0 h
+		unsigned int column;
+	};
+	const Case cases[] = {
+		{ std::string("1.\0" "5 \t21\t22\t23\t", 15), 3 },					// in the time
+		{ std::string("1 \t21\t9.\0" "60293e+07\t23\t", 22), 9 },			// in a value between others
+		{ std::string("1 \t21\t22\t9.\0" "60293e+07\t", 22), 12 },			// in the last value
+		{ std::string("1 \t21\t22\t23\t\0", 13), 13 },						// behind the last value
+	};
+	const std::string header = "TYPE          = FIELD\nSPACE_TYPE    = SINGLE\nTIME_UNIT     = h\nINDICES       = 0 1 2 \n";
+	for (const Case & c : cases) {
+		const KOR::Path path = textFile("z.h6o", header, "0 \t20\t20.5\t21\t\n" + c.row + "\n2 \t1\t2\t3\t\n");
+		std::string shown = c.row;
+		shown.replace(shown.find('\0'), 1, "\\0");
+		SCOPED_TRACE(shown);
+		for (bool positions : {false, true}) {
+			SCOPED_TRACE(positions ? "row positions" : "read");
+			RESFILE::ResFile rf;
+			const Texts stack = test::stackWithPath([&] {
+				if (positions)
+					rf.readRowPositions(path, nullptr);
+				else
+					rf.read(path, false, nullptr);
+			}, path.str());
+			ASSERT_GE(stack.size(), 3u);
+			EXPECT_EQ(stack[0], "Zero byte in file '<path>', line 8, column " + std::to_string(c.column)
+								+ ": no text holds one, the file is damaged or is no text file.");
+			EXPECT_EQ(stack[1], "Error extracting data from line '" + shown + "'.");
+			EXPECT_EQ(stack.back(), "Error reading ResFile file '<path>'");
+			EXPECT_EQ(rf.m_timepoints, (Doubles{0}));
+		}
+	}
+}
+
 
 // A last line without line end was written in part: the file is refused, naming the time of
 // that row (when its time is all there) or the last complete one; a continued run reads the

@@ -135,6 +135,11 @@ TEST_F(HygrionSolver, ErrorsBeforeTheModelRuns) {
 	const Case cases[] = {
 		{ {}, "Missing or invalid project file argument.\n" + HELP_HINT },
 		{ {"--verbosity-level=3"}, "Missing or invalid project file argument.\n" + HELP_HINT },
+		// a further file is not ignored (the first one alone would be computed)
+		{ {"--test-init", "wall.h6p", "b.h6p"}, "Unexpected argument 'b.h6p': the program takes one project file.\n"
+		  + HELP_HINT },
+		{ {"wall.h6p", "--verbosity-level=3", "b.h6p", "c.h6p"},
+		  "Unexpected arguments 'b.h6p', 'c.h6p': the program takes one project file.\n" + HELP_HINT },
 		{ {"--verbosity-level=5", "wall.h6p"},
 		  "Invalid argument for option '--verbosity-level', number must be in the range 0..4.\n" + HELP_HINT },
 		{ {"--verbosity-level=high", "wall.h6p"},

@@ -499,6 +499,36 @@ TEST_F(HygrionSolverRun, RowsThatCouldNotBePutBackStayAndEveryStartSaysSo) {
 	EXPECT_EQ(test::readRows(m_tmp.file(temperatures)).times.size(), 481u);
 }
 
+// Rows that no other folder took stay in "var" under a name of the rule that no run touches
+// ("Temperatures.h6o.kept-2"; the continued run that could not put them back leaves them so, see
+// OutputRunTest.RowsThatNoOtherFolderTakesStayInTheVarDirectory): a test of the set-up and a new
+// run leave them byte for byte, and each start names them and says what to do, as for rows beside
+// their output file. The leftovers of a killed run beside them go as before.
+TEST_F(HygrionSolverRun, RowsHeldInTheVarFolderStayAndEveryStartSaysSo) {
+	const std::string out = "--output-dir=out";
+	ASSERT_EQ(run({"--num-threads=1", out, "heat_wall.h6p"}).exitCode, 0);
+	const std::string temperatures = "out/results/Temperatures.h6o";
+	const std::string held = "out/var/Temperatures.h6o.kept-2";
+	const std::string rows = "240          \t20             \t\n241          \t20.5           \t\n";
+	m_tmp.writeFile(held, rows);
+	const std::string warning = "File '" + held + "' holds rows of output file '" + temperatures + "' that a continued "
+								"run could not put back: its rows after the restart time of that run, as they were "
+								"before it. No run removes it. A --restart from that run's check point computes these "
+								"rows again; to put them back instead, append the file to the output file while that "
+								"ends at the restart time (cat '" + held + "' >> '" + temperatures + "'), then remove it.";
+	for (const std::vector<std::string> & args : {std::vector<std::string>{"--test-init", "--num-threads=1", out, "heat_wall.h6p"},
+												  std::vector<std::string>{"--num-threads=1", out, "heat_wall.h6p"}}) {
+		SCOPED_TRACE(args[0]);
+		m_tmp.writeFile("out/var/Temperatures.h6o.kept", "left behind by a killed run");
+		const test::ProcessResult r = run(args);
+		EXPECT_EQ(r.exitCode, 0) << r.err;
+		EXPECT_NE(r.out.find(warning), std::string::npos) << r.out;
+		EXPECT_NE(test::readFile(m_tmp.file("out/log/screenlog.txt")).find(warning), std::string::npos);
+		EXPECT_EQ(test::readFile(m_tmp.file(held)), rows);
+		EXPECT_FALSE(std::filesystem::exists(m_tmp.file("out/var/Temperatures.h6o.kept")));
+	}
+}
+
 
 // In a German environment the solver still writes the libraries' lines in English, on screen and
 // in its screen log (the editor shows some of them in its own language; scripts read these).

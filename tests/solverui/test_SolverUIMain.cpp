@@ -170,6 +170,22 @@ TEST(SolverUIMain, MisspeltOptionsAreRefusedInTheDialog) {
 }
 
 
+// A further file is refused in the information dialog as well, naming it, before anything is
+// read or written: the first project alone would otherwise run (and end by itself).
+TEST(SolverUIMain, AFurtherFileIsRefusedInTheDialog) {
+	test::TempDir dir;
+	const std::string project = test::exampleCopy(dir.path(), "wall", "2");
+	const std::vector<std::string> files = dir.entries();
+	Outcome o = runProgram({"--test-init", "--close-on-exit", project, "b.h6p"});
+	EXPECT_EQ(o.exitCode, 1);
+	ASSERT_EQ(o.dialogs.size(), 1u);
+	EXPECT_EQ(o.dialogs[0], "Unexpected argument 'b.h6p': the program takes one project file.\n"
+							"Use 'HygrionSolverUI --help' for help.");
+	EXPECT_FALSE(o.windowSeen);
+	EXPECT_EQ(dir.entries(), files);
+}
+
+
 // Every dialog of the program stays within its screen: the information dialog, grown beyond the
 // screen while it is open (as a long text could make it), comes back inside it.
 TEST(SolverUIMain, DialogsStayWithinTheScreen) {

@@ -369,6 +369,8 @@ TEST(XMLDocument, ASaveKeepsReferencesWhereTheParserReadsNone) {
 		{ "<R><E>a&#000000002;b&#x100000002;c</E></R>", "<R>\n\t<E>abc</E>\n</R>\n", { "1:0002", "1:0002" } },
 		// a reference runs to the first ';', over markup, and is read from its last '#'
 		{ "<R><E>a&#<F #2;b</E></R>", "<R>\n\t<E>ab</E>\n</R>\n", { "1:0002" } },
+		// a text that reads like a reference is written as text
+		{ "<R><E v=\"&amp;#x41;\">&amp;#x41; &amp;#2;</E></R>", "<R>\n\t<E v=\"&amp;#x41;\">&amp;#x41; &amp;#2;</E>\n</R>\n", {} },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.xml);
