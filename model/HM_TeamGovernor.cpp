@@ -129,18 +129,23 @@ void TeamGovernor::endWindow(bool aborted) {
 		m_firstWindow = false;
 		return;
 	}
-	// the team's cost: the mean of its last window and those before, so that one window that
-	// the system slowed down by chance does not move the team
+	// the team's cost: the mean of its last window and those before; a window much slower is
+	// kept out of it, so that the next one is compared with the same cost: one window that the
+	// system slowed down by chance does not move the team, two in a row mean a busier machine
 	const double previous = m_cost[m_home];
-	m_slowWindows = previous > 0 && cost > SLOWDOWN * previous ? m_slowWindows + 1 : 0;
-	m_cost[m_home] = previous > 0 && m_slowWindows < 2 ? 0.5 * (previous + cost) : cost;
-	if (m_slowWindows >= 2) {
-		// two windows in a row much slower: the machine got busier, and every size may be tried
-		// again, a thread less first
+	if (previous > 0 && cost > SLOWDOWN * previous) {
+		if (++m_slowWindows >= 2) {
+			// the machine got busier: every size may be tried again, a thread less first
+			m_slowWindows = 0;
+			m_cost[m_home] = cost;
+			std::fill(m_nextTry.begin(), m_nextTry.end(), m_clock);
+			std::fill(m_interval.begin(), m_interval.end(), FIRST_PROBE_INTERVAL);
+			m_nextDirection = D_DOWN;
+		}
+	}
+	else {
 		m_slowWindows = 0;
-		std::fill(m_nextTry.begin(), m_nextTry.end(), m_clock);
-		std::fill(m_interval.begin(), m_interval.end(), FIRST_PROBE_INTERVAL);
-		m_nextDirection = D_DOWN;
+		m_cost[m_home] = previous > 0 ? 0.5 * (previous + cost) : cost;
 	}
 	startProbe();
 }

@@ -20,7 +20,8 @@ namespace HYGRION_MODEL {
 	until it is tried again (FIRST_PROBE_INTERVAL up to LONGEST_PROBE_INTERVAL of evaluation
 	time). A try ends early once it is ABORT times as slow as the team it stands in for and has
 	lost a quarter of a window. When two of the team's own windows in a row are SLOWDOWN times as
-	slow (the machine got busier) every size may be tried again at once. The first evaluation
+	slow as its cost before them (the machine got busier) every size may be tried again at once;
+	one such window alone is left out of the cost. The first evaluation
 	after a change of size is not measured (the runtime starts or ends threads there), nor the
 	first window of a run (its evaluations touch the model's memory for the first time).
 
@@ -100,7 +101,7 @@ private:
 	bool									m_warmUp = false;
 	/*! The next window is the first one on the limit: it is not measured. */
 	bool									m_firstWindow = false;
-	/*! The team's windows in a row SLOWDOWN times as slow as its cost. */
+	/*! The team's windows in a row SLOWDOWN times as slow as its cost (which they leave as it was). */
 	unsigned int							m_slowWindows = 0;
 	double									m_windowSeconds = 0;
 	double									m_windowWork = 0;

@@ -28,6 +28,35 @@ inline std::vector<int> allowedProcessorList() {
 }
 
 
+/*! While the object lives, the calling thread (and every process it starts) runs only on the
+	processors given; the mask before is restored at the end.
+*/
+class ProcessorMask {
+public:
+	explicit ProcessorMask(const std::vector<int> & processors) {
+		CPU_ZERO(&m_before);
+		m_saved = sched_getaffinity(0, sizeof(m_before), &m_before) == 0;
+		cpu_set_t set;
+		CPU_ZERO(&set);
+		for (int c : processors)
+			CPU_SET(c, &set);
+		m_set = m_saved && !processors.empty() && sched_setaffinity(0, sizeof(set), &set) == 0;
+	}
+	~ProcessorMask() {
+		if (m_set)
+			sched_setaffinity(0, sizeof(m_before), &m_before);
+	}
+	ProcessorMask(const ProcessorMask &) = delete;
+	ProcessorMask & operator=(const ProcessorMask &) = delete;
+	/*! Whether the mask was narrowed. */
+	bool set() const { return m_set; }
+private:
+	cpu_set_t	m_before;
+	bool		m_saved = false;
+	bool		m_set = false;
+};
+
+
 /*! One spinning process pinned to each of the processors given, while the object lives; each
 	ends with this process too, however that ends.
 */

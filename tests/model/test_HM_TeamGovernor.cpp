@@ -198,3 +198,59 @@ TEST(TeamGovernor, KeepsTheLimitWhereItMustNot) {
 	EXPECT_EQ(g.evaluations()[2], two + 1000u);
 	EXPECT_EQ(g.evaluations()[6], 3000u);
 }
+
+
+
+namespace {
+
+/*! The team of each evaluation of 1 000 elements that the governor chooses (limit 4) until the
+	clock passes 'to', by the clock at its start. The first evaluation after a change of size costs
+	1 ms more.
+*/
+std::vector<std::pair<double, unsigned int> > teamsUntil(const Machine & machine, double to) {
+	TeamGovernor g;
+	std::vector<std::pair<double, unsigned int> > teams;
+	double clock = 0;
+	unsigned int previous = 0;
+	while (clock < to) {
+		g.setLimit(4);
+		const unsigned int team = g.teamSize();
+		const double seconds = machine(team, 1000, clock) + (team != previous && previous != 0 ? 1e-3 : 0);
+		previous = team;
+		g.record(team, seconds, 1000);
+		teams.emplace_back(clock, team);
+		clock += seconds;
+	}
+	return teams;
+}
+
+/*! The share of the evaluations from 'from' to 'to' of the clock that ran on 'team'. */
+double shareOf(const std::vector<std::pair<double, unsigned int> > & teams, double from, double to, unsigned int team) {
+	unsigned int on = 0, all = 0;
+	for (const auto & t : teams)
+		if (t.first >= from && t.first < to) {
+			++all;
+			on += t.second == team ? 1 : 0;
+		}
+	return all == 0 ? 0 : static_cast<double>(on) / all;
+}
+
+} // namespace
+
+
+// A team of four that gets 1.4 or 1.6 times as slow from 2 s of evaluation time on (a processor
+// shared with another program now and then, none taken away entirely), so that three is faster
+// (by 9 and 20 %): after two of its windows a quarter slower every size is tried again, and three
+// takes over within a second, long before the try of three that was due after those that failed
+// on the idle machine (at 3.9 s).
+TEST(TeamGovernor, FollowsATeamThatGetsSlower) {
+	for (const double factor : {1.4, 1.6}) {
+		SCOPED_TRACE(factor);
+		const Machine slowerFour = [factor](unsigned int team, double work, double clock) {
+			return (clock >= 2 && team == 4 ? factor : 1) * idle(team, work);
+		};
+		const std::vector<std::pair<double, unsigned int> > teams = teamsUntil(slowerFour, 4);
+		EXPECT_GT(shareOf(teams, 0.5, 2, 4), 0.8);
+		EXPECT_GT(shareOf(teams, 3, 4, 3), 0.8);
+	}
+}

@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QList>
 #include <QPointer>
 #include <QProcess>
 #include <QMessageBox>
@@ -83,6 +85,22 @@ public:
 	QString			m_argumentFile;
 };
 
+/*! The boxes over 'window' after the opener has run: once it has got 'argument' (checked) and,
+	when a box is expected, once one box is shown, else after a while in which one would have
+	come.
+*/
+QList<QMessageBox *> boxesAfterOpener(const Opener & opener, const QWidget & window, const QString & argument,
+									  bool box)
+{
+	EXPECT_TRUE(QTest::qWaitFor([&opener]() { return !opener.argument().isEmpty(); }, 5000)) << "the opener did not run";
+	EXPECT_EQ(opener.argument(), argument);
+	if (box)	// the caller counts the boxes
+		static_cast<void>(QTest::qWaitFor([&window]() { return test::visibleBoxes(window).size() == 1; }, 5000));
+	else
+		QTest::qWait(300);
+	return test::visibleBoxes(window);
+}
+
 } // namespace
 
 
@@ -112,13 +130,8 @@ TEST(QtVelaHelpPage, AFailingOpenerGivesTheBox) {
 		EXPECT_TRUE(QtVela::openHelpPage(window.m_button, page));
 		// the program runs on its own: nothing before it has ended
 		EXPECT_TRUE(test::visibleBoxes(window).isEmpty());
-		ASSERT_TRUE(QTest::qWaitFor([&opener]() { return !opener.argument().isEmpty(); }, 5000));
-		EXPECT_EQ(opener.argument(), "file:///opt/hygrion/help/Project%20Checks/index.html#Discretization.Invalid");
-		if (c.box)
-			ASSERT_TRUE(QTest::qWaitFor([&window]() { return test::visibleBoxes(window).size() == 1; }, 5000));
-		else
-			QTest::qWait(300);
-		const QList<QMessageBox *> shown = test::visibleBoxes(window);
+		const QList<QMessageBox *> shown = boxesAfterOpener(
+			opener, window, "file:///opt/hygrion/help/Project%20Checks/index.html#Discretization.Invalid", c.box);
 		ASSERT_EQ(shown.size(), c.box ? 1 : 0);
 		if (c.box) {
 			EXPECT_EQ(shown.front()->icon(), QMessageBox::Information);
@@ -291,13 +304,8 @@ TEST(QtVelaHelpPage, WebsiteWithAFailingOpenerGivesItsBox) {
 		ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 		Opener opener(c.end);
 		EXPECT_TRUE(QtVela::openWebsite(window.m_button, site));
-		ASSERT_TRUE(QTest::qWaitFor([&opener]() { return !opener.argument().isEmpty(); }, 5000));
-		EXPECT_EQ(opener.argument(), "https://www.example.org/climate/info_de.html");
-		if (c.box)
-			ASSERT_TRUE(QTest::qWaitFor([&window]() { return test::visibleBoxes(window).size() == 1; }, 5000));
-		else
-			QTest::qWait(300);
-		const QList<QMessageBox *> shown = test::visibleBoxes(window);
+		const QList<QMessageBox *> shown =
+			boxesAfterOpener(opener, window, "https://www.example.org/climate/info_de.html", c.box);
 		ASSERT_EQ(shown.size(), c.box ? 1 : 0);
 		if (c.box) {
 			EXPECT_EQ(shown.front()->windowTitle(), "Website error!");
@@ -346,6 +354,25 @@ bool above(const QWidget & box, const QWidget & window) {
 	return b >= 0 && w >= 0 && b > w;
 }
 
+/*! Counts the mouse button releases that reach the widgets of a window (one release may be
+	counted more than once, as it passes from a widget to its parent).
+*/
+class ReleaseCounter : public QObject {
+public:
+	explicit ReleaseCounter(const QWidget & window) : m_window(window) { qApp->installEventFilter(this); }
+	~ReleaseCounter() override { qApp->removeEventFilter(this); }
+
+	bool eventFilter(QObject * watched, QEvent * event) override {
+		if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType()
+			&& static_cast<QWidget *>(watched)->window() == &m_window)
+			++m_count;
+		return false;
+	}
+
+	const QWidget &	m_window;
+	int				m_count = 0;
+};
+
 } // namespace
 
 
@@ -386,10 +413,14 @@ TEST(QtVelaHelpPage, BoxStaysAboveAModalDialogThatIsClicked) {
 	// the box lies over the middle of the dialog: the button at its left end
 	const QPoint onButton = button->mapToGlobal(QPoint(8, button->height() / 2));
 	ASSERT_FALSE(box->frameGeometry().contains(onButton));
+	const ReleaseCounter released(dialog);
 	for (const QPoint & p : { beside, onButton, beside }) {
+		const int before = released.m_count;
 		QProcess::execute(xdotool, { "mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1" });
-		QTest::qWait(400);
-		EXPECT_TRUE(above(*box, dialog)) << p.x() << "," << p.y();
+		// the click has reached the dialog, after the window manager stacked the dialog over the
+		// box; then the box comes above it again
+		ASSERT_TRUE(QTest::qWaitFor([&]() { return released.m_count > before; }, 10000)) << p.x() << "," << p.y();
+		EXPECT_TRUE(QTest::qWaitFor([&]() { return above(*box, dialog); }, 5000)) << p.x() << "," << p.y();
 		EXPECT_TRUE(box->isVisible());
 	}
 	EXPECT_EQ(clicks, 1);

@@ -8,10 +8,9 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
-
-#include <sched.h>
 
 #include <gtest/gtest.h>
 
@@ -41,15 +40,6 @@ std::map<std::string, std::string> resultFiles(const std::string & outputRoot) {
 	return files;
 }
 
-/*! The processors this process may run on (its affinity mask), as the OpenMP runtime counts them. */
-unsigned int allowedProcessors() {
-	cpu_set_t set;
-	CPU_ZERO(&set);
-	if (sched_getaffinity(0, sizeof(set), &set) != 0)
-		return 1;
-	return static_cast<unsigned int>(std::max(1, CPU_COUNT(&set)));
-}
-
 /*! The shipped corner over two days as "corner.h6p" in 'dir', beside links to the example's
 	materials and climate; false when the example no longer ends after one year.
 */
@@ -67,6 +57,33 @@ bool writeCorner(test::TempDir & dir) {
 	return true;
 }
 
+/*! What the log names at the end of a run after "Evaluations per team size = " ("4 thread(s)
+	6, 3 thread(s) 3825, ..."); empty without that line.
+*/
+std::string teamSizesOf(const std::string & log) {
+	const std::size_t line = log.find("Evaluations per team size");
+	if (line == std::string::npos)
+		return std::string();
+	const std::size_t from = log.find("= ", line);
+	const std::size_t end = log.find('\n', line);
+	return from < end ? log.substr(from + 2, end - from - 2) : std::string();
+}
+
+/*! The evaluations per team size of such a text, by team size. */
+std::map<unsigned int, unsigned long long> evaluationsPerTeam(const std::string & teamSizes) {
+	std::map<unsigned int, unsigned long long> teams;
+	std::istringstream list(teamSizes);
+	std::string entry;
+	while (std::getline(list, entry, ',')) {
+		std::istringstream item(entry);
+		unsigned int team = 0;
+		std::string threads;
+		unsigned long long count = 0;
+		if (item >> team >> threads >> count && threads == "thread(s)")
+			teams[team] = count;
+	}
+	return teams;
+}
 
 } // namespace
 
@@ -80,7 +97,7 @@ TEST(HygrionSolverThreads, ShippedCornerGivesTheSameFilesOnEveryThreadCount) {
 	test::TempDir dir("hygrion_threads");
 	ASSERT_TRUE(writeCorner(dir));
 
-	const unsigned int processors = allowedProcessors();
+	const unsigned int processors = static_cast<unsigned int>(std::max<std::size_t>(1, test::allowedProcessorList().size()));
 	std::map<std::string, std::string> reference;
 	for (unsigned int threads : {1u, 2u, 3u, 4u}) {
 		SCOPED_TRACE(std::to_string(threads) + " threads");
@@ -114,18 +131,29 @@ TEST(HygrionSolverThreads, ShippedCornerGivesTheSameFilesOnEveryThreadCount) {
 
 // The shipped corner (two days) and a wall of 100 x 100 elements (460 mm masonry with an interior
 // insulation interrupted by a masonry bridge, 12 hours of De Bilt from January) on 1, 2 and 4
-// threads and on 4 threads while a spinning process keeps one of the processors busy, on which
-// the team of the evaluation shrinks and grows during the run: the same bytes in every output
-// file and in the restart data.
+// threads and on 4 threads while a spinning process keeps one of the processors busy: the same
+// bytes in every output file and in the restart data. Every run is held to four processors of the
+// test's own mask (the solver sees 4 processors), the spinning process to the last of them, so
+// that a team of four must share a processor with it: the log of that run names smaller teams for
+// most of its evaluations (a team of four waits a time slice of the system at every barrier). On
+// fewer than 4 processors the runs without load are compared and the test is then skipped.
 TEST(HygrionSolverThreads, TwoDimensionalRunsGiveTheSameFilesOnEveryThreadCountAndUnderLoad) {
 	test::TempDir dir("hygrion_threads_load");
 	ASSERT_TRUE(writeCorner(dir));
 	dir.writeFile("wall.h6p", test::readFile(HYGRION_TEST_DATA_DIR "/solverprogram/wall_100x100.h6p"));
 
+	// the last four processors of the mask, all of them when there are fewer
+	const std::vector<int> allowed = test::allowedProcessorList();
+	ASSERT_FALSE(allowed.empty());
+	const std::size_t processors = std::min<std::size_t>(4, allowed.size());
+	const std::vector<int> mask(allowed.end() - static_cast<std::ptrdiff_t>(processors), allowed.end());
+	const test::ProcessorMask narrowed(mask);
+	ASSERT_TRUE(narrowed.set());
+
 	const struct {
 		const char *	project;
 		std::size_t		files;			// outputs, geometry file, its description, restart data
-		std::size_t		elements;
+		unsigned int	elements;
 	} projects[] = {{"corner.h6p", 11, 1040}, {"wall.h6p", 6, 10000}};
 	const struct {
 		const char *	name;
@@ -136,18 +164,41 @@ TEST(HygrionSolverThreads, TwoDimensionalRunsGiveTheSameFilesOnEveryThreadCountA
 		SCOPED_TRACE(p.project);
 		std::map<std::string, std::string> reference;
 		for (const auto & run : runs) {
+			if (run.busy && processors < 4)
+				continue;
 			SCOPED_TRACE(run.name);
 			const std::string out = std::string(p.project) + "_" + run.name;
 			test::ProcessResult r;
 			{
-				// the last processor of the affinity mask
-				const std::vector<int> processors = test::allowedProcessorList();
-				std::unique_ptr<test::BusyProcessors> busy(
-					run.busy ? new test::BusyProcessors({processors.back()}) : nullptr);
+				std::unique_ptr<test::BusyProcessors> busy(run.busy ? new test::BusyProcessors({mask.back()}) : nullptr);
+				ASSERT_TRUE(busy == nullptr || busy->started(1));
 				r = test::runProcess(HYGRION_SOLVER, {"--num-threads=" + std::to_string(run.threads),
 													  "--output-dir=" + out, p.project}, dir.path());
 			}
 			ASSERT_EQ(r.exitCode, 0) << r.err;
+			if (run.threads > 1) {
+				const std::string log = test::readFile(dir.file(out + "/log/screenlog.txt"));
+				const std::size_t team = std::min<std::size_t>(run.threads, processors);
+				EXPECT_NE(log.find("Model evaluation on " + std::to_string(team) + " of " + std::to_string(run.threads)
+								   + " thread(s): " + std::to_string(p.elements) + " elements, at least 100 per thread, "
+								   + std::to_string(processors) + " processor(s)."), std::string::npos) << log;
+				// the team sizes taken (a largest team of one takes no other)
+				const std::string teamSizes = teamSizesOf(log);
+				const std::map<unsigned int, unsigned long long> teams = evaluationsPerTeam(teamSizes);
+				EXPECT_EQ(teams.empty(), team == 1) << log;
+				if (!teams.empty()) {
+					EXPECT_LE(teams.rbegin()->first, team) << teamSizes;
+				}
+				if (run.busy) {
+					unsigned long long smaller = 0, total = 0;
+					for (const auto & t : teams) {
+						total += t.second;
+						if (t.first < 4)
+							smaller += t.second;
+					}
+					EXPECT_GT(2 * smaller, total) << "most evaluations on a team below 4: " << teamSizes;
+				}
+			}
 			const std::map<std::string, std::string> files = resultFiles(dir.file(out));
 			ASSERT_EQ(files.size(), p.files);
 			EXPECT_GT(files.at("var/restart.bin").size(), p.elements * 2 * sizeof(double));
@@ -162,4 +213,7 @@ TEST(HygrionSolverThreads, TwoDimensionalRunsGiveTheSameFilesOnEveryThreadCountA
 			}
 		}
 	}
+	if (processors < 4)
+		GTEST_SKIP() << "The run with a busy processor needs 4 processors; this process may run on " << allowed.size()
+					 << ". The runs on 1, 2 and 4 threads wrote the same files.";
 }
