@@ -1,8 +1,9 @@
 #include "HM_TrialFolder.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <system_error>
+
+#include <KOR_FileUtils.h>
 
 namespace HYGRION_MODEL {
 
@@ -47,23 +48,8 @@ TrialFolder::~TrialFolder() {
 
 std::vector<std::filesystem::path> TrialFolder::temporaryBases() {
 	std::vector<std::filesystem::path> bases;
-	const auto add = [&bases](const std::filesystem::path & p) {
-		if (p.empty())
-			return;
-		for (const std::filesystem::path & b : bases)
-			if (b == p)
-				return;
-		bases.push_back(p);
-	};
-	// temp_directory_path() throws when TMPDIR names no folder: the system's others remain
-	std::error_code error;
-	const std::filesystem::path system = std::filesystem::temp_directory_path(error);
-	if (!error)
-		add(system);
-	else if (const char * tmpdir = std::getenv("TMPDIR"))
-		add(std::filesystem::path(tmpdir));
-	for (const char * p : { "/tmp", "/var/tmp", "/dev/shm" })
-		add(std::filesystem::path(p));
+	for (const std::string & folder : KOR::temporary_folder_candidates())
+		bases.emplace_back(folder);
 	return bases;
 }
 

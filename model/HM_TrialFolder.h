@@ -27,8 +27,8 @@ public:
 	TrialFolder(const TrialFolder &) = delete;
 	TrialFolder & operator=(const TrialFolder &) = delete;
 
-	/*! The system's temporary folder (TMPDIR, when it is set), then "/tmp", "/var/tmp" and
-		"/dev/shm", each once.
+	/*! The folders a program makes its temporary folders in (KOR::temporary_folder_candidates()):
+		TMPDIR when it is set, then "/tmp", "/var/tmp" and "/dev/shm", each once.
 	*/
 	static std::vector<std::filesystem::path> temporaryBases();
 

@@ -1235,6 +1235,50 @@ TEST_F(FMUCoSimulation, CheckAndExportJudgeTheFilesAsTheyAreNow) {
 }
 
 
+// A TMPDIR that is missing, a file or not writable (/proc takes no folder, not even from root)
+// leaves a valid project valid: the check's trial of the whole set-up makes its folder elsewhere,
+// the check lists no error, and the export writes the FMU.
+TEST_F(FMUCoSimulation, CheckAndExportNeedNoUsableTmpdir) {
+	const std::string project = writeWall(m_dir + "/wall", "wall.h6p", [](HYGRION::Project &) {});
+	test::writeText(m_dir + "/a file", "not a folder");
+	closeProject();
+	HyrProjectHandler::instance().loadProject(m_window.get(), QString::fromStdString(project));
+	ASSERT_TRUE(HyrProjectHandler::instance().isValid());
+	const char * before = std::getenv("TMPDIR");
+	const std::string kept = before != nullptr ? before : "";
+	const struct {
+		const char *	m_what;
+		QString			m_tmpdir;
+	} cases[] = {
+		{ "missing", m_dir + "/no such folder" },
+		{ "a file", m_dir + "/a file" },
+		{ "not writable", "/proc" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_what);
+		::setenv("TMPDIR", c.m_tmpdir.toLocal8Bit().constData(), 1);
+		const std::vector<HyrProjectCheckObject> found =
+			HyrProjectCheck::checkProject(HyrProjectHandler::instance().project(), HyrProjectHandler::instance());
+		EXPECT_EQ(errorsOf(found), std::vector<std::string>());
+		for (const HyrProjectCheckObject & o : found)
+			EXPECT_NE(o.m_messages.front().m_id, "Project.SetupTrialUnavailable");
+		const QString archive = m_dir + "/wall/wall.fmu";
+		QFile::remove(archive);
+		{
+			test::ModalScript dialogs({ generateFmu(archive), test::click(QMessageBox::Ok) });
+			test::action(*m_window, "actionFileExportFMU")->trigger();
+			ASSERT_EQ(dialogs.m_seen.size(), 2u) << dialogs.m_seen[0].m_text.toStdString();
+			EXPECT_EQ(dialogs.m_seen[1].m_text, "FMU '" + archive + "' created.");
+		}
+		EXPECT_TRUE(QFileInfo(archive).isFile());
+	}
+	if (before != nullptr)
+		::setenv("TMPDIR", kept.c_str(), 1);
+	else
+		::unsetenv("TMPDIR");
+}
+
+
 // Every shipped example, opened from a copy of its folder as the welcome page opens it: "Check
 // project" finds no error, HygrionSolver passes its set-up, the FMU export writes the archive, and
 // the FMU starts and takes its first step.
@@ -1434,11 +1478,13 @@ TEST_F(FMUCoSimulation, SolverCheckExportAndFmuAgreeOnOneChangeProjects) {
 		  { "thermal transport" } },
 		{ "a material without RHO", [&](HYGRION::Project & p) { withMaterial(p, "Masonry_without_RHO.m6"); }, REFUSED,
 		  { "RHO" } },
-		// two errors of the outputs: the missing grid is restated by the check, the unit is not
-		{ "an output on a missing grid and one in kg", [](HYGRION::Project & p) {
-			  outputNamed(p, "Energy").m_gridName = "daily";
-			  outputNamed(p, "RelativeHumidity").m_valueUnit = "kg"; }, REFUSED,
-		  { "daily", "Unit kg requested for output file RelativeHumidity" } },
+		// two errors of the materials: the missing file is restated by the check, the missing
+		// LAMBDA of the other material is not
+		{ "a missing material file and a material without LAMBDA", [&](HYGRION::Project & p) {
+			  p.m_materials.m_materialReferences[1].m_filename =
+				  KOR::Path(std::string(HYGRION_TEST_DATA_DIR) + "/materials/Masonry_without_LAMBDA.m6");
+			  p.m_materials.m_materialReferences[0].m_filename = KOR::Path("${Project Directory}/materials/Nothing_101.m6"); },
+		  REFUSED, { "Nothing_101.m6", "thermal transport" } },
 		// the solver's refusals of the outputs, the grid and the modules
 		{ "a heat flux output in kg", [](HYGRION::Project & p) { outputNamed(p, "HeatFluxOutside").m_valueUnit = "kg"; },
 		  REFUSED },
