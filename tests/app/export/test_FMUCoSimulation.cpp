@@ -1055,6 +1055,11 @@ TEST_F(FMUCoSimulation, CheckAndExportRefuseWhatTheSolversSetUpRefuses) {
 			  p.m_materials.m_materialReferences.front().m_filename = KOR::Path("${Project Directory}/materials/Nothing_101.m6"); },
 		  "Cannot open file: '@DIR@/materials/Nothing_101.m6'", "Material.FileUnreadable",
 		  "Error: material file is missing: '@DIR@/materials/Nothing_101.m6'." },
+		// the check names a folder as the solver does, not as a file of an unknown format
+		{ "a folder named as a climate file", [this](HYGRION::Project & p) {
+			  QDir().mkpath(m_dir + "/a folder named as a climate file/climate/Folder.ccd");
+			  p.m_conditions.m_ccList[0].m_filename = KOR::Path("${Project Directory}/climate/Folder.ccd"); },
+		  "Climate data file '@DIR@/climate/Folder.ccd' is a folder, not a file.", "ClimateData.CustomFileInvalid" },
 		{ "a relative humidity in kg above 1", [&](HYGRION::Project & p) {
 			  p.m_conditions.m_icList[1].m_value.set("Value", 60, KOR::Unit("kg")); },
 		  "Parameter 'Value' of condition 'Initial humidity' has the value '60 kg' in a unit that cannot be converted to '%'.",
