@@ -98,95 +98,112 @@ std::vector<HYGRION::ParameterRefusal> ModelImpl::setupRefusals(const HYGRION::P
 	const QuietTrial quiet;
 
 	std::vector<R> refusals;
-	std::unique_ptr<ModelImpl> model(new ModelImpl);
-	model->m_project = project;
-	model->readQuantityDefinitions(nullptr);
-
-	// 1. the solver settings and the length of the period, as without command-line options
-	bool periodChecked = false;
-	try {
-		model->checkSimulationInterval();
-		periodChecked = true;
-		model->setupSolverParameter(HYGRION::ArgParser());
-	}
-	catch (KOR::Exception & ex) {
-		refusals.emplace_back(periodChecked ? R::RK_SOLVER_SETTINGS : R::RK_SIMULATION_PERIOD, std::string(), ex);
-	}
-
-	// 2. and 3. the salt chemistry and the balance equations, which the definitions build on
-	try {
-		model->setupSaltModel();
-	}
-	catch (KOR::Exception & ex) {
-		refusals.emplace_back(R::RK_MODEL_SETTINGS, std::string(), ex);
+	// whatever leaves a step is a refusal with its text: nothing of the trial ends its caller
+	const auto failed = [&refusals](const std::string & text) {
+		refusals.emplace_back(R::RK_DEFINITIONS, std::string(), KOR::Exception(text, "[ModelImpl::setupRefusals]"));
 		return refusals;
-	}
+	};
 	try {
-		model->setupEquations();
-	}
-	catch (KOR::Exception & ex) {
-		refusals.emplace_back(R::RK_MODULES, project.m_init.m_balanceEquationModule, ex);
-		return refusals;
-	}
+		std::unique_ptr<ModelImpl> model(new ModelImpl);
+		model->m_project = project;
+		model->readQuantityDefinitions(nullptr);
 
-	// 4. the definitions as the model computes them, then every check of the project data
-	HYGRION::Project & prepared = model->m_project;
-	try {
-		model->prepareDefinitions();
-	}
-	catch (KOR::Exception & ex) {
-		const bool external = reasonFunctionId(ex) == "[ModelImpl::setupDefinitions]";
-		refusals.emplace_back(external ? R::RK_EXTERNAL_INTERFACE : R::RK_DEFINITIONS, std::string(), ex);
-		return refusals;
-	}
-	const bool periodRefused = refused(refusals, R::RK_SIMULATION_PERIOD, std::string());
-	for (const R & r : prepared.parameterRefusals())
-		if (!(periodRefused && r.m_kind == R::RK_SIMULATION_PERIOD))
-			refusals.push_back(r);
-	for (HYGRION::ContactCond & kc : prepared.m_conditions.m_kcList)
-		if (!refused(refusals, R::RK_CONTACT_CONDITION, kc.m_name))
-			HYGRION::appendRefusal(refusals, R::RK_CONTACT_CONDITION, kc.m_name, [&kc] { kc.prepareCalculation(); });
-	for (const HYGRION::InitialCond & ic : prepared.m_conditions.m_icList)
-		if (!refused(refusals, R::RK_INITIAL_CONDITION, ic.m_name))
-			HYGRION::appendRefusal(refusals, R::RK_INITIAL_CONDITION, ic.m_name, [&ic] { checkInitialCondition(ic); });
-
-	// 5. the materials, when the caller says where their files are
-	if (materialFile) {
-		MM::Material::m_useStrictConsistencyChecking =
-			prepared.m_init.m_flag[HYGRION::Init::SF_USE_STRICT_MATERIAL_CHECKS].isEnabled();
-		for (const HYGRION::MaterialReference & reference : prepared.m_materials.m_materialReferences) {
-			MM::Material material;
-			try {
-				material.readXML(materialFile(reference.m_filename));
-			}
-			catch (KOR::Exception & ex) {
-				refusals.emplace_back(R::RK_MATERIAL_FILE, reference.m_displayName, ex);
-				continue;
-			}
-			HYGRION::appendRefusal(refusals, R::RK_MATERIAL, reference.m_displayName,
-								   [&model, &material] { model->prepareMaterial(material); });
+		// 1. the solver settings and the length of the period, as without command-line options
+		bool periodChecked = false;
+		try {
+			model->checkSimulationInterval();
+			periodChecked = true;
+			model->setupSolverParameter(HYGRION::ArgParser());
 		}
+		catch (KOR::Exception & ex) {
+			refusals.emplace_back(periodChecked ? R::RK_SOLVER_SETTINGS : R::RK_SIMULATION_PERIOD, std::string(), ex);
+		}
+
+		// 2. and 3. the salt chemistry and the balance equations, which the definitions build on
+		try {
+			model->setupSaltModel();
+		}
+		catch (KOR::Exception & ex) {
+			refusals.emplace_back(R::RK_MODEL_SETTINGS, std::string(), ex);
+			return refusals;
+		}
+		try {
+			model->setupEquations();
+		}
+		catch (KOR::Exception & ex) {
+			refusals.emplace_back(R::RK_MODULES, project.m_init.m_balanceEquationModule, ex);
+			return refusals;
+		}
+
+		// 4. the definitions as the model computes them, then every check of the project data
+		HYGRION::Project & prepared = model->m_project;
+		try {
+			model->prepareDefinitions();
+		}
+		catch (KOR::Exception & ex) {
+			const bool external = reasonFunctionId(ex) == "[ModelImpl::setupDefinitions]";
+			refusals.emplace_back(external ? R::RK_EXTERNAL_INTERFACE : R::RK_DEFINITIONS, std::string(), ex);
+			return refusals;
+		}
+		const bool periodRefused = refused(refusals, R::RK_SIMULATION_PERIOD, std::string());
+		for (const R & r : prepared.parameterRefusals())
+			if (!(periodRefused && r.m_kind == R::RK_SIMULATION_PERIOD))
+				refusals.push_back(r);
+		for (HYGRION::ContactCond & kc : prepared.m_conditions.m_kcList)
+			if (!refused(refusals, R::RK_CONTACT_CONDITION, kc.m_name))
+				HYGRION::appendRefusal(refusals, R::RK_CONTACT_CONDITION, kc.m_name, [&kc] { kc.prepareCalculation(); });
+		for (const HYGRION::InitialCond & ic : prepared.m_conditions.m_icList)
+			if (!refused(refusals, R::RK_INITIAL_CONDITION, ic.m_name))
+				HYGRION::appendRefusal(refusals, R::RK_INITIAL_CONDITION, ic.m_name, [&ic] { checkInitialCondition(ic); });
+
+		// 5. the materials, when the caller says where their files are
+		if (materialFile) {
+			MM::Material::m_useStrictConsistencyChecking =
+				prepared.m_init.m_flag[HYGRION::Init::SF_USE_STRICT_MATERIAL_CHECKS].isEnabled();
+			for (const HYGRION::MaterialReference & reference : prepared.m_materials.m_materialReferences) {
+				MM::Material material;
+				try {
+					material.readXML(materialFile(reference.m_filename));
+				}
+				catch (KOR::Exception & ex) {
+					refusals.emplace_back(R::RK_MATERIAL_FILE, reference.m_displayName, ex);
+					continue;
+				}
+				HYGRION::appendRefusal(refusals, R::RK_MATERIAL, reference.m_displayName,
+									   [&model, &material] { model->prepareMaterial(material); });
+			}
+		}
+
+		// the output times of each grid that passed its own check, within a period that passed
+		if (!periodRefused && !refused(refusals, R::RK_SIMULATION_PERIOD, std::string()))
+			for (const HYGRION::OutputGrid & g : prepared.m_outputs.m_grids)
+				if (!refused(refusals, R::RK_OUTPUT_GRID, g.m_name))
+					HYGRION::appendRefusal(refusals, R::RK_OUTPUT_GRID, g.m_name, [&model, &g] {
+						HYGRION::OutputGrid grid = g;
+						grid.setupIntervals();
+						model->checkOutputGridSteps(grid);
+					});
+
+		// the unit of each output's values
+		for (const HYGRION::OutputFile & o : prepared.m_outputs.m_outputDefinitions)
+			HYGRION::appendRefusal(refusals, R::RK_OUTPUT, o.m_name, [&model, &o] {
+				outputValueUnit(o, model->m_quantityManager);
+			});
+
+		// 6. what the project data passed, through the whole set-up
+		if (files != nullptr && refusals.empty())
+			return wholeSetupRefusal(project, *files);
 	}
-
-	// the output times of each grid that passed its own check, within a period that passed
-	if (!periodRefused && !refused(refusals, R::RK_SIMULATION_PERIOD, std::string()))
-		for (const HYGRION::OutputGrid & g : prepared.m_outputs.m_grids)
-			if (!refused(refusals, R::RK_OUTPUT_GRID, g.m_name))
-				HYGRION::appendRefusal(refusals, R::RK_OUTPUT_GRID, g.m_name, [&model, &g] {
-					HYGRION::OutputGrid grid = g;
-					grid.setupIntervals();
-					model->checkOutputGridSteps(grid);
-				});
-
-	// the unit of each output's values
-	for (const HYGRION::OutputFile & o : prepared.m_outputs.m_outputDefinitions)
-		HYGRION::appendRefusal(refusals, R::RK_OUTPUT, o.m_name, [&model, &o] {
-			outputValueUnit(o, model->m_quantityManager);
-		});
-
-	// 6. what the project data passed, through the whole set-up
-	if (files != nullptr && refusals.empty())
-		return wholeSetupRefusal(project, *files);
+	catch (KOR::Exception & ex) {
+		refusals.emplace_back(R::RK_DEFINITIONS, std::string(), ex);
+		return refusals;
+	}
+	catch (std::exception & ex) {
+		return failed(ex.what());
+	}
+	catch (...) {
+		return failed("The set-up stopped with an error of unknown type.");
+	}
 	return refusals;
 }
 

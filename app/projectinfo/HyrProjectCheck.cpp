@@ -601,25 +601,10 @@ std::vector<HyrProjectCheckObject> checkSetupParameters(const HYGRION::Project &
 		}
 		files.m_projectFileName = QFileInfo(handler.projectFile()).fileName().toStdString();
 	}
-	// whatever leaves the trial is a refusal with its text: nothing of the set-up ends the check
-	std::vector<R> refusals;
-	const auto failed = [&refusals](const std::string & text) {
-		refusals.emplace_back(R::RK_DEFINITIONS, std::string(), KOR::Exception(text, "[HyrProjectCheck::checkSetupParameters]"));
-	};
-	try {
-		refusals = HYGRION_MODEL::Model::setupRefusals(project, [&handler](const KOR::Path & file) {
-			return handler.replacePathPlaceholders(file);
-		}, saved ? &files : nullptr);
-	}
-	catch (KOR::Exception & ex) {
-		failed(stackText(ex).toStdString());
-	}
-	catch (std::exception & ex) {
-		failed(ex.what());
-	}
-	catch (...) {
-		failed("The set-up stopped with an error of unknown type.");
-	}
+	// whatever leaves the trial comes back as a refusal with its text
+	const std::vector<R> refusals = HYGRION_MODEL::Model::setupRefusals(project, [&handler](const KOR::Path & file) {
+		return handler.replacePathPlaceholders(file);
+	}, saved ? &files : nullptr);
 
 	for (const R & r : refusals) {
 		if (r.m_kind == R::RK_TRIAL_UNAVAILABLE) {
