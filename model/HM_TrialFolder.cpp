@@ -46,7 +46,12 @@ TrialFolder::~TrialFolder() {
 }
 
 
+std::function<std::vector<std::filesystem::path>()> TrialFolder::m_basesReplacement;
+
+
 std::vector<std::filesystem::path> TrialFolder::temporaryBases() {
+	if (m_basesReplacement)
+		return m_basesReplacement();
 	std::vector<std::filesystem::path> bases;
 	for (const std::string & folder : KOR::temporary_folder_candidates())
 		bases.emplace_back(folder);

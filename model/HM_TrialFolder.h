@@ -2,6 +2,7 @@
 #define HM_TrialFolderH
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
 		TMPDIR when it is set, then "/tmp", "/var/tmp" and "/dev/shm", each once.
 	*/
 	static std::vector<std::filesystem::path> temporaryBases();
+	/*! When set, temporaryBases() gives its bases instead (tests: no base that takes a folder). */
+	static std::function<std::vector<std::filesystem::path>()>	m_basesReplacement;
 
 	/*! True when a base took the folder and all its sub-folders. */
 	bool valid() const { return !m_path.empty(); }

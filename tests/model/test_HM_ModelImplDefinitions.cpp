@@ -11,6 +11,7 @@
 
 #include <HM_Model.h>
 #include <HM_ModelImpl.h>
+#include <HM_TrialFolder.h>
 
 #include "GridTestHelpers.h"
 #include "ModelTestHelpers.h"
@@ -568,4 +569,45 @@ TEST(Definitions, WholeSetupRefusals) {
 	for (const auto & entry : std::filesystem::directory_iterator(dir.path()))
 		written.push_back(entry.path().filename().string());
 	EXPECT_EQ(written, std::vector<std::string>({ "Brick_1.m6" }));
+}
+
+
+// Without a folder for the trial of the whole set-up, the trial says so in one entry of its own
+// kind, which is no refusal of the project, after the project data passed; a fault of the data
+// is still listed as before.
+TEST(Definitions, WithoutATrialFolderTheWholeSetUpIsNotTried) {
+	using R = HYGRION::ParameterRefusal;
+	test::TempDir dir;
+	dir.writeFile("Brick_1.m6", test::materialText("Brick", test::MaterialData()));
+	const auto inDir = [&dir](const KOR::Path & file) { return KOR::Path(dir.path() + "/" + file.filename().str()); };
+	HYGRION_MODEL::SetupFiles files;
+	files.m_placeholders[KOR::PLACEHOLDER_PROJECT_DIR] = KOR::Path(dir.path());
+	files.m_projectFileName = "wall.h6p";
+	ModelImpl model;
+	brickWall(model, 3);
+	model.m_project.m_materials.m_materialReferences[0].m_filename = KOR::Path("${Project Directory}/Brick_1.m6");
+	// ADI on 3 elements: refused only by the whole set-up
+	HYGRION::Project adi = model.m_project;
+	adi.m_init.m_solverSettings.m_integrator = HYGRION::SolverSettings::I_ADI;
+
+	HYGRION_MODEL::TrialFolder::m_basesReplacement = [&dir] {
+		return std::vector<std::filesystem::path>{ std::filesystem::path(dir.file("missing")), "/proc" };
+	};
+	std::vector<R> refusals = ModelImpl::setupRefusals(adi, inDir, &files);
+	HYGRION::Project faulty = adi;
+	faulty.m_init.m_solverSettings.m_para[HYGRION::SolverSettings::P_MIN_TIME_STEP].set("MinTimeStep", -1, KOR::Unit("s"));
+	const std::vector<R> dataRefusals = ModelImpl::setupRefusals(faulty, inDir, &files);
+	HYGRION_MODEL::TrialFolder::m_basesReplacement = nullptr;
+
+	ASSERT_EQ(refusals.size(), 1u);
+	EXPECT_EQ(refusals[0].m_kind, R::RK_TRIAL_UNAVAILABLE);
+	EXPECT_EQ(refusals[0].message(), "No temporary folder could be made for the trial of the whole set-up (tried '"
+			  + dir.file("missing") + "', '/proc').");
+	ASSERT_EQ(dataRefusals.size(), 1u);
+	EXPECT_EQ(dataRefusals[0].m_kind, R::RK_SOLVER_SETTINGS);
+	// and with a folder, the whole set-up refuses it again
+	refusals = ModelImpl::setupRefusals(adi, inDir, &files);
+	ASSERT_EQ(refusals.size(), 1u);
+	EXPECT_EQ(refusals[0].m_kind, R::RK_SOLVER_SETTINGS);
+	EXPECT_EQ(dir.entries(), std::vector<std::string>({ "Brick_1.m6" }));
 }

@@ -53,6 +53,8 @@
 
 #include <HSF_Variables.h>
 
+#include <HM_TrialFolder.h>
+
 #include "ExportTestSupport.h"
 #include "FmuMaster.h"
 #include "FmuTestSupport.h"
@@ -1281,6 +1283,26 @@ TEST_F(FMUCoSimulation, CheckAndExportNeedNoUsableTmpdir) {
 		::setenv("TMPDIR", kept.c_str(), 1);
 	else
 		::unsetenv("TMPDIR");
+
+	// no folder at all for the trial: a warning about the check, no error, and the export writes
+	HYGRION_MODEL::TrialFolder::m_basesReplacement = [] { return std::vector<std::filesystem::path>{ "/proc" }; };
+	const std::vector<HyrProjectCheckObject> found =
+		HyrProjectCheck::checkProject(HyrProjectHandler::instance().project(), HyrProjectHandler::instance());
+	EXPECT_EQ(errorsOf(found), std::vector<std::string>());
+	const bool warned = std::any_of(found.begin(), found.end(), [](const HyrProjectCheckObject & o) {
+		return o.m_messages.front().m_id == "Project.SetupTrialUnavailable"
+			&& o.m_messages.front().m_severity == HyrProjectCheckMessage::SV_WARNING;
+	});
+	EXPECT_TRUE(warned);
+	const QString archive = m_dir + "/wall/wall.fmu";
+	QFile::remove(archive);
+	{
+		test::ModalScript dialogs({ generateFmu(archive), test::click(QMessageBox::Ok) });
+		test::action(*m_window, "actionFileExportFMU")->trigger();
+		ASSERT_EQ(dialogs.m_seen.size(), 2u) << dialogs.m_seen[0].m_text.toStdString();
+	}
+	HYGRION_MODEL::TrialFolder::m_basesReplacement = nullptr;
+	EXPECT_TRUE(QFileInfo(archive).isFile());
 }
 
 
