@@ -212,7 +212,10 @@ std::vector<HyrProjectCheckObject> checkModuleParameters(const HYGRION::Project 
 	files the editor finds (HyrProjectHandler::pathPlaceholders()): its refusal is one more such
 	error. checkProject() leaves out the
 	refusals that another check restates with its own advice (withoutRestatedRefusals()). An FMU
-	of such a project could not start either: its export refuses it.
+	of such a project could not start either: its export refuses it, quoting the further lines
+	(m_setupReason) below the text. When the whole set-up could not be tried for want of a
+	temporary folder, one warning "Project.SetupTrialUnavailable" about the check itself
+	instead, which refuses nothing.
 */
 std::vector<HyrProjectCheckObject> checkSetupParameters(const HYGRION::Project & project, HyrProjectHandler & handler);
 /*! The quantities of the outputs assigned to the construction against what the project's model
