@@ -499,8 +499,9 @@ TEST(Definitions, SetupRefusals) {
 
 // With the project's files, a project whose data pass goes through the whole set-up as
 // "--test-init" runs it: a refusal of the grid, the outputs or the integrator's start is the
-// last refusal, of the kind of its step, with the step's own stack; the trial writes nothing
-// into the project's folder and leaves no folder of its own behind.
+// last refusal, of the kind of its step, with the step's own stack; without a folder for the
+// trial that is said instead; the trial writes nothing into the project's folder and leaves no
+// folder of its own behind.
 TEST(Definitions, WholeSetupRefusals) {
 	using R = HYGRION::ParameterRefusal;
 	test::TempDir dir;
@@ -542,6 +543,23 @@ TEST(Definitions, WholeSetupRefusals) {
 	EXPECT_EQ(refusals[0].context().find("Error during model setup."), std::string::npos) << refusals[0].context();
 	// without the files only the project data are tried
 	EXPECT_TRUE(ModelImpl::setupRefusals(adi, inDir).empty());
+	// without a folder for it, the whole set-up is not tried: one entry of its own kind, which is
+	// no refusal of the project; a fault of the data is still listed as before
+	HYGRION_MODEL::TrialFolder::m_basesReplacement = [&dir] {
+		return std::vector<std::filesystem::path>{ std::filesystem::path(dir.file("missing")), "/proc" };
+	};
+	refusals = ModelImpl::setupRefusals(adi, inDir, &files);
+	HYGRION::Project adiAndData = adi;
+	adiAndData.m_init.m_solverSettings.m_para[HYGRION::SolverSettings::P_MIN_TIME_STEP].set("MinTimeStep", -1,
+																						  KOR::Unit("s"));
+	const std::vector<R> dataRefusals = ModelImpl::setupRefusals(adiAndData, inDir, &files);
+	HYGRION_MODEL::TrialFolder::m_basesReplacement = nullptr;
+	ASSERT_EQ(refusals.size(), 1u);
+	EXPECT_EQ(refusals[0].m_kind, R::RK_TRIAL_UNAVAILABLE);
+	EXPECT_EQ(refusals[0].message(), "No temporary folder could be made for the trial of the whole set-up (tried '"
+			  + dir.file("missing") + "', '/proc').");
+	ASSERT_EQ(dataRefusals.size(), 1u);
+	EXPECT_EQ(dataRefusals[0].m_kind, R::RK_SOLVER_SETTINGS);
 
 	// an output at a coordinate beyond the wall
 	HYGRION::Project beyond = valid;
@@ -571,43 +589,3 @@ TEST(Definitions, WholeSetupRefusals) {
 	EXPECT_EQ(written, std::vector<std::string>({ "Brick_1.m6" }));
 }
 
-
-// Without a folder for the trial of the whole set-up, the trial says so in one entry of its own
-// kind, which is no refusal of the project, after the project data passed; a fault of the data
-// is still listed as before.
-TEST(Definitions, WithoutATrialFolderTheWholeSetUpIsNotTried) {
-	using R = HYGRION::ParameterRefusal;
-	test::TempDir dir;
-	dir.writeFile("Brick_1.m6", test::materialText("Brick", test::MaterialData()));
-	const auto inDir = [&dir](const KOR::Path & file) { return KOR::Path(dir.path() + "/" + file.filename().str()); };
-	HYGRION_MODEL::SetupFiles files;
-	files.m_placeholders[KOR::PLACEHOLDER_PROJECT_DIR] = KOR::Path(dir.path());
-	files.m_projectFileName = "wall.h6p";
-	ModelImpl model;
-	brickWall(model, 3);
-	model.m_project.m_materials.m_materialReferences[0].m_filename = KOR::Path("${Project Directory}/Brick_1.m6");
-	// ADI on 3 elements: refused only by the whole set-up
-	HYGRION::Project adi = model.m_project;
-	adi.m_init.m_solverSettings.m_integrator = HYGRION::SolverSettings::I_ADI;
-
-	HYGRION_MODEL::TrialFolder::m_basesReplacement = [&dir] {
-		return std::vector<std::filesystem::path>{ std::filesystem::path(dir.file("missing")), "/proc" };
-	};
-	std::vector<R> refusals = ModelImpl::setupRefusals(adi, inDir, &files);
-	HYGRION::Project faulty = adi;
-	faulty.m_init.m_solverSettings.m_para[HYGRION::SolverSettings::P_MIN_TIME_STEP].set("MinTimeStep", -1, KOR::Unit("s"));
-	const std::vector<R> dataRefusals = ModelImpl::setupRefusals(faulty, inDir, &files);
-	HYGRION_MODEL::TrialFolder::m_basesReplacement = nullptr;
-
-	ASSERT_EQ(refusals.size(), 1u);
-	EXPECT_EQ(refusals[0].m_kind, R::RK_TRIAL_UNAVAILABLE);
-	EXPECT_EQ(refusals[0].message(), "No temporary folder could be made for the trial of the whole set-up (tried '"
-			  + dir.file("missing") + "', '/proc').");
-	ASSERT_EQ(dataRefusals.size(), 1u);
-	EXPECT_EQ(dataRefusals[0].m_kind, R::RK_SOLVER_SETTINGS);
-	// and with a folder, the whole set-up refuses it again
-	refusals = ModelImpl::setupRefusals(adi, inDir, &files);
-	ASSERT_EQ(refusals.size(), 1u);
-	EXPECT_EQ(refusals[0].m_kind, R::RK_SOLVER_SETTINGS);
-	EXPECT_EQ(dir.entries(), std::vector<std::string>({ "Brick_1.m6" }));
-}
