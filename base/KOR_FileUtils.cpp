@@ -1,5 +1,6 @@
 #include "KOR_FileUtils.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -541,6 +542,19 @@ void check_input_file(const Path & path, std::uint64_t maxBytes, const char * wh
 		throw Exception(FormatString("%1 '%2' holds %3 bytes, more than the %4 bytes such a file may have.").arg(what)
 						.arg(path).arg(static_cast<unsigned long long>(st.st_size))
 						.arg(static_cast<unsigned long long>(maxBytes)), functionId);
+}
+
+std::vector<std::string> temporary_folder_candidates() {
+	std::vector<std::string> folders;
+	const auto add = [&folders](const std::string & folder) {
+		if (!folder.empty() && std::find(folders.begin(), folders.end(), folder) == folders.end())
+			folders.push_back(folder);
+	};
+	if (const char * tmpdir = std::getenv("TMPDIR"))
+		add(tmpdir);
+	for (const char * folder : { "/tmp", "/var/tmp", "/dev/shm" })
+		add(folder);
+	return folders;
 }
 
 } // namespace KOR

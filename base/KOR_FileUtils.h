@@ -175,6 +175,13 @@ inline constexpr std::uint64_t MAX_CLIMATE_FILE_BYTES = std::uint64_t(2) << 30;
 */
 void check_input_file(const Path & path, std::uint64_t maxBytes, const char * what, const char * functionId);
 
+/*! The folders in which a program may make its temporary folders, in the order to try them:
+	TMPDIR (when it is set and not empty, whether or not it names a usable folder), then "/tmp",
+	"/var/tmp" and "/dev/shm", each once. A caller passes over one that is missing, no folder
+	or not writable, so that a bad TMPDIR does not stop it.
+*/
+std::vector<std::string> temporary_folder_candidates();
+
 } // namespace KOR
 
 #endif // KOR_FileUtilsH

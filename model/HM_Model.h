@@ -242,8 +242,12 @@ public:
 		(HYGRION::externalInputStartValue()), as the FMI library gives it. Its refusal, when there is one,
 		ends the list (of the kind of the step that refused, RK_DEFINITIONS for the initial state
 		and the modules' input checks). The trial's log,
-		progress and climate files go to a temporary folder that is removed again; no result
-		file is written.
+		progress and climate files go to a temporary folder that is removed again on every way
+		out (TrialFolder: in TMPDIR, or in /tmp, /var/tmp or /dev/shm when TMPDIR is missing, no
+		folder or not writable); no result file is written. When no folder can be had, the list
+		ends with one entry of kind RK_TRIAL_UNAVAILABLE, which is no refusal of the project.
+		No exception leaves the trial: one that no step turns into a refusal of its own ends the
+		list as a refusal of kind RK_DEFINITIONS with its text.
 	*/
 	static std::vector<HYGRION::ParameterRefusal> setupRefusals(const HYGRION::Project & project,
 		const std::function<KOR::Path(const KOR::Path &)> & materialFile = std::function<KOR::Path(const KOR::Path &)>(),

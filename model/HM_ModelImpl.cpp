@@ -229,24 +229,42 @@ void ModelImpl::setupCalculation(const HYGRION::ArgParser & args) {
 	KOR::MessageIndentor indent;
 	// no result file is written before the whole set-up has passed (openOutputFiles())
 	m_deferResultFiles = true;
+	// each step says what its refusal concerns before it runs
+	using R = HYGRION::ParameterRefusal;
 	try {
+		m_setupStep = R::RK_SOLVER_SETTINGS;
 		setupSolverParameter(args);
+		m_setupStep = R::RK_MODEL_SETTINGS;
 		setupSaltModel();
+		m_setupStep = R::RK_MODULES;
 		setupEquations();
+		m_setupStep = R::RK_DEFINITIONS;
 		setupDefinitions();
+		m_setupStep = R::RK_INITIAL_CONDITION;
 		checkInitialConditions();
+		m_setupStep = R::RK_MATERIAL;
 		setupMaterials();
+		m_setupStep = R::RK_MODEL_SETTINGS;
 		setupPollutantModel();
+		m_setupStep = R::RK_CLIMATE_CONDITION;
 		setupClimateData();
+		m_setupStep = R::RK_BOUNDARY_CONDITION;
 		setupConnections();
+		m_setupStep = R::RK_MODULES;
 		setupModules();
+		m_setupStep = R::RK_DEFINITIONS;
 		setupModelData();
+		m_setupStep = R::RK_MODULES;
 		setupQuantities();
+		m_setupStep = R::RK_DISCRETIZATION;
 		setupDiscretization();
 		setupDataStorage();
+		m_setupStep = R::RK_OUTPUTS;
 		setupOutputs(args.m_restart);
 		setupStatistics(args.m_restart);
 		setupVisualization();
+		// the initial state and the modules' input checks
+		m_setupStep = R::RK_DEFINITIONS;
 
 		// the storage step sizes the state vectors; a mismatch would write beyond them
 		if (m_n != m_nElements * m_nEquations || m_y0.size() != m_n)

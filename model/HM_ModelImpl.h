@@ -1242,6 +1242,10 @@ public:
 		setupCalculation()): "GeometryInfo.txt" then waits in m_geometryInfo.
 	*/
 	bool										m_deferResultFiles = false;
+	/*! What the set-up step that setupCalculation() runs concerns, set as each step starts: a
+		refusal out of the set-up is of this kind (the check's trial of the whole set-up).
+	*/
+	HYGRION::ParameterRefusal::kind_t			m_setupStep = HYGRION::ParameterRefusal::RK_DEFINITIONS;
 	/*! Content of "GeometryInfo.txt" kept back by the grid set-up; empty when written already. */
 	std::string									m_geometryInfo;
 	/*! The geometry file of the run, complete but not written (createGeometryFile()). */

@@ -6,11 +6,9 @@
 
 #include "HM_ModelImpl.h"
 #include "HM_Model.h"
+#include "HM_TrialFolder.h"
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <system_error>
 
 #include <KOR_Constants.h>
 #include <KOR_FormatString.h>
@@ -74,39 +72,6 @@ std::string reasonFunctionId(const KOR::Exception & ex) {
 	return ex.messages().empty() ? std::string() : ex.messages().front().m_where;
 }
 
-/*! What a refusal of the whole set-up concerns: the kind of the first set-up step in the stack
-	of 'ex' (the reason first) that has one of its own; RK_DEFINITIONS else (the initial state,
-	the modules' input checks).
-*/
-HYGRION::ParameterRefusal::kind_t wholeSetupKind(const KOR::Exception & ex) {
-	using R = HYGRION::ParameterRefusal;
-	static const struct {
-		const char *	m_functionId;
-		R::kind_t		m_kind;
-	} STEPS[] = {
-		{ "[ModelImpl::setupMaterials]", R::RK_MATERIAL },
-		{ "[ModelImpl::setupClimateData]", R::RK_CLIMATE_CONDITION },
-		{ "[ModelImpl::setupConnections]", R::RK_BOUNDARY_CONDITION },
-		{ "[ModelImpl::setupModules]", R::RK_MODULES },
-		{ "[ModelImpl::setupQuantities]", R::RK_MODULES },
-		{ "[ModelImpl::initElementMatrix3D]", R::RK_DISCRETIZATION },
-		{ "[ModelImpl::setupDiscretization]", R::RK_DISCRETIZATION },
-		{ "[ModelImpl::setupIndicesADI]", R::RK_SOLVER_SETTINGS },
-		{ "[ModelImpl::assignOutputFiles]", R::RK_OUTPUTS },
-		{ "[ModelImpl::setupOutputs]", R::RK_OUTPUTS },
-		{ "[ModelImpl::createResFileFiles]", R::RK_OUTPUTS },
-		{ "[ModelInterfaceODE::lesInterface]", R::RK_SOLVER_SETTINGS },
-		{ "[ModelInterfaceODE::integratorInterface]", R::RK_SOLVER_SETTINGS },
-		{ "[SolverControlFramework::setModel]", R::RK_SOLVER_SETTINGS },
-		{ "[SolverControlFramework::restart]", R::RK_SOLVER_SETTINGS }
-	};
-	for (const KOR::Exception::MsgInfo & m : ex.messages())
-		for (const auto & step : STEPS)
-			if (m.m_where == step.m_functionId)
-				return step.m_kind;
-	return R::RK_DEFINITIONS;
-}
-
 /*! The stack of 'ex' without the messages that the set-up and the framework's start put around
 	the refusing step's own ("Error during model setup.", "Initialization of Integrator failed.").
 */
@@ -122,39 +87,6 @@ KOR::Exception withoutSetupContext(const KOR::Exception & ex) {
 	return reason;
 }
 
-/*! A folder of its own in the system's temporary folder, with the log, var and results folders
-	of a run, removed with all it holds when the object goes.
-*/
-class TrialFolder {
-public:
-	TrialFolder() {
-		const std::filesystem::path base = std::filesystem::temp_directory_path();
-		const auto seed = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-		for (unsigned int i = 0; i < 100 && m_path.empty(); ++i) {
-			const std::filesystem::path candidate = base / ("hygrion-setup-trial-" + std::to_string(seed + i));
-			std::error_code error;
-			if (std::filesystem::create_directory(candidate, error))
-				m_path = candidate;
-		}
-		if (m_path.empty())
-			throw KOR::Exception(KOR::FormatString("Cannot create a temporary folder in '%1' for the trial of the set-up.")
-								 .arg(base.string()), "[ModelImpl::wholeSetupRefusal]");
-		for (const char * sub : { "log", "var", "results" })
-			std::filesystem::create_directory(m_path / sub);
-	}
-	~TrialFolder() {
-		std::error_code error;
-		std::filesystem::remove_all(m_path, error);
-	}
-	TrialFolder(const TrialFolder &) = delete;
-	TrialFolder & operator=(const TrialFolder &) = delete;
-
-	KOR::Path path(const char * sub) const { return KOR::Path((m_path / sub).string()); }
-
-private:
-	std::filesystem::path	m_path;
-};
-
 } // namespace
 
 
@@ -166,93 +98,112 @@ std::vector<HYGRION::ParameterRefusal> ModelImpl::setupRefusals(const HYGRION::P
 	const QuietTrial quiet;
 
 	std::vector<R> refusals;
-	std::unique_ptr<ModelImpl> model(new ModelImpl);
-	model->m_project = project;
-	model->readQuantityDefinitions(nullptr);
-
-	// 1. the solver settings and the length of the period, as without command-line options
-	try {
-		model->setupSolverParameter(HYGRION::ArgParser());
-	}
-	catch (KOR::Exception & ex) {
-		const bool period = reasonFunctionId(ex) == "[ModelImpl::checkSimulationInterval]";
-		refusals.emplace_back(period ? R::RK_SIMULATION_PERIOD : R::RK_SOLVER_SETTINGS, std::string(), ex);
-	}
-
-	// 2. and 3. the salt chemistry and the balance equations, which the definitions build on
-	try {
-		model->setupSaltModel();
-	}
-	catch (KOR::Exception & ex) {
-		refusals.emplace_back(R::RK_MODEL_SETTINGS, std::string(), ex);
+	// whatever leaves a step is a refusal with its text: nothing of the trial ends its caller
+	const auto failed = [&refusals](const std::string & text) {
+		refusals.emplace_back(R::RK_DEFINITIONS, std::string(), KOR::Exception(text, "[ModelImpl::setupRefusals]"));
 		return refusals;
-	}
+	};
 	try {
-		model->setupEquations();
-	}
-	catch (KOR::Exception & ex) {
-		refusals.emplace_back(R::RK_MODULES, project.m_init.m_balanceEquationModule, ex);
-		return refusals;
-	}
+		std::unique_ptr<ModelImpl> model(new ModelImpl);
+		model->m_project = project;
+		model->readQuantityDefinitions(nullptr);
 
-	// 4. the definitions as the model computes them, then every check of the project data
-	HYGRION::Project & prepared = model->m_project;
-	try {
-		model->prepareDefinitions();
-	}
-	catch (KOR::Exception & ex) {
-		const bool external = reasonFunctionId(ex) == "[ModelImpl::setupDefinitions]";
-		refusals.emplace_back(external ? R::RK_EXTERNAL_INTERFACE : R::RK_DEFINITIONS, std::string(), ex);
-		return refusals;
-	}
-	const bool periodRefused = refused(refusals, R::RK_SIMULATION_PERIOD, std::string());
-	for (const R & r : prepared.parameterRefusals())
-		if (!(periodRefused && r.m_kind == R::RK_SIMULATION_PERIOD))
-			refusals.push_back(r);
-	for (HYGRION::ContactCond & kc : prepared.m_conditions.m_kcList)
-		if (!refused(refusals, R::RK_CONTACT_CONDITION, kc.m_name))
-			HYGRION::appendRefusal(refusals, R::RK_CONTACT_CONDITION, kc.m_name, [&kc] { kc.prepareCalculation(); });
-	for (const HYGRION::InitialCond & ic : prepared.m_conditions.m_icList)
-		if (!refused(refusals, R::RK_INITIAL_CONDITION, ic.m_name))
-			HYGRION::appendRefusal(refusals, R::RK_INITIAL_CONDITION, ic.m_name, [&ic] { checkInitialCondition(ic); });
-
-	// 5. the materials, when the caller says where their files are
-	if (materialFile) {
-		MM::Material::m_useStrictConsistencyChecking =
-			prepared.m_init.m_flag[HYGRION::Init::SF_USE_STRICT_MATERIAL_CHECKS].isEnabled();
-		for (const HYGRION::MaterialReference & reference : prepared.m_materials.m_materialReferences) {
-			MM::Material material;
-			try {
-				material.readXML(materialFile(reference.m_filename));
-			}
-			catch (KOR::Exception & ex) {
-				refusals.emplace_back(R::RK_MATERIAL_FILE, reference.m_displayName, ex);
-				continue;
-			}
-			HYGRION::appendRefusal(refusals, R::RK_MATERIAL, reference.m_displayName,
-								   [&model, &material] { model->prepareMaterial(material); });
+		// 1. the solver settings and the length of the period, as without command-line options
+		bool periodChecked = false;
+		try {
+			model->checkSimulationInterval();
+			periodChecked = true;
+			model->setupSolverParameter(HYGRION::ArgParser());
 		}
+		catch (KOR::Exception & ex) {
+			refusals.emplace_back(periodChecked ? R::RK_SOLVER_SETTINGS : R::RK_SIMULATION_PERIOD, std::string(), ex);
+		}
+
+		// 2. and 3. the salt chemistry and the balance equations, which the definitions build on
+		try {
+			model->setupSaltModel();
+		}
+		catch (KOR::Exception & ex) {
+			refusals.emplace_back(R::RK_MODEL_SETTINGS, std::string(), ex);
+			return refusals;
+		}
+		try {
+			model->setupEquations();
+		}
+		catch (KOR::Exception & ex) {
+			refusals.emplace_back(R::RK_MODULES, project.m_init.m_balanceEquationModule, ex);
+			return refusals;
+		}
+
+		// 4. the definitions as the model computes them, then every check of the project data
+		HYGRION::Project & prepared = model->m_project;
+		try {
+			model->prepareDefinitions();
+		}
+		catch (KOR::Exception & ex) {
+			const bool external = reasonFunctionId(ex) == "[ModelImpl::setupDefinitions]";
+			refusals.emplace_back(external ? R::RK_EXTERNAL_INTERFACE : R::RK_DEFINITIONS, std::string(), ex);
+			return refusals;
+		}
+		const bool periodRefused = refused(refusals, R::RK_SIMULATION_PERIOD, std::string());
+		for (const R & r : prepared.parameterRefusals())
+			if (!(periodRefused && r.m_kind == R::RK_SIMULATION_PERIOD))
+				refusals.push_back(r);
+		for (HYGRION::ContactCond & kc : prepared.m_conditions.m_kcList)
+			if (!refused(refusals, R::RK_CONTACT_CONDITION, kc.m_name))
+				HYGRION::appendRefusal(refusals, R::RK_CONTACT_CONDITION, kc.m_name, [&kc] { kc.prepareCalculation(); });
+		for (const HYGRION::InitialCond & ic : prepared.m_conditions.m_icList)
+			if (!refused(refusals, R::RK_INITIAL_CONDITION, ic.m_name))
+				HYGRION::appendRefusal(refusals, R::RK_INITIAL_CONDITION, ic.m_name, [&ic] { checkInitialCondition(ic); });
+
+		// 5. the materials, when the caller says where their files are
+		if (materialFile) {
+			MM::Material::m_useStrictConsistencyChecking =
+				prepared.m_init.m_flag[HYGRION::Init::SF_USE_STRICT_MATERIAL_CHECKS].isEnabled();
+			for (const HYGRION::MaterialReference & reference : prepared.m_materials.m_materialReferences) {
+				MM::Material material;
+				try {
+					material.readXML(materialFile(reference.m_filename));
+				}
+				catch (KOR::Exception & ex) {
+					refusals.emplace_back(R::RK_MATERIAL_FILE, reference.m_displayName, ex);
+					continue;
+				}
+				HYGRION::appendRefusal(refusals, R::RK_MATERIAL, reference.m_displayName,
+									   [&model, &material] { model->prepareMaterial(material); });
+			}
+		}
+
+		// the output times of each grid that passed its own check, within a period that passed
+		if (!periodRefused && !refused(refusals, R::RK_SIMULATION_PERIOD, std::string()))
+			for (const HYGRION::OutputGrid & g : prepared.m_outputs.m_grids)
+				if (!refused(refusals, R::RK_OUTPUT_GRID, g.m_name))
+					HYGRION::appendRefusal(refusals, R::RK_OUTPUT_GRID, g.m_name, [&model, &g] {
+						HYGRION::OutputGrid grid = g;
+						grid.setupIntervals();
+						model->checkOutputGridSteps(grid);
+					});
+
+		// the unit of each output's values
+		for (const HYGRION::OutputFile & o : prepared.m_outputs.m_outputDefinitions)
+			HYGRION::appendRefusal(refusals, R::RK_OUTPUT, o.m_name, [&model, &o] {
+				outputValueUnit(o, model->m_quantityManager);
+			});
+
+		// 6. what the project data passed, through the whole set-up
+		if (files != nullptr && refusals.empty())
+			return wholeSetupRefusal(project, *files);
 	}
-
-	// the output times of each grid that passed its own check, within a period that passed
-	if (!periodRefused && !refused(refusals, R::RK_SIMULATION_PERIOD, std::string()))
-		for (const HYGRION::OutputGrid & g : prepared.m_outputs.m_grids)
-			if (!refused(refusals, R::RK_OUTPUT_GRID, g.m_name))
-				HYGRION::appendRefusal(refusals, R::RK_OUTPUT_GRID, g.m_name, [&model, &g] {
-					HYGRION::OutputGrid grid = g;
-					grid.setupIntervals();
-					model->checkOutputGridSteps(grid);
-				});
-
-	// the unit of each output's values
-	for (const HYGRION::OutputFile & o : prepared.m_outputs.m_outputDefinitions)
-		HYGRION::appendRefusal(refusals, R::RK_OUTPUT, o.m_name, [&model, &o] {
-			outputValueUnit(o, model->m_quantityManager);
-		});
-
-	// 6. what the project data passed, through the whole set-up
-	if (files != nullptr && refusals.empty())
-		return wholeSetupRefusal(project, *files);
+	catch (KOR::Exception & ex) {
+		refusals.emplace_back(R::RK_DEFINITIONS, std::string(), ex);
+		return refusals;
+	}
+	catch (std::exception & ex) {
+		return failed(ex.what());
+	}
+	catch (...) {
+		return failed("The set-up stopped with an error of unknown type.");
+	}
 	return refusals;
 }
 
@@ -263,10 +214,23 @@ std::vector<HYGRION::ParameterRefusal> ModelImpl::wholeSetupRefusal(const HYGRIO
 	const RestoreAfterTrial restore;
 	const QuietTrial quiet;
 
-	std::vector<HYGRION::ParameterRefusal> refusals;
+	using R = HYGRION::ParameterRefusal;
+	std::vector<R> refusals;
+	const TrialFolder folder(TrialFolder::temporaryBases(), { "log", "var", "results" });
+	if (!folder.valid()) {
+		// the set-up would write its log and its climate files there: without one it is not
+		// tried, which says nothing about the project
+		refusals.emplace_back(R::RK_TRIAL_UNAVAILABLE, std::string(), KOR::Exception(
+			KOR::FormatString("No temporary folder could be made for the trial of the whole set-up (tried %1).")
+				.arg(folder.triedBases()), "[ModelImpl::wholeSetupRefusal]"));
+		return refusals;
+	}
+	const auto in = [&folder](const char * sub) { return KOR::Path((folder.path() / sub).string()); };
+	// what a refusal concerns: the set-up's step that ran (ModelImpl::m_setupStep), the solver
+	// settings once the framework starts the run
+	std::unique_ptr<ModelImpl> model(new ModelImpl);
+	bool started = false;
 	try {
-		const TrialFolder folder;
-		std::unique_ptr<ModelImpl> model(new ModelImpl);
 		model->m_project = project;
 		model->m_project.m_placeholders = files.m_placeholders;
 		const auto projectDir = files.m_placeholders.find(KOR::PLACEHOLDER_PROJECT_DIR);
@@ -282,14 +246,15 @@ std::vector<HYGRION::ParameterRefusal> ModelImpl::wholeSetupRefusal(const HYGRIO
 				cc.m_para[HYGRION::ClimateCond::P_CONSTANT_VALUE].set(
 					HYGRION::KeywordList::Keyword("ClimateCond::para_t", HYGRION::ClimateCond::P_CONSTANT_VALUE),
 					HYGRION::externalInputStartValue(cc), KOR::Unit(HYGRION::externalInputUnit(cc.m_type)));
-		model->m_dirs.m_rootDir = folder.path("");
-		model->m_dirs.m_logDir = folder.path("log");
-		model->m_dirs.m_varDir = folder.path("var");
-		model->m_dirs.m_resultsDir = folder.path("results");
+		model->m_dirs.m_rootDir = in("");
+		model->m_dirs.m_logDir = in("log");
+		model->m_dirs.m_varDir = in("var");
+		model->m_dirs.m_resultsDir = in("results");
 
 		// as init() and Model::init() do it, then the framework's start of a run that stops
 		// after the integrator's initialisation
 		model->setupFromProject(HYGRION::ArgParser());
+		started = true;
 		model->lesInterface();
 		model->integratorInterface();
 		STEPRA::SolverControlFramework framework(model.get());
@@ -297,11 +262,15 @@ std::vector<HYGRION::ParameterRefusal> ModelImpl::wholeSetupRefusal(const HYGRIO
 		framework.restart(0);
 	}
 	catch (KOR::Exception & ex) {
-		refusals.emplace_back(wholeSetupKind(ex), std::string(), withoutSetupContext(ex));
+		refusals.emplace_back(started ? R::RK_SOLVER_SETTINGS : model->m_setupStep, std::string(), withoutSetupContext(ex));
 	}
 	catch (std::exception & ex) {
-		refusals.emplace_back(HYGRION::ParameterRefusal::RK_DEFINITIONS, std::string(),
+		refusals.emplace_back(started ? R::RK_SOLVER_SETTINGS : model->m_setupStep, std::string(),
 							  KOR::Exception(ex.what(), "[ModelImpl::wholeSetupRefusal]"));
+	}
+	catch (...) {
+		refusals.emplace_back(started ? R::RK_SOLVER_SETTINGS : model->m_setupStep, std::string(),
+							  KOR::Exception("The set-up stopped with an error of unknown type.", "[ModelImpl::wholeSetupRefusal]"));
 	}
 	return refusals;
 }

@@ -169,7 +169,11 @@ void ModelImpl::createSides(const KOR::matrix_3d<HYGRION::Element> & elements, H
 				m_sides.push_back(s);
 			}
 
+	// the places of the outputs are a matter of the outputs, found while the grid is built
+	const HYGRION::ParameterRefusal::kind_t step = m_setupStep;
+	m_setupStep = HYGRION::ParameterRefusal::RK_OUTPUTS;
 	assignOutputFiles(elements, orientation, candidates);
+	m_setupStep = step;
 }
 
 

@@ -23,6 +23,7 @@
 #include <MTEO_ClimateValueCheck.h>
 
 #include "HYGRION_ConditionUtils.h"
+#include "HYGRION_ExternalClimateInput.h"
 #include "HYGRION_KeywordElements.h"
 #include "HYGRION_KeywordList.h"
 
@@ -211,7 +212,8 @@ namespace {
 	that the condition gives (a constant, mean, amplitude, shift or clipping value) is in a unit
 	that does not convert to the unit of its quantity (a temperature in kg), when a period or
 	phase shift of a sine wave is no duration (a period in kg), or when the
-	constant value is impossible for its quantity (the bounds of the climate library). A value
+	constant value is impossible for its quantity (the bounds of the climate library; for an
+	External condition the range of its input, externalInputStartValueProblem()). A value
 	without unit (as the interface models set them) is held in the base unit of the quantity. A
 	typed value is no measurement: no missing-value marker, no rounding to saturation, and no
 	pressure of 0.
@@ -250,7 +252,17 @@ void checkQuantityValues(const ClimateCond & cc) {
 	}
 
 	const KOR::Parameter & p = cc.m_para[ClimateCond::P_CONSTANT_VALUE];
-	if (cc.m_kind != ClimateCond::CK_CONSTANT || p.name.empty())
+	if (p.name.empty())
+		return;
+	// an External condition runs with its constant in the solver and starts its input with it in
+	// an FMU: the range of the input is the one both refuse beyond
+	if (cc.m_kind == ClimateCond::CK_EXTERNAL) {
+		const std::string problem = externalInputStartValueProblem(cc);
+		if (!problem.empty())
+			throw KOR::Exception(problem, FUNC_ID);
+		return;
+	}
+	if (cc.m_kind != ClimateCond::CK_CONSTANT)
 		return;
 	const MTEO::ClimateBoundKind kind = MTEO::climateBoundKind(quantity);
 	if (kind == MTEO::CBK_NONE)
@@ -271,8 +283,8 @@ void checkQuantityValues(const ClimateCond & cc) {
 void ClimateCond::prepareCalculation() {
 	const char * const FUNC_ID = "[ClimateCond::prepareCalculation]";
 	// the values the condition gives must be values of its quantity, and a constant the user
-	// typed must be possible for it (the value an external model sets is checked where it
-	// comes in)
+	// typed must be possible for it, also the one an External condition starts with (the values
+	// an external model sets later are checked where they come in)
 	checkQuantityValues(*this);
 
 	switch (m_kind) {

@@ -131,7 +131,13 @@ double Init::simulationDuration() const {
 std::vector<ParameterRefusal> Init::refusals() const {
 	using R = ParameterRefusal;
 	std::vector<R> refusals;
-	appendRefusal(refusals, R::RK_SIMULATION_PERIOD, std::string(), [this] { m_interval.checkParameters(); });
+	appendRefusal(refusals, R::RK_SIMULATION_PERIOD, std::string(), [this] {
+		m_interval.checkParameters();
+		// an interval of an output grid or a schedule may be empty, the simulation may not: it
+		// would end before its first step
+		if (!(simulationDuration() > 0))
+			throw KOR::Exception("The simulation period is empty: it ends where it starts.", "[Init::refusals]");
+	});
 	appendRefusal(refusals, R::RK_SOLVER_SETTINGS, std::string(), [this] { m_solverSettings.checkParameters(); });
 	appendRefusal(refusals, R::RK_MODEL_SETTINGS, std::string(), [this] { m_modelSettingsSalt.checkParameters(); });
 	appendRefusal(refusals, R::RK_MODEL_SETTINGS, std::string(), [this] { m_modelSettingsVOC.checkParameters(); });

@@ -93,7 +93,8 @@ public:
 	*/
 	void checkParameters() const;
 	/*! What the checks of the period, the solver, salt and VOC settings refuse, in this order;
-		empty when they pass.
+		empty when they pass. The period must pass Interval::checkParameters() and must not be
+		empty (simulationDuration() above 0), unlike the intervals of output grids and schedules.
 	*/
 	std::vector<ParameterRefusal> refusals() const;
 

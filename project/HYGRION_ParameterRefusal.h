@@ -37,7 +37,11 @@ struct ParameterRefusal {
 		RK_EXTERNAL_INTERFACE,		///< an assigned interface of type External
 		RK_MODULES,					///< the balance-equation module of the project
 		RK_MATERIAL_FILE,			///< reading a material file
-		RK_MATERIAL					///< a material read, against the model's equations and settings
+		RK_MATERIAL,				///< a material read, against the model's equations and settings
+		/*! No refusal of the project: the trial of the whole set-up could not run (no
+			temporary folder could be had), so it says nothing either way.
+		*/
+		RK_TRIAL_UNAVAILABLE
 	};
 
 	ParameterRefusal(kind_t kind, const std::string & name, const KOR::Exception & reason) :

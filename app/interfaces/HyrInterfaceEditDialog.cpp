@@ -2,6 +2,7 @@
 #include "ui_HyrInterfaceEditDialog.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include <QIcon>
@@ -368,8 +369,15 @@ void HyrInterfaceEditDialog::on_pushButtonConvertToDetailed_clicked() {
 
 	m_convertedInterface = std::move(detailed);
 	populateUi(*m_convertedInterface);
-	QMessageBox::information(this, tr("Conversion complete"),
-							 tr("Detailed interface including required boundary and climate conditions has been created."));
+	QString text = tr("Detailed interface including required boundary and climate conditions has been created.");
+	// the solver finds the inner and outer surface of the mould assessment by the engineering
+	// interfaces alone: with a detailed one it leaves the assessment out
+	const std::set<HYGRION::Assessment::AssessmentType> & assessments =
+		HyrProjectHandler::instance().project().m_assessment.m_assessmentTypes;
+	if (assessments.count(HYGRION::Assessment::MoldGrowth) != 0)
+		text += "\n\n" + tr("The mould assessment needs an engineering indoor and outdoor interface: with the detailed "
+							 "interface it is no longer computed, and the assessment report has no mould results.");
+	QMessageBox::information(this, tr("Conversion complete"), text);
 	accept();
 }
 

@@ -193,58 +193,98 @@ QStringList errorTexts(const std::vector<HyrProjectCheckObject> & found) {
 	QStringList texts;
 	for (const HyrProjectCheckObject & o : found)
 		for (const HyrProjectCheckMessage & m : o.m_messages)
-			if (m.m_severity == HyrProjectCheckMessage::SV_ERROR)
-				texts << m.m_text;
+			if (m.m_severity == HyrProjectCheckMessage::SV_ERROR && !m.m_solverRunOnly)
+				texts << (m.m_setupReason.isEmpty() ? m.m_text : m.m_text + '\n' + m.m_setupReason);
 	return texts;
 }
 
 
 std::vector<HyrProjectCheckObject> withoutRestatedRefusals(const std::vector<HyrProjectCheckObject> & found) {
+	using M = HyrProjectCheckMessage;
+	using E = HyrProjectCheckExplanation;
 	const QString refused = QStringLiteral("Project.SetupRefused");
 	const auto isRefusal = [&refused](const HyrProjectCheckObject & o) {
 		return !o.m_messages.empty() && o.m_messages.front().m_id == refused;
 	};
-	// the texts of the other checks' errors, by category and by category and object
-	std::map<int, QStringList> errorTexts;
-	std::set<std::pair<int, QString> > erroneousObjects;
+	const auto allText = [](const M & m) {
+		QString text = m.m_text;
+		for (const E & x : m.m_explanations)
+			text += ' ' + x.m_text;
+		return text;
+	};
+	// what a refusal names in quotes: a parameter, a file, a condition
+	static const QRegularExpression QUOTED("'([^']+)'");
+	const auto names = [](const QString & text, const QString & word) {
+		// a name of letters alone must stand as a word ('RelTol' is not in 'RelTolAir')
+		static const QRegularExpression LETTERS("^[A-Za-z]+$");
+		if (!LETTERS.match(word).hasMatch())
+			return text.contains(word);
+		return text.contains(QRegularExpression("\\b" + word + "\\b"));
+	};
+
+	std::vector<HyrProjectCheckObject> result;
+	std::vector<const HyrProjectCheckObject *> refusals;
 	for (const HyrProjectCheckObject & o : found) {
 		if (isRefusal(o))
-			continue;
-		for (const HyrProjectCheckMessage & m : o.m_messages) {
-			if (m.m_severity != HyrProjectCheckMessage::SV_ERROR)
-				continue;
-			QString text = m.m_text;
-			for (const HyrProjectCheckExplanation & x : m.m_explanations)
-				text += ' ' + x.m_text;
-			errorTexts[o.m_category] << text;
-			erroneousObjects.insert({ o.m_category, o.m_name });
-		}
-	}
-	std::vector<HyrProjectCheckObject> result;
-	for (const HyrProjectCheckObject & o : found) {
-		bool restated = false;
-		if (isRefusal(o)) {
-			if (o.m_category == HyrProjectCheckObject::OC_SOLVER) {
-				// a solver setting is restated where another error names the same parameter
-				static const QRegularExpression QUOTED("'([A-Za-z]+)'");
-				const QRegularExpressionMatch parameter = QUOTED.match(o.m_messages.front().m_text);
-				if (parameter.hasMatch()) {
-					const QRegularExpression word("\\b" + parameter.captured(1) + "\\b");
-					for (const QString & text : errorTexts[o.m_category])
-						restated = restated || text.contains(word);
-				}
-			}
-			else if (o.m_category == HyrProjectCheckObject::OC_PROJECT) {
-				restated = erroneousObjects.count({ o.m_category, o.m_name }) != 0;
-			}
-			else {
-				restated = !errorTexts[o.m_category].isEmpty();
-			}
-		}
-		if (!restated)
+			refusals.push_back(&o);
+		else
 			result.push_back(o);
 	}
-	return result;
+	std::vector<bool> kept(refusals.size(), false);
+	for (std::size_t i = 0; i < refusals.size(); ++i) {
+		const HyrProjectCheckObject * r = refusals[i];
+		const M & refusal = r->m_messages.front();
+		QStringList quoted;
+		for (QRegularExpressionMatchIterator it = QUOTED.globalMatch(allText(refusal)); it.hasNext();)
+			quoted << it.next().captured(1);
+		bool restated = false;
+		for (HyrProjectCheckObject & o : result)
+			for (M & m : o.m_messages) {
+				if (o.m_category != r->m_category || m.m_severity != M::SV_ERROR)
+					continue;
+				for (const QString & word : quoted) {
+					if (!names(allText(m), word))
+						continue;
+					restated = true;
+					// named in an explanation line only: the export quotes the solver's words with it
+					if (!names(m.m_text, word) && m.m_setupReason.isEmpty())
+						m.m_setupReason = refusal.m_text;
+				}
+			}
+		if (restated)
+			continue;
+		// an error of the same material that says no more than that a function is wrong (the
+		// material check's result without a message) takes the solver's reason as its explanation
+		M * bare = nullptr;
+		for (HyrProjectCheckObject & o : result)
+			if (bare == nullptr && o.m_category == HyrProjectCheckObject::OC_MATERIALS && o.m_category == r->m_category
+				&& o.m_name == r->m_name)
+				for (M & m : o.m_messages)
+					if (bare == nullptr && m.m_severity == M::SV_ERROR && m.m_setupReason.isEmpty()
+						&& std::none_of(m.m_explanations.begin(), m.m_explanations.end(),
+										[](const E & x) { return x.m_kind == E::EK_EXPLANATION; }))
+						bare = &m;
+		if (bare == nullptr) {
+			kept[i] = true;
+			continue;
+		}
+		QString reason = refusal.m_text;
+		if (!refusal.m_setupReason.isEmpty())
+			reason += ' ' + refusal.m_setupReason;
+		bare->m_setupReason = reason;
+		bare->m_explanations.insert(bare->m_explanations.begin(), E{ E::EK_EXPLANATION, reason });
+	}
+	// in the order of 'found'
+	std::vector<HyrProjectCheckObject> ordered;
+	std::size_t nextOther = 0;
+	std::size_t nextRefusal = 0;
+	for (const HyrProjectCheckObject & o : found) {
+		if (!isRefusal(o))
+			ordered.push_back(result[nextOther++]);
+		else if (kept[nextRefusal++])
+			ordered.push_back(o);
+	}
+	return ordered;
 }
 
 
@@ -562,13 +602,21 @@ std::vector<HyrProjectCheckObject> checkSetupParameters(const HYGRION::Project &
 		}
 		files.m_projectFileName = QFileInfo(handler.projectFile()).fileName().toStdString();
 	}
+	// whatever leaves the trial comes back as a refusal with its text
 	const std::vector<R> refusals = HYGRION_MODEL::Model::setupRefusals(project, [&handler](const KOR::Path & file) {
 		return handler.replacePathPlaceholders(file);
 	}, saved ? &files : nullptr);
-	if (refusals.empty())
-		return result;
 
 	for (const R & r : refusals) {
+		if (r.m_kind == R::RK_TRIAL_UNAVAILABLE) {
+			// no fault of the project: the check tells what it could not do
+			appendObject(result, O::OC_PROJECT, HyrMaterialCheckTexts::tr("Project check"), HyrProjectCheckMessage::SV_WARNING,
+						 "Project.SetupTrialUnavailable", QString::fromUtf8(r.text()),
+						 HyrMaterialCheckTexts::tr("The check could not try the solver's whole set-up on the project's files; "
+												   "what only that set-up finds is not reported."),
+						 HyrMaterialCheckTexts::tr("Set TMPDIR to a writable folder, or free disk space, and check again."));
+			continue;
+		}
 		const QString name = QString::fromUtf8(r.m_name);
 		int category = O::OC_PROJECT;
 		QString objectName = name;
@@ -640,6 +688,7 @@ std::vector<HyrProjectCheckObject> checkSetupParameters(const HYGRION::Project &
 				break;
 			case R::RK_INITIAL_CONDITION :
 			case R::RK_SOLUTION_DEFINITION :
+			case R::RK_TRIAL_UNAVAILABLE :
 				break;
 		}
 		// a message of several lines (the cleaning's, a material's) heads its reason with a line
@@ -661,6 +710,7 @@ std::vector<HyrProjectCheckObject> checkSetupParameters(const HYGRION::Project &
 						  HyrMaterialCheckTexts::tr("Change the setting or value that the message names.") });
 		appendObjectWithLines(result, category, objectName, HyrProjectCheckMessage::SV_ERROR, "Project.SetupRefused",
 							  messageLines.join(' '), lines);
+		result.back().m_messages.back().m_setupReason = explanation.join(' ');
 	}
 	return result;
 }
@@ -2081,17 +2131,48 @@ std::vector<HyrProjectCheckObject> checkExternalClimateConditions(const HYGRION:
 	for (const HYGRION::ClimateCond & cc : project.m_conditions.m_ccList) {
 		if (cc.m_kind != HYGRION::ClimateCond::CK_EXTERNAL)
 			continue;
+		if (cc.m_para[HYGRION::ClimateCond::P_CONSTANT_VALUE].name.empty()) {
+			// the solver's own refusal of it
+			QString refusal;
+			try {
+				HYGRION::ClimateCond prepared = cc;
+				prepared.prepareCalculation();
+				continue;
+			}
+			catch (KOR::Exception & ex) {
+				refusal = stackText(ex);
+			}
+			double start = 0;
+			try {
+				start = HYGRION::externalInputStartValue(cc);
+			}
+			catch (KOR::Exception &) {
+				// not for a condition without a constant
+			}
+			appendObject(result, HyrProjectCheckObject::OC_CLIMATE_DATA, QString::fromUtf8(cc.m_name),
+						 HyrProjectCheckMessage::SV_ERROR, "ClimateData.ExternalConstantValueMissing", refusal,
+						 HyrMaterialCheckTexts::tr("HygrionSolver and HygrionSolverUI refuse the project: they take the "
+												   "constant value as the condition's value. An exported FMU starts the "
+												   "condition's input at %1 %2, so the FMU export takes the project.")
+							 .arg(QLocale().toString(start, 'g', 6), QString::fromStdString(HYGRION::externalInputUnit(cc.m_type))),
+						 HyrMaterialCheckTexts::tr("Give the climate condition a constant value to run the project in the "
+												   "solver; an FMU needs none."));
+			result.back().m_messages.back().m_solverRunOnly = true;
+			continue;
+		}
 		const std::string problem = HYGRION::externalInputStartValueProblem(cc);
 		if (problem.empty())
 			continue;
 		appendObject(result, HyrProjectCheckObject::OC_CLIMATE_DATA, QString::fromUtf8(cc.m_name),
 					 HyrProjectCheckMessage::SV_ERROR, "ClimateData.ExternalConstantValueInvalid",
 					 QString::fromUtf8(problem),
-					 HyrMaterialCheckTexts::tr("The constant value is the start value of the condition's input in an "
-											   "exported FMU, which no importing tool could set: the FMU export refuses "
-											   "the project."),
+					 HyrMaterialCheckTexts::tr("The solver refuses the project: it takes the constant value as the "
+											   "condition's value. In an exported FMU it is the start value of the "
+											   "condition's input, which no importing tool could set: the FMU export "
+											   "refuses the project."),
 					 HyrMaterialCheckTexts::tr("Give the climate condition a constant value within the range, or none "
-											   "(the input then starts at its default value)."));
+											   "(an FMU's input then starts at its default value, and the solver "
+											   "refuses the project)."));
 	}
 	return result;
 }
@@ -2254,6 +2335,10 @@ std::vector<HyrProjectCheckObject> checkClimateConditionFiles(const HYGRION::Pro
 			KOR::extract_number_suffix(cc.m_filename, dataFile, column);
 			column = std::max(column, 1);
 			const KOR::Path resolved = handler.replacePathPlaceholders(dataFile);
+			// a folder or a device named as the file: the solver's words, before any reader's
+			if (resolved.exists())
+				KOR::check_input_file(resolved, KOR::MAX_CLIMATE_FILE_BYTES, "Climate data file",
+									  "[HyrProjectCheck::checkClimateConditionFiles]");
 			const std::string extension = KOR::tolower_string(resolved.extension());
 			ownQuantity = extension == "ccd" || extension == "h6o" || extension == "h6b";
 			Loader::ReadFunctionReturnValues code = Loader::RF_OK;

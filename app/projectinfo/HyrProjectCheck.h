@@ -63,6 +63,16 @@ struct HyrProjectCheckMessage {
 	QString		m_text;
 	/*! Further lines, in the order they were added. */
 	std::vector<HyrProjectCheckExplanation>	m_explanations;
+	/*! The solver set-up's own words for the error, where they add to m_text (the context of
+		a refusal, the file and line it names, or the refusal that another check's error
+		stands for); the FMU export quotes them below the text. Empty for most findings.
+	*/
+	QString		m_setupReason;
+	/*! An error that only a run of HygrionSolver or HygrionSolverUI meets: an exported FMU runs
+		the project (an External climate condition without a constant starts its input at
+		the start value), so the FMU export takes it.
+	*/
+	bool		m_solverRunOnly = false;
 };
 
 
@@ -123,15 +133,19 @@ namespace HyrProjectCheck {
 */
 std::vector<HyrProjectCheckObject> checkProject(const HYGRION::Project & project, HyrProjectHandler & handler);
 
-/*! The texts of the errors among 'found', in their order: what the FMU export names when it
-	refuses a project.
+/*! The texts of the errors among 'found' that refuse an FMU export, in their order, each
+	followed on the next line by its m_setupReason when it has one: what the FMU export names
+	when it refuses a project. Errors of a solver run only (m_solverRunOnly) are left out.
 */
 QStringList errorTexts(const std::vector<HyrProjectCheckObject> & found);
 
 /*! 'found' without the errors "Project.SetupRefused" that another check's error restates with
-	its own advice: one of the solver settings where another solver error names the parameter
-	that the refusal names in quotes, one of the project's settings where another error is of the
-	same object, any other where another check has an error of the same category.
+	its own advice: an error of the same category whose texts name a parameter, file or object
+	that the refusal names in quotes (where only that error's explanation names it, the
+	refusal's text becomes its m_setupReason). A refusal that names none of them stays; where another
+	error of the same material has no explanation of its own (a function problem without
+	message), the refusal's text becomes that error's explanation and m_setupReason instead
+	of an error of its own.
 */
 std::vector<HyrProjectCheckObject> withoutRestatedRefusals(const std::vector<HyrProjectCheckObject> & found);
 
@@ -198,7 +212,10 @@ std::vector<HyrProjectCheckObject> checkModuleParameters(const HYGRION::Project 
 	files the editor finds (HyrProjectHandler::pathPlaceholders()): its refusal is one more such
 	error. checkProject() leaves out the
 	refusals that another check restates with its own advice (withoutRestatedRefusals()). An FMU
-	of such a project could not start either: its export refuses it.
+	of such a project could not start either: its export refuses it, quoting the further lines
+	(m_setupReason) below the text. When the whole set-up could not be tried for want of a
+	temporary folder, one warning "Project.SetupTrialUnavailable" about the check itself
+	instead, which refuses nothing.
 */
 std::vector<HyrProjectCheckObject> checkSetupParameters(const HYGRION::Project & project, HyrProjectHandler & handler);
 /*! The quantities of the outputs assigned to the construction against what the project's model
@@ -287,8 +304,11 @@ std::vector<HyrProjectCheckObject> checkClimateConditionFiles(const HYGRION::Pro
 	cannot be the input's start value: outside the range the FMI library takes for the input, not
 	a number, or in a unit that cannot be converted into the input's
 	(HYGRION::externalInputStartValueProblem(), whose reason is the text). One error
-	"ClimateData.ExternalConstantValueInvalid" per condition; the FMU export refuses such a
-	project with the same reason.
+	"ClimateData.ExternalConstantValueInvalid" per condition; the solver and the FMU export
+	refuse such a project with the same reason. A condition without a constant value is an
+	error "ClimateData.ExternalConstantValueMissing" of a solver run only (m_solverRunOnly),
+	with the solver's refusal as its text: the solver programs refuse the project, an exported
+	FMU starts the input at its start value.
 */
 std::vector<HyrProjectCheckObject> checkExternalClimateConditions(const HYGRION::Project & project);
 /*! What interfaces and boundary conditions need from the container: without one, interfaces

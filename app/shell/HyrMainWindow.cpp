@@ -830,7 +830,7 @@ void HyrMainWindow::onProjectModified(int modificationType, void * data) {
 }
 
 
-void HyrMainWindow::runProjectCheck() {
+bool HyrMainWindow::runProjectCheck(QString * failure) {
 	const char * const FUNC_ID = "[HyrMainWindow::runProjectCheck]";
 	++m_projectCheckRuns;
 	if (!m_projectHandler.isValid()) {
@@ -840,22 +840,30 @@ void HyrMainWindow::runProjectCheck() {
 		if (m_materialListWidget != nullptr)
 			m_materialListWidget->setMaterialStatuses(QHash<QString, HyrMaterialStatus>());
 		m_constructionWidget->setProjectCheckStatus(0, 0);
-		return;
+		return true;
 	}
+	// the previous result stays after a failure, which must not stop the caller (an action update)
+	QString failed;
 	try {
 		m_projectCheckMessages = m_checkProjectReplacement
 			? m_checkProjectReplacement(m_projectHandler.project(), m_projectHandler)
 			: HyrProjectCheck::checkProject(m_projectHandler.project(), m_projectHandler);
 	}
 	catch (KOR::Exception & ex) {
-		// the previous result stays; the failure must not stop the caller (an action update)
 		ex.writeMsgStackToError();
+		failed = QString::fromStdString(ex.what()).trimmed();
 		KOR::KOR_Message(tr("The project check failed.").toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 	}
 	catch (std::exception & ex) {
-		KOR::KOR_Message(tr("The project check failed: %1").arg(QString::fromUtf8(ex.what())).toStdString(),
-						 KOR::MSG_ERROR, FUNC_ID, -1);
+		failed = QString::fromUtf8(ex.what()).trimmed();
+		KOR::KOR_Message(tr("The project check failed: %1").arg(failed).toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 	}
+	catch (...) {
+		failed = tr("The project check failed with an error of unknown type.");
+		KOR::KOR_Message(failed.toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
+	}
+	if (failure != nullptr)
+		*failure = failed;
 	m_projectCheckMaxSeverity = 0;
 	for (const HyrProjectCheckObject & object : m_projectCheckMessages)
 		m_projectCheckMaxSeverity = std::max(m_projectCheckMaxSeverity, object.m_severity);
@@ -865,11 +873,12 @@ void HyrMainWindow::runProjectCheck() {
 		m_materialListWidget->setMaterialStatuses(collectMaterialStatuses(m_projectHandler.project(), m_projectHandler,
 																		  m_projectCheckMessages));
 	m_constructionWidget->setProjectCheckStatus(m_projectCheckMaxSeverity, static_cast<int>(m_projectCheckMessages.size()));
+	return failed.isEmpty();
 }
 
 
 void HyrMainWindow::showProjectCheckDialog() {
-	if (m_projectHandler.isValid() && m_projectCheckOutdated)
+	if (m_projectHandler.isValid())
 		runProjectCheck();
 	HyrMaterialCheckDialog dialog(m_projectCheckMessages, this);
 	if (m_projectHandler.isValid() && !m_projectHandler.projectFile().isEmpty())

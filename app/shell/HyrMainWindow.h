@@ -119,19 +119,21 @@ public:
 	*/
 	bool waitForMaterialDBReading();
 
-	/*! Runs the project check and shows its result on the construction editor's check button
-		(highest severity, number of objects with findings); without project it clears the
-		result. A check that fails keeps the previous result and logs the failure.
+	/*! Runs the project check on the project as open in the editor and its files as they are on
+		disk, and shows its result on the construction editor's check button (highest severity,
+		number of objects with findings); without project it clears the result. A check that
+		fails keeps the previous result, logs the failure and returns false with its text in
+		'failure' (when given); any exception of the check ends here.
 	*/
-	void runProjectCheck();
+	bool runProjectCheck(QString * failure = nullptr);
 	/*! Number of project check runs so far. */
 	unsigned int projectCheckRuns() const { return m_projectCheckRuns; }
 	/*! The latest project check result. */
 	const std::vector<HyrProjectCheckObject> & projectCheckResult() const { return m_projectCheckMessages; }
 	/*! Highest severity of the latest project check (0 without findings). */
 	int projectCheckMaxSeverity() const { return m_projectCheckMaxSeverity; }
-	/*! Shows the latest project check result in the modal result dialog, running the check
-		first when the result is outdated.
+	/*! Runs the check afresh (the project's files may have changed on disk since the last
+		run, which no edit tells) and shows its result in the modal result dialog.
 	*/
 	void showProjectCheckDialog();
 	/*! The thumbnail of the open project (which must have a file name): "thumbs/<file

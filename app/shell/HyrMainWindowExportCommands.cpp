@@ -99,14 +99,17 @@ void HyrMainWindow::on_actionFileExportFMU_triggered() {
 		// the solver's set-up cleans the project first and stops there as well
 		problems << QString::fromStdString(ex.what()).trimmed();
 	}
+	catch (std::exception & ex) {
+		problems << QString::fromUtf8(ex.what()).trimmed();
+	}
 	if (problems.isEmpty()) {
-		try {
-			problems = HyrProjectCheck::errorTexts(HyrProjectCheck::checkProject(m_projectHandler.project(),
-																				 m_projectHandler));
-		}
-		catch (std::exception & ex) {
-			problems << QString::fromUtf8(ex.what()).trimmed();
-		}
+		// the check afresh, on the files as they are now: its result is also the one that
+		// "Check project" and the check button show
+		QString failure;
+		if (runProjectCheck(&failure))
+			problems = HyrProjectCheck::errorTexts(m_projectCheckMessages);
+		else
+			problems << failure;
 	}
 	if (!problems.isEmpty()) {
 		QMessageBox::critical(this, tr("FMU Export Error"),

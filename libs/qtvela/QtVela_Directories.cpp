@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QStringList>
 #include <QStandardPaths>
 
+#include <KOR_FileUtils.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
 
@@ -50,20 +52,32 @@ QString nextFreeName(const QString & dir, unsigned int & counter) {
 QString Directories::tmpDir() {
 	const char * const FUNC_ID = "[Directories::tmpDir]";
 	// a name of our own in the shared folder, closed to others: nobody can place a link or a
-	// file under a name that we are about to use
-	const QString dir = QDir::tempPath() + "/kor-" + QString::number(::getuid());
-	const QByteArray path = QFile::encodeName(dir);
-	if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-		KOR::KOR_Message(QCoreApplication::translate("QtVela::Directories", "Cannot create temporary directory '%1'.")
-							 .arg(dir).toStdString(), KOR::MSG_WARNING, FUNC_ID, -1);
-		return QString();
+	// file under a name that we are about to use. A TMPDIR that is missing, no folder or not
+	// writable gives way to the system's other temporary folders.
+	QStringList bases(QDir::tempPath());
+	for (const std::string & folder : KOR::temporary_folder_candidates())
+		bases << QFile::decodeName(QByteArray::fromStdString(folder));
+	QString first;
+	for (const QString & base : bases) {
+		if (base.isEmpty() || !QFileInfo(base).isDir())
+			continue;
+		const QString dir = base + "/kor-" + QString::number(::getuid());
+		if (first.isEmpty())
+			first = dir;
+		const QByteArray path = QFile::encodeName(dir);
+		if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+			continue;
+		if (!isPrivateDirectory(path)) {
+			KOR::KOR_Message(QCoreApplication::translate("QtVela::Directories", "Temporary directory '%1' is not private.")
+								 .arg(dir).toStdString(), KOR::MSG_WARNING, FUNC_ID, -1);
+			return QString();
+		}
+		return dir;
 	}
-	if (!isPrivateDirectory(path)) {
-		KOR::KOR_Message(QCoreApplication::translate("QtVela::Directories", "Temporary directory '%1' is not private.")
-							 .arg(dir).toStdString(), KOR::MSG_WARNING, FUNC_ID, -1);
-		return QString();
-	}
-	return dir;
+	KOR::KOR_Message(QCoreApplication::translate("QtVela::Directories", "Cannot create temporary directory '%1'.")
+						 .arg(first.isEmpty() ? QDir::tempPath() + "/kor-" + QString::number(::getuid()) : first)
+						 .toStdString(), KOR::MSG_WARNING, FUNC_ID, -1);
+	return QString();
 }
 
 

@@ -23,7 +23,9 @@ public:
 	static QString packagename;
 
 	/*! The user's private temporary directory: the system temporary directory followed by
-		"/kor-" and the numeric user id, created with permissions 0700 when it is missing.
+		"/kor-" and the numeric user id, created with permissions 0700 when it is missing. A
+		system temporary directory (TMPDIR) that is missing, no folder or not writable gives way
+		to the next of KOR::temporary_folder_candidates() that takes the directory.
 		Empty, after the warning "Temporary directory '%1' is not private.", when the path is
 		a link, no directory, owned by another user or open to group or others; empty after a
 		warning as well when it cannot be created.

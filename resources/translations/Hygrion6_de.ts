@@ -146,6 +146,10 @@
         <translation>Die Projektprüfung ist fehlgeschlagen: %1</translation>
     </message>
     <message>
+        <source>The project check failed with an error of unknown type.</source>
+        <translation>Die Projektprüfung ist mit einem Fehler unbekannter Art fehlgeschlagen.</translation>
+    </message>
+    <message>
         <source>Language file &apos;%1&apos; missing.</source>
         <translation>Die Sprachdatei &apos;%1&apos; fehlt.</translation>
     </message>
@@ -1366,12 +1370,32 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <translation>Weisen Sie Zustände und Quellen Elementen oder einer Koordinate zu, Flüsse Elementen oder Seiten, Randflüsse Seiten.</translation>
     </message>
     <message>
-        <source>The constant value is the start value of the condition&apos;s input in an exported FMU, which no importing tool could set: the FMU export refuses the project.</source>
-        <translation>Der konstante Wert ist der Startwert des Eingangs der Bedingung in einer exportierten FMU, den kein importierendes Programm setzen könnte: Der FMU-Export lehnt das Projekt ab.</translation>
+        <source>The solver refuses the project: it takes the constant value as the condition&apos;s value. In an exported FMU it is the start value of the condition&apos;s input, which no importing tool could set: the FMU export refuses the project.</source>
+        <translation>Der Löser lehnt das Projekt ab: Er nimmt den konstanten Wert als Wert der Bedingung. In einer exportierten FMU ist er der Startwert des Eingangs der Bedingung, den kein importierendes Programm setzen könnte: Der FMU-Export lehnt das Projekt ab.</translation>
     </message>
     <message>
-        <source>Give the climate condition a constant value within the range, or none (the input then starts at its default value).</source>
-        <translation>Geben Sie der Klimabedingung einen konstanten Wert innerhalb des Bereichs oder keinen (der Eingang beginnt dann mit seinem Standardwert).</translation>
+        <source>Give the climate condition a constant value within the range, or none (an FMU&apos;s input then starts at its default value, and the solver refuses the project).</source>
+        <translation>Geben Sie der Klimabedingung einen konstanten Wert innerhalb des Bereichs oder keinen (der Eingang einer FMU beginnt dann mit seinem Standardwert, und der Löser lehnt das Projekt ab).</translation>
+    </message>
+    <message>
+        <source>HygrionSolver and HygrionSolverUI refuse the project: they take the constant value as the condition&apos;s value. An exported FMU starts the condition&apos;s input at %1 %2, so the FMU export takes the project.</source>
+        <translation>HygrionSolver und HygrionSolverUI lehnen das Projekt ab: Sie nehmen den konstanten Wert als Wert der Bedingung. Eine exportierte FMU beginnt den Eingang der Bedingung mit %1 %2, daher nimmt der FMU-Export das Projekt an.</translation>
+    </message>
+    <message>
+        <source>Give the climate condition a constant value to run the project in the solver; an FMU needs none.</source>
+        <translation>Geben Sie der Klimabedingung einen konstanten Wert, um das Projekt im Löser zu rechnen; eine FMU braucht keinen.</translation>
+    </message>
+    <message>
+        <source>Project check</source>
+        <translation>Projektprüfung</translation>
+    </message>
+    <message>
+        <source>The check could not try the solver&apos;s whole set-up on the project&apos;s files; what only that set-up finds is not reported.</source>
+        <translation>Die Prüfung konnte die vollständige Initialisierung des Lösers nicht mit den Dateien des Projekts erproben; was nur diese findet, wird nicht gemeldet.</translation>
+    </message>
+    <message>
+        <source>Set TMPDIR to a writable folder, or free disk space, and check again.</source>
+        <translation>Setzen Sie TMPDIR auf einen beschreibbaren Ordner oder schaffen Sie Platz auf dem Datenträger, und prüfen Sie erneut.</translation>
     </message>
     <message>
         <source>The folder &apos;%1&apos; that the project file stores for %2 does not exist.</source>
@@ -6264,6 +6288,10 @@ bevor sie in HYGRION 6 importiert werden!</translation>
     <message>
         <source>Detailed interface including required boundary and climate conditions has been created.</source>
         <translation>Die detaillierte Oberfläche mit den benötigten Rand- und Klimabedingungen wurde erzeugt.</translation>
+    </message>
+    <message>
+        <source>The mould assessment needs an engineering indoor and outdoor interface: with the detailed interface it is no longer computed, and the assessment report has no mould results.</source>
+        <translation>Die Schimmelpilzbewertung braucht eine ingenieurmäßige Innen- und Außenoberfläche: Mit der detaillierten Oberfläche wird sie nicht mehr berechnet, und der Bewertungsbericht enthält keine Schimmelpilzergebnisse.</translation>
     </message>
 </context>
 <context>

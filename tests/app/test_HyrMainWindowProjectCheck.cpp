@@ -214,7 +214,9 @@ TEST_F(MainWindowProjectCheckTest, FindingsGiveButtonStatusAndMaterialStatusesUn
 }
 
 
-TEST_F(MainWindowProjectCheckTest, CheckButtonShowsTheCurrentResultWithoutRunningTheCheckAgain) {
+// The project's files may have changed on disk since the last run, which no edit tells: the
+// button runs the check afresh before its dialog shows the result.
+TEST_F(MainWindowProjectCheckTest, CheckButtonRunsTheCheckAfreshAndShowsItsResult) {
 	using O = HyrProjectCheckObject;
 	m_findings = { test::checkObject(O::OC_OUTPUTS, "Profile", { test::checkMessage(HyrProjectCheckMessage::SV_ERROR, "Output.A", "a") }) };
 	HyrMainWindow w;
@@ -230,11 +232,11 @@ TEST_F(MainWindowProjectCheckTest, CheckButtonShowsTheCurrentResultWithoutRunnin
 		w.findChild<QAction *>("actionCheckProject")->trigger();
 	}
 	EXPECT_EQ(shown, 1);
-	EXPECT_EQ(w.projectCheckRuns(), runs);
+	EXPECT_EQ(w.projectCheckRuns(), runs + 1);
 
 	// an edited material file makes the result outdated: the check runs at once
 	emit w.findChild<HyrMaterialListWidget *>()->materialCheckRequested();
-	EXPECT_EQ(w.projectCheckRuns(), runs + 1);
+	EXPECT_EQ(w.projectCheckRuns(), runs + 2);
 	closeProject(w);
 }
 

@@ -200,10 +200,10 @@ TEST(HyrProjectCheckRun, CleanProjectGivesNothing) {
 }
 
 
-// A refusal of the set-up goes where another check's error restates it with its own advice, and
-// only there: a solver setting where another solver error names the same parameter, a setting of
-// the project where another error is of the same object, any other where the same category has
-// another error. A warning restates nothing.
+// A refusal of the set-up goes where another check's error of its category restates it with its
+// own advice, and only there: where that error names the parameter or file the refusal names in
+// quotes. An unrelated error of the same category or object restates nothing, nor does a warning;
+// a material's error that says only that a function is wrong takes the refusal as its explanation.
 TEST(HyrProjectCheckRun, RefusalsGoOnlyWhereAnotherErrorRestatesThem) {
 	const auto refusal = [](int category, const char * name, const char * text) {
 		return test::checkObject(category, name, { test::checkMessage(M::SV_ERROR, "Project.SetupRefused", text) });
@@ -234,8 +234,44 @@ TEST(HyrProjectCheckRun, RefusalsGoOnlyWhereAnotherErrorRestatesThem) {
 		"Project.SetupRefused Error initializing solver: SolverParameter 'MinTimeStep' is -1 s, but must not be negative." }));
 	EXPECT_EQ(kept({ otherProjectError, period }).size(), 2u);
 	EXPECT_EQ(kept({ climateWarning, climate }).size(), 2u);
-	EXPECT_EQ(kept({ climate, climateError }), (std::vector<std::string>{ "ClimateData.FileMissing text" }));
+	// an error of the same category about something else: both stay
+	EXPECT_EQ(kept({ climate, climateError }), (std::vector<std::string>{
+		"Project.SetupRefused Cannot open the climate data file.", "ClimateData.FileMissing text" }));
 	EXPECT_EQ(kept({ relTol, period, climate }).size(), 3u);
+	// the same file named by both: the refusal goes; the other climate file's refusal stays
+	const O fileRefusal = refusal(O::OC_CLIMATE_DATA, "Climate data",
+								  "Cannot open climate data file '/p/climate/Outdoor.ccd'.");
+	const O otherFileRefusal = refusal(O::OC_CLIMATE_DATA, "Climate data",
+									   "Cannot open climate data file '/p/climate/Indoor.ccd'.");
+	const O fileMissing = test::checkObject(O::OC_CLIMATE_DATA, "Outdoor", { test::checkMessage(M::SV_ERROR,
+		"ClimateData.FileMissing", "The climate data file '/p/climate/Outdoor.ccd' does not exist.", "c", "r") });
+	EXPECT_EQ(kept({ fileMissing, fileRefusal, otherFileRefusal }), (std::vector<std::string>{
+		"ClimateData.FileMissing The climate data file '/p/climate/Outdoor.ccd' does not exist.",
+		"Project.SetupRefused Cannot open climate data file '/p/climate/Indoor.ccd'." }));
+	// a name of letters stands as a word: 'RelTol' is not restated by an error of 'RelTolAir'
+	const O relTolAirAdvice = finding(O::OC_SOLVER, "Solver parameters", M::SV_ERROR, "SolverParameter.X",
+									  "Set RelTolAir to a value greater than zero.");
+	EXPECT_EQ(kept({ relTolAirAdvice, relTol }).size(), 2u);
+
+	// a material function problem without words takes the solver's reason
+	const O function = test::checkObject(O::OC_MATERIALS, "Brick", { test::checkMessage(M::SV_ERROR, "Material.General",
+		"Material function check reported a problem.") });
+	const O lambda = refusal(O::OC_MATERIALS, "Brick", "Missing or incomplete parametrization for thermal transport.");
+	const O otherMaterial = refusal(O::OC_MATERIALS, "Plaster", "RHO is necessary for thermal storage.");
+	const std::vector<O> materials = HyrProjectCheck::withoutRestatedRefusals({ function, lambda, otherMaterial });
+	ASSERT_EQ(materials.size(), 2u);
+	ASSERT_EQ(materials[0].m_messages.size(), 1u);
+	const M & m = materials[0].m_messages[0];
+	EXPECT_EQ(m.m_text, "Material function check reported a problem.");
+	ASSERT_FALSE(m.m_explanations.empty());
+	EXPECT_EQ(m.m_explanations[0].m_kind, HyrProjectCheckExplanation::EK_EXPLANATION);
+	EXPECT_EQ(m.m_explanations[0].m_text, "Missing or incomplete parametrization for thermal transport.");
+	EXPECT_EQ(m.m_setupReason, "Missing or incomplete parametrization for thermal transport.");
+	EXPECT_EQ(materials[1].m_name, "Plaster");
+	// and the export quotes it below the text
+	EXPECT_EQ(HyrProjectCheck::errorTexts(materials), (QStringList{
+		"Material function check reported a problem.\nMissing or incomplete parametrization for thermal transport.",
+		"RHO is necessary for thermal storage." }));
 }
 
 

@@ -820,8 +820,10 @@ TEST(HyrProjectCheckOutputs, LocationsTheSolverRefuses) {
 
 
 // Climate conditions of kind External whose constant value cannot be the start value of their
-// FMU input: outside the input's range, not a number; the others (within the range, none, or a
-// condition of another kind) give nothing.
+// FMU input (outside the input's range, not a number), which the solver refuses as well; one
+// without a constant, which the solver refuses and an FMU starts at the start value: an error of
+// a solver run that the export does not quote. The others (within the range, a condition of
+// another kind) give nothing.
 TEST(HyrProjectCheckClimate, ExternalConstantValuesTheFmuCannotStartWith) {
 	const auto external = [](const std::string & name, ClimateCond::condition_t type, double value, const char * unit) {
 		ClimateCond cc = climateCondition(name, type);
@@ -842,21 +844,35 @@ TEST(HyrProjectCheckClimate, ExternalConstantValuesTheFmuCannotStartWith) {
 		hot };
 	const std::vector<O> result = HyrProjectCheck::checkExternalClimateConditions(p);
 	EXPECT_EQ(idsAndNames(result), (std::vector<std::string>{ "ClimateData.ExternalConstantValueInvalid Outside",
-		"ClimateData.ExternalConstantValueInvalid Air", "ClimateData.ExternalConstantValueInvalid Vapour" }));
+		"ClimateData.ExternalConstantValueMissing Humidity", "ClimateData.ExternalConstantValueInvalid Air",
+		"ClimateData.ExternalConstantValueInvalid Vapour" }));
 	EXPECT_EQ(test::objectSeverityFaults(result), "");
-	ASSERT_EQ(result.size(), 3u);
+	ASSERT_EQ(result.size(), 4u);
 	EXPECT_EQ(describeSingle({ result[0] }),
 			  "5 3 Outside\n"
 			  "3 ClimateData.ExternalConstantValueInvalid The constant value 150 C of the External climate condition "
 			  "'Outside' lies outside the range of its input, -100 C to 100 C.\n"
-			  "1: The constant value is the start value of the condition's input in an exported FMU, which no importing "
-			  "tool could set: the FMU export refuses the project.\n"
-			  "2: Give the climate condition a constant value within the range, or none (the input then starts at its "
-			  "default value).\n");
-	EXPECT_EQ(result[1].m_messages[0].m_text.toStdString(), "The constant value -1 kPa of the External climate condition "
+			  "1: The solver refuses the project: it takes the constant value as the condition's value. In an exported "
+			  "FMU it is the start value of the condition's input, which no importing tool could set: the FMU export "
+			  "refuses the project.\n"
+			  "2: Give the climate condition a constant value within the range, or none (an FMU's input then starts at "
+			  "its default value, and the solver refuses the project).\n");
+	// the solver's own refusal, and the start value an FMU gives the input
+	EXPECT_EQ(describeSingle({ result[1] }),
+			  "5 3 Humidity\n"
+			  "3 ClimateData.ExternalConstantValueMissing Missing parameter in climate condition 'Humidity'!\n"
+			  "1: HygrionSolver and HygrionSolverUI refuse the project: they take the constant value as the condition's "
+			  "value. An exported FMU starts the condition's input at 50 %, so the FMU export takes the project.\n"
+			  "2: Give the climate condition a constant value to run the project in the solver; an FMU needs none.\n");
+	EXPECT_TRUE(result[1].m_messages[0].m_solverRunOnly);
+	EXPECT_FALSE(result[0].m_messages[0].m_solverRunOnly);
+	EXPECT_EQ(result[2].m_messages[0].m_text.toStdString(), "The constant value -1 kPa of the External climate condition "
 			  "'Air' lies outside the range of its input, more than 0 Pa.");
-	EXPECT_EQ(result[2].m_messages[0].m_text.toStdString(),
+	EXPECT_EQ(result[3].m_messages[0].m_text.toStdString(),
 			  "The constant value of the External climate condition 'Vapour' is not a number.");
+	// the export quotes all but the error of a solver run
+	EXPECT_EQ(HyrProjectCheck::errorTexts(result).size(), 3);
+	EXPECT_FALSE(HyrProjectCheck::errorTexts(result).join("\n").contains("Humidity"));
 }
 
 

@@ -11,6 +11,7 @@
 
 #include <HM_Model.h>
 #include <HM_ModelImpl.h>
+#include <HM_TrialFolder.h>
 
 #include "GridTestHelpers.h"
 #include "ModelTestHelpers.h"
@@ -498,8 +499,9 @@ TEST(Definitions, SetupRefusals) {
 
 // With the project's files, a project whose data pass goes through the whole set-up as
 // "--test-init" runs it: a refusal of the grid, the outputs or the integrator's start is the
-// last refusal, of the kind of its step, with the step's own stack; the trial writes nothing
-// into the project's folder and leaves no folder of its own behind.
+// last refusal, of the kind of its step, with the step's own stack; without a folder for the
+// trial that is said instead; the trial writes nothing into the project's folder and leaves no
+// folder of its own behind.
 TEST(Definitions, WholeSetupRefusals) {
 	using R = HYGRION::ParameterRefusal;
 	test::TempDir dir;
@@ -541,6 +543,23 @@ TEST(Definitions, WholeSetupRefusals) {
 	EXPECT_EQ(refusals[0].context().find("Error during model setup."), std::string::npos) << refusals[0].context();
 	// without the files only the project data are tried
 	EXPECT_TRUE(ModelImpl::setupRefusals(adi, inDir).empty());
+	// without a folder for it, the whole set-up is not tried: one entry of its own kind, which is
+	// no refusal of the project; a fault of the data is still listed as before
+	HYGRION_MODEL::TrialFolder::m_basesReplacement = [&dir] {
+		return std::vector<std::filesystem::path>{ std::filesystem::path(dir.file("missing")), "/proc" };
+	};
+	refusals = ModelImpl::setupRefusals(adi, inDir, &files);
+	HYGRION::Project adiAndData = adi;
+	adiAndData.m_init.m_solverSettings.m_para[HYGRION::SolverSettings::P_MIN_TIME_STEP].set("MinTimeStep", -1,
+																						  KOR::Unit("s"));
+	const std::vector<R> dataRefusals = ModelImpl::setupRefusals(adiAndData, inDir, &files);
+	HYGRION_MODEL::TrialFolder::m_basesReplacement = nullptr;
+	ASSERT_EQ(refusals.size(), 1u);
+	EXPECT_EQ(refusals[0].m_kind, R::RK_TRIAL_UNAVAILABLE);
+	EXPECT_EQ(refusals[0].message(), "No temporary folder could be made for the trial of the whole set-up (tried '"
+			  + dir.file("missing") + "', '/proc').");
+	ASSERT_EQ(dataRefusals.size(), 1u);
+	EXPECT_EQ(dataRefusals[0].m_kind, R::RK_SOLVER_SETTINGS);
 
 	// an output at a coordinate beyond the wall
 	HYGRION::Project beyond = valid;
@@ -569,3 +588,4 @@ TEST(Definitions, WholeSetupRefusals) {
 		written.push_back(entry.path().filename().string());
 	EXPECT_EQ(written, std::vector<std::string>({ "Brick_1.m6" }));
 }
+

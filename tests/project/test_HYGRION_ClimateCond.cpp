@@ -375,6 +375,16 @@ TEST(ClimateCond, ValuesOfTheQuantityInAUnitOfAnotherKindAreRefused) {
 		  "possible range, -100 C to 100 C (at or below absolute zero)." },
 		{ ClimateCond::CC_TEMPERATURE, ClimateCond::CK_CONSTANT, { { C, 293.15, "K" } }, "" },
 		{ ClimateCond::CC_RELATIVE_HUMIDITY, ClimateCond::CK_CONSTANT, { { C, 0.5, "---" } }, "" },
+		// an External condition runs with its constant: the range of its input applies
+		{ ClimateCond::CC_RELATIVE_HUMIDITY, ClimateCond::CK_EXTERNAL, { { C, 150, "%" } },
+		  "The constant value 150 % of the External climate condition 'cc' lies outside the range of its input, "
+		  "0 % to 100 %." },
+		{ ClimateCond::CC_TEMPERATURE, ClimateCond::CK_EXTERNAL, { { C, -300, "C" } },
+		  "The constant value -300 C of the External climate condition 'cc' lies outside the range of its input, "
+		  "-100 C to 100 C." },
+		{ ClimateCond::CC_TEMPERATURE, ClimateCond::CK_EXTERNAL, { { C, 100, "C" } }, "" },
+		{ ClimateCond::CC_RELATIVE_HUMIDITY, ClimateCond::CK_EXTERNAL, { { C, 100, "%" } }, "" },
+		{ ClimateCond::CC_RELATIVE_HUMIDITY, ClimateCond::CK_EXTERNAL, {}, "Missing parameter in climate condition 'cc'!" },
 		{ ClimateCond::CC_TEMPERATURE, ClimateCond::CK_SINUS, { { M, 20, "C" }, { A1, 10, "K" }, { O1, 1, "d" },
 		  { S1, 0, "h" } }, "" },
 		{ ClimateCond::CC_RAIN_FLUX_NORMAL, ClimateCond::CK_CONSTANT, { { C, 2, "mm/h" } }, "" },

@@ -76,6 +76,18 @@ std::string simPara(const std::string & children) {
 	return "<Init><SimulationParameter>" + children + "</SimulationParameter></Init>";
 }
 
+/*! A simulation period in days: Start, and End and Duration where they are not below 0. */
+HYGRION::Interval periodInDays(double start, double end, double duration) {
+	const KOR::Unit day("d");
+	HYGRION::Interval period;
+	period.m_para[HYGRION::Interval::P_START].set("Start", start, day);
+	if (end >= 0)
+		period.m_para[HYGRION::Interval::P_END].set("End", end, day);
+	if (duration >= 0)
+		period.m_para[HYGRION::Interval::P_DURATION].set("Duration", duration, day);
+	return period;
+}
+
 } // namespace
 
 
@@ -179,11 +191,46 @@ TEST(InitTest, CheckParameters) {
 }
 
 
+// A simulation period must hold time: End at the Start, End 0 d and a Duration of 0 are refused,
+// a period of one second is not; the same empty interval is one an output grid may have.
+TEST(InitTest, AnEmptySimulationPeriodIsRefused) {
+	const char * const EMPTY = "The simulation period is empty: it ends where it starts. | [Init::refusals]\n"
+							   "Init has invalid parameters. | [Init::checkParameters]\n";
+	const struct {
+		const char *	m_what;
+		double			m_start;
+		double			m_end;			///< < 0: not set
+		double			m_duration;		///< < 0: not set
+		bool			m_refused;
+	} cases[] = {
+		{ "End 0 d", 0, 0, -1, true },
+		{ "End at the Start", 10, 10, -1, true },
+		{ "Duration 0", 10, -1, 0, true },
+		{ "one second", 0, 1.0 / 86400, -1, false },
+		{ "Duration of one second", 10, -1, 1.0 / 86400, false },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_what);
+		Init init;
+		HYGRION::Interval & period = init.m_interval;
+		period = periodInDays(c.m_start, c.m_end, c.m_duration);
+		// the interval's own rule takes an empty one
+		EXPECT_NO_THROW(period.checkParameters());
+		if (!c.m_refused) {
+			EXPECT_TRUE(init.refusals().empty());
+			continue;
+		}
+		EXPECT_EQ(projtest::stackOf([&]() { init.checkParameters(); }), EMPTY);
+		ASSERT_EQ(init.refusals().size(), 1u);
+		EXPECT_EQ(init.refusals()[0].m_kind, HYGRION::ParameterRefusal::RK_SIMULATION_PERIOD);
+	}
+}
+
+
 // The length of the simulation, the end of the run: End minus Start when End is set, else the
 // Duration, whatever the Start; an End that is set wins over a Duration (which the check refuses
 // together, and the interval's own end does not: there the Duration wins).
 TEST(InitTest, SimulationDurationTakesEndBeforeDuration) {
-	const KOR::Unit day("d");
 	const struct {
 		double	m_start;
 		double	m_end;			///< < 0: not set
@@ -200,12 +247,7 @@ TEST(InitTest, SimulationDurationTakesEndBeforeDuration) {
 	for (const auto & c : cases) {
 		Init init;
 		HYGRION::Interval & period = init.m_interval;
-		period = HYGRION::Interval();
-		period.m_para[HYGRION::Interval::P_START].set("Start", c.m_start, day);
-		if (c.m_end >= 0)
-			period.m_para[HYGRION::Interval::P_END].set("End", c.m_end, day);
-		if (c.m_duration >= 0)
-			period.m_para[HYGRION::Interval::P_DURATION].set("Duration", c.m_duration, day);
+		period = periodInDays(c.m_start, c.m_end, c.m_duration);
 		EXPECT_DOUBLE_EQ(init.simulationDuration(), c.m_length * 86400) << c.m_start << " " << c.m_end << " " << c.m_duration;
 	}
 	// the Duration exactly as given, not (Start + Duration) - Start

@@ -91,6 +91,27 @@ TEST_F(QtVelaDirectories, FreshPrivateTmpDir) {
 }
 
 
+// A TMPDIR that is missing or a file gives way to the next system folder that takes the
+// directory; nothing is made at the place TMPDIR names.
+TEST_F(QtVelaDirectories, ABadTmpdirGivesWayToTheSystemsTemporaryFolders) {
+	const QByteArray kept = qgetenv("TMPDIR");
+	const QString base = QDir::tempPath();
+	ASSERT_TRUE(test::writeText(base + "/a file", "not a folder"));
+	const std::string expected = "/tmp/kor-" + std::to_string(::getuid());
+	for (const QString & tmpdir : { base + "/missing", base + "/a file" }) {
+		SCOPED_TRACE(tmpdir.toStdString());
+		qputenv("TMPDIR", QFile::encodeName(tmpdir));
+		test::MessageCapture capture;
+		const QString dir = QtVela::Directories::tmpDir();
+		qputenv("TMPDIR", kept);
+		EXPECT_EQ(dir.toStdString(), expected);
+		EXPECT_TRUE(capture.m_entries.empty());
+		EXPECT_FALSE(QFileInfo::exists(tmpdir + "/kor-" + QString::number(::getuid())));
+	}
+	EXPECT_FALSE(QFileInfo::exists(base + "/missing"));
+}
+
+
 TEST_F(QtVelaDirectories, TempFileNameSkipsExistingNamesAndLeavesNothingBehind) {
 	const QString dir = QtVela::Directories::tmpDir();
 	ASSERT_FALSE(dir.isEmpty());

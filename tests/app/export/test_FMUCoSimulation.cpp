@@ -53,12 +53,15 @@
 
 #include <HSF_Variables.h>
 
+#include <HM_TrialFolder.h>
+
 #include "ExportTestSupport.h"
 #include "FmuMaster.h"
 #include "FmuTestSupport.h"
 #include "HyrFMIExportDialog.h"
 #include "HyrFMUModelDescription.h"
 #include "HyrMainWindow.h"
+#include "HyrMaterialCheckDialog.h"
 #include "HyrProjectCheck.h"
 #include "MainWindowTestSupport.h"
 
@@ -1054,6 +1057,11 @@ TEST_F(FMUCoSimulation, CheckAndExportRefuseWhatTheSolversSetUpRefuses) {
 			  p.m_materials.m_materialReferences.front().m_filename = KOR::Path("${Project Directory}/materials/Nothing_101.m6"); },
 		  "Cannot open file: '@DIR@/materials/Nothing_101.m6'", "Material.FileUnreadable",
 		  "Error: material file is missing: '@DIR@/materials/Nothing_101.m6'." },
+		// the check names a folder as the solver does, not as a file of an unknown format
+		{ "a folder named as a climate file", [this](HYGRION::Project & p) {
+			  QDir().mkpath(m_dir + "/a folder named as a climate file/climate/Folder.ccd");
+			  p.m_conditions.m_ccList[0].m_filename = KOR::Path("${Project Directory}/climate/Folder.ccd"); },
+		  "Climate data file '@DIR@/climate/Folder.ccd' is a folder, not a file.", "ClimateData.CustomFileInvalid" },
 		{ "a relative humidity in kg above 1", [&](HYGRION::Project & p) {
 			  p.m_conditions.m_icList[1].m_value.set("Value", 60, KOR::Unit("kg")); },
 		  "Parameter 'Value' of condition 'Initial humidity' has the value '60 kg' in a unit that cannot be converted to '%'.",
@@ -1143,6 +1151,158 @@ TEST_F(FMUCoSimulation, CheckAndExportRefuseWhatTheSolversSetUpRefuses) {
 			  std::vector<std::string>());
 	const test::RunResult r = test::runProgram(HYGRION_SOLVER_PROGRAM, { "--test-init", QString::fromStdString(wall) });
 	EXPECT_EQ(r.m_exitCode, 0) << r.m_out.toStdString() << r.m_err.toStdString();
+}
+
+
+// "Check project" and the FMU export judge the files as they are when the user asks, without a
+// reload: a climate file moved away after loading is an error of both, put back it is none; a
+// project opened with its climate file missing is clean once the file is copied in; a material
+// file that loses its thermal conductivity on disk is an error until it is written back.
+TEST_F(FMUCoSimulation, CheckAndExportJudgeTheFilesAsTheyAreNow) {
+	const QString projectDir = m_dir + "/wall";
+	const std::string project = writeWall(projectDir, "wall.h6p", [](HYGRION::Project &) {});
+	const QString climate = projectDir + "/climate/IndoorTemperature.ccd";
+	const QString aside = m_dir + "/IndoorTemperature.ccd";
+	const QString material = projectDir + "/materials/Masonry_101.m6";
+
+	// the errors of "Check project" as its dialog shows them
+	const auto checkDialog = [this] {
+		int shown = 0;
+		test::ModalScript dialogs({ [&shown](QWidget * d) {
+			if (qobject_cast<HyrMaterialCheckDialog *>(d) != nullptr)
+				++shown;
+			static_cast<QDialog *>(d)->reject();
+		} });
+		test::action(*m_window, "actionCheckProject")->trigger();
+		EXPECT_EQ(shown, 1);
+		return errorsOf(m_window->projectCheckResult());
+	};
+	// what the export does: "refused: <box text>" or "written"
+	const auto exportFmu = [this, &projectDir] {
+		const QString archive = projectDir + "/wall.fmu";
+		QFile::remove(archive);
+		test::ModalScript dialogs({ generateFmu(archive), test::click(QMessageBox::Ok) });
+		test::action(*m_window, "actionFileExportFMU")->trigger();
+		if (!dialogs.m_seen.empty() && dialogs.m_seen[0].m_title == "FMU Export Error")
+			return "refused: " + dialogs.m_seen[0].m_text.toStdString();
+		return std::string(QFileInfo(archive).isFile() ? "written" : "neither refused nor written");
+	};
+	const auto names = [](const std::vector<std::string> & errors, const QString & what) {
+		return std::any_of(errors.begin(), errors.end(), [&](const std::string & e) {
+			return e.find(what.toStdString()) != std::string::npos;
+		});
+	};
+
+	closeProject();
+	HyrProjectHandler::instance().loadProject(m_window.get(), QString::fromStdString(project));
+	ASSERT_TRUE(HyrProjectHandler::instance().isValid());
+	EXPECT_EQ(checkDialog(), std::vector<std::string>());
+	EXPECT_EQ(exportFmu(), "written");
+
+	// moved away after loading
+	ASSERT_TRUE(QFile::rename(climate, aside));
+	std::vector<std::string> errors = checkDialog();
+	EXPECT_TRUE(names(errors, "IndoorTemperature.ccd")) << ::testing::PrintToString(errors);
+	// the mark shows the result of that run
+	EXPECT_EQ(m_window->projectCheckMaxSeverity(), HyrProjectCheckMessage::SV_ERROR);
+	std::string exported = exportFmu();
+	EXPECT_EQ(exported.rfind("refused: ", 0), 0u) << exported;
+	EXPECT_NE(exported.find("IndoorTemperature.ccd"), std::string::npos) << exported;
+
+	// put back
+	ASSERT_TRUE(QFile::rename(aside, climate));
+	EXPECT_EQ(checkDialog(), std::vector<std::string>());
+	EXPECT_LT(m_window->projectCheckMaxSeverity(), HyrProjectCheckMessage::SV_ERROR);
+	EXPECT_EQ(exportFmu(), "written");
+
+	// opened while the file is missing, then copied in
+	closeProject();
+	ASSERT_TRUE(QFile::rename(climate, aside));
+	HyrProjectHandler::instance().loadProject(m_window.get(), QString::fromStdString(project));
+	ASSERT_TRUE(HyrProjectHandler::instance().isValid());
+	EXPECT_EQ(m_window->projectCheckMaxSeverity(), HyrProjectCheckMessage::SV_ERROR);
+	ASSERT_TRUE(QFile::copy(aside, climate));
+	EXPECT_EQ(checkDialog(), std::vector<std::string>());
+	EXPECT_EQ(exportFmu(), "written");
+
+	// a material file changed on disk: without LAMBDA, then as it was
+	const QByteArray original = test::fileBytes(material);
+	QByteArray withoutLambda = original;
+	const int lambda = withoutLambda.indexOf("  LAMBDA");
+	ASSERT_GE(lambda, 0);
+	withoutLambda.remove(lambda, withoutLambda.indexOf('\n', lambda) + 1 - lambda);
+	ASSERT_TRUE(test::writeText(material, withoutLambda));
+	errors = checkDialog();
+	EXPECT_TRUE(names(errors, "LAMBDA") || names(errors, "thermal transport")) << ::testing::PrintToString(errors);
+	exported = exportFmu();
+	EXPECT_EQ(exported.rfind("refused: ", 0), 0u) << exported;
+	ASSERT_TRUE(test::writeText(material, original));
+	EXPECT_EQ(checkDialog(), std::vector<std::string>());
+	EXPECT_EQ(exportFmu(), "written");
+}
+
+
+// A TMPDIR that is missing, a file or not writable (/proc takes no folder, not even from root)
+// leaves a valid project valid: the check's trial of the whole set-up makes its folder elsewhere,
+// the check lists no error, and the export writes the FMU.
+TEST_F(FMUCoSimulation, CheckAndExportNeedNoUsableTmpdir) {
+	const std::string project = writeWall(m_dir + "/wall", "wall.h6p", [](HYGRION::Project &) {});
+	test::writeText(m_dir + "/a file", "not a folder");
+	closeProject();
+	HyrProjectHandler::instance().loadProject(m_window.get(), QString::fromStdString(project));
+	ASSERT_TRUE(HyrProjectHandler::instance().isValid());
+	const char * before = std::getenv("TMPDIR");
+	const std::string kept = before != nullptr ? before : "";
+	const struct {
+		const char *	m_what;
+		QString			m_tmpdir;
+	} cases[] = {
+		{ "missing", m_dir + "/no such folder" },
+		{ "a file", m_dir + "/a file" },
+		{ "not writable", "/proc" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_what);
+		::setenv("TMPDIR", c.m_tmpdir.toLocal8Bit().constData(), 1);
+		const std::vector<HyrProjectCheckObject> found =
+			HyrProjectCheck::checkProject(HyrProjectHandler::instance().project(), HyrProjectHandler::instance());
+		EXPECT_EQ(errorsOf(found), std::vector<std::string>());
+		for (const HyrProjectCheckObject & o : found)
+			EXPECT_NE(o.m_messages.front().m_id, "Project.SetupTrialUnavailable");
+		const QString archive = m_dir + "/wall/wall.fmu";
+		QFile::remove(archive);
+		{
+			test::ModalScript dialogs({ generateFmu(archive), test::click(QMessageBox::Ok) });
+			test::action(*m_window, "actionFileExportFMU")->trigger();
+			ASSERT_EQ(dialogs.m_seen.size(), 2u) << dialogs.m_seen[0].m_text.toStdString();
+			EXPECT_EQ(dialogs.m_seen[1].m_text, "FMU '" + archive + "' created.");
+		}
+		EXPECT_TRUE(QFileInfo(archive).isFile());
+	}
+	if (before != nullptr)
+		::setenv("TMPDIR", kept.c_str(), 1);
+	else
+		::unsetenv("TMPDIR");
+
+	// no folder at all for the trial: a warning about the check, no error, and the export writes
+	HYGRION_MODEL::TrialFolder::m_basesReplacement = [] { return std::vector<std::filesystem::path>{ "/proc" }; };
+	const std::vector<HyrProjectCheckObject> found =
+		HyrProjectCheck::checkProject(HyrProjectHandler::instance().project(), HyrProjectHandler::instance());
+	EXPECT_EQ(errorsOf(found), std::vector<std::string>());
+	const bool warned = std::any_of(found.begin(), found.end(), [](const HyrProjectCheckObject & o) {
+		return o.m_messages.front().m_id == "Project.SetupTrialUnavailable"
+			&& o.m_messages.front().m_severity == HyrProjectCheckMessage::SV_WARNING;
+	});
+	EXPECT_TRUE(warned);
+	const QString archive = m_dir + "/wall/wall.fmu";
+	QFile::remove(archive);
+	{
+		test::ModalScript dialogs({ generateFmu(archive), test::click(QMessageBox::Ok) });
+		test::action(*m_window, "actionFileExportFMU")->trigger();
+		ASSERT_EQ(dialogs.m_seen.size(), 2u) << dialogs.m_seen[0].m_text.toStdString();
+	}
+	HYGRION_MODEL::TrialFolder::m_basesReplacement = nullptr;
+	EXPECT_TRUE(QFileInfo(archive).isFile());
 }
 
 
@@ -1288,13 +1448,70 @@ TEST_F(FMUCoSimulation, SolverCheckExportAndFmuAgreeOnOneChangeProjects) {
 	const auto solverParameter = [SP](HYGRION::Project & p, int index, double value, const char * unit) {
 		setParameter(p.m_init.m_solverSettings.m_para[index], SP, index, value, unit);
 	};
-	const bool REFUSED = true;
-	const bool RUNS = false;
+	// what the programs do: all run it, all refuse it, or the solver programs refuse it while an
+	// FMU runs it (the check lists an error of the solver's run, the export writes the FMU)
+	const int RUNS = 0;
+	const int REFUSED = 1;
+	const int SOLVER_REFUSES = 2;
+	const auto external = [](HYGRION::Project & p, int index, double value, const char * unit) {
+		test::makeExternal(p, 30);
+		KOR::Parameter & constant = p.m_conditions.m_ccList[static_cast<std::size_t>(index)]
+										.m_para[HYGRION::ClimateCond::P_CONSTANT_VALUE];
+		if (unit == nullptr)
+			constant = KOR::Parameter();
+		else
+			constant.set(constant.name, value, KOR::Unit(unit));
+	};
+	const auto withMaterial = [](HYGRION::Project & p, const char * fixture) {
+		p.m_materials.m_materialReferences.front().m_filename =
+			KOR::Path(std::string(HYGRION_TEST_DATA_DIR) + "/materials/" + fixture);
+	};
 	const struct {
 		const char *							m_what;
 		std::function<void(HYGRION::Project &)>	m_change;
-		bool									m_refused;
+		int										m_outcome;
+		/*! Texts that the check's errors hold, each in one of them. */
+		std::vector<std::string>				m_named = std::vector<std::string>();
 	} cases[] = {
+		// External conditions: the constant is the solver's value and the FMU's start value
+		{ "External conditions with their constants", [](HYGRION::Project & p) { test::makeExternal(p, 30); }, RUNS },
+		{ "an External relative humidity of 150 %", [&](HYGRION::Project & p) { external(p, 1, 150, "%"); }, REFUSED,
+		  { "The constant value 150 % of the External climate condition" } },
+		{ "an External temperature of -300 C", [&](HYGRION::Project & p) { external(p, 0, -300, "C"); }, REFUSED,
+		  { "The constant value -300 C of the External climate condition" } },
+		{ "an External condition without a constant", [&](HYGRION::Project & p) { external(p, 0, 0, nullptr); },
+		  SOLVER_REFUSES, { "ClimateData.ExternalConstantValueMissing: Missing parameter in climate condition" } },
+		// the simulation period must hold time, an output grid's interval need not
+		{ "End 0 d", [&](HYGRION::Project & p) {
+			  setParameter(p.m_init.m_interval.m_para[Interval::P_END], IV, Interval::P_END, 0, "d"); }, REFUSED,
+		  { "The simulation period is empty" } },
+		{ "End at the Start", [&](HYGRION::Project & p) {
+			  setParameter(p.m_init.m_interval.m_para[Interval::P_START], IV, Interval::P_START, 30, "d");
+			  setParameter(p.m_init.m_interval.m_para[Interval::P_END], IV, Interval::P_END, 30, "d"); }, REFUSED,
+		  { "The simulation period is empty" } },
+		{ "Duration 0", [&](HYGRION::Project & p) {
+			  Interval & i = p.m_init.m_interval;
+			  i.m_para[Interval::P_END] = KOR::Parameter();
+			  setParameter(i.m_para[Interval::P_DURATION], IV, Interval::P_DURATION, 0, "d"); }, REFUSED,
+		  { "The simulation period is empty" } },
+		{ "an output grid interval of Duration 0", [&](HYGRION::Project & p) {
+			  std::vector<Interval> & intervals = p.m_outputs.m_grids.front().m_intervals;
+			  Interval empty = intervals.front();
+			  empty.m_para[Interval::P_END] = KOR::Parameter();
+			  setParameter(empty.m_para[Interval::P_DURATION], IV, Interval::P_DURATION, 0, "d");
+			  intervals.insert(intervals.begin(), empty); }, RUNS },
+		// the solver's reason for a material, in the check's explanation
+		{ "a material without LAMBDA", [&](HYGRION::Project & p) { withMaterial(p, "Masonry_without_LAMBDA.m6"); }, REFUSED,
+		  { "thermal transport" } },
+		{ "a material without RHO", [&](HYGRION::Project & p) { withMaterial(p, "Masonry_without_RHO.m6"); }, REFUSED,
+		  { "RHO" } },
+		// two errors of the materials: the missing file is restated by the check, the missing
+		// LAMBDA of the other material is not
+		{ "a missing material file and a material without LAMBDA", [&](HYGRION::Project & p) {
+			  p.m_materials.m_materialReferences[1].m_filename =
+				  KOR::Path(std::string(HYGRION_TEST_DATA_DIR) + "/materials/Masonry_without_LAMBDA.m6");
+			  p.m_materials.m_materialReferences[0].m_filename = KOR::Path("${Project Directory}/materials/Nothing_101.m6"); },
+		  REFUSED, { "Nothing_101.m6", "thermal transport" } },
 		// the solver's refusals of the outputs, the grid and the modules
 		{ "a heat flux output in kg", [](HYGRION::Project & p) { outputNamed(p, "HeatFluxOutside").m_valueUnit = "kg"; },
 		  REFUSED },
@@ -1411,7 +1628,7 @@ TEST_F(FMUCoSimulation, SolverCheckExportAndFmuAgreeOnOneChangeProjects) {
 		{ "a heat flux output in kW/m2", [](HYGRION::Project & p) { outputNamed(p, "HeatFluxOutside").m_valueUnit = "kW/m2"; },
 		  RUNS },
 	};
-	ASSERT_GE(sizeof(cases) / sizeof(cases[0]), 40u);
+	ASSERT_GE(sizeof(cases) / sizeof(cases[0]), 51u);
 
 	// the library of an FMU of the wall as it is
 	const std::string valid = writeWall(m_dir + "/valid", "wall.h6p", [](HYGRION::Project &) {});
@@ -1428,7 +1645,7 @@ TEST_F(FMUCoSimulation, SolverCheckExportAndFmuAgreeOnOneChangeProjects) {
 
 		const test::RunResult r = test::runProgram(HYGRION_SOLVER_PROGRAM, { "--test-init", QString::fromStdString(project) });
 		const bool solverRefuses = r.m_exitCode != 0;
-		EXPECT_EQ(solverRefuses, c.m_refused) << r.m_out.toStdString() << r.m_err.toStdString();
+		EXPECT_EQ(solverRefuses, c.m_outcome != RUNS) << r.m_out.toStdString() << r.m_err.toStdString();
 
 		// the check, and the export before its dialog
 		closeProject();
@@ -1455,7 +1672,10 @@ TEST_F(FMUCoSimulation, SolverCheckExportAndFmuAgreeOnOneChangeProjects) {
 			}
 		}
 		EXPECT_EQ(checkRefuses, solverRefuses) << ::testing::PrintToString(errors) << r.m_out.toStdString();
-		EXPECT_EQ(exportRefuses, solverRefuses);
+		EXPECT_EQ(exportRefuses, c.m_outcome == REFUSED) << ::testing::PrintToString(errors);
+		for (const std::string & named : c.m_named)
+			EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&named](const std::string & e) {
+				return e.find(named) != std::string::npos; })) << named << "\n" << ::testing::PrintToString(errors);
 
 		// the FMU with the project in its resources
 		const std::string resources = m_tmp.path() + "/resources of " + c.m_what;
@@ -1474,7 +1694,7 @@ TEST_F(FMUCoSimulation, SolverCheckExportAndFmuAgreeOnOneChangeProjects) {
 				master.terminate(i);
 			master.freeInstance(i);
 		}
-		EXPECT_EQ(fmuFails, solverRefuses) << master.allMessages();
+		EXPECT_EQ(fmuFails, c.m_outcome == REFUSED) << master.allMessages();
 		std::filesystem::remove_all(resources);
 		std::filesystem::remove_all(projectDir.toStdString());
 	}

@@ -318,11 +318,14 @@ TEST_F(HyrFMUExportTest, FailuresWriteNoArchive) {
 	nothingWritten("material file");
 	ASSERT_TRUE(test::writeText(masonry, masonryBytes));
 
-	// a climate data file that has gone: so it is as well, before the dialog opens
-	ASSERT_TRUE(QFile::remove(m_projectDir + "/climate/OutdoorRelativeHumidity.ccd"));
+	// a climate data file that has gone: so it is as well, before the dialog opens, with the
+	// solver's words that name the file below the check's
+	const QString humidity = m_projectDir + "/climate/OutdoorRelativeHumidity.ccd";
+	ASSERT_TRUE(QFile::remove(humidity));
 	seen = boxes(exportFmu({ test::click(QMessageBox::Ok) }));
 	EXPECT_EQ(seen, QStringList({ "FMU Export Error: The project cannot be exported as an FMU:\n\nClimate data file for "
-								  "'Outdoor RH' could not be read.\n\n\"Check project\" reports this with advice." }));
+								  "'Outdoor RH' could not be read.\nCannot open file '" + humidity + "'.\n\n"
+								  "\"Check project\" reports this with advice." }));
 	nothingWritten("climate file");
 }
 
