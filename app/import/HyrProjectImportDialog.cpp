@@ -251,15 +251,16 @@ void HyrProjectImportDialog::logSetupRefusals() {
 	files.m_placeholders = HyrProjectHandler::pathPlaceholders(&written, projectFile);
 	files.m_projectFileName = QFileInfo(projectFile).fileName().toStdString();
 	const std::map<std::string, KOR::Path> & placeholders = files.m_placeholders;
-	std::vector<HYGRION::ParameterRefusal> refusals;
-	try {
-		refusals = HYGRION_MODEL::Model::setupRefusals(written,
-			[&placeholders](const KOR::Path & file) { return file.withReplacedPlaceholders(placeholders); }, &files);
-	}
-	catch (std::exception & ex) {
+	// no exception leaves the trial: what it cannot turn into a refusal comes back as one
+	std::vector<HYGRION::ParameterRefusal> refusals = HYGRION_MODEL::Model::setupRefusals(written,
+		[&placeholders](const KOR::Path & file) { return file.withReplacedPlaceholders(placeholders); }, &files);
+	if (!refusals.empty() && refusals.back().m_kind == HYGRION::ParameterRefusal::RK_TRIAL_UNAVAILABLE) {
 		// the files are written: what failed is the trial, not the conversion
-		logWarning(tr("The solver's trial of the converted project could not run: %1").arg(htmlEscaped(ex.what())));
-		return;
+		logWarning(tr("The solver's trial of the converted project could not run: %1")
+					   .arg(htmlEscaped(refusals.back().text())));
+		refusals.pop_back();
+		if (refusals.empty())
+			return;
 	}
 	if (refusals.empty()) {
 		logInfo(tr("The solver accepts the converted project."));

@@ -179,6 +179,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size) {
 	// the log names every reason for which the solver refuses what was written
 	const QString log = dlg->conversionLog();
 	for (const HYGRION::ParameterRefusal & r : setupRefusals(p, target)) {
+		// no temporary folder for the trial: the import says so as a warning
+		if (r.m_kind == HYGRION::ParameterRefusal::RK_TRIAL_UNAVAILABLE)
+			continue;
 		const QString reason = htmlEscaped(r.message()).replace("\n", "<br>");
 		if (!log.contains(reason)) {
 			std::fprintf(stderr, "The solver refuses the converted project, the log does not say why:\n%s\n",
