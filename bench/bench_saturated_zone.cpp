@@ -11,7 +11,11 @@
 // failures (the last row of log/integrator_cvode_stats.tsv, written at each output every 0.25 h),
 // and for a finished run the balance (the water held more than at the start against the time
 // integral of the flux through the wetted sides) and the wettest element's moisture content above
-// saturation (the largest of all elements at all outputs, relative to THETA_EFF).
+// saturation (the largest of all elements at all outputs, relative to THETA_EFF). With
+// PreventOverfilling the content written out is held at THETA_EFF, so that column cannot show an
+// overfill there; the largest liquid pressure of all elements at all outputs can: an element's
+// pressure follows its saturation line at its own moisture, and lies above 0 Pa where the
+// element holds more water than at saturation, with the limit and without.
 //
 // With two programs the runs alternate between them, so that both see the same load: the way to
 // compare a build before and after a change in one session.
@@ -125,6 +129,7 @@ std::string project(const Case & c) {
 		   + outputFile("storage", "MoistureMassDensity", "kg", "None", "Integral")
 		   + outputFile("inflow", "FluxLiquidConvection", "kg/m2", "Integral", "Single")
 		   + outputFile("wettest", "MoistureMassDensity", "kg/m3", "Max", "Max")
+		   + outputFile("pressure", "LiquidPressure", "Pa", "Max", "Max")
 		   + "\t\t</OutputFiles>\n\t</Outputs>\n"
 		   "\t<Assignments>\n"
 		   + assignment("Material", "Element", "M", all)
@@ -132,6 +137,7 @@ std::string project(const Case & c) {
 		   + assignment("Output", "Element", "storage", all)
 		   + assignment("Output", "Left", "inflow", wetted)
 		   + assignment("Output", "Element", "wettest", all)
+		   + assignment("Output", "Element", "pressure", all)
 		   + "\t</Assignments>\n</HygrionProject>\n";
 }
 
@@ -163,6 +169,7 @@ struct Figures {
 	bool	finished = false;
 	double	balance = 0;		///< held / entered - 1
 	double	wettest = 0;		///< the largest content / THETA_EFF - 1
+	double	pressure = 0;		///< the largest liquid pressure, Pa
 };
 
 Figures run(const std::string & solver, const Case & c, const fs::path & folder, double limit) {
@@ -189,10 +196,12 @@ Figures run(const std::string & solver, const Case & c, const fs::path & folder,
 		f.convFails = static_cast<long>(last[5]);
 		f.errFails = static_cast<long>(last[6]);
 	}
-	std::vector<double> h0, h1, q0, q1, w0, w1;
+	std::vector<double> h0, h1, q0, q1, w0, w1, p0, p1;
 	if (f.finished && firstAndLastRows(results / "results" / "storage.h6o", h0, h1)
 		&& firstAndLastRows(results / "results" / "inflow.h6o", q0, q1)
-		&& firstAndLastRows(results / "results" / "wettest.h6o", w0, w1) && h1.size() >= 2 && w1.size() >= 2)
+		&& firstAndLastRows(results / "results" / "wettest.h6o", w0, w1)
+		&& firstAndLastRows(results / "results" / "pressure.h6o", p0, p1) && h1.size() >= 2 && w1.size() >= 2
+		&& p1.size() >= 2)
 	{
 		// per wetted side kg/m2; a side of a 2D block is 1 cm high
 		double entered = 0;
@@ -200,6 +209,7 @@ Figures run(const std::string & solver, const Case & c, const fs::path & folder,
 			entered += (q1[i] - q0[i]) * (c.rows > 1 ? 0.01 : 1);
 		f.balance = (h1[1] - h0[1]) / entered - 1;
 		f.wettest = w1[1] / (1000 * THETA_EFF) - 1;
+		f.pressure = p1[1];
 	}
 	return f;
 }
@@ -236,9 +246,10 @@ int main(int argc, char * argv[]) {
 	for (std::size_t s = 0; s < solvers.size(); ++s)
 		std::printf("program %zu: %s\n", s + 1, solvers[s].c_str());
 	std::printf("calcium silicate block 0.05 m, water at the face, BEMoisture, %g h, runs stopped after %g s\n"
-				"balance: held / entered - 1; wettest: the largest content / THETA_EFF - 1\n\n", HOURS, limit);
-	std::printf("%-34s %4s %8s %8s %10s %10s %8s %11s %11s\n", "case", "prog", "reached", "time", "steps",
-				"conv fails", "err fails", "balance", "wettest");
+				"balance: held / entered - 1; wettest: the largest content / THETA_EFF - 1; largest pl: the\n"
+				"largest liquid pressure, above 0 where an element holds more than at saturation\n\n", HOURS, limit);
+	std::printf("%-34s %4s %8s %8s %10s %10s %8s %11s %11s %12s\n", "case", "prog", "reached", "time", "steps",
+				"conv fails", "err fails", "balance", "wettest", "largest pl");
 	for (std::size_t k = 0; k < sizeof(CASES) / sizeof(CASES[0]); ++k) {
 		const Case & c = CASES[k];
 		bool picked = picks.empty();
@@ -252,9 +263,9 @@ int main(int argc, char * argv[]) {
 			std::printf("%-34s %4zu %6.2f h %6.1f s %10ld %10ld %8ld", c.name, s + 1, f.hours, f.seconds, f.steps,
 						f.convFails, f.errFails);
 			if (f.finished)
-				std::printf(" %+10.4f %% %+11.2e\n", 100 * f.balance, f.wettest);
+				std::printf(" %+10.4f %% %+11.2e %+9.3g Pa\n", 100 * f.balance, f.wettest, f.pressure);
 			else
-				std::printf(" %11s %11s\n", "-", "-");
+				std::printf(" %11s %11s %12s\n", "-", "-", "-");
 			std::fflush(stdout);
 		}
 	}
