@@ -906,6 +906,14 @@ public:
 		through its flat storage (near saturation).
 	*/
 	bool renewNewtonMatrixEveryStep() const override;
+	/*! With PreventOverfilling the moisture of an element resolved through its flat storage is
+		perturbed by no more than its tolerance (the last error weights'): in a saturated zone
+		every element lies within the limit's ramp, a few 1e-6 m3/m3 below THETA_EFF, where the
+		limit's factor changes its slope, and at THETA_EFF the content stops; the standard
+		increment (1e-7 of 871 kg/m3, 1e-7 m3/m3) crosses them. Without the limit the states
+		there lie on the linear saturation line and the increments stay as they are.
+	*/
+	double jacobianIncrement(unsigned int j, double standard) const override;
 	/*! STEPRA::ModelInterface: while a module says that its derivatives switch between regimes
 		of slopes orders of magnitude apart (AbstractModule::needsFreshJacobian()): a saturated
 		surface under rain without PreventOverfilling, which takes up what its pressure lets in
@@ -928,6 +936,10 @@ public:
 	};
 	/*! Per element; empty tables for elements without a pC storage table. */
 	std::vector<StorageFlatness>	m_storageFlatness;
+	/*! Per unknown the tolerance of the last error weights where the moisture is resolved
+		through the storage, else 0 (jacobianIncrement()).
+	*/
+	std::vector<double>				m_flatStorageTolerances;
 	/*! Some element has a storage table (hasErrorWeightsFunction()). */
 	bool							m_storageWeights = false;
 	/*! The last error weights resolved some element's moisture through its storage. */

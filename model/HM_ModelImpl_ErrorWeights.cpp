@@ -49,6 +49,7 @@ inline double flatContent(double slope) {
 
 void ModelImpl::setupErrorWeights() {
 	m_storageFlatness.clear();
+	m_flatStorageTolerances.clear();
 	m_storageWeights = false;
 	m_nearSaturation = false;
 	m_errorWeightTolerances = nullptr;
@@ -87,6 +88,8 @@ void ModelImpl::setupErrorWeights() {
 			f.m_flatFrom = std::numeric_limits<double>::infinity();
 		m_storageWeights = m_storageWeights || f.m_flatFrom < std::numeric_limits<double>::infinity();
 	}
+	if (m_storageWeights && m_project.m_init.m_flag[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled())
+		m_flatStorageTolerances.assign(m_n, 0);
 }
 
 
@@ -114,6 +117,8 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::calculateErrorWeights(const
 		if (f.m_theta.empty())
 			continue;
 		const unsigned int i = e * m_nEquations + m_moistureEquation;
+		if (!m_flatStorageTolerances.empty())
+			m_flatStorageTolerances[i] = 0;
 		const double w = std::fabs(y[i]);
 		const double theta = w / KOR::RHO_W;
 		if (!(theta > f.m_flatFrom))
@@ -125,7 +130,10 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::calculateErrorWeights(const
 		// STORAGE_RESOLUTION times the change of the moisture mass density per unit of ln(suction)
 		const double resolved = KOR::RHO_W * flatContent(slope);
 		if (resolved < w) {
-			weights[i] = 1.0 / (relTol * resolved + (perUnknown ? absTol[i] : tolerances->m_absTol));
+			const double tolerance = relTol * resolved + (perUnknown ? absTol[i] : tolerances->m_absTol);
+			weights[i] = 1.0 / tolerance;
+			if (!m_flatStorageTolerances.empty())
+				m_flatStorageTolerances[i] = tolerance;
 			nearSaturation = true;
 		}
 	}
@@ -136,6 +144,13 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::calculateErrorWeights(const
 
 bool ModelImpl::renewNewtonMatrixEveryStep() const {
 	return m_nearSaturation;
+}
+
+
+double ModelImpl::jacobianIncrement(unsigned int j, double standard) const {
+	if (!m_nearSaturation || j >= m_flatStorageTolerances.size() || m_flatStorageTolerances[j] <= 0)
+		return standard;
+	return std::min(standard, m_flatStorageTolerances[j]);
 }
 
 } // namespace HYGRION_MODEL

@@ -61,7 +61,7 @@ void JacobianSparse::evaluateGroup(const double * y, const double * ydot, const 
 	double * incr = m_incr.data();
 	for (unsigned int q = 0; q < count; ++q) {
 		const unsigned int j = cols[q];
-		incr[j] = std::fabs(y[j])*m_relToleranceDQ + m_absToleranceDQ;
+		incr[j] = m_model->jacobianIncrement(j, std::fabs(y[j])*m_relToleranceDQ + m_absToleranceDQ);
 		yMod[j] += incr[j];
 	}
 	{

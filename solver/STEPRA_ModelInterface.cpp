@@ -93,6 +93,11 @@ std::string ModelInterface::implausibleState(double /*t*/, const double * /*y*/)
 }
 
 
+double ModelInterface::jacobianIncrement(unsigned int /*j*/, double standard) const {
+	return standard;
+}
+
+
 bool ModelInterface::renewNewtonMatrixEveryStep() const {
 	return false;
 }

@@ -99,6 +99,11 @@ public:
 		default.
 	*/
 	virtual bool renewJacobianEveryStep() const;
+	/*! The increment of unknown j in the difference quotients of a sparse Jacobian, where the
+		Jacobian would take 'standard': a model gives a smaller one where its derivatives change
+		their slope within 'standard' of the unknown's value. 'standard' by default.
+	*/
+	virtual double jacobianIncrement(unsigned int j, double standard) const;
 	/*! Bytes of model data in restart blocks, a multiple of 8; 0 by default. */
 	virtual std::size_t serializationSize() const;
 	/*! Writes the model's restart data at dataPtr; the default does nothing. */
