@@ -18,6 +18,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <KOR_Constants.h>
@@ -607,12 +608,17 @@ INSTANTIATE_TEST_SUITE_P(WaterContact, ClosedBackColumn, ::testing::Values(
 TEST(SaturatedColumnWithTheLimit, NewtonConvergesAtStepsOfSeconds) {
 	test::MessageCapture messages;
 	messages.setConsoleVerbosityLevel(1);
-	for (const char * module : {"BEMoisture", "BEHeatMoisture"}) {
-		SCOPED_TRACE(module);
+	// and three rows of the column side by side, all wetted, on the 2D grid's sparse Jacobian: a
+	// difference increment of 1e-7 of the moisture crossed the limit's ramp and THETA_EFF, and
+	// the block crawled (5.5 times the steps of the one row, 100 000 in 48 h)
+	const std::pair<const char *, unsigned int> columns[] = {{"BEMoisture", 1}, {"BEHeatMoisture", 1}, {"BEMoisture", 3}};
+	for (const auto & column : columns) {
+		const char * module = column.first;
+		SCOPED_TRACE(std::string(module) + ", " + std::to_string(column.second) + " rows");
 		// the first hour alone and four hours: the difference is what the full column took
 		ColumnRun runs[2];
 		for (unsigned int i = 0; i < 2; ++i) {
-			const Case c{&CALCIUM_SILICATE, 1e-5, i == 0 ? 1.0 : 4.0, true, 0.02, module};
+			const Case c{&CALCIUM_SILICATE, 1e-5, i == 0 ? 1.0 : 4.0, true, 0.02, module, column.second};
 			test::TempDir dir;
 			ASSERT_NO_FATAL_FAILURE(solveColumn(c, dir, runs[i]));
 		}
