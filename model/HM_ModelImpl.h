@@ -913,7 +913,7 @@ public:
 		increment (1e-7 of 871 kg/m3, 1e-7 m3/m3) crosses them. Without the limit the states
 		there lie on the linear saturation line and the increments stay as they are.
 	*/
-	double jacobianIncrement(unsigned int j, double standard) const override;
+	const double * jacobianIncrementLimits() const override;
 	/*! STEPRA::ModelInterface: while a module says that its derivatives switch between regimes
 		of slopes orders of magnitude apart (AbstractModule::needsFreshJacobian()): a saturated
 		surface under rain without PreventOverfilling, which takes up what its pressure lets in
@@ -937,7 +937,7 @@ public:
 	/*! Per element; empty tables for elements without a pC storage table. */
 	std::vector<StorageFlatness>	m_storageFlatness;
 	/*! Per unknown the tolerance of the last error weights where the moisture is resolved
-		through the storage, else 0 (jacobianIncrement()).
+		through the storage, else 0 (jacobianIncrementLimits()).
 	*/
 	std::vector<double>				m_flatStorageTolerances;
 	/*! Some element has a storage table (hasErrorWeightsFunction()). */

@@ -147,10 +147,11 @@ bool ModelImpl::renewNewtonMatrixEveryStep() const {
 }
 
 
-double ModelImpl::jacobianIncrement(unsigned int j, double standard) const {
-	if (!m_nearSaturation || j >= m_flatStorageTolerances.size() || m_flatStorageTolerances[j] <= 0)
-		return standard;
-	return std::min(standard, m_flatStorageTolerances[j]);
+const double * ModelImpl::jacobianIncrementLimits() const {
+	// one entry per unknown (setupErrorWeights()), 0 where the storage does not resolve it
+	if (!m_nearSaturation || m_flatStorageTolerances.empty())
+		return nullptr;
+	return m_flatStorageTolerances.data();
 }
 
 } // namespace HYGRION_MODEL

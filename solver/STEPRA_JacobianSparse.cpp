@@ -59,9 +59,12 @@ void JacobianSparse::evaluateGroup(const double * y, const double * ydot, const 
 {
 	double * yMod = m_yMod.data();
 	double * incr = m_incr.data();
+	const double * limits = m_model->jacobianIncrementLimits();
 	for (unsigned int q = 0; q < count; ++q) {
 		const unsigned int j = cols[q];
-		incr[j] = m_model->jacobianIncrement(j, std::fabs(y[j])*m_relToleranceDQ + m_absToleranceDQ);
+		incr[j] = std::fabs(y[j])*m_relToleranceDQ + m_absToleranceDQ;
+		if (limits != nullptr && limits[j] > 0 && limits[j] < incr[j])
+			incr[j] = limits[j];
 		yMod[j] += incr[j];
 	}
 	{

@@ -93,8 +93,8 @@ std::string ModelInterface::implausibleState(double /*t*/, const double * /*y*/)
 }
 
 
-double ModelInterface::jacobianIncrement(unsigned int /*j*/, double standard) const {
-	return standard;
+const double * ModelInterface::jacobianIncrementLimits() const {
+	return nullptr;
 }
 
 

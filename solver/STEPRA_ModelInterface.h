@@ -99,11 +99,12 @@ public:
 		default.
 	*/
 	virtual bool renewJacobianEveryStep() const;
-	/*! The increment of unknown j in the difference quotients of a sparse Jacobian, where the
-		Jacobian would take 'standard': a model gives a smaller one where its derivatives change
-		their slope within 'standard' of the unknown's value. 'standard' by default.
+	/*! Per unknown the largest increment of the difference quotients of a sparse Jacobian, where
+		the model's derivatives change their slope within the standard increment of the unknown's
+		value; an entry of 0 or less leaves the standard increment. Asked once per column group;
+		nullptr (the default) leaves every increment as it is.
 	*/
-	virtual double jacobianIncrement(unsigned int j, double standard) const;
+	virtual const double * jacobianIncrementLimits() const;
 	/*! Bytes of model data in restart blocks, a multiple of 8; 0 by default. */
 	virtual std::size_t serializationSize() const;
 	/*! Writes the model's restart data at dataPtr; the default does nothing. */
