@@ -25,6 +25,21 @@ inline std::string assignment(const std::string & type, const std::string & loca
 		   + "</Reference>\n\t\t\t<Range>" + range + "</Range>\n\t\t</Assignment>\n";
 }
 
+/*! The conditions of a face under water: the interface "Water" with a water contact at a
+	pressure head of 0 m and 20 C.
+*/
+inline std::string waterContactConditions() {
+	return "\t<Conditions>\n"
+		   "\t\t<Interfaces>\n\t\t\t<Interface name=\"Water\" type=\"Detailed\">\n"
+		   "\t\t\t\t<BCReference>Water</BCReference>\n\t\t\t</Interface>\n\t\t</Interfaces>\n"
+		   "\t\t<BoundaryConditions>\n"
+		   "\t\t\t<BoundaryCondition name=\"Water\" type=\"WaterContact\" kind=\"SurfaceValue\">\n"
+		   "\t\t\t\t<CCReference type=\"PressureHead\">0 m</CCReference>\n"
+		   "\t\t\t\t<CCReference type=\"Temperature\">20 C</CCReference>\n"
+		   "\t\t\t</BoundaryCondition>\n\t\t</BoundaryConditions>\n"
+		   "\t</Conditions>\n";
+}
+
 } // namespace bench
 
 #endif // BenchProjectTextH

@@ -45,6 +45,7 @@ namespace {
 
 using bench::assignment;
 using bench::outputFile;
+using bench::waterContactConditions;
 
 const char * const MATERIAL = "resources/DB_materials/HAMSTAD_BM5_CalciumSilicate_1008.m6";
 /*! THETA_EFF of the material (m3/m3), as its file says. */
@@ -113,15 +114,7 @@ std::string project(const Case & c) {
 		   "\t<Discretization>\n\t\t<XSteps unit=\"m\">" + xSteps + "</XSteps>\n"
 		   + (ySteps.empty() ? std::string() : "\t\t<YSteps unit=\"m\">" + ySteps + "</YSteps>\n")
 		   + "\t</Discretization>\n"
-		   "\t<Conditions>\n"
-		   "\t\t<Interfaces>\n\t\t\t<Interface name=\"Water\" type=\"Detailed\">\n"
-		   "\t\t\t\t<BCReference>Water</BCReference>\n\t\t\t</Interface>\n\t\t</Interfaces>\n"
-		   "\t\t<BoundaryConditions>\n"
-		   "\t\t\t<BoundaryCondition name=\"Water\" type=\"WaterContact\" kind=\"SurfaceValue\">\n"
-		   "\t\t\t\t<CCReference type=\"PressureHead\">0 m</CCReference>\n"
-		   "\t\t\t\t<CCReference type=\"Temperature\">20 C</CCReference>\n"
-		   "\t\t\t</BoundaryCondition>\n\t\t</BoundaryConditions>\n"
-		   "\t</Conditions>\n"
+		   + waterContactConditions() +
 		   "\t<Outputs>\n\t\t<OutputGrids>\n\t\t\t<OutputGrid name=\"g\">\n\t\t\t\t<Interval>\n"
 		   "\t\t\t\t\t<KOR:Parameter name=\"Duration\" unit=\"h\">0</KOR:Parameter>\n"
 		   "\t\t\t\t\t<KOR:Parameter name=\"StepSize\" unit=\"min\">15</KOR:Parameter>\n"

@@ -32,6 +32,7 @@ namespace {
 
 using bench::assignment;
 using bench::outputFile;
+using bench::waterContactConditions;
 
 struct Column {
 	const char *	name;
@@ -70,15 +71,7 @@ std::string project(const Column & c) {
 		   "\t<Materials>\n\t\t<MaterialReference name=\"M\">${Project Directory}/M_1.m6</MaterialReference>\n"
 		   "\t</Materials>\n"
 		   "\t<Discretization>\n\t\t<XSteps unit=\"m\">" + steps.str() + "</XSteps>\n\t</Discretization>\n"
-		   "\t<Conditions>\n"
-		   "\t\t<Interfaces>\n\t\t\t<Interface name=\"Water\" type=\"Detailed\">\n"
-		   "\t\t\t\t<BCReference>Water</BCReference>\n\t\t\t</Interface>\n\t\t</Interfaces>\n"
-		   "\t\t<BoundaryConditions>\n"
-		   "\t\t\t<BoundaryCondition name=\"Water\" type=\"WaterContact\" kind=\"SurfaceValue\">\n"
-		   "\t\t\t\t<CCReference type=\"PressureHead\">0 m</CCReference>\n"
-		   "\t\t\t\t<CCReference type=\"Temperature\">20 C</CCReference>\n"
-		   "\t\t\t</BoundaryCondition>\n\t\t</BoundaryConditions>\n"
-		   "\t</Conditions>\n"
+		   + waterContactConditions() +
 		   "\t<Outputs>\n\t\t<OutputGrids>\n\t\t\t<OutputGrid name=\"g\">\n\t\t\t\t<Interval>\n"
 		   "\t\t\t\t\t<KOR:Parameter name=\"Duration\" unit=\"h\">0</KOR:Parameter>\n"
 		   "\t\t\t\t\t<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>\n"
