@@ -25,25 +25,6 @@ namespace {
 const std::string HEADER = "MaterialID;AquisitionID;BaseName;Name;Laboratory;Producer;Product ID;Comments;"
 						   "First category;Density;HeatCapacity;Lambda;Mew;Aw;Kleff;Theta80;ThetaPor;ThetaEff;sd value\n";
 
-/*! A folder "/tmp/hygrioncsvXXXXXX": its path holds no "_" and every user can reach it. */
-class CsvFolder {
-public:
-	CsvFolder() {
-		std::string pattern = "/tmp/hygrioncsvXXXXXX";
-		if (::mkdtemp(&pattern[0]) != nullptr)
-			m_path = pattern;
-	}
-	~CsvFolder() {
-		if (m_path.empty())
-			return;
-		::chmod(m_path.c_str(), 0700);
-		std::error_code ec;
-		std::filesystem::remove_all(m_path, ec);
-	}
-	std::string file(const std::string & name) const { return m_path + "/" + name; }
-	std::string m_path;
-};
-
 /*! The brick of the test data (ID 7, English name "Brick", category BRICK), its file name set
 	to 'fileName'.
 */
@@ -57,7 +38,6 @@ MM::Material brick(const std::string & fileName) {
 class HyrMaterialListExportDialogTest : public ::testing::Test {
 protected:
 	void SetUp() override {
-		ASSERT_FALSE(m_folder.m_path.empty());
 		m_scope.m_settings.m_langId = "en";
 		m_scope.m_settings.m_dontUseNativeDialogs = true;
 	}
@@ -70,7 +50,8 @@ protected:
 	}
 
 	test::SettingsScope	m_scope{false};
-	CsvFolder			m_folder;
+	/*! Its path holds no "_" of its own, and every user can reach it. */
+	test::ReachableTempDir	m_folder{ "hygrioncsv" };
 };
 
 } // namespace
@@ -114,7 +95,7 @@ TEST_F(HyrMaterialListExportDialogTest, LinesOfMaterials) {
 	ASSERT_TRUE(exportTo({ &b, &odd }, file));
 	// checked by hand against the material file and the column list
 	const std::string expected = HEADER
-		+ "7;-1;" + m_folder.m_path + "/brick;\"Brick\";\"\";\"\";\"\";\"\";2;1800;850;0.6;10;0.2;1e-08;0.005;0.3;0.28; \n"
+		+ "7;-1;" + m_folder.path() + "/brick;\"Brick\";\"\";\"\";\"\";\"\";2;1800;850;0.6;10;0.2;1e-08;0.005;0.3;0.28; \n"
 		+ "12;4;/data/my;\"Say \"\"hi\"\"; twice\";\"Lab\";\"\";\"\";\"a:b::c\";-1;2.5;0;0;0;0; ;0; ;0;0.02\n";
 	EXPECT_EQ(test::readFile(file), expected);
 }
@@ -149,7 +130,7 @@ TEST_F(HyrMaterialListExportDialogTest, UnwritableFolderKeepsTheExistingFile) {
 	const std::string file = m_folder.file("kept.csv");
 	test::writeFile(file, "old content\n");
 	ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
-	ASSERT_EQ(::chmod(m_folder.m_path.c_str(), 0755), 0);
+	ASSERT_EQ(::chmod(m_folder.path().c_str(), 0755), 0);
 	const MM::Material b = brick(m_folder.file("brick_hygrothermal_7.m6"));
 
 	const std::string result = test::runUnprivileged([&]() {
@@ -160,7 +141,7 @@ TEST_F(HyrMaterialListExportDialogTest, UnwritableFolderKeepsTheExistingFile) {
 	});
 	EXPECT_EQ(result, "false QMessageBox Cannot open file");
 	EXPECT_EQ(test::readFile(file), "old content\n");
-	EXPECT_EQ(test::entries(m_folder.m_path), (std::vector<std::string>{ "kept.csv" }));
+	EXPECT_EQ(test::entries(m_folder.path()), (std::vector<std::string>{ "kept.csv" }));
 }
 
 

@@ -175,7 +175,8 @@ TEST_F(HyrRemoteSolverResultDownloadDialogTest, RefusedArchivesLeaveTheResultsUn
 						   "extracted into the project.";
 	const QString extractionFailed = "Download error|Error extracting archive. Store the archive in a different location "
 									 "and attempt extraction manually!";
-	const QString absolute = QString("/tmp/hygrion-abs-%1.txt").arg(::getpid());
+	// an absolute name in the test's own folder, where a faulty extraction would write
+	const QString absolute = m_dir + "/hygrion-abs.txt";
 	const QString privateTmp = QDir::tempPath() + "/kor-" + QString::number(::getuid());
 	struct Case {
 		const char * what;
@@ -236,7 +237,6 @@ TEST_F(HyrRemoteSolverResultDownloadDialogTest, RefusedArchivesLeaveTheResultsUn
 		EXPECT_FALSE(QFileInfo::exists(absolute));
 		EXPECT_FALSE(QFileInfo::exists(m_dir + "/downloads/escape.txt"));
 	}
-	QFile::remove(absolute);
 }
 
 

@@ -184,27 +184,14 @@ TEST_F(HyrReportSketchFile, UnwritablePlacesLeaveTheOldFile) {
 
 	// a folder that only its owner may change, holding a file anyone may write: the backup
 	// cannot be made, or (when an old backup cannot be removed) the file cannot be replaced
-	struct Folder {
-		Folder() {
-			std::string pattern = "/tmp/hygrionrpsXXXXXX";
-			if (::mkdtemp(&pattern[0]) != nullptr)
-				m_path = pattern;
-		}
-		~Folder() {
-			::chmod(m_path.c_str(), 0700);
-			std::error_code ec;
-			std::filesystem::remove_all(m_path, ec);
-		}
-		std::string m_path;
-	} folder;
-	ASSERT_FALSE(folder.m_path.empty());
-	const std::string target = folder.m_path + "/wall.rps";
+	const test::ReachableTempDir folder("hygrionrps");
+	const std::string target = folder.path() + "/wall.rps";
 	for (bool withOldBackup : { false, true }) {
 		test::writeFile(target, "old content\n");
 		ASSERT_EQ(::chmod(target.c_str(), 0666), 0);
 		if (withOldBackup)
 			test::writeFile(target + ".bak", "old backup\n");
-		ASSERT_EQ(::chmod(folder.m_path.c_str(), 0755), 0);
+		ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
 		const std::string result = test::runUnprivileged([&]() {
 			test::MessageCapture childMessages;
 			const bool ok = m_settings.writeSketch2D(QString::fromStdString(target));
@@ -216,7 +203,7 @@ TEST_F(HyrReportSketchFile, UnwritablePlacesLeaveTheOldFile) {
 			: "false Cannot create backup file '" + target + ".bak' (path does not exists or missing permissions).";
 		EXPECT_EQ(result, expected);
 		EXPECT_EQ(test::readFile(target), "old content\n");
-		EXPECT_EQ(test::entries(folder.m_path), withOldBackup ? (std::vector<std::string>{ "wall.rps", "wall.rps.bak" })
+		EXPECT_EQ(test::entries(folder.path()), withOldBackup ? (std::vector<std::string>{ "wall.rps", "wall.rps.bak" })
 															  : std::vector<std::string>{ "wall.rps" });
 	}
 }

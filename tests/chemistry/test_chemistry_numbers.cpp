@@ -346,6 +346,7 @@ TEST(ChemistryDatabases, EveryShippedDatabaseFileReads) {
 	EXPECT_GE(salt.size(), 2u);
 	EXPECT_GE(voc.size(), 2u);
 	EXPECT_GE(jac.size(), 1u);
+	const test::TempDir dir;
 	for (const std::string & file : salt) {
 		SCOPED_TRACE(file);
 		SALT_LIB::SaltLibrary lib;
@@ -355,24 +356,22 @@ TEST(ChemistryDatabases, EveryShippedDatabaseFileReads) {
 		test::MessageCapture capture;
 		EXPECT_TRUE(lib.prepareCalculation(err)) << err;
 		// what the library writes reads back
-		const std::string copy = std::filesystem::temp_directory_path() / ("hygrion_copy_" + std::to_string(::getpid()) + ".sdb");
+		const std::string copy = dir.file("copy.sdb");
 		ASSERT_TRUE(lib.writeDatabase(copy));
 		SALT_LIB::SaltLibrary again;
 		EXPECT_TRUE(again.readDatabase(copy, err)) << err;
 		EXPECT_EQ(again.m_saltBaseData.size(), lib.m_saltBaseData.size());
-		std::filesystem::remove(copy);
 	}
 	for (const std::string & file : voc) {
 		SCOPED_TRACE(file);
 		POM::PollutantModule pom;
 		EXPECT_EQ(test::catchKOR([&] { pom.readDatabase(KOR::Path(file)); }).what, "<no exception>");
 		EXPECT_FALSE(pom.m_vocData.empty());
-		const KOR::Path copy(std::filesystem::temp_directory_path() / ("hygrion_copy_" + std::to_string(::getpid()) + ".vdb"));
+		const KOR::Path copy(dir.file("copy.vdb"));
 		pom.writeDatabase(copy);
 		POM::PollutantModule again;
 		EXPECT_EQ(test::catchKOR([&] { again.readDatabase(copy); }).what, "<no exception>");
 		EXPECT_EQ(again.m_vocData.size(), pom.m_vocData.size());
-		std::filesystem::remove(copy.str());
 	}
 	for (const std::string & file : jac) {
 		SCOPED_TRACE(file);

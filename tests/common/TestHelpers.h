@@ -14,9 +14,11 @@
 #include <stdexcept>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -229,6 +231,112 @@ public:
 	std::vector<std::string> entries() const { return test::entries(m_path); }
 
 	std::string m_path;
+};
+
+/*! Runs 'f' when the scope is left, on every way out: the end of the scope, an assertion that
+	returns early, an exception. For the clean-up of what a test changes outside its own objects
+	(a replacement of a library's setting, an environment variable, a link).
+*/
+class OnExit {
+public:
+	explicit OnExit(std::function<void()> f) : m_f(std::move(f)) {}
+	~OnExit() {
+		if (m_f)
+			m_f();
+	}
+	OnExit(const OnExit &) = delete;
+	OnExit & operator=(const OnExit &) = delete;
+
+private:
+	std::function<void()>	m_f;
+};
+
+/*! Sets (or, with nullptr, unsets) an environment variable for the lifetime of the scope; the
+	value before comes back on every way out.
+*/
+class ScopedEnvironment {
+public:
+	ScopedEnvironment(const char * name, const char * value) : m_name(name) {
+		const char * before = std::getenv(name);
+		m_had = before != nullptr;
+		if (m_had)
+			m_before = before;
+		set(value);
+	}
+	~ScopedEnvironment() { set(m_had ? m_before.c_str() : nullptr); }
+	ScopedEnvironment(const ScopedEnvironment &) = delete;
+	ScopedEnvironment & operator=(const ScopedEnvironment &) = delete;
+
+	/*! Sets the variable to 'value' (unsets it with nullptr). */
+	void set(const char * value) const {
+		if (value != nullptr)
+			::setenv(m_name.c_str(), value, 1);
+		else
+			::unsetenv(m_name.c_str());
+	}
+
+private:
+	std::string	m_name;
+	bool		m_had = false;
+	std::string	m_before;
+};
+
+/*! Copies the folders "materials" and "climate" of the examples folder 'examples' (links
+	followed) into 'dir', where a project copied there finds them: a copy, not a link, so that
+	nothing a test or a faulty program writes there reaches the checkout. False when one could not
+	be copied.
+*/
+inline bool copyExampleDatabases(const std::string & examples, const std::string & dir) {
+	for (const char * name : { "materials", "climate" }) {
+		std::error_code ec;
+		std::filesystem::copy(examples + "/" + name, dir + "/" + name,
+							  std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+		if (ec)
+			return false;
+	}
+	return true;
+}
+
+/*! A new empty directory "<temporary folder>/<prefix>XXXXXX" (no "_" of its own in the name)
+	that every user can reach, for checks that run as another user (runUnprivileged()): the
+	folders above it that this user owns and that others cannot pass get the right to pass (--x
+	for group and others) while it lives, and get their modes back when it goes, with it and all
+	in it. The directory itself is 0700, for the test to open as it needs.
+*/
+class ReachableTempDir {
+public:
+	explicit ReachableTempDir(const std::string & prefix) {
+		std::string pattern = temporaryFolder() + "/" + prefix + "XXXXXX";
+		if (::mkdtemp(&pattern[0]) == nullptr)
+			throw std::runtime_error("Cannot create a temporary directory " + pattern);
+		m_path = pattern;
+		for (std::filesystem::path p = std::filesystem::path(m_path).parent_path(); p != p.parent_path(); p = p.parent_path()) {
+			struct stat st;
+			if (::stat(p.c_str(), &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 011) == 011)
+				continue;
+			if (::chmod(p.c_str(), (st.st_mode & 07777) | 011) == 0)
+				m_opened.emplace_back(p.string(), st.st_mode & 07777);
+		}
+	}
+	~ReachableTempDir() {
+		::chmod(m_path.c_str(), 0700);
+		std::error_code ec;
+		std::filesystem::remove_all(m_path, ec);
+		for (const auto & opened : m_opened)
+			::chmod(opened.first.c_str(), opened.second);
+	}
+	ReachableTempDir(const ReachableTempDir &) = delete;
+	ReachableTempDir & operator=(const ReachableTempDir &) = delete;
+
+	/*! The directory's absolute name. */
+	const std::string & path() const { return m_path; }
+	/*! The absolute name of 'name' inside the directory. */
+	std::string file(const std::string & name) const { return m_path + "/" + name; }
+
+private:
+	std::string									m_path;
+	/*! The folders above it made passable, with their modes before. */
+	std::vector<std::pair<std::string, mode_t>>	m_opened;
 };
 
 /*! Runs 'f' where file permissions apply: when the tests run as root, in a child process

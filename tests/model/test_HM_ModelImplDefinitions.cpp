@@ -510,13 +510,11 @@ TEST(Definitions, WholeSetupRefusals) {
 	HYGRION_MODEL::SetupFiles files;
 	files.m_placeholders[KOR::PLACEHOLDER_PROJECT_DIR] = KOR::Path(dir.path());
 	files.m_projectFileName = "wall.h6p";
-	const auto trialFolders = [] {
-		std::size_t n = 0;
-		for (const auto & entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
-			n += entry.path().filename().string().rfind("hygrion-setup-trial-", 0) == 0 ? 1 : 0;
-		return n;
-	};
-	const std::size_t foldersBefore = trialFolders();
+	// the trials take their folders in a base of this test's own: what it counts there is its own
+	test::TempDir trialBase("hygrion_trials");
+	const auto ownBase = [&trialBase] { return std::vector<std::filesystem::path>{ trialBase.path() }; };
+	HYGRION_MODEL::TrialFolder::m_basesReplacement = ownBase;
+	const test::OnExit restoreBases([] { HYGRION_MODEL::TrialFolder::m_basesReplacement = nullptr; });
 
 	ModelImpl model;
 	brickWall(model, 3);
@@ -553,7 +551,7 @@ TEST(Definitions, WholeSetupRefusals) {
 	adiAndData.m_init.m_solverSettings.m_para[HYGRION::SolverSettings::P_MIN_TIME_STEP].set("MinTimeStep", -1,
 																						  KOR::Unit("s"));
 	const std::vector<R> dataRefusals = ModelImpl::setupRefusals(adiAndData, inDir, &files);
-	HYGRION_MODEL::TrialFolder::m_basesReplacement = nullptr;
+	HYGRION_MODEL::TrialFolder::m_basesReplacement = ownBase;
 	ASSERT_EQ(refusals.size(), 1u);
 	EXPECT_EQ(refusals[0].m_kind, R::RK_TRIAL_UNAVAILABLE);
 	EXPECT_EQ(refusals[0].message(), "No temporary folder could be made for the trial of the whole set-up (tried '"
@@ -582,7 +580,7 @@ TEST(Definitions, WholeSetupRefusals) {
 	EXPECT_EQ(refusals[0].m_kind, R::RK_SOLVER_SETTINGS);
 
 	EXPECT_EQ(ModelImpl::m_self, &model);
-	EXPECT_EQ(trialFolders(), foldersBefore);
+	EXPECT_EQ(trialBase.entries(), std::vector<std::string>());
 	std::vector<std::string> written;
 	for (const auto & entry : std::filesystem::directory_iterator(dir.path()))
 		written.push_back(entry.path().filename().string());

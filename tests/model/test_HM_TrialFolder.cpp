@@ -99,16 +99,21 @@ TEST(TrialFolder, AFailingSubFolderLeavesNothing) {
 TEST(TrialFolder, AFolderWithoutWriteAccessIsPassedOver) {
 	test::TempDir dir;
 	const std::string locked = dir.file("locked");
+	// the next base, open to everyone as the system's temporary folder is, but the test's own
+	const std::string open = dir.file("open");
 	std::filesystem::create_directory(locked);
+	std::filesystem::create_directory(open);
 	::chmod(locked.c_str(), 0555);
+	::chmod(open.c_str(), 01777);
 	::chmod(dir.path().c_str(), 0755);
-	const std::string result = test::runUnprivileged([&locked] {
-		const TrialFolder folder({ std::filesystem::path(locked), std::filesystem::path("/tmp") }, RUN_FOLDERS);
+	const std::string result = test::runUnprivileged([&locked, &open] {
+		const TrialFolder folder({ std::filesystem::path(locked), std::filesystem::path(open) }, RUN_FOLDERS);
 		return folder.valid() ? folder.path().parent_path().string() : std::string("none");
 	});
-	EXPECT_EQ(result, "/tmp");
-	EXPECT_TRUE(trialFoldersIn(locked).empty());
 	::chmod(locked.c_str(), 0755);
+	EXPECT_EQ(result, open);
+	EXPECT_TRUE(trialFoldersIn(locked).empty());
+	EXPECT_TRUE(trialFoldersIn(open).empty());
 }
 
 
@@ -116,10 +121,9 @@ TEST(TrialFolder, AFolderWithoutWriteAccessIsPassedOver) {
 // passed over and named when none takes the folder.
 TEST(TrialFolder, TemporaryBasesStartWithTmpdir) {
 	test::TempDir dir;
-	const char * before = std::getenv("TMPDIR");
-	const std::string kept = before != nullptr ? before : "";
-	const auto bases = [](const std::string & tmpdir) {
-		::setenv("TMPDIR", tmpdir.c_str(), 1);
+	const test::ScopedEnvironment tmpdirVariable("TMPDIR", nullptr);
+	const auto bases = [&tmpdirVariable](const std::string & tmpdir) {
+		tmpdirVariable.set(tmpdir.c_str());
 		std::vector<std::string> names;
 		for (const std::filesystem::path & p : TrialFolder::temporaryBases())
 			names.push_back(p.string());
@@ -128,8 +132,4 @@ TEST(TrialFolder, TemporaryBasesStartWithTmpdir) {
 	EXPECT_EQ(bases(dir.path()), (std::vector<std::string>{ dir.path(), "/tmp", "/var/tmp", "/dev/shm" }));
 	EXPECT_EQ(bases(dir.file("missing")), (std::vector<std::string>{ dir.file("missing"), "/tmp", "/var/tmp", "/dev/shm" }));
 	EXPECT_EQ(bases("/tmp"), (std::vector<std::string>{ "/tmp", "/var/tmp", "/dev/shm" }));
-	if (before != nullptr)
-		::setenv("TMPDIR", kept.c_str(), 1);
-	else
-		::unsetenv("TMPDIR");
 }

@@ -16,6 +16,7 @@
 #include <HYGRION_ClimateCond.h>
 
 #include "ConditionsTestUtils.h"
+#include "TestHelpers.h"
 #include "TestMessageCapture.h"
 
 using HYGRION::ClimateCond;
@@ -643,14 +644,6 @@ TEST(ClimateCond, TabulatedWindDirectionTurnsTheShorterWay) {
 
 namespace {
 
-/*! A fresh directory below the system's temporary directory. */
-std::string tempDirectory(const std::string & name) {
-	const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("hygrion_test_" + name);
-	std::filesystem::remove_all(dir);
-	std::filesystem::create_directories(dir);
-	return dir.string();
-}
-
 std::string fileContent(const std::string & path) {
 	std::ifstream in(path, std::ios_base::binary);
 	std::ostringstream content;
@@ -662,7 +655,8 @@ std::string fileContent(const std::string & path) {
 
 
 TEST(ClimateCond, WriteCCD) {
-	const std::string dir = tempDirectory("ccd");
+	const test::TempDir tmp("hygrion_ccd");
+	const std::string & dir = tmp.path();
 	ClimateCond cc(ClimateCond::CC_TEMPERATURE);
 	// 0 s: 20 C; 90000 s (day 1, 1:00): 21.5 C; 31535999 s (day 364, 23:59:59): -3.25 C
 	cc.setData(2020, {0, 90000, 31535999}, {20, 21.5, -3.25}, "Temperature", KOR::Unit("C"));
@@ -689,13 +683,13 @@ TEST(ClimateCond, WriteCCD) {
 	const ClimateCond rh(ClimateCond::CC_RELATIVE_HUMIDITY);
 	ASSERT_TRUE(rh.writeCCD(dir + "/RH.ccd", "RH", true));
 	EXPECT_EQ(fileContent(dir + "/RH.ccd"), "# RH\n\nRelativeHumidity %\n");
-	std::filesystem::remove_all(dir);
 }
 
 
 TEST(ClimateCond, WriteCCDFailureWarnsWithPath) {
 	test::MessageCapture capture;
-	const std::string dir = tempDirectory("ccd_fail");
+	const test::TempDir tmp("hygrion_ccd_fail");
+	const std::string & dir = tmp.path();
 	const ClimateCond cc(ClimateCond::CC_TEMPERATURE);
 	const std::string path = dir + "/missing/T.ccd";
 	EXPECT_FALSE(cc.writeCCD(path, "", true));
@@ -703,5 +697,4 @@ TEST(ClimateCond, WriteCCDFailureWarnsWithPath) {
 	EXPECT_EQ(capture.m_entries[0].text, "Cannot write climate data file '" + path + "'.");
 	EXPECT_EQ(capture.m_entries[0].functionId, "[ClimateCond::writeCCD]");
 	EXPECT_FALSE(std::filesystem::exists(path));
-	std::filesystem::remove_all(dir);
 }

@@ -92,20 +92,38 @@ TEST_F(QtVelaDirectories, FreshPrivateTmpDir) {
 
 
 // A TMPDIR that is missing or a file gives way to the next system folder that takes the
-// directory; nothing is made at the place TMPDIR names.
+// directory; nothing is made at the place TMPDIR names. The system's folder is shared with the
+// user's other programs and users: a directory of that name that is there already stays as it
+// is (when it is not a private one of this user, such as another user's, it is refused with a
+// warning), and one that the check makes goes again when it is empty.
 TEST_F(QtVelaDirectories, ABadTmpdirGivesWayToTheSystemsTemporaryFolders) {
 	const QByteArray kept = qgetenv("TMPDIR");
 	const QString base = QDir::tempPath();
 	ASSERT_TRUE(test::writeText(base + "/a file", "not a folder"));
-	const std::string expected = "/tmp/kor-" + std::to_string(::getuid());
+	const QString systemDir = "/tmp/kor-" + QString::number(::getuid());
+	const QByteArray systemPath = QFile::encodeName(systemDir);
+	struct stat st;
+	const bool there = ::lstat(systemPath.constData(), &st) == 0;
+	const bool usable = !there || (S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0);
+	const test::OnExit removeMade([there, &systemPath] {
+		if (!there)
+			::rmdir(systemPath.constData());
+	});
 	for (const QString & tmpdir : { base + "/missing", base + "/a file" }) {
 		SCOPED_TRACE(tmpdir.toStdString());
 		qputenv("TMPDIR", QFile::encodeName(tmpdir));
 		test::MessageCapture capture;
 		const QString dir = QtVela::Directories::tmpDir();
 		qputenv("TMPDIR", kept);
-		EXPECT_EQ(dir.toStdString(), expected);
-		EXPECT_TRUE(capture.m_entries.empty());
+		if (usable) {
+			EXPECT_EQ(dir.toStdString(), systemDir.toStdString());
+			EXPECT_TRUE(capture.m_entries.empty());
+		}
+		else {
+			EXPECT_EQ(dir, QString());
+			ASSERT_EQ(capture.m_entries.size(), 1u);
+			EXPECT_EQ(capture.m_entries[0].text, "Temporary directory '" + systemDir.toStdString() + "' is not private.");
+		}
 		EXPECT_FALSE(QFileInfo::exists(tmpdir + "/kor-" + QString::number(::getuid())));
 	}
 	EXPECT_FALSE(QFileInfo::exists(base + "/missing"));

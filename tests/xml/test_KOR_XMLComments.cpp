@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <unistd.h>
 
 #include <KOR_XMLComments.h>
 #include <KOR_XMLDump.h>
 
+#include "TestHelpers.h"
 #include "XMLTestUtils.h"
 
 using xmltest::parse;
@@ -133,22 +132,17 @@ TEST(XMLDump, DumpToStdout) {
 
 
 TEST(XMLDump, DumpFile) {
-	char tmpl[] = "/tmp/hygrion_xmldump_XXXXXX";
-	const int fd = mkstemp(tmpl);
-	ASSERT_GE(fd, 0);
-	const std::string content = "<A/>\n";
-	ASSERT_EQ(write(fd, content.data(), content.size()), static_cast<ssize_t>(content.size()));
-	close(fd);
+	const test::TempDir dir;
+	const std::string file = dir.writeFile("dump.xml", "<A/>\n");
 
 	testing::internal::CaptureStdout();
-	KOR::dump_to_stdout(std::string(tmpl));
-	KOR::dump_to_stdout(std::string(tmpl) + ".missing");
+	KOR::dump_to_stdout(file);
+	KOR::dump_to_stdout(file + ".missing");
 	const std::string out = testing::internal::GetCapturedStdout();
-	std::remove(tmpl);
 	EXPECT_EQ(out,
-			  "\n" + std::string(tmpl) + ":\n"
+			  "\n" + file + ":\n"
 			  "Document\n"
 			  "+ Element [A]\n"
 			  " (No attributes)\n"
-			  "Failed to load file \"" + std::string(tmpl) + ".missing\"\n");
+			  "Failed to load file \"" + file + ".missing\"\n");
 }

@@ -1251,8 +1251,6 @@ TEST_F(FMUCoSimulation, CheckAndExportNeedNoUsableTmpdir) {
 	closeProject();
 	HyrProjectHandler::instance().loadProject(m_window.get(), QString::fromStdString(project));
 	ASSERT_TRUE(HyrProjectHandler::instance().isValid());
-	const char * before = std::getenv("TMPDIR");
-	const std::string kept = before != nullptr ? before : "";
 	const struct {
 		const char *	m_what;
 		QString			m_tmpdir;
@@ -1263,7 +1261,7 @@ TEST_F(FMUCoSimulation, CheckAndExportNeedNoUsableTmpdir) {
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.m_what);
-		::setenv("TMPDIR", c.m_tmpdir.toLocal8Bit().constData(), 1);
+		const test::ScopedEnvironment tmpdir("TMPDIR", c.m_tmpdir.toLocal8Bit().constData());
 		const std::vector<HyrProjectCheckObject> found =
 			HyrProjectCheck::checkProject(HyrProjectHandler::instance().project(), HyrProjectHandler::instance());
 		EXPECT_EQ(errorsOf(found), std::vector<std::string>());
@@ -1279,13 +1277,10 @@ TEST_F(FMUCoSimulation, CheckAndExportNeedNoUsableTmpdir) {
 		}
 		EXPECT_TRUE(QFileInfo(archive).isFile());
 	}
-	if (before != nullptr)
-		::setenv("TMPDIR", kept.c_str(), 1);
-	else
-		::unsetenv("TMPDIR");
 
 	// no folder at all for the trial: a warning about the check, no error, and the export writes
 	HYGRION_MODEL::TrialFolder::m_basesReplacement = [] { return std::vector<std::filesystem::path>{ "/proc" }; };
+	const test::OnExit restoreBases([] { HYGRION_MODEL::TrialFolder::m_basesReplacement = nullptr; });
 	const std::vector<HyrProjectCheckObject> found =
 		HyrProjectCheck::checkProject(HyrProjectHandler::instance().project(), HyrProjectHandler::instance());
 	EXPECT_EQ(errorsOf(found), std::vector<std::string>());
@@ -1301,7 +1296,6 @@ TEST_F(FMUCoSimulation, CheckAndExportNeedNoUsableTmpdir) {
 		test::action(*m_window, "actionFileExportFMU")->trigger();
 		ASSERT_EQ(dialogs.m_seen.size(), 2u) << dialogs.m_seen[0].m_text.toStdString();
 	}
-	HYGRION_MODEL::TrialFolder::m_basesReplacement = nullptr;
 	EXPECT_TRUE(QFileInfo(archive).isFile());
 }
 
