@@ -1,12 +1,9 @@
-#include <sys/stat.h>
-
 #include <cstdio>
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -18,16 +15,9 @@
 #include "HyrProjectPropertiesView.h"
 #include "TestFonts.h"
 #include "TestModalWidgets.h"
+#include "TestUserFolders.h"
 
 namespace {
-
-/*! Sets a variable to a new directory below 'root' (permissions 0700). */
-bool setDirectoryVariable(const char * name, const QString & root, const QString & subdir) {
-	const QString dir = root + "/" + subdir;
-	if (!QDir().mkpath(dir) || ::chmod(QFile::encodeName(dir).constData(), 0700) != 0)
-		return false;
-	return qputenv(name, QFile::encodeName(dir));
-}
 
 /*! Each test begins with an empty settings store, also when all tests run in one process. */
 class EmptySettingsStore : public ::testing::EmptyTestEventListener {
@@ -49,20 +39,11 @@ class EmptySettingsStore : public ::testing::EmptyTestEventListener {
 int main(int argc, char ** argv) {
 	if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
 		qputenv("QT_QPA_PLATFORM", "offscreen");
-	QTemporaryDir root(QDir::tempPath() + "/hygrion-app-test-XXXXXX");
-	if (!root.isValid()
-		|| !setDirectoryVariable("HOME", root.path(), "home")
-		|| !setDirectoryVariable("XDG_CONFIG_HOME", root.path(), "home/.config")
-		|| !setDirectoryVariable("XDG_DATA_HOME", root.path(), "home/.local/share")
-		|| !setDirectoryVariable("XDG_CACHE_HOME", root.path(), "home/.cache")
-		|| !setDirectoryVariable("XDG_RUNTIME_DIR", root.path(), "runtime")
-		|| !setDirectoryVariable("TMPDIR", root.path(), "tmp"))
-	{
-		std::fprintf(stderr, "Cannot set up the temporary user directories.\n");
+	const test::UserFolders folders("app");
+	if (!folders.valid())
 		return 1;
-	}
 	// the climate location of every main window asks for its station list here, not on the web
-	const QString stationList = root.path() + "/climate-server";
+	const QString stationList = folders.root() + "/climate-server";
 	QFile list(stationList + "/complete_climate.json");
 	if (!QDir().mkpath(stationList) || !list.open(QIODevice::WriteOnly) || list.write("[]") != 2) {
 		std::fprintf(stderr, "Cannot write the station list of the climate server stand-in.\n");

@@ -1,11 +1,6 @@
-#include <sys/stat.h>
-
 #include <cstdio>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +8,7 @@
 #include <KOR_MessageHandlerRegistry.h>
 
 #include "TestFonts.h"
+#include "TestUserFolders.h"
 
 namespace {
 
@@ -27,31 +23,18 @@ void quietMessageHandler(QtMsgType type, const QMessageLogContext &, const QStri
 	std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-bool setDirectoryVariable(const char * name, const QString & root, const QString & subdir) {
-	const QString dir = root + "/" + subdir;
-	if (!QDir().mkpath(dir) || ::chmod(QFile::encodeName(dir).constData(), 0700) != 0)
-		return false;
-	return qputenv(name, QFile::encodeName(dir));
-}
-
 } // namespace
 
-/*! Every run of the test program gets a home and configuration directory of its own, so that
-	the viewer's settings (and the language setting of Hygrion6 it reads) never touch the
-	developer's.
+/*! Every run of the test program gets a home, configuration, run-time and temporary directory
+	of its own, so that the viewer's settings (and the language setting of Hygrion6 it reads)
+	never touch the developer's.
 */
 int main(int argc, char ** argv) {
 	if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
 		qputenv("QT_QPA_PLATFORM", "offscreen");
-	QTemporaryDir root(QDir::tempPath() + "/hygrion-postproc-test-XXXXXX");
-	if (!root.isValid()
-		|| !setDirectoryVariable("HOME", root.path(), "home")
-		|| !setDirectoryVariable("XDG_CONFIG_HOME", root.path(), "home/.config")
-		|| !setDirectoryVariable("XDG_RUNTIME_DIR", root.path(), "runtime"))
-	{
-		std::fprintf(stderr, "Cannot set up the temporary user directories.\n");
+	const test::UserFolders folders("postproc");
+	if (!folders.valid())
 		return 1;
-	}
 	qInstallMessageHandler(quietMessageHandler);
 	// the progress lines of the chart library stay off the console
 	KOR::MessageHandler messages;

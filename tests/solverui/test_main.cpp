@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TestFonts.h"
+#include "TestUserFolders.h"
 
 namespace {
 
@@ -26,6 +27,11 @@ int main(int argc, char ** argv) {
 	// also when the binary is started by hand or listed by CTest
 	if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
 		qputenv("QT_QPA_PLATFORM", "offscreen");
+	// the user's folders of this process: the file dialogs' history, settings and the run-time
+	// folder never touch the developer's
+	const test::UserFolders folders("solverui");
+	if (!folders.valid())
+		return 1;
 	qInstallMessageHandler(quietMessageHandler);
 	::testing::InitGoogleTest(&argc, argv);
 	QApplication app(argc, argv);

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <RSC_RemoteSolverClientBase.h>
@@ -13,6 +11,7 @@
 #include "RemoteSolverStandIn.h"
 #include "RemoteSolverTestSupport.h"
 #include "TestModalWidgets.h"
+#include "TestUserFolders.h"
 
 using namespace RSC;
 using namespace RSC::RemoteSolverClientCommands;
@@ -232,9 +231,9 @@ TEST_F(Client, TimeOuts) {
 int main(int argc, char ** argv) {
 	qputenv("QT_QPA_PLATFORM", "offscreen");
 	// the widgets store their settings: never in the user's own files
-	QTemporaryDir settingsDir;
-	QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-	QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+	const test::UserFolders folders("remotesolverclient");
+	if (!folders.valid())
+		return 1;
 	QApplication app(argc, argv);
 	test::ModalGuard guard(120);
 	::testing::InitGoogleTest(&argc, argv);
