@@ -1,10 +1,6 @@
 #ifndef AppTestSupportH
 #define AppTestSupportH
 
-#include <sys/file.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <deque>
 #include <functional>
 #include <string>
@@ -38,6 +34,7 @@
 #include "QtTestPrinters.h"
 #include "TestHelpers.h"
 #include "TestModalWidgets.h"
+#include "TestPlacedFolder.h"
 
 namespace test {
 
@@ -280,52 +277,6 @@ struct ApplicationLog {
 	HyrMessageHandler m_handler;
 };
 
-/*! Holds an exclusive lock while it lives: the tests that place help files beside the test
-	program and those that ask for a help address run one at a time (CTest runs test cases in
-	parallel processes).
-*/
-class HelpFolderLock {
-public:
-	HelpFolderLock() {
-		const QByteArray name = QFile::encodeName(QCoreApplication::applicationDirPath() + "/help.lock");
-		m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-		if (m_fd >= 0)
-			::flock(m_fd, LOCK_EX);
-	}
-	~HelpFolderLock() {
-		if (m_fd >= 0)
-			::close(m_fd);
-	}
-	HelpFolderLock(const HelpFolderLock &) = delete;
-	HelpFolderLock & operator=(const HelpFolderLock &) = delete;
-
-private:
-	int m_fd = -1;
-};
-
-#ifdef HYGRION_BUILD_HELP_DIR
-/*! The installed help pages (the build's) in the folder "help" beside the test program while it
-	lives, as an installation has them; the help folder lock is held as long.
-*/
-class InstalledHelp {
-public:
-	InstalledHelp() : m_dir(QCoreApplication::applicationDirPath() + "/help") {
-		QFile::remove(m_dir);
-		QDir(m_dir).removeRecursively();
-		m_linked = QFile::link(HYGRION_BUILD_HELP_DIR, m_dir);
-	}
-	~InstalledHelp() { QFile::remove(m_dir); }
-	InstalledHelp(const InstalledHelp &) = delete;
-	InstalledHelp & operator=(const InstalledHelp &) = delete;
-
-	HelpFolderLock	m_lock;
-	/*! The folder "help" beside the test program. */
-	QString			m_dir;
-	/*! True when the build's pages are linked there. */
-	bool			m_linked = false;
-};
-#endif
-
 /*! Empty when the line edit shows its text line whole: the line of the font's height, centred
 	in the edit's room inside its frame, within what the edit's parents up to 'view' (not
 	included) leave of it; else the
@@ -350,22 +301,6 @@ inline std::string cutTextLine(const QLineEdit * line, const QWidget * view) {
 inline bool writeText(const QString & path, const QByteArray & bytes) {
 	QFile f(path);
 	return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-/*! Copies the files of the folder (links followed: the build's examples link their materials
-	into the database) into 'target', sub-folders included.
-*/
-inline bool copyFolder(const QString & source, const QString & target) {
-	if (!QDir().mkpath(target))
-		return false;
-	const QDir dir(source);
-	for (const QString & name : dir.entryList(QDir::Files))
-		if (!QFile::copy(dir.filePath(name), target + "/" + name))
-			return false;
-	for (const QString & name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-		if (!copyFolder(dir.filePath(name), target + "/" + name))
-			return false;
-	return true;
 }
 
 } // namespace test

@@ -94,13 +94,13 @@ std::function<void(QWidget *)> triggerAction(const char * objectName) {
 	};
 }
 
-/*! The main window with a project over the installed help pages (the build's, linked into the
+/*! The main window with a project over the installed help pages (the build's, copied into the
 	folder "help" beside the test program, as an installation has them), in the case's language.
 */
 class HelpButtons : public ::testing::TestWithParam<HelpButton> {
 protected:
 	void SetUp() override {
-		ASSERT_TRUE(m_help.m_linked);
+		ASSERT_TRUE(m_help.m_installed);
 		m_helpDir = m_help.m_dir;
 		if (GetParam().m_german) {
 			m_german = std::make_unique<test::German>();

@@ -537,6 +537,8 @@ TEST_F(HyrMaterialDBWidgetTest, ExportOfTheVisibleList) {
 
 
 TEST_F(HyrMaterialDBWidgetTest, HelpOpensThePageOfTheDialog) {
+	// a local page beside the program, which other tests place, would come first
+	test::HelpFolderLock lock;
 	m_scope.m_settings.m_urls[HyrSettings::URL_HELPER_MATERIAL_DB_DIALOG] =
 		HyrSettings::UrlPair("https://www.hygrion.org/en/reference/material-database.html", QString());
 	test::UrlRecorder urls;

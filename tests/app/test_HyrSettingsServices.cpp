@@ -31,7 +31,10 @@ TEST(HyrSettingsServices, HelpUrlPrefersTheLocalFileOfTheLanguage) {
 	test::HelpFolderLock lock;
 	test::SettingsScope scope;
 	HyrSettings & s = scope.m_settings;
+	// a help folder of this test's own beside the program (whatever an ended run left there goes)
 	const QString helpDir = QCoreApplication::applicationDirPath() + "/help";
+	const test::PlacedFolder help(helpDir);
+	ASSERT_TRUE(help.made());
 	const QString germanOutputs = helpDir + "/Tutorial_4 - Outputs/Tutorial_4_H6_Outputs_de.html";
 	ASSERT_TRUE(QDir().mkpath(QFileInfo(germanOutputs).path()));
 	ASSERT_TRUE(test::writeText(germanOutputs, "<html></html>"));
@@ -54,7 +57,7 @@ TEST(HyrSettingsServices, HelpUrlPrefersTheLocalFileOfTheLanguage) {
 		EXPECT_EQ(s.helpUrl(c.type), c.expected) << c.type << " " << c.langId.toStdString();
 	}
 
-	ASSERT_TRUE(QDir(helpDir).removeRecursively());
+	ASSERT_TRUE(test::removeFolderOrLink(helpDir));
 	s.m_langId = "de";
 	EXPECT_EQ(s.helpUrl(HyrSettings::URL_HELPER_OUTPUTS), outputs.m_de);
 	// without German address the English one
@@ -152,7 +155,7 @@ TEST(HyrSettingsServices, RegisteredLengthFieldsFollowTheLengthUnit) {
 // the project check's page has an entry for every finding id that the check gives.
 TEST(HyrSettingsServices, ShippedHelpPagesAreFound) {
 	const test::InstalledHelp help;
-	ASSERT_TRUE(help.m_linked);
+	ASSERT_TRUE(help.m_installed);
 	test::SettingsScope scope;
 	HyrSettings & s = scope.m_settings;
 	const QString helpDir = help.m_dir;
@@ -211,5 +214,7 @@ TEST(HyrSettingsServices, ShippedHelpPagesAreFound) {
 	EXPECT_GT(ids.size(), 80);
 	for (const QString & id : ids)
 		EXPECT_EQ(checkPages.count("<dt id=\"" + id + "\">"), 2) << id.toStdString();
-	ASSERT_TRUE(QFile::remove(helpDir));
+	// the pages beside the program are a copy: removing them leaves the build's
+	EXPECT_TRUE(test::removeFolderOrLink(helpDir));
+	EXPECT_TRUE(QFileInfo::exists(HYGRION_BUILD_HELP_DIR "/help_index_en.html"));
 }

@@ -70,7 +70,7 @@ QString startPressF1AndQuit(const QString & localeName, bool expectGerman) {
 // written at the quit, at the next one too.
 TEST(HyrStartLanguage, GermanDesktopGivesGermanHelpAlsoAfterARestart) {
 	test::InstalledHelp help;
-	ASSERT_TRUE(help.m_linked);
+	ASSERT_TRUE(help.m_installed);
 	const QString germanIndex = help.m_dir + "/help_index_de.html";
 	ASSERT_TRUE(QFile::exists(germanIndex));
 	ASSERT_FALSE(storedLanguage().isValid());

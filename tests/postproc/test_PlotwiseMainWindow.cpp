@@ -81,6 +81,7 @@
 #include "PostprocTestSupport.h"
 #include "TestLocale.h"
 #include "TestModalWidgets.h"
+#include "TestPlacedFolder.h"
 #include "../app/UrlRecorder.h"
 
 namespace {
@@ -1577,14 +1578,14 @@ TEST_F(PlotwiseMainWindowTest, QuantitiesAndAxisTitlesSpeakGermanWhenTheProgramD
 // Help > Plotwise help (F1) opens the local page in the language of the texts. With a browser
 // program that fails (the desktop's opener without a program for local pages ends with 3), the
 // box names the local page once the program has ended; a page that is not installed is named in
-// a box. While a box is open the window takes clicks (one test: the pages are linked beside the
+// a box. While a box is open the window takes clicks (one test: the pages are copied beside the
 // test program, where the program looks for them).
 TEST_F(PlotwiseMainWindowTest, HelpOpensTheLocalHelpPage) {
 	test::UrlRecorder urls;
-	// the help folder of the build, where an installed program has it beside its folder
-	const QString helpDir = QCoreApplication::applicationDirPath() + "/help";
-	QFile::remove(helpDir);
-	ASSERT_TRUE(QFile::link(HYGRION_BUILD_HELP_DIR, helpDir));
+	// the help pages of the build, where an installed program has them beside its folder
+	const test::InstalledHelp help;
+	ASSERT_TRUE(help.m_installed);
+	const QString helpDir = help.m_dir;
 	W w;
 	const QList<QAction *> actions = w.menuBar()->actions().back()->menu()->actions();
 	ASSERT_FALSE(actions.isEmpty());
@@ -1622,7 +1623,7 @@ TEST_F(PlotwiseMainWindowTest, HelpOpensTheLocalHelpPage) {
 	EXPECT_EQ(urls.m_urls.size(), 1u);
 
 	// without the pages: a box names the page, nothing is opened
-	QFile::remove(helpDir);
+	ASSERT_TRUE(test::removeFolderOrLink(helpDir));
 	EXPECT_FALSE(w.openHelp());
 	const QList<QMessageBox *> boxes = visibleBoxes(w);
 	ASSERT_EQ(boxes.size(), 1);
