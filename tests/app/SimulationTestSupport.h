@@ -170,8 +170,7 @@ protected:
 		const QString dir = m_dir + "/" + folder;
 		EXPECT_TRUE(QDir().mkpath(dir));
 		const QString examples = QString(HYGRION_EXAMPLES_DIR);
-		EXPECT_TRUE(QFile::link(examples + "/materials", dir + "/materials"));
-		EXPECT_TRUE(QFile::link(examples + "/climate", dir + "/climate"));
+		EXPECT_TRUE(test::copyExampleDatabases(examples.toStdString(), dir.toStdString()));
 		QByteArray text = fileBytes(examples + "/two_layer_wall.h6p");
 		const QByteArray year = "<KOR:Parameter name=\"End\" unit=\"d\">365</KOR:Parameter>";
 		EXPECT_TRUE(text.contains(year));

@@ -68,8 +68,7 @@ TEST_F(HyrRemoteSolvingEndToEndTest, SubmitComputeDownloadAndExtract) {
 	// a local run of the same project
 	const QString local = m_dir + "/local";
 	ASSERT_TRUE(QDir().mkpath(local));
-	ASSERT_TRUE(QFile::link(QString(HYGRION_EXAMPLES_DIR) + "/materials", local + "/materials"));
-	ASSERT_TRUE(QFile::link(QString(HYGRION_EXAMPLES_DIR) + "/climate", local + "/climate"));
+	ASSERT_TRUE(test::copyExampleDatabases(HYGRION_EXAMPLES_DIR, local.toStdString()));
 	ASSERT_TRUE(QFile::copy(file, local + "/wall.h6p"));
 	ASSERT_EQ(test::runIn(local, HYGRION_SOLVER_PROGRAM, { "--verbosity-level=0", local + "/wall.h6p" }), 0);
 

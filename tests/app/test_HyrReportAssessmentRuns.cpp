@@ -74,15 +74,14 @@ protected:
 		settings().m_mouldCheckConstruction = false;
 	}
 
-	/*! Copies the project of the test data into the test folder beside links to the
+	/*! Copies the project of the test data into the test folder beside copies of the
 		example's materials and climate, lets HygrionSolver compute it on one thread, and
 		loads it into the project handler. False when the run fails.
 	*/
 	bool runSolver(const std::string & fixture) {
 		m_projectFile = dir() + "/" + QString::fromStdString(fixture);
-		QFile::link(QString(HYGRION_EXAMPLES_DIR) + "/materials", dir() + "/materials");
-		QFile::link(QString(HYGRION_EXAMPLES_DIR) + "/climate", dir() + "/climate");
-		if (!QFile::copy(QString(HYGRION_TEST_DATA_DIR) + "/app/" + QString::fromStdString(fixture), m_projectFile))
+		if (!test::copyExampleDatabases(HYGRION_EXAMPLES_DIR, dir().toStdString())
+			|| !QFile::copy(QString(HYGRION_TEST_DATA_DIR) + "/app/" + QString::fromStdString(fixture), m_projectFile))
 			return false;
 		QProcess solver;
 		solver.setWorkingDirectory(dir());

@@ -22,8 +22,7 @@ TEST(OutputsEndToEnd, DefinedOutputIsWrittenByTheSolver) {
 	const QString dir = QString::fromStdString(tmp.path()) + "/project";
 	ASSERT_TRUE(QDir().mkpath(dir));
 	const QString examples = QString(HYGRION_EXAMPLES_DIR);
-	ASSERT_TRUE(QFile::link(examples + "/materials", dir + "/materials"));
-	ASSERT_TRUE(QFile::link(examples + "/climate", dir + "/climate"));
+	ASSERT_TRUE(test::copyExampleDatabases(examples.toStdString(), dir.toStdString()));
 	QByteArray text = test::fileBytes(examples + "/two_layer_wall.h6p");
 	const QByteArray year = "<KOR:Parameter name=\"End\" unit=\"d\">365</KOR:Parameter>";
 	ASSERT_TRUE(text.contains(year));

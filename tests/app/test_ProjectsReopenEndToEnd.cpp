@@ -36,8 +36,7 @@ protected:
 		const QString dir = QString::fromStdString(m_tmp.path()) + "/two_layer_wall";
 		ASSERT_TRUE(QDir().mkpath(dir));
 		const QString examples = QString(HYGRION_EXAMPLES_DIR);
-		ASSERT_TRUE(QFile::link(examples + "/materials", dir + "/materials"));
-		ASSERT_TRUE(QFile::link(examples + "/climate", dir + "/climate"));
+		ASSERT_TRUE(test::copyExampleDatabases(examples.toStdString(), dir.toStdString()));
 		m_file = dir + "/two_layer_wall.h6p";
 		ASSERT_TRUE(QFile::copy(examples + "/two_layer_wall.h6p", m_file));
 		QFile::setPermissions(m_file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -296,8 +296,7 @@ TEST_F(HygrionSolverRefusal, DamagedRestartFilesLeaveEveryFileAsItWas) {
 TEST_F(HygrionSolverRefusal, MaterialWhoseNumberChangedIsNamed) {
 	const std::filesystem::path example = std::filesystem::path(HYGRION_BUILD_EXAMPLES_DIR) / "TwoLayerWall";
 	std::filesystem::create_directory(m_tmp.file("example"));
-	std::filesystem::copy(example / "materials", m_tmp.file("example/materials"), std::filesystem::copy_options::recursive);
-	std::filesystem::create_directory_symlink(example / "climate", m_tmp.file("example/climate"));
+	ASSERT_TRUE(test::copyExampleDatabases(example.string(), m_tmp.file("example")));
 	std::string text = test::readFile((example / "two_layer_wall.h6p").string());
 	const std::string year = "<KOR:Parameter name=\"End\" unit=\"d\">365</KOR:Parameter>";
 	const std::string plaster = "${Project Directory}/materials/InsulatingPlaster_102.m6";
@@ -654,9 +653,8 @@ TEST_F(HygrionSolverRefusal, ImpossibleClimateIsRefused) {
 TEST_F(HygrionSolverRefusal, ParameterInAUnitOfAnotherKindIsRefused) {
 	const std::filesystem::path example = std::filesystem::path(HYGRION_BUILD_EXAMPLES_DIR) / "InteriorInsulation_DeBilt";
 	std::filesystem::create_directory(m_tmp.file("wall"));
-	// the material files themselves (the example's are links), the climate as it is
-	std::filesystem::copy(example / "materials", m_tmp.file("wall/materials"), std::filesystem::copy_options::recursive);
-	std::filesystem::create_directory_symlink(example / "climate", m_tmp.file("wall/climate"));
+	// the material files themselves (the example's are links)
+	ASSERT_TRUE(test::copyExampleDatabases(example.string(), m_tmp.file("wall")));
 	const std::string masonry = "wall/materials/HAMSTAD_BM4_LoadBearingMasonry_1004.m6";
 	const std::string density = "  RHO                      = 2005 kg/m3\n";
 	const std::string material = test::readFile(m_tmp.file(masonry));

@@ -1030,8 +1030,7 @@ TEST_F(HygrionSolverRun, LeftoversOfAKilledRunGoOnceTheFolderIsHeld) {
 TEST_F(HygrionSolverRun, CheckPointsComeEveryTwoSecondsOfRealTime) {
 	const std::filesystem::path example = std::filesystem::path(HYGRION_BUILD_EXAMPLES_DIR) / "TwoLayerWall";
 	std::filesystem::create_directory(m_tmp.file("example"));
-	std::filesystem::create_directory_symlink(example / "materials", m_tmp.file("example/materials"));
-	std::filesystem::create_directory_symlink(example / "climate", m_tmp.file("example/climate"));
+	ASSERT_TRUE(test::copyExampleDatabases(example.string(), m_tmp.file("example")));
 	m_tmp.writeFile("example/two_layer_wall.h6p", test::readFile((example / "two_layer_wall.h6p").string()));
 	writeVariant("example/ten_years.h6p", "example/two_layer_wall.h6p", {
 		{"<KOR:Parameter name=\"End\" unit=\"d\">365</KOR:Parameter>", "<KOR:Parameter name=\"End\" unit=\"a\">10</KOR:Parameter>"},

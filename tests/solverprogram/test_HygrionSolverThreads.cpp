@@ -40,13 +40,14 @@ std::map<std::string, std::string> resultFiles(const std::string & outputRoot) {
 	return files;
 }
 
-/*! The shipped corner over two days as "corner.h6p" in 'dir', beside links to the example's
-	materials and climate; false when the example no longer ends after one year.
+/*! The shipped corner over two days as "corner.h6p" in 'dir', beside copies of the example's
+	materials and climate; false when they cannot be copied or the example no longer ends after
+	one year.
 */
 bool writeCorner(test::TempDir & dir) {
 	const fs::path example = fs::path(HYGRION_BUILD_EXAMPLES_DIR) / "Corner2D_DeBilt";
-	fs::create_directory_symlink(example / "materials", dir.file("materials"));
-	fs::create_directory_symlink(example / "climate", dir.file("climate"));
+	if (!test::copyExampleDatabases(example.string(), dir.path()))
+		return false;
 	std::string project = test::readFile((example / "masonry_corner_2D.h6p").string());
 	const std::string oneYear = "<KOR:Parameter name=\"End\" unit=\"a\">1</KOR:Parameter>";
 	const std::size_t end = project.find(oneYear);

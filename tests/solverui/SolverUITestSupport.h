@@ -15,7 +15,7 @@ namespace test {
 
 /*! The example wall (two elements, a year of heat and moisture) copied into 'dir' as
 	'name'.h6p with the simulation period 'days'; the material and climate folders beside it are
-	links to those of the example. Returns the project's path.
+	copies of those of the example. Returns the project's path.
 */
 inline std::string exampleCopy(const std::string & dir, const std::string & name, const std::string & days) {
 	const std::string examples = HYGRION_EXAMPLES_DIR;
@@ -25,9 +25,7 @@ inline std::string exampleCopy(const std::string & dir, const std::string & name
 	if (at != std::string::npos)
 		project.replace(at, end.size(), "<KOR:Parameter name=\"End\" unit=\"d\">" + days + "</KOR:Parameter>");
 	writeFile(dir + "/" + name + ".h6p", project);
-	std::error_code ec;
-	std::filesystem::create_directory_symlink(examples + "/materials", dir + "/materials", ec);
-	std::filesystem::create_directory_symlink(examples + "/climate", dir + "/climate", ec);
+	copyExampleDatabases(examples, dir);
 	return dir + "/" + name + ".h6p";
 }
 
