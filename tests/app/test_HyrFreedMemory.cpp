@@ -2,6 +2,7 @@
 // allocator keeps because of a few blocks still in use among the freed ones.
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,12 +16,12 @@ TEST(HyrFreedMemory, HeapFreedAmongBlocksInUseGoesBackToTheSystem) {
 	GTEST_SKIP() << "the GNU C library's allocator only";
 #else
 	// 120 MB in blocks of 32 kB (below the size that the allocator maps on its own), every
-	// sixteenth kept: the heap cannot shrink from its end, the freed blocks stay with it
+	// sixteenth kept: the heap cannot shrink from its end, the freed blocks stay with it. The
+	// figures are taken against the state this test makes, with all its blocks written and
+	// resident: the memory that other tests of the process freed before may hold some of them.
 	const std::size_t BLOCK = 32 * 1024;
 	const std::size_t COUNT = 120 * 32;
 	std::vector<char *> blocks(COUNT, nullptr);
-	const long start = test::residentKilobytes();
-	ASSERT_GT(start, 0);
 	for (char *& b : blocks) {
 		b = new char[BLOCK];
 		std::memset(b, 1, BLOCK);
@@ -37,11 +38,12 @@ TEST(HyrFreedMemory, HeapFreedAmongBlocksInUseGoesBackToTheSystem) {
 	const long released = test::residentKilobytes();
 	for (char * b : blocks)
 		delete[] b;
-	// the blocks were resident, and freeing them alone did not give them back
-	EXPECT_GT(allocated - start, 100000);
-	EXPECT_GT(freed - start, 100000);
-	// handed back: all but the kept sixteenth (7.5 MB) and some slack
-	EXPECT_LT(released - start, 20000) << start << " kB at the start, " << allocated << " allocated, " << freed
-									   << " freed, " << released << " after the release";
+	const std::string figures = std::to_string(allocated) + " kB with the blocks, " + std::to_string(freed)
+		+ " freed, " + std::to_string(released) + " after the release";
+	// freeing the 112.5 MB alone did not give them back (some slack)
+	EXPECT_GT(allocated, 0);
+	EXPECT_LT(allocated - freed, 10000) << figures;
+	// handed back: all the freed blocks but some slack
+	EXPECT_GT(allocated - released, 100000) << figures;
 #endif
 }
