@@ -146,10 +146,17 @@ TEST_F(HyrRemoteSolverResultDownloadDialogTest, ResultsReplaceThoseOfTheProject)
 	EXPECT_TRUE(QFileInfo::exists(p));
 	EXPECT_TRUE(backups().isEmpty()) << backups().join(", ").toStdString();
 	EXPECT_TRUE(unpackFolders().isEmpty()) << unpackFolders().join(", ").toStdString();
-	// the project whose results hold no log was passed over with a note
-	EXPECT_NE(log.text().find("Extracting downloaded archive '" + p.toStdString() + "' into directory '"), std::string::npos);
-	EXPECT_NE(log.text().find("job17/a' does not contain a log subdir."), std::string::npos);
-	EXPECT_NE(log.text().find("Found project file '"), std::string::npos);
+	// the project whose results hold no log is passed over with a note when it is looked at: the
+	// folder is read in the order of the file system (on tmpfs "wall" comes first and is taken)
+	const std::string text = log.text();
+	EXPECT_NE(text.find("Extracting downloaded archive '" + p.toStdString() + "' into directory '"), std::string::npos);
+	EXPECT_NE(text.find("/job17/wall.h6p' and matching results subdirectory."), std::string::npos) << text;
+	if (text.find("/job17/a.h6p' and matching results subdirectory.") != std::string::npos) {
+		EXPECT_NE(text.find("job17/a' does not contain a log subdir."), std::string::npos) << text;
+	}
+	else {
+		EXPECT_EQ(text.find("does not contain a log subdir."), std::string::npos) << text;
+	}
 }
 
 

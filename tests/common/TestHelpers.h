@@ -281,6 +281,31 @@ private:
 	std::string	m_before;
 };
 
+/*! For a test of a fallback into a folder shared with other programs and users (the system's
+	temporary folder): notes whether 'dir' is there, and when it was not, removes it again when the
+	object goes, if it is still empty (what another program put there meanwhile stays).
+*/
+class FolderLeftAsFound {
+public:
+	explicit FolderLeftAsFound(const std::string & dir) : m_dir(dir) {
+		struct stat st;
+		m_wasThere = ::lstat(m_dir.c_str(), &st) == 0;
+	}
+	~FolderLeftAsFound() {
+		if (!m_wasThere)
+			::rmdir(m_dir.c_str());
+	}
+	FolderLeftAsFound(const FolderLeftAsFound &) = delete;
+	FolderLeftAsFound & operator=(const FolderLeftAsFound &) = delete;
+
+	/*! True when something was at the place before. */
+	bool wasThere() const { return m_wasThere; }
+
+private:
+	std::string	m_dir;
+	bool		m_wasThere = false;
+};
+
 /*! Copies the folders "materials" and "climate" of the examples folder 'examples' (links
 	followed) into 'dir', where a project copied there finds them: a copy, not a link, so that
 	nothing a test or a faulty program writes there reaches the checkout. False when one could not

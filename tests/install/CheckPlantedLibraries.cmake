@@ -6,6 +6,11 @@
 # run path searched the current folder would load the planted copies (and end with a loader error
 # where they lack the symbols it needs).
 file(REMOVE_RECURSE "${WORK}")
+# a run-time folder of the check's own for the graphical programs (Qt makes one in the temporary
+# folder without it)
+set(runtime "${WORK}/runtime")
+file(MAKE_DIRECTORY "${runtime}")
+file(CHMOD "${runtime}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 set(failures "")
 foreach(program IN LISTS PROGRAMS)
   get_filename_component(name "${program}" NAME)
@@ -22,7 +27,7 @@ foreach(program IN LISTS PROGRAMS)
     file(COPY_FILE "${PLANTED}" "${folder}/${library}")
   endforeach()
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen
-                          "${program}" --help
+                          "XDG_RUNTIME_DIR=${runtime}" "${program}" --help
                   WORKING_DIRECTORY "${folder}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err
                   TIMEOUT 60)
   if(EXISTS "${folder}/planted_library_loaded")

@@ -101,14 +101,11 @@ TEST_F(QtVelaDirectories, ABadTmpdirGivesWayToTheSystemsTemporaryFolders) {
 	const QString base = QDir::tempPath();
 	ASSERT_TRUE(test::writeText(base + "/a file", "not a folder"));
 	const QString systemDir = "/tmp/kor-" + QString::number(::getuid());
-	const QByteArray systemPath = QFile::encodeName(systemDir);
 	struct stat st;
-	const bool there = ::lstat(systemPath.constData(), &st) == 0;
-	const bool usable = !there || (S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0);
-	const test::OnExit removeMade([there, &systemPath] {
-		if (!there)
-			::rmdir(systemPath.constData());
-	});
+	const test::FolderLeftAsFound systemFolder(systemDir.toStdString());
+	const bool usable = !systemFolder.wasThere()
+		|| (::lstat(QFile::encodeName(systemDir).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
+			&& (st.st_mode & 077) == 0);
 	for (const QString & tmpdir : { base + "/missing", base + "/a file" }) {
 		SCOPED_TRACE(tmpdir.toStdString());
 		qputenv("TMPDIR", QFile::encodeName(tmpdir));

@@ -1251,6 +1251,9 @@ TEST_F(FMUCoSimulation, CheckAndExportNeedNoUsableTmpdir) {
 	closeProject();
 	HyrProjectHandler::instance().loadProject(m_window.get(), QString::fromStdString(project));
 	ASSERT_TRUE(HyrProjectHandler::instance().isValid());
+	// the program's private folder in the system's temporary folder, which takes over: made by
+	// this test, it goes again
+	const test::FolderLeftAsFound systemFolder("/tmp/kor-" + std::to_string(::getuid()));
 	const struct {
 		const char *	m_what;
 		QString			m_tmpdir;
