@@ -117,17 +117,20 @@ TEST_F(HyrZipArchiveTest, RefusesHostileArchives) {
 		QString			m_error;
 	};
 	const QJsonObject good = zipFile("wall.h6p", "<HygrionProject/>");
+	// where an absolute entry or one through a link would land: a folder of the test's own
+	const QString outside = m_dir + "/outside";
+	ASSERT_TRUE(QDir().mkpath(outside));
 	const std::vector<Case> cases{
 		{ "parent folder", { good, zipFile("../evil.txt", "evil") }, -1,
 		  "Entry '../evil.txt' is refused: the path leads out of the package with '..'." },
-		{ "absolute", { good, zipFile("/tmp/abs.txt", "abs") }, -1,
-		  "Entry '/tmp/abs.txt' is refused: the path is absolute." },
+		{ "absolute", { good, zipFile(outside + "/abs.txt", "abs") }, -1,
+		  "Entry '" + outside + "/abs.txt' is refused: the path is absolute." },
 		{ "climbing out of a folder", { good, zipFile("materials/../../x", "x") }, -1,
 		  "Entry 'materials/../../x' is refused: the path leads out of the package with '..'." },
 		{ "drive", { good, zipFile("C:/x", "x") }, -1, "Entry 'C:/x' is refused: the path is absolute." },
 		{ "backslashes", { good, zipFile("a\\..\\..\\x", "x") }, -1,
 		  "Entry 'a\\..\\..\\x' is refused: the path leads out of the package with '..'." },
-		{ "link followed by an entry through it", { good, zipLink("link", "/tmp"), zipFile("link/pwn", "pwn") }, -1,
+		{ "link followed by an entry through it", { good, zipLink("link", outside), zipFile("link/pwn", "pwn") }, -1,
 		  "Entry 'link' is refused: it is a symbolic link." },
 		{ "wrong checksum of the third entry", { good, zipFolder("climate/"), zipFile("climate/c.ccd", "data") }, 2,
 		  "Entry 'climate/c.ccd' is damaged." },
@@ -150,8 +153,6 @@ TEST_F(HyrZipArchiveTest, RefusesHostileArchives) {
 		const QString archive = m_dir + "/hostile.zip";
 		QFile::remove(archive);
 		ASSERT_TRUE(test::makeZip(archive, c.m_entries, c.m_badCrc));
-		const bool absBefore = QFileInfo::exists("/tmp/abs.txt");
-		const bool pwnBefore = QFileInfo::exists("/tmp/pwn");
 		const auto before = test::snapshot(parent);
 		QStringList files{ "untouched" };
 		QString error;
@@ -159,8 +160,7 @@ TEST_F(HyrZipArchiveTest, RefusesHostileArchives) {
 		EXPECT_EQ(error, c.m_error);
 		EXPECT_EQ(files, QStringList{ "untouched" });
 		EXPECT_EQ(test::snapshot(parent), before);
-		EXPECT_EQ(QFileInfo::exists("/tmp/abs.txt"), absBefore);
-		EXPECT_EQ(QFileInfo::exists("/tmp/pwn"), pwnBefore);
+		EXPECT_EQ(test::entries(outside.toStdString()), std::vector<std::string>());
 	}
 
 	// a file that is no archive
