@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "FuzzReplay.h"
 #include "TestHelpers.h"
+#include "TestUserFolders.h"
 
 namespace {
 
@@ -27,6 +29,23 @@ std::vector<std::string> filesBelow(const std::string & folder) {
 }
 
 class FuzzRegressions : public ::testing::TestWithParam<fuzz::Target> {};
+
+/*! The user's folders of the run (test::UserFolders), made before the first input: the targets of
+	the graphical readers make their Qt application object on it.
+*/
+class UserFoldersOfTheRun : public ::testing::Environment {
+public:
+	void SetUp() override {
+		m_folders = std::make_unique<test::UserFolders>("fuzz");
+		ASSERT_TRUE(m_folders->valid());
+	}
+	void TearDown() override { m_folders.reset(); }
+
+private:
+	std::unique_ptr<test::UserFolders>	m_folders;
+};
+
+[[maybe_unused]] ::testing::Environment * const USER_FOLDERS = ::testing::AddGlobalTestEnvironment(new UserFoldersOfTheRun);
 
 } // namespace
 
