@@ -34,6 +34,7 @@
 
 #include "AppTestSupport.h"
 #include "BoundaryConditionPageFixture.h"
+#include "GermanTexts.h"
 #include "TestLocale.h"
 #include "HyrBoundaryConditionWidgetHeatCondPipeModel.h"
 #include "HyrInput2DConstructionDialog.h"
@@ -544,5 +545,46 @@ TEST_F(TypedByKey, TheAreaSizeIsOneItsNumberBoxHolds) {
 		EXPECT_DOUBLE_EQ(dialog.areaWidth(), 4) << what;
 		// the input names the refusal
 		EXPECT_EQ(told.isEmpty(), c.m_taken) << what << ": " << told.toStdString();
+	}
+}
+
+
+TEST_F(TypedByKey, TheRefusalIsToldInTheProgramsLanguage) {
+	const test::German german;
+	ASSERT_TRUE(german.m_loaded);
+	NumberBoxes owners(project());
+	const struct {
+		const char *	m_box;
+		const char *	m_text;
+		const char *	m_told;
+	} cases[] = {
+		{ "accumulation stability", "25", "25 liegt nicht zwischen 0,01 und 5,00. Der vorige Wert 1,00 bleibt." },
+		{ "accumulation stability", "1.000,5", "„1.000,5“ ist keine Zahl. Der vorige Wert 1,00 bleibt." },
+		{ "accumulation stability", "1,255", "1,255 hat mehr als 2 Nachkommastellen. Der vorige Wert 1,00 bleibt." },
+		{ "layer thickness", "0,1005", "0,1005 hat mehr als 3 Nachkommastellen. Der vorige Wert 0,100 bleibt." },
+		{ "pipe glycol content", "2,5", "2,5 ist keine ganze Zahl. Der vorige Wert 30% bleibt." },
+		{ "report sketch scale", "", "Es wurde keine Zahl eingegeben. Der vorige Wert 1,00 bleibt." },
+	};
+	for (const auto & c : cases) {
+		for (NumberBox & b : owners.boxes()) {
+			if (b.m_name != c.m_box)
+				continue;
+			activate(b.m_window);
+			QDoubleSpinBox * box = b.m_open();
+			ASSERT_NE(box, nullptr) << c.m_box;
+			// an empty text: the typed text taken away
+			if (*c.m_text == 0) {
+				box->setFocus(Qt::OtherFocusReason);
+				box->selectAll();
+				QTest::keyClick(box, Qt::Key_Delete);
+				QTest::keyClick(box, Qt::Key_Return);
+			}
+			else {
+				typeByKey(box, c.m_text, END_RETURN);
+			}
+			EXPECT_EQ(QtVela::DoubleSpinBox::refusalShown().toStdString(), c.m_told) << c.m_box << " " << c.m_text;
+			// the layer table's editor closes with its Return
+			QCoreApplication::processEvents();
+		}
 	}
 }
