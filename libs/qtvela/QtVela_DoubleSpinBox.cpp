@@ -8,10 +8,10 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 
 #include "QtVela_Assert.h"
 #include "QtVela_Locale.h"
-#include "QtVela_TooltipPopup.h"
 #include "QtVela_ValidatingInputBase.h"
 
 namespace QtVela {
@@ -27,9 +27,11 @@ bool takesNumber(double number, double minimum, double maximum, int decimals) {
 }
 
 
-/*! The one bubble that tells a refused text, below the box that refused it. Shared by all boxes
-	and not owned by one: an item view's editor that refuses its text is closed at once, while
-	the bubble has to stay. Hidden after REFUSAL_SHOWN_MS or when a box is typed into again.
+/*! The one note that tells a refused text, below the box that refused it, in the colours and
+	font of a tool tip. Shared by all boxes and not owned by one: an item view's editor that
+	refuses its text is closed at once, while the note has to stay. Unlike a QToolTip it is not
+	hidden by the focus change or the mouse release that ended the editing; it goes after
+	REFUSAL_SHOWN_MS or when a box is typed into again.
 */
 class RefusalNotice {
 public:
@@ -40,40 +42,48 @@ public:
 	}
 
 	void show(QWidget * box, const QString & message) {
-		if (m_popup == nullptr) {
-			m_popup = new TooltipPopup;
-			m_timer = new QTimer(m_popup);
+		if (m_label == nullptr) {
+			m_label = new QLabel(nullptr, Qt::ToolTip);
+			m_label->setAttribute(Qt::WA_ShowWithoutActivating);
+			m_label->setTextFormat(Qt::PlainText);
+			m_label->setPalette(QToolTip::palette());
+			m_label->setFont(QToolTip::font());
+			m_label->setForegroundRole(QPalette::ToolTipText);
+			m_label->setBackgroundRole(QPalette::ToolTipBase);
+			m_label->setAutoFillBackground(true);
+			m_label->setFrameStyle(QFrame::Box | QFrame::Plain);
+			m_label->setMargin(3);
+			m_timer = new QTimer(m_label);
 			m_timer->setSingleShot(true);
 			m_timer->setInterval(REFUSAL_SHOWN_MS);
-			QObject::connect(m_timer, &QTimer::timeout, m_popup, &QWidget::hide);
-			// the bubble has no parent: it goes before the application's widgets do
+			QObject::connect(m_timer, &QTimer::timeout, m_label, &QWidget::hide);
+			// the note has no parent: it goes before the application's widgets do
 			qAddPostRoutine(&RefusalNotice::release);
 		}
 		m_message = message;
-		m_popup->label()->setText(message.toHtmlEscaped());
-		m_popup->updateColors();
-		m_popup->adjustSize();
+		m_label->setText(message);
+		m_label->adjustSize();
 		// below the box, inside its screen; above it when there is no room below
 		QPoint p = box->mapToGlobal(QPoint(0, box->height()));
 		if (const QScreen * screen = box->screen()) {
 			const QRect area = screen->availableGeometry();
-			if (p.y() + m_popup->height() > area.bottom())
-				p.setY(box->mapToGlobal(QPoint(0, 0)).y() - m_popup->height());
-			p.setX(std::max(area.left(), std::min(p.x(), area.right() - m_popup->width())));
+			if (p.y() + m_label->height() > area.bottom())
+				p.setY(box->mapToGlobal(QPoint(0, 0)).y() - m_label->height());
+			p.setX(std::max(area.left(), std::min(p.x(), area.right() - m_label->width())));
 		}
-		m_popup->move(p);
-		m_popup->show();
-		m_popup->raise();
+		m_label->move(p);
+		m_label->show();
+		m_label->raise();
 		m_timer->start();
 	}
 
 	void hide() {
-		if (m_popup != nullptr)
-			m_popup->hide();
+		if (m_label != nullptr)
+			m_label->hide();
 	}
 
 	QString shown() const {
-		return m_popup != nullptr && m_popup->isVisible() ? m_message : QString();
+		return m_label != nullptr && m_label->isVisible() ? m_message : QString();
 	}
 
 private:
@@ -81,15 +91,15 @@ private:
 
 	static void release() {
 		RefusalNotice & notice = instance();
-		delete notice.m_popup;
-		notice.m_popup = nullptr;
+		delete notice.m_label;
+		notice.m_label = nullptr;
 		notice.m_timer = nullptr;
 	}
 
 	/*! Made with the first refusal; deleted when the application ends (see show()). */
-	TooltipPopup *			m_popup = nullptr;
-	QTimer *				m_timer = nullptr;
-	QString					m_message;
+	QLabel *	m_label = nullptr;
+	QTimer *	m_timer = nullptr;
+	QString		m_message;
 };
 
 } // namespace

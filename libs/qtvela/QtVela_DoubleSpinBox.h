@@ -19,7 +19,7 @@ namespace QtVela {
 	not become 1. At the end a text is taken only when it is one number within the range that
 	needs no more than decimals() decimals ("1,255" in a box of 2 decimals is refused, not cut to
 	1,25); any other text is refused: the box shows its previous value again and says why in a
-	bubble at the box (refusalShown()). While typing, characters that cannot belong to a number
+	note at the box in the colours of a tool tip (refusalShown()). While typing, characters that cannot belong to a number
 	are refused at once. GUI thread only.
 */
 class QTVELA_EXPORT DoubleSpinBox : public QDoubleSpinBox {
@@ -65,7 +65,7 @@ public:
 	*/
 	static bool fitsDecimals(double number, int decimals);
 
-	/*! The text of the refusal the bubble shows at the moment; empty while none shows. */
+	/*! The text of the refusal the note at a box shows at the moment; empty while none shows. */
 	static QString refusalShown();
 
 signals:
