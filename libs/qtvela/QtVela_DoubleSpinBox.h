@@ -19,8 +19,8 @@ namespace QtVela {
 	not become 1. At the end a text is taken only when it is one number within the range that
 	needs no more than decimals() decimals ("1,255" in a box of 2 decimals is refused, not cut to
 	1,25); any other text is refused: the box shows its previous value again and says why in a
-	note at the box in the colours of a tool tip (refusalShown()). While typing, characters that cannot belong to a number
-	are refused at once. GUI thread only.
+	note at the box in the colours of a tool tip (refusalShown()). While typing, characters that
+	cannot belong to a number are refused at once. GUI thread only.
 */
 class QTVELA_EXPORT DoubleSpinBox : public QDoubleSpinBox {
 	Q_OBJECT

@@ -187,6 +187,7 @@ const KeyCase KEY_CASES[] = {
 	{ QLocale::German, "2,5e-3", false, 0 },	// 0.0025: more decimals than the box has
 	{ QLocale::German, "2,5e2", true, 250 },
 	{ QLocale::German, "1,255", false, 0 },		// not cut to 1,25
+	{ QLocale::German, "75.0,3", false, 0 },	// "75.0" on the way would read as 75
 	{ QLocale::English, "1.000,5", false, 0 },
 	{ QLocale::English, "0,25", false, 0 },
 	{ QLocale::English, "0.25", true, 0.25 },
@@ -195,6 +196,7 @@ const KeyCase KEY_CASES[] = {
 	{ QLocale::English, "2.5e-3", false, 0 },
 	{ QLocale::English, "1,255", false, 0 },
 	{ QLocale::English, "1.255", false, 0 },
+	{ QLocale::English, "75.0,3", false, 0 },
 };
 
 /*! A focusable widget of the box's window outside the box, to leave the box for. */
