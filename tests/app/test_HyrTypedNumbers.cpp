@@ -56,7 +56,7 @@ namespace {
 struct TypedCase {
 	QLocale::Language	m_language;
 	const char *		m_text;
-	/*! Whether the text is a number; a refused one leaves the input's value as it was. */
+	/*! Whether the input takes the text (a number it holds); a refused one leaves its value as it was. */
 	bool				m_read;
 	double				m_value;
 };
@@ -170,16 +170,8 @@ const char * endName(EditEnd end) {
 	return end == END_RETURN ? "Return" : "leaving the box";
 }
 
-/*! A text typed key by key into a box of 2 decimals and the range -1000 to 1000. */
-struct KeyCase {
-	QLocale::Language	m_language;
-	const char *		m_text;
-	/*! Whether the box takes the text; a refused one leaves the previous value. */
-	bool				m_taken;
-	double				m_value;
-};
-
-const KeyCase KEY_CASES[] = {
+/*! Texts typed key by key into a box of 2 decimals and the range -1000 to 1000. */
+const TypedCase KEY_CASES[] = {
 	{ QLocale::German, "1.000,5", false, 0 },	// "1.000" on the way would read as 1
 	{ QLocale::German, "0,25", true, 0.25 },
 	{ QLocale::German, "0.25", true, 0.25 },
@@ -396,11 +388,11 @@ TEST_F(TypedByKey, EveryNumberBoxTakesTheTextWhenTheEditingEnds) {
 			const test::DefaultLocale locale{ QLocale(language) };
 			NumberBoxes owners(project());
 			for (NumberBox & b : owners.boxes()) {
-				for (const KeyCase & c : KEY_CASES) {
+				for (const TypedCase & c : KEY_CASES) {
 					if (c.m_language != language)
 						continue;
 					activate(b.m_window);
-					const std::string what = b.m_name + ", " + caseName({ c.m_language, c.m_text, c.m_taken, c.m_value })
+					const std::string what = b.m_name + ", " + caseName(c)
 											 + ", " + endName(end);
 					b.m_preset(BEFORE_VALUE);
 					QDoubleSpinBox * box = b.m_open();
@@ -412,7 +404,7 @@ TEST_F(TypedByKey, EveryNumberBoxTakesTheTextWhenTheEditingEnds) {
 					box->setValue(BEFORE_VALUE);
 					ASSERT_DOUBLE_EQ(b.m_saved(), BEFORE_VALUE) << what;
 					typeByKey(box, c.m_text, end);
-					expectHeld(b, b.m_name == "layer thickness" ? nullptr : box, c.m_taken, c.m_value, BEFORE_VALUE, what);
+					expectHeld(b, b.m_name == "layer thickness" ? nullptr : box, c.m_read, c.m_value, BEFORE_VALUE, what);
 				}
 			}
 		}
@@ -444,19 +436,19 @@ TEST_F(TypedByKey, ANumberBeyondTheRangeIsRefusedInEveryNumberBox) {
 TEST_F(TypedByKey, GuideInputTakesTheTextWhenTheEditingEnds) {
 	const double BEFORE_VALUE = 7;
 	struct GuideCase {
-		KeyCase		m_case;
+		TypedCase		m_case;
 		/*! The box as the dialog makes it (3 decimals, -1000000 to 1000000) instead of 2 decimals. */
 		bool		m_asMade;
 	};
 	std::vector<GuideCase> cases;
-	for (const KeyCase & c : KEY_CASES)
+	for (const TypedCase & c : KEY_CASES)
 		cases.push_back({ c, false });
 	cases.push_back({ { QLocale::German, "2000000", false, 0 }, true });
 	cases.push_back({ { QLocale::English, "2000000", false, 0 }, true });
 	for (const EditEnd end : { END_RETURN, END_LEAVE }) {
 		for (const GuideCase & g : cases) {
-			const KeyCase & c = g.m_case;
-			const std::string what = caseName({ c.m_language, c.m_text, c.m_taken, c.m_value }) + ", " + endName(end)
+			const TypedCase & c = g.m_case;
+			const std::string what = caseName(c) + ", " + endName(end)
 									 + (g.m_asMade ? ", as made" : "");
 			const test::DefaultLocale locale{ QLocale(c.m_language) };
 			HyrInput2DConstructionDialog dialog(nullptr);
@@ -495,12 +487,12 @@ TEST_F(TypedByKey, GuideInputTakesTheTextWhenTheEditingEnds) {
 			} });
 			dialog.onAddHorizontalGuide();
 			EXPECT_EQ(script.count(), 1) << what;
-			const double expected = c.m_taken ? c.m_value : before;
+			const double expected = c.m_read ? c.m_value : before;
 			EXPECT_EQ(held, expected) << what;
-			EXPECT_EQ(refusal.isEmpty(), c.m_taken) << what;
+			EXPECT_EQ(refusal.isEmpty(), c.m_read) << what;
 			// a Return on a refused text leaves the dialog open
 			if (end == END_RETURN) {
-				EXPECT_EQ(closedByReturn, c.m_taken) << what;
+				EXPECT_EQ(closedByReturn, c.m_read) << what;
 			}
 			EXPECT_EQ(dialog.horizontalGuides(), std::vector<double>{ expected }) << what;
 		}
@@ -511,12 +503,7 @@ TEST_F(TypedByKey, GuideInputTakesTheTextWhenTheEditingEnds) {
 TEST_F(TypedByKey, TheAreaSizeIsOneItsNumberBoxHolds) {
 	m_settings.m_settings.m_input2DConstructionAreaWidth = 4;
 	m_settings.m_settings.m_input2DConstructionAreaHeight = 3;
-	const struct {
-		QLocale::Language	m_language;
-		const char *		m_text;
-		bool				m_taken;
-		double				m_value;
-	} cases[] = {
+	const TypedCase cases[] = {
 		{ QLocale::German, "2,55", true, 2.55 },
 		{ QLocale::German, "2.55", true, 2.55 },
 		{ QLocale::German, "1,255", false, 0 },		// the area's box has 2 decimals
@@ -528,8 +515,8 @@ TEST_F(TypedByKey, TheAreaSizeIsOneItsNumberBoxHolds) {
 		{ QLocale::English, "1,255", false, 0 },
 		{ QLocale::English, "5000", false, 0 },
 	};
-	for (const auto & c : cases) {
-		const std::string what = QLocale::languageToString(c.m_language).toStdString() + " \"" + c.m_text + "\"";
+	for (const TypedCase & c : cases) {
+		const std::string what = caseName(c);
 		const test::DefaultLocale locale{ QLocale(c.m_language) };
 		HyrInput2DConstructionDialog dialog(nullptr);
 		QString told;
@@ -543,10 +530,10 @@ TEST_F(TypedByKey, TheAreaSizeIsOneItsNumberBoxHolds) {
 		} });
 		dialog.onSettings();
 		EXPECT_EQ(script.count(), 1) << what;
-		EXPECT_DOUBLE_EQ(dialog.areaHeight(), c.m_taken ? c.m_value : 3) << what;
+		EXPECT_DOUBLE_EQ(dialog.areaHeight(), c.m_read ? c.m_value : 3) << what;
 		EXPECT_DOUBLE_EQ(dialog.areaWidth(), 4) << what;
 		// the input names the refusal
-		EXPECT_EQ(told.isEmpty(), c.m_taken) << what << ": " << told.toStdString();
+		EXPECT_EQ(told.isEmpty(), c.m_read) << what << ": " << told.toStdString();
 	}
 }
 
