@@ -225,8 +225,8 @@ HyrInput2DConstructionDialog::HyrInput2DConstructionDialog(QWidget * parent) :
 	m_areaWidth = new QtVela::DoubleSpinBox(this);
 	m_areaHeight = new QtVela::DoubleSpinBox(this);
 	for (QDoubleSpinBox * box : { m_areaWidth, m_areaHeight }) {
-		box->setRange(0.1, 1000);
-		box->setDecimals(2);
+		box->setRange(HyrInput2DConstructionSettingsDialog::AREA_MINIMUM, HyrInput2DConstructionSettingsDialog::AREA_MAXIMUM);
+		box->setDecimals(HyrInput2DConstructionSettingsDialog::AREA_DECIMALS);
 		box->hide();
 	}
 	m_areaWidth->setValue(std::max(settings.m_input2DConstructionAreaWidth, 0.1));

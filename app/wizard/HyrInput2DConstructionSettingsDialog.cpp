@@ -3,9 +3,32 @@
 
 #include <QVBoxLayout>
 
+#include <QtVela_DoubleSpinBox.h>
+#include <QtVela_Locale.h>
 #include <QtVela_ValidatingLineEdit.h>
 
 namespace {
+
+/*! An area size: one its number box holds as it is. Below the smallest size the input's own
+	message stands; above the largest, or with more decimals than the box has, the box's refusal.
+*/
+class AreaSizeValidator : public QtVela::ValidatorBase {
+public:
+	bool isValid(double value) const override {
+		m_message.clear();
+		if (value < HyrInput2DConstructionSettingsDialog::AREA_MINIMUM)
+			return false;
+		m_message = QtVela::DoubleSpinBox::refusalOfNumber(value, HyrInput2DConstructionSettingsDialog::AREA_MINIMUM,
+			HyrInput2DConstructionSettingsDialog::AREA_MAXIMUM, HyrInput2DConstructionSettingsDialog::AREA_DECIMALS,
+			QtVela::Locale().toString(value, 'g', 15));
+		return m_message.isEmpty();
+	}
+	QString errorMessage() const override { return m_message; }
+
+private:
+	/*! Why the last value asked was refused; empty for the input's own message. */
+	mutable QString	m_message;
+};
 
 /*! Puts a validating input into its container through a layout without margins. */
 QtVela::ValidatingLineEdit * addEdit(QWidget * container, double minimum, const QString & message, double value) {
@@ -31,6 +54,8 @@ HyrInput2DConstructionSettingsDialog::HyrInput2DConstructionSettingsDialog(QWidg
 	// the area's smallest size is 0.1 m although the message speaks of positive values
 	m_edits[0] = addEdit(m_ui->widgetWidthEdit, 0.1, tr("Must be > 0."), width);
 	m_edits[1] = addEdit(m_ui->widgetHeightEdit, 0.1, tr("Must be > 0."), height);
+	m_edits[0]->setValidator(new AreaSizeValidator);
+	m_edits[1]->setValidator(new AreaSizeValidator);
 	m_edits[2] = addEdit(m_ui->widgetSnapEdit, 0, tr("Must be >= 0."), snapDistance);
 	m_edits[3] = addEdit(m_ui->widgetAutoGridMergeToleranceEdit, 0, tr("Must be >= 0."), autoGridMergeTolerance);
 }

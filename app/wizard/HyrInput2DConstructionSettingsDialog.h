@@ -33,6 +33,13 @@ public:
 	/*! All four inputs hold valid numbers (not finite ones are never valid). */
 	bool isValid() const;
 
+	/*! The construction area's sizes (width and height, m) as its number boxes hold them: the
+		dialog refuses a size they would cut to their range or decimals.
+	*/
+	static constexpr double	AREA_MINIMUM = 0.1;
+	static constexpr double	AREA_MAXIMUM = 1000;
+	static constexpr int	AREA_DECIMALS = 2;
+
 	/*! The inputs, in the order width, height, snap distance, merge tolerance (for tests). */
 	QtVela::ValidatingLineEdit * edit(int row) const { return m_edits[row]; }
 

@@ -77,12 +77,12 @@ void LayerTableItemDelegate::setModelData(QWidget * editor, QAbstractItemModel *
 	if (l == nullptr)
 		return;
 	if (index.column() == 0) {
-		QDoubleSpinBox * spinBox = qobject_cast<QDoubleSpinBox *>(editor);
+		QtVela::DoubleSpinBox * spinBox = qobject_cast<QtVela::DoubleSpinBox *>(editor);
 		Q_ASSERT(spinBox != nullptr);
 		if (spinBox == nullptr)
 			return;
-		// a typed text that was not read yet counts
-		spinBox->interpretText();
+		// a typed text that was not read yet counts, or is refused with the thickness kept
+		spinBox->finishEditing();
 		l->m_thickness = spinBox->value();
 		// the cell shows the value as the table shows every thickness
 		model->setData(index, QtVela::Locale().toString(l->m_thickness, 'f', spinBox->decimals()), Qt::EditRole);

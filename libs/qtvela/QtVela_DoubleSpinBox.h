@@ -13,10 +13,14 @@ namespace QtVela {
 	("1.000,5" is refused, where QDoubleSpinBox would take "0.25" for 25). Shown in the suite's
 	number locale (QtVela::Locale, without group separators) with decimals() decimals.
 
-	A text that reads as a number within the range is acceptable; one out of range, or one that
-	may still become a number while it is typed (digits, signs, decimal signs and exponents
-	only), is intermediate, so that the box keeps its last value when editing ends; any other
-	text is refused as it is typed. GUI thread only.
+	A typed text is taken when the editing ends (Return, leaving the box, a step of the arrows
+	or finishEditing()), never from an intermediate text while it is typed (keyboard tracking is
+	off, so valueChanged() comes at the end of the editing): "1.000" on its way to "1.000,5" does
+	not become 1. At the end a text is taken only when it is one number within the range that
+	needs no more than decimals() decimals ("1,255" in a box of 2 decimals is refused, not cut to
+	1,25); any other text is refused: the box shows its previous value again and says why in a
+	note at the box in the colours of a tool tip (refusalShown()). While typing, characters that
+	cannot belong to a number are refused at once. GUI thread only.
 */
 class QTVELA_EXPORT DoubleSpinBox : public QDoubleSpinBox {
 	Q_OBJECT
@@ -38,9 +42,50 @@ public:
 	*/
 	double numberOfText(const QString & text, bool * ok) const;
 
+	/*! Why the text cannot become the box's value (not a number, outside the range, more
+		decimals than the box has); empty when it can.
+	*/
+	QString refusalOfText(const QString & text) const;
+
+	/*! Ends the editing as leaving the box does: the typed text becomes the value, or it is
+		refused (the box shows its value again and says why). Returns false for a refused text.
+		Owners that read value() while the box may still be edited (an item delegate committing
+		its editor) call this instead of interpretText().
+	*/
+	bool finishEditing();
+
+	/*! Why a number typed into a box of the range and decimals cannot be its value, with 'shown'
+		as the number's text in the message; empty when it can. The rule of every number box and
+		of inputs that hand their number to one.
+	*/
+	static QString refusalOfNumber(double number, double minimum, double maximum, int decimals,
+								   const QString & shown);
+	/*! Whether the number needs no more than 'decimals' decimals (it is its own value rounded
+		to them).
+	*/
+	static bool fitsDecimals(double number, int decimals);
+
+	/*! The text of the refusal the note at a box shows at the moment; empty while none shows. */
+	static QString refusalShown();
+
+signals:
+	/*! A typed text was refused at the end of the editing; the message says why. */
+	void textRefused(const QString & message);
+
+protected:
+	void focusOutEvent(QFocusEvent * event) override;
+	void keyPressEvent(QKeyEvent * event) override;
+	void stepBy(int steps) override;
+
 private:
 	/*! The text without prefix, suffix and the blanks around the number. */
 	QString coreText(const QString & text) const;
+	/*! The message for the typed text when it will be refused at the end of the editing; empty
+		when it will be taken. Asked before the spin box reads the text.
+	*/
+	QString pendingRefusal() const;
+	/*! Shows the message at the box and emits textRefused(). */
+	void tellRefusal(const QString & message);
 };
 
 } // namespace QtVela

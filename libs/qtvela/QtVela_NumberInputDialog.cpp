@@ -46,8 +46,10 @@ NumberInputDialog::NumberInputDialog(QWidget * parent, const QString & title, co
 	// OK only for a text that is a number within the range
 	QPushButton * ok = buttons->button(QDialogButtonBox::Ok);
 	// (the box's own textChanged comes with a new value only, not with every typed text)
-	connect(m_spinBox->findChild<QLineEdit *>(), &QLineEdit::textChanged, ok,
-			[this, ok]() { ok->setEnabled(m_spinBox->hasAcceptableInput()); });
+	const auto enableOk = [this, ok]() { ok->setEnabled(m_spinBox->hasAcceptableInput()); };
+	connect(m_spinBox->findChild<QLineEdit *>(), &QLineEdit::textChanged, ok, enableOk);
+	// a refused text gives way to the value shown again
+	connect(m_spinBox, &DoubleSpinBox::textRefused, ok, enableOk);
 	m_spinBox->selectAll();
 	m_spinBox->setFocus();
 	widenForTitle(this);
@@ -63,8 +65,8 @@ double NumberInputDialog::getDouble(QWidget * parent, const QString & title, con
 		*ok = accepted;
 	if (!accepted)
 		return value;
-	// a text still being edited (OK by the Return key) is read as the box reads it when it loses focus
-	dialog.m_spinBox->interpretText();
+	// a text still being edited is read as the box reads it when it loses focus
+	dialog.m_spinBox->finishEditing();
 	return dialog.m_spinBox->value();
 }
 

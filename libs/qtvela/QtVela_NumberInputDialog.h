@@ -11,7 +11,8 @@ class DoubleSpinBox;
 
 /*! A small dialog that asks for one number: a label, a QtVela::DoubleSpinBox (typed text read as
 	every number input of the suite reads it) and OK and Cancel; OK is enabled while the text is
-	a number within the range. At least as wide as its title
+	a number the box takes (QtVela::DoubleSpinBox: within the range, no more decimals than it
+	has); a refused Return keeps the dialog open. At least as wide as its title
 	needs (widenForTitle()), so that a window frame does not cut the title. GUI thread only.
 */
 class QTVELA_EXPORT NumberInputDialog : public QDialog {

@@ -20852,6 +20852,37 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
 </context>
 <context>
+    <name>QtVela::DoubleSpinBox</name>
+    <message>
+        <source>%1 is not between %2 and %3.</source>
+        <translation>%1 liegt nicht zwischen %2 und %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number.</source>
+        <translation>%1 ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 has more than one decimal.</source>
+        <translation>%1 hat mehr als eine Nachkommastelle.</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 decimals.</source>
+        <translation>%1 hat mehr als %2 Nachkommastellen.</translation>
+    </message>
+    <message>
+        <source>No number was typed.</source>
+        <translation>Es wurde keine Zahl eingegeben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>„%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 The previous value %2 stays.</source>
+        <translation>%1 Der vorige Wert %2 bleibt.</translation>
+    </message>
+</context>
+<context>
     <name>QtVela::ComboBoxCountries</name>
     <message>
         <source>None</source>

@@ -261,8 +261,9 @@ TEST(HyrInput2DConstructionSettingsDialogTest, Validation) {
 		bool		m_valid;
 	};
 	const Case CASES[] = {
-		{ 0, "0.05", false }, { 0, "0.1", true }, { 0, "1000000", true }, { 0, "1000001", false },
-		{ 1, "0.05", false }, { 1, "0.1", true }, { 1, "abc", false },
+		// width and height as the area's number boxes hold them: up to 1000 m, 2 decimals
+		{ 0, "0.05", false }, { 0, "0.1", true }, { 0, "1000", true }, { 0, "1000.01", false }, { 0, "1000000", false },
+		{ 1, "0.05", false }, { 1, "0.1", true }, { 1, "abc", false }, { 1, "2.55", true }, { 1, "1.255", false },
 		{ 2, "0", true }, { 2, "-0.01", false }, { 2, "inf", false },
 		{ 3, "0", true }, { 3, "nan", false }, { 3, "-1", false },
 	};
@@ -276,6 +277,10 @@ TEST(HyrInput2DConstructionSettingsDialogTest, Validation) {
 	EXPECT_EQ(dialog.snapDistance(), 0);
 	dialog.edit(0)->setText("0");
 	EXPECT_EQ(dialog.edit(0)->toolTip(), "Must be > 0.");
+	dialog.edit(1)->setText("1.255");
+	EXPECT_EQ(dialog.edit(1)->toolTip(), "1.255 has more than 2 decimals.");
+	dialog.edit(1)->setText("5000");
+	EXPECT_EQ(dialog.edit(1)->toolTip(), "5000 is not between 0.10 and 1000.00.");
 	dialog.edit(3)->setText("-1");
 	EXPECT_EQ(dialog.edit(3)->toolTip(), "Must be >= 0.");
 }

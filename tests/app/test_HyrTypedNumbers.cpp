@@ -1,8 +1,12 @@
 // Typed numbers in the spin boxes of the program and in the 2D construction dialog's guide input,
 // under a German and an English number locale: each is read as every number input of the program
 // reads it (the locale's decimal sign or a point; a group separator never guessed), so that a
-// German "0.25" is a quarter and not 25.
+// German "0.25" is a quarter and not 25. Typed key by key, a text is taken when the editing ends
+// (Return, leaving the box), never from a text on its way ("1.000" of "1.000,5"); one that is not a
+// number the box holds (outside its range, more decimals than it has) is refused with a word at the
+// box, which shows its previous value again.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,30 +18,45 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
+#include <QTableWidget>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <HYGRION_MaterialReference.h>
 
 #include <QtVela_DoubleSpinBox.h>
+#include <QtVela_Locale.h>
 #include <QtVela_NumberInputDialog.h>
+#include <QtVela_ValidatingInputBase.h>
+#include <QtVela_ValidatingLineEdit.h>
 
 #include "AppTestSupport.h"
+#include "BoundaryConditionPageFixture.h"
+#include "GermanTexts.h"
 #include "TestLocale.h"
 #include "HyrBoundaryConditionWidgetHeatCondPipeModel.h"
 #include "HyrInput2DConstructionDialog.h"
+#include "HyrInput2DConstructionSettingsDialog.h"
 #include "HyrNewProjectLayer.h"
 #include "HyrPreview3DOptionsDialog.h"
+#include "HyrReportOutputHelper.h"
 #include "HyrReportPreviewMoistAccumulationSettingsWidget.h"
+#include "HyrReportProjectHelper.h"
+#include "HyrReportSettings.h"
 #include "HyrReportSketchDialog.h"
 #include "LayerTableItemDelegate.h"
+
+using HYGRION::BoundaryCond;
+using HYGRION::ClimateCond;
 
 namespace {
 
 struct TypedCase {
 	QLocale::Language	m_language;
 	const char *		m_text;
-	/*! Whether the text is a number; a refused one leaves the input's value as it was. */
+	/*! Whether the input takes the text (a number it holds); a refused one leaves its value as it was. */
 	bool				m_read;
 	double				m_value;
 };
@@ -136,5 +155,425 @@ TEST(HyrTypedNumbers, GuideInputReadsTheTextAsEveryNumberInputDoes) {
 		EXPECT_EQ(okEnabled, c.m_read) << caseName(c);
 		EXPECT_EQ(dialog.horizontalGuides(), c.m_read ? std::vector<double>{ c.m_value } : std::vector<double>())
 			<< caseName(c);
+	}
+}
+
+
+// --- Typed key by key, taken when the editing ends ---
+
+namespace {
+
+/*! How the editing of a typed text ends. */
+enum EditEnd { END_RETURN, END_LEAVE };
+
+const char * endName(EditEnd end) {
+	return end == END_RETURN ? "Return" : "leaving the box";
+}
+
+/*! Texts typed key by key into a box of 2 decimals and the range -1000 to 1000. */
+const TypedCase KEY_CASES[] = {
+	{ QLocale::German, "1.000,5", false, 0 },	// "1.000" on the way would read as 1
+	{ QLocale::German, "0,25", true, 0.25 },
+	{ QLocale::German, "0.25", true, 0.25 },
+	{ QLocale::German, "25", true, 25 },
+	{ QLocale::German, "2,5e-3", false, 0 },	// 0.0025: more decimals than the box has
+	{ QLocale::German, "2,5e2", true, 250 },
+	{ QLocale::German, "1,255", false, 0 },		// not cut to 1,25
+	{ QLocale::German, "75.0,3", false, 0 },	// "75.0" on the way would read as 75
+	{ QLocale::English, "1.000,5", false, 0 },
+	{ QLocale::English, "0,25", false, 0 },
+	{ QLocale::English, "0.25", true, 0.25 },
+	{ QLocale::English, "25", true, 25 },
+	{ QLocale::English, "2,5e-3", false, 0 },
+	{ QLocale::English, "2.5e-3", false, 0 },
+	{ QLocale::English, "1,255", false, 0 },
+	{ QLocale::English, "1.255", false, 0 },
+	{ QLocale::English, "75.0,3", false, 0 },
+};
+
+/*! A focusable widget of the box's window outside the box, to leave the box for. */
+QWidget * elsewhere(QWidget * box) {
+	for (QWidget * w : box->window()->findChildren<QWidget *>()) {
+		if (w == box || box->isAncestorOf(w) || w->isAncestorOf(box) || w->focusProxy() != nullptr)
+			continue;
+		if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+			return w;
+	}
+	return nullptr;
+}
+
+/*! Types the text key by key into the box (its text selected, as a user selects it to type
+	over it) and ends the editing.
+*/
+void typeByKey(QAbstractSpinBox * box, const QString & text, EditEnd end) {
+	box->setFocus(Qt::OtherFocusReason);
+	box->selectAll();
+	QTest::keyClicks(box, text);
+	if (end == END_RETURN) {
+		QTest::keyClick(box, Qt::Key_Return);
+	}
+	else {
+		QWidget * other = elsewhere(box);
+		ASSERT_NE(other, nullptr);
+		other->setFocus(Qt::TabFocusReason);
+	}
+	// an item view commits its editor after the key and closes it later
+	QCoreApplication::processEvents();
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+/*! One number box of the program in its owner: the box (for the layer table the editor, opened
+	by the call), what the owner saved of its value, and a number beyond its range as typed.
+*/
+struct NumberBox {
+	std::string						m_name;
+	QWidget *						m_window;
+	std::function<QDoubleSpinBox *()>	m_open;
+	std::function<double()>			m_saved;
+	/*! Sets the value the owner holds before the typing. */
+	std::function<void(double)>		m_preset;
+	const char *					m_beyond;
+};
+
+/*! The program's number boxes in their owners, made under the current default locale as the
+	program makes them after its start.
+*/
+class NumberBoxes {
+public:
+	explicit NumberBoxes(HYGRION::Project & project) {
+		// the pipe with glycol: both of its boxes stored
+		project.m_conditions.m_ccList.clear();
+		test::addClimateCondition(project, "Supply T", ClimateCond::CC_TEMPERATURE);
+		m_pipeHeld = test::resetCondition("Pipe", BoundaryCond::BC_HEAT_CONDUCTION, BoundaryCond::BK_PIPECOLLECTOR);
+		m_pipeHeld.m_ccReferences[ClimateCond::CC_TEMPERATURE] = "Supply T";
+		m_pipeHeld.m_ccReferences[ClimateCond::CC_MASS_FLOW_RATE] = "0.1 kg/s";
+		test::setPara(m_pipeHeld, BoundaryCond::P_PIPE_COLLECTOR_MODEL_FRACTION, 50, "%");
+		test::setIntPara(m_pipeHeld, BoundaryCond::IP_HP_GLYCOL_KIND, 2);
+		test::setPara(m_pipeHeld, BoundaryCond::P_PIPE_COLLECTOR_GLYCOL_CONTENT, 30, "%");
+		test::setFlag(m_pipeHeld, BoundaryCond::F_FLUID_SETTINGS_HEAT_PIPE, true);
+		m_pipe.setKind(m_pipeHeld.m_kind);
+		m_pipe.populateUi(m_pipeHeld);
+
+		m_output.m_moistureBalance = true;
+		m_output.m_resultsAvailable = true;
+		m_output.m_moistAccumulationTotal = true;
+		HyrReportOutputHelper::MoistMassSeries total;
+		total.m_kind = HyrReportOutputHelper::MoistMassSeries::MK_TOTAL;
+		total.m_layerIndex = -1;
+		m_output.m_moistMassSeries = { total };
+		m_accumulation.setup(&m_reportSettings, &m_output, &m_reportProject);
+
+		QVBoxLayout * sketchLayout = new QVBoxLayout(&m_sketchHost);
+		m_sketchScale = newSketchScaleSpinBox(&m_sketchHost, 2.0, 1.0);
+		sketchLayout->addWidget(m_sketchScale);
+		sketchLayout->addWidget(new QLineEdit(&m_sketchHost));
+		storeConstructionSketchScale(&m_reportSettings, m_sketchScale->value(), false);
+		// as the sketch pages store it
+		QObject::connect(m_sketchScale, &QDoubleSpinBox::valueChanged, &m_sketchHost,
+						 [this](double value) { storeConstructionSketchScale(&m_reportSettings, value, false); });
+
+		QVBoxLayout * layerLayout = new QVBoxLayout(&m_layerHost);
+		m_layerTable = new QTableWidget(1, 2, &m_layerHost);
+		m_layerTable->setItemDelegate(new LayerTableItemDelegate(&m_materials, &m_layers, m_layerTable));
+		m_layerTable->setItem(0, 0, new QTableWidgetItem(QtVela::Locale().toString(0.1, 'f', 3)));
+		m_layerTable->setItem(0, 1, new QTableWidgetItem("Brick"));
+		layerLayout->addWidget(m_layerTable);
+		layerLayout->addWidget(new QLineEdit(&m_layerHost));
+
+		for (QWidget * w : { static_cast<QWidget *>(&m_pipe), static_cast<QWidget *>(&m_preview3D),
+							 static_cast<QWidget *>(&m_accumulation), &m_sketchHost, &m_layerHost })
+			w->show();
+	}
+
+	std::vector<NumberBox> boxes() {
+		const auto child = [](QWidget & owner, const char * name) {
+			return [&owner, name]() { return owner.findChild<QDoubleSpinBox *>(name); };
+		};
+		const auto pipeSaved = [this](BoundaryCond::para_t para) {
+			return [this, para]() {
+				BoundaryCond stored = test::resetLike(m_pipeHeld);
+				m_pipe.storeInput(stored);
+				return stored.m_para[para].value * 100;
+			};
+		};
+		const auto setBox = [](QWidget & owner, const char * name) {
+			return [&owner, name](double v) { owner.findChild<QDoubleSpinBox *>(name)->setValue(v); };
+		};
+		return {
+			{ "pipe model fraction", &m_pipe, child(m_pipe, "doubleSpinBoxModelFraction"),
+			  pipeSaved(BoundaryCond::P_PIPE_COLLECTOR_MODEL_FRACTION), setBox(m_pipe, "doubleSpinBoxModelFraction"), "250" },
+			{ "pipe glycol content", &m_pipe, child(m_pipe, "doubleSpinBoxGlycolContent"),
+			  pipeSaved(BoundaryCond::P_PIPE_COLLECTOR_GLYCOL_CONTENT), setBox(m_pipe, "doubleSpinBoxGlycolContent"), "75" },
+			{ "3D preview wheel zoom", &m_preview3D, child(m_preview3D, "doubleSpinBoxWheelZoomFactor"),
+			  [this]() { return m_preview3D.wheelZoomFactor(); }, setBox(m_preview3D, "doubleSpinBoxWheelZoomFactor"), "1" },
+			{ "accumulation stability", &m_accumulation, child(m_accumulation, "doubleSpinBoxStabilityPercentage"),
+			  [this]() { return m_reportSettings.m_moistureAccumulationCheckPercentage; },
+			  setBox(m_accumulation, "doubleSpinBoxStabilityPercentage"), "25" },
+			{ "report sketch scale", &m_sketchHost, [this]() { return m_sketchScale; },
+			  [this]() { return m_reportSettings.sketchSettings(4, 1).m_reportScaleFactor; },
+			  [this](double v) { m_sketchScale->setValue(v); }, "25" },
+			{ "layer thickness", &m_layerHost,
+			  [this]() {
+				  m_layerTable->setFocus();
+				  m_layerTable->setCurrentCell(0, 0);
+				  const QModelIndex cell = m_layerTable->model()->index(0, 0);
+				  m_layerTable->edit(cell);
+				  return qobject_cast<QDoubleSpinBox *>(m_layerTable->indexWidget(cell));
+			  },
+			  // the layer list the page builds the project from, and the same number in the cell
+			  [this]() {
+				  bool ok = false;
+				  const double cell = QtVela::QString2Double(m_layerTable->item(0, 0)->text(), &ok);
+				  EXPECT_TRUE(ok && cell == m_layers[0].m_thickness) << m_layerTable->item(0, 0)->text().toStdString();
+				  return m_layers[0].m_thickness;
+			  },
+			  [this](double v) {
+				  m_layers[0].m_thickness = v;
+				  m_layerTable->item(0, 0)->setText(QtVela::Locale().toString(v, 'f', 3));
+			  }, "150" },
+		};
+	}
+
+private:
+	BoundaryCond									m_pipeHeld;
+	HyrBoundaryConditionWidgetHeatCondPipeModel		m_pipe;
+	HyrPreview3DOptionsDialog						m_preview3D{ nullptr };
+	HyrReportSettings								m_reportSettings;
+	HyrReportOutputHelper							m_output;
+	HyrReportProjectHelper							m_reportProject;
+	HyrReportPreviewMoistAccumulationSettingsWidget	m_accumulation{ nullptr };
+	QWidget											m_sketchHost;
+	QDoubleSpinBox *								m_sketchScale = nullptr;
+	const std::vector<HYGRION::MaterialReference>	m_materials = std::vector<HYGRION::MaterialReference>(1);
+	std::vector<HyrNewProjectLayer>					m_layers{ HyrNewProjectLayer(0.1, "Brick") };
+	QWidget											m_layerHost;
+	QTableWidget *									m_layerTable = nullptr;
+};
+
+/*! Shows and activates the box's window (a Return may have closed a dialog), so that leaving
+	the box moves the focus as a user does.
+*/
+void activate(QWidget * window) {
+	window->show();
+	window->activateWindow();
+	EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+/*! Checks what the box and its owner hold after a text typed into it; 'before' is the value
+	held before.
+*/
+void expectHeld(const NumberBox & b, QDoubleSpinBox * box, bool taken, double value, double before,
+				const std::string & what)
+{
+	const double expected = taken ? value : before;
+	// the layer table's editor is closed once it committed its value
+	if (box != nullptr) {
+		EXPECT_EQ(box->value(), expected) << what;
+	}
+	EXPECT_DOUBLE_EQ(b.m_saved(), expected) << what;
+	// a refusal is told at the box
+	EXPECT_EQ(QtVela::DoubleSpinBox::refusalShown().isEmpty(), taken)
+		<< what << ": " << QtVela::DoubleSpinBox::refusalShown().toStdString();
+}
+
+class TypedByKey : public test::BoundaryConditionPage {};
+
+} // namespace
+
+
+TEST_F(TypedByKey, EveryNumberBoxTakesTheTextWhenTheEditingEnds) {
+	const double BEFORE_VALUE = 7;
+	for (const EditEnd end : { END_RETURN, END_LEAVE }) {
+		for (const QLocale::Language language : { QLocale::German, QLocale::English }) {
+			const test::DefaultLocale locale{ QLocale(language) };
+			NumberBoxes owners(project());
+			for (NumberBox & b : owners.boxes()) {
+				for (const TypedCase & c : KEY_CASES) {
+					if (c.m_language != language)
+						continue;
+					activate(b.m_window);
+					const std::string what = b.m_name + ", " + caseName(c)
+											 + ", " + endName(end);
+					b.m_preset(BEFORE_VALUE);
+					QDoubleSpinBox * box = b.m_open();
+					ASSERT_NE(box, nullptr) << what;
+					ASSERT_TRUE(box->isEnabled() && box->isVisible()) << what;
+					// a box of 2 decimals for the table
+					box->setRange(-1000, 1000);
+					box->setDecimals(2);
+					box->setValue(BEFORE_VALUE);
+					ASSERT_DOUBLE_EQ(b.m_saved(), BEFORE_VALUE) << what;
+					typeByKey(box, c.m_text, end);
+					expectHeld(b, b.m_name == "layer thickness" ? nullptr : box, c.m_read, c.m_value, BEFORE_VALUE, what);
+				}
+			}
+		}
+	}
+}
+
+
+TEST_F(TypedByKey, ANumberBeyondTheRangeIsRefusedInEveryNumberBox) {
+	for (const EditEnd end : { END_RETURN, END_LEAVE }) {
+		for (const QLocale::Language language : { QLocale::German, QLocale::English }) {
+			const test::DefaultLocale locale{ QLocale(language) };
+			NumberBoxes owners(project());
+			for (NumberBox & b : owners.boxes()) {
+				activate(b.m_window);
+				const std::string what = b.m_name + ", " + QLocale::languageToString(language).toStdString() + " \""
+										 + b.m_beyond + "\", " + endName(end);
+				QDoubleSpinBox * box = b.m_open();
+				ASSERT_NE(box, nullptr) << what;
+				const double before = box->value();
+				ASSERT_DOUBLE_EQ(b.m_saved(), before) << what;
+				typeByKey(box, b.m_beyond, end);
+				expectHeld(b, b.m_name == "layer thickness" ? nullptr : box, false, 0, before, what);
+			}
+		}
+	}
+}
+
+
+TEST_F(TypedByKey, GuideInputTakesTheTextWhenTheEditingEnds) {
+	const double BEFORE_VALUE = 7;
+	struct GuideCase {
+		TypedCase		m_case;
+		/*! The box as the dialog makes it (3 decimals, -1000000 to 1000000) instead of 2 decimals. */
+		bool		m_asMade;
+	};
+	std::vector<GuideCase> cases;
+	for (const TypedCase & c : KEY_CASES)
+		cases.push_back({ c, false });
+	cases.push_back({ { QLocale::German, "2000000", false, 0 }, true });
+	cases.push_back({ { QLocale::English, "2000000", false, 0 }, true });
+	for (const EditEnd end : { END_RETURN, END_LEAVE }) {
+		for (const GuideCase & g : cases) {
+			const TypedCase & c = g.m_case;
+			const std::string what = caseName(c) + ", " + endName(end)
+									 + (g.m_asMade ? ", as made" : "");
+			const test::DefaultLocale locale{ QLocale(c.m_language) };
+			HyrInput2DConstructionDialog dialog(nullptr);
+			double before = 0;
+			double held = 0;
+			bool closedByReturn = false;
+			QString refusal;
+			test::ModalScript script({ [&](QWidget * w) {
+				QtVela::NumberInputDialog * input = qobject_cast<QtVela::NumberInputDialog *>(w);
+				ASSERT_NE(input, nullptr);
+				QtVela::DoubleSpinBox * box = input->spinBox();
+				if (!g.m_asMade) {
+					box->setRange(-1000, 1000);
+					box->setDecimals(2);
+					box->setValue(BEFORE_VALUE);
+				}
+				before = box->value();
+				activate(input);
+				QPushButton * ok = input->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+				box->setFocus(Qt::OtherFocusReason);
+				box->selectAll();
+				QTest::keyClicks(box, c.m_text);
+				// (OK is disabled while the text is refused: the focus goes to Cancel)
+				if (end == END_RETURN)
+					QTest::keyClick(box, Qt::Key_Return);
+				else
+					elsewhere(box)->setFocus(Qt::TabFocusReason);
+				closedByReturn = !input->isVisible();
+				held = box->value();
+				refusal = QtVela::DoubleSpinBox::refusalShown();
+				// a refused text showed the previous value again, which OK takes
+				if (input->isVisible()) {
+					EXPECT_TRUE(ok->isEnabled()) << what;
+					ok->click();
+				}
+			} });
+			dialog.onAddHorizontalGuide();
+			EXPECT_EQ(script.count(), 1) << what;
+			const double expected = c.m_read ? c.m_value : before;
+			EXPECT_EQ(held, expected) << what;
+			EXPECT_EQ(refusal.isEmpty(), c.m_read) << what;
+			// a Return on a refused text leaves the dialog open
+			if (end == END_RETURN) {
+				EXPECT_EQ(closedByReturn, c.m_read) << what;
+			}
+			EXPECT_EQ(dialog.horizontalGuides(), std::vector<double>{ expected }) << what;
+		}
+	}
+}
+
+
+TEST_F(TypedByKey, TheAreaSizeIsOneItsNumberBoxHolds) {
+	m_settings.m_settings.m_input2DConstructionAreaWidth = 4;
+	m_settings.m_settings.m_input2DConstructionAreaHeight = 3;
+	const TypedCase cases[] = {
+		{ QLocale::German, "2,55", true, 2.55 },
+		{ QLocale::German, "2.55", true, 2.55 },
+		{ QLocale::German, "1,255", false, 0 },		// the area's box has 2 decimals
+		{ QLocale::German, "1.000,5", false, 0 },
+		{ QLocale::German, "1000", true, 1000 },
+		{ QLocale::German, "5000", false, 0 },		// beyond the area's box
+		{ QLocale::English, "2.55", true, 2.55 },
+		{ QLocale::English, "1.255", false, 0 },
+		{ QLocale::English, "1,255", false, 0 },
+		{ QLocale::English, "5000", false, 0 },
+	};
+	for (const TypedCase & c : cases) {
+		const std::string what = caseName(c);
+		const test::DefaultLocale locale{ QLocale(c.m_language) };
+		HyrInput2DConstructionDialog dialog(nullptr);
+		QString told;
+		test::ModalScript script({ [&](QWidget * w) {
+			HyrInput2DConstructionSettingsDialog * d = qobject_cast<HyrInput2DConstructionSettingsDialog *>(w);
+			ASSERT_NE(d, nullptr);
+			d->edit(1)->selectAll();
+			QTest::keyClicks(d->edit(1), c.m_text);
+			told = d->edit(1)->toolTip();
+			d->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+		} });
+		dialog.onSettings();
+		EXPECT_EQ(script.count(), 1) << what;
+		EXPECT_DOUBLE_EQ(dialog.areaHeight(), c.m_read ? c.m_value : 3) << what;
+		EXPECT_DOUBLE_EQ(dialog.areaWidth(), 4) << what;
+		// the input names the refusal
+		EXPECT_EQ(told.isEmpty(), c.m_read) << what << ": " << told.toStdString();
+	}
+}
+
+
+TEST_F(TypedByKey, TheRefusalIsToldInTheProgramsLanguage) {
+	const test::German german;
+	ASSERT_TRUE(german.m_loaded);
+	NumberBoxes owners(project());
+	const struct {
+		const char *	m_box;
+		const char *	m_text;
+		const char *	m_told;
+	} cases[] = {
+		{ "accumulation stability", "25", "25 liegt nicht zwischen 0,01 und 5,00. Der vorige Wert 1,00 bleibt." },
+		{ "accumulation stability", "1.000,5", "„1.000,5“ ist keine Zahl. Der vorige Wert 1,00 bleibt." },
+		{ "accumulation stability", "1,255", "1,255 hat mehr als 2 Nachkommastellen. Der vorige Wert 1,00 bleibt." },
+		{ "layer thickness", "0,1005", "0,1005 hat mehr als 3 Nachkommastellen. Der vorige Wert 0,100 bleibt." },
+		{ "pipe glycol content", "2,5", "2,5 ist keine ganze Zahl. Der vorige Wert 30% bleibt." },
+		{ "report sketch scale", "", "Es wurde keine Zahl eingegeben. Der vorige Wert 1,00 bleibt." },
+	};
+	for (const auto & c : cases) {
+		for (NumberBox & b : owners.boxes()) {
+			if (b.m_name != c.m_box)
+				continue;
+			activate(b.m_window);
+			QDoubleSpinBox * box = b.m_open();
+			ASSERT_NE(box, nullptr) << c.m_box;
+			// an empty text: the typed text taken away
+			if (*c.m_text == 0) {
+				box->setFocus(Qt::OtherFocusReason);
+				box->selectAll();
+				QTest::keyClick(box, Qt::Key_Delete);
+				QTest::keyClick(box, Qt::Key_Return);
+			}
+			else {
+				typeByKey(box, c.m_text, END_RETURN);
+			}
+			EXPECT_EQ(QtVela::DoubleSpinBox::refusalShown().toStdString(), c.m_told) << c.m_box << " " << c.m_text;
+			// the layer table's editor closes with its Return
+			QCoreApplication::processEvents();
+		}
 	}
 }
