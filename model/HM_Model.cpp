@@ -30,7 +30,7 @@ const char * const Model::RESULT_FOLDER_LOCK = "run.lock";
 
 
 bool Model::isHeldRowsFile(const std::string & fileName) {
-	return !ModelImpl::outputFileOfHeldRows(fileName).empty();
+	return !ModelImpl::outputFileOfHeldRows(fileName).empty() || fileName == ModelImpl::HELD_ROWS_RECORD;
 }
 
 namespace {
@@ -63,9 +63,10 @@ void removeLeftovers(const Directories & dirs) {
 		if (std::filesystem::remove(it->path(), removeError))
 			++removed;
 	}
-	// the record as far as its files are there (it stays as it is where it cannot be written)
+	// the record as far as its files are there (it stays as it is where it cannot be written,
+	// or when the folder could not be listed)
 	const KOR::Path record = dirs.m_varDir / ModelImpl::HELD_ROWS_RECORD;
-	if (record.exists()) {
+	if (!ec && record.exists()) {
 		std::error_code removeError;
 		if (stillHeld.empty())
 			std::filesystem::remove(record.osStr(), removeError);
