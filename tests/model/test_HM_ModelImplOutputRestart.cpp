@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -103,6 +104,37 @@ protected:
 	}
 
 	std::string results(const std::string & name) const { return m_dir + "/out/results/" + name; }
+
+	/*! A continued run from a restart block at 2 h over four hours of rows, ended after
+		'breakFolders' ran, so that the rows it kept aside of output file 'output' must find a
+		place; the results folder is away meanwhile and comes back. Returns those rows.
+	*/
+	std::string continueAndFail(const std::string & output, const std::function<void()> & breakFolders) {
+		start(false);
+		writeHours(4);
+		test::writeFile(restartFile(), blocks({7200}));
+		const std::string resultsDir = m_dir + "/out/results";
+		start(true);
+		const std::string rows = test::readFile(m_dir + "/out/var/" + output + ".kept");
+		EXPECT_FALSE(rows.empty());
+		EXPECT_EQ(std::rename(resultsDir.c_str(), (resultsDir + "_away").c_str()), 0);
+		breakFolders();
+		m_capture.m_entries.clear();
+		m_model.reset();
+		std::error_code ec;
+		std::filesystem::remove(resultsDir, ec);
+		EXPECT_EQ(std::rename((resultsDir + "_away").c_str(), resultsDir.c_str()), 0);
+		return rows;
+	}
+
+	/*! The warnings captured that name output file 'output'. */
+	std::vector<std::string> warningsOf(const std::string & output) const {
+		std::vector<std::string> warnings;
+		for (const test::MessageCapture::Entry & e : m_capture.m_entries)
+			if (e.type == KOR::MSG_WARNING && e.text.find("output file '" + results(output) + "'") != std::string::npos)
+				warnings.push_back(e.text);
+		return warnings;
+	}
 	std::string restartFile() const { return m_dir + "/out/var/restart.bin"; }
 	std::vector<double> times(const std::string & name) const { return test::readRows(results(name)).times; }
 
@@ -532,25 +564,13 @@ TEST_F(OutputRunTest, RowsThatCannotGoBesideTheirFileGoToTheOutputRoot) {
 // killed run. The warning names the file and says that no run removes it; the sweep of every
 // start (a test of the set-up too), a new run and a continued one leave it byte for byte.
 TEST_F(OutputRunTest, RowsThatNoOtherFolderTakesStayInTheVarDirectory) {
-	start(false);
-	writeHours(4);
-	test::writeFile(restartFile(), blocks({7200}));
-	const std::string resultsDir = m_dir + "/out/results";
-	start(true);
-	const std::string rows = test::readFile(m_dir + "/out/var/T.h6o.kept");
-	ASSERT_FALSE(rows.empty());
-	ASSERT_EQ(std::rename(resultsDir.c_str(), (resultsDir + "_away").c_str()), 0);
-	m_model->m_dirs.m_rootDir = KOR::Path(m_dir + "/gone/out");
-	m_capture.m_entries.clear();
-	m_model.reset();
-	ASSERT_EQ(std::rename((resultsDir + "_away").c_str(), resultsDir.c_str()), 0);
+	const std::string rows = continueAndFail("T.h6o", [this] {
+		m_model->m_dirs.m_rootDir = KOR::Path(m_dir + "/gone/out");
+	});
 	const std::string held = m_dir + "/out/var/T.h6o.kept-2";
 	EXPECT_EQ(test::readFile(held), rows);
 	EXPECT_FALSE(KOR::Path(m_dir + "/out/var/T.h6o.kept").exists());
-	std::vector<std::string> warnings;
-	for (const test::MessageCapture::Entry & e : m_capture.m_entries)
-		if (e.type == KOR::MSG_WARNING && e.text.find("output file '" + results("T.h6o") + "'") != std::string::npos)
-			warnings.push_back(e.text);
+	const std::vector<std::string> warnings = warningsOf("T.h6o");
 	ASSERT_EQ(warnings.size(), 1u);
 	EXPECT_NE(warnings[0].find("are kept in '" + held + "' (they can be moved neither to '" + results("T.h6o.kept")
 							   + "': "), std::string::npos) << warnings[0];
@@ -586,28 +606,14 @@ TEST_F(OutputRunTest, RowsThatNoOtherFolderTakesStayInTheVarDirectory) {
 // the rows go to the output root; the warning names both. (The naming used to try number after
 // number for ever.)
 TEST_F(OutputRunTest, RowsBesideAFolderThatCannotBeSearchedGoToTheOutputRoot) {
-	start(false);
-	writeHours(4);
-	test::writeFile(restartFile(), blocks({7200}));
 	const std::string resultsDir = m_dir + "/out/results";
-	start(true);
-	const std::string rows = test::readFile(m_dir + "/out/var/T.h6o.kept");
-	ASSERT_FALSE(rows.empty());
-	ASSERT_EQ(std::rename(resultsDir.c_str(), (resultsDir + "_away").c_str()), 0);
-	test::writeFile(resultsDir, "no folder");
-	m_capture.m_entries.clear();
-	m_model.reset();
+	const std::string rows = continueAndFail("T.h6o", [&resultsDir] { test::writeFile(resultsDir, "no folder"); });
 	EXPECT_EQ(test::readFile(m_dir + "/out/T.h6o.kept"), rows);
-	std::vector<std::string> warnings;
-	for (const test::MessageCapture::Entry & e : m_capture.m_entries)
-		if (e.type == KOR::MSG_WARNING && e.text.find("output file '" + results("T.h6o") + "'") != std::string::npos)
-			warnings.push_back(e.text);
+	const std::vector<std::string> warnings = warningsOf("T.h6o");
 	ASSERT_EQ(warnings.size(), 1u);
 	EXPECT_NE(warnings[0].find("are kept in '" + m_dir + "/out/T.h6o.kept' (they cannot be moved to '"
 							   + results("T.h6o.kept") + "': Cannot find out whether '" + results("T.h6o.kept")
 							   + "' exists: Not a directory), which no run removes."), std::string::npos) << warnings[0];
-	std::filesystem::remove(resultsDir);
-	ASSERT_EQ(std::rename((resultsDir + "_away").c_str(), resultsDir.c_str()), 0);
 }
 
 
@@ -621,25 +627,13 @@ TEST_F(OutputRunTest, RowsBesideAFolderThatCannotBeSearchedGoToTheOutputRoot) {
 TEST_F(OutputRunTest, RowsThatKeepTheirNameInTheVarDirectoryAreNeverRemoved) {
 	const std::string name = std::string(246, 'x');
 	m_project.add(test::outputDefinition(name, "Temperature", OutputFile::SPACE_SINGLE, OutputFile::TIME_NONE));
-	start(false);
-	writeHours(4);
-	test::writeFile(restartFile(), blocks({7200}));
-	const std::string resultsDir = m_dir + "/out/results";
 	const std::string kept = m_dir + "/out/var/" + name + ".h6o.kept";
-	start(true);
-	const std::string rows = test::readFile(kept);
-	ASSERT_FALSE(rows.empty());
-	ASSERT_EQ(std::rename(resultsDir.c_str(), (resultsDir + "_away").c_str()), 0);
-	m_model->m_dirs.m_rootDir = KOR::Path(m_dir + "/gone/out");
-	m_capture.m_entries.clear();
-	m_model.reset();
-	ASSERT_EQ(std::rename((resultsDir + "_away").c_str(), resultsDir.c_str()), 0);
+	const std::string rows = continueAndFail(name + ".h6o", [this] {
+		m_model->m_dirs.m_rootDir = KOR::Path(m_dir + "/gone/out");
+	});
 	EXPECT_EQ(test::readFile(kept), rows);
 	EXPECT_EQ(test::readFile(m_dir + "/out/var/held-rows.txt"), name + ".h6o.kept\n");
-	std::vector<std::string> warnings;
-	for (const test::MessageCapture::Entry & e : m_capture.m_entries)
-		if (e.type == KOR::MSG_WARNING && e.text.find("output file '" + results(name + ".h6o") + "'") != std::string::npos)
-			warnings.push_back(e.text);
+	const std::vector<std::string> warnings = warningsOf(name + ".h6o");
 	ASSERT_EQ(warnings.size(), 1u);
 	EXPECT_NE(warnings[0].find("are kept in '" + kept + "', which cannot be moved to '" + results(name + ".h6o.kept")
 							   + "' ("), std::string::npos) << warnings[0];
