@@ -124,10 +124,12 @@ int run(HyrDebugApplication & app, int argc, char ** argv) {
 	messageHandler.setConsoleVerbosityLevel(settings.m_userLogLevelConsole);
 	messageHandler.setLogfileVerbosityLevel(settings.m_userLogLevelLogfile);
 
-	// a misspelt option would otherwise be ignored: refused on standard error and in the log
-	// file, before any window (the options of Qt itself, such as "-platform", are gone)
+	// a misspelt option, or a further project file, would otherwise be ignored: refused on
+	// standard error and in the log file, before any window (the options of Qt itself, such
+	// as "-platform", are gone)
 	try {
 		argParser.refuseUnknownOptions(FUNC_ID);
+		argParser.refuseFurtherArguments(1, "the program takes one project file.", FUNC_ID);
 	}
 	catch (KOR::Exception & ex) {
 		ex.writeMsgStackToError();

@@ -12,6 +12,7 @@
 #include <pwd.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 #include "KOR_ClassicLocale.h"
@@ -555,6 +556,47 @@ std::vector<std::string> temporary_folder_candidates() {
 	for (const char * folder : { "/tmp", "/var/tmp", "/dev/shm" })
 		add(folder);
 	return folders;
+}
+
+NameLookUp look_up_path(const std::string & path, std::string & reason) {
+	struct stat st;
+	if (::lstat(path.c_str(), &st) == 0)
+		return NL_TAKEN;
+	const int error = errno;
+	if (error == ENOENT)
+		return NL_FREE;
+	reason = FormatString("Cannot find out whether '%1' exists: %2").arg(path)
+			 .arg(std::generic_category().message(error)).str();
+	return NL_UNKNOWN;
+}
+
+
+std::string first_free_numbered_name(const std::function<std::string(unsigned int n)> & nameOf, unsigned int first,
+									 const NameLookUpFunction & lookUp, std::string & reason, unsigned int maxTries)
+{
+	std::string firstName;
+	std::string name;
+	unsigned int tried = 0;
+	for (unsigned int n = first; tried < maxTries; ++n) {
+		name = nameOf(n);
+		if (tried++ == 0)
+			firstName = name;
+		std::string why;
+		switch (lookUp(name, why)) {
+			case NL_FREE:
+				return name;
+			case NL_TAKEN:
+				break;
+			default:
+				reason = why;
+				return std::string();
+		}
+		// the numbers end before the tries do
+		if (n == std::numeric_limits<unsigned int>::max())
+			break;
+	}
+	reason = FormatString("No free name from '%1' to '%2' (%3 names tried).").arg(firstName).arg(name).arg(tried).str();
+	return std::string();
 }
 
 } // namespace KOR

@@ -182,6 +182,34 @@ void check_input_file(const Path & path, std::uint64_t maxBytes, const char * wh
 */
 std::vector<std::string> temporary_folder_candidates();
 
+/*! What a look-up found for a name: no entry of that name (not even a link to nothing), an
+	entry, or nothing it can tell (the name cannot be formed in the file system, or its folder
+	cannot be searched).
+*/
+enum NameLookUp { NL_FREE, NL_TAKEN, NL_UNKNOWN };
+
+/*! A look-up of a name: NL_UNKNOWN with 'reason' saying why. */
+typedef std::function<NameLookUp(const std::string & name, std::string & reason)> NameLookUpFunction;
+
+/*! The look-up of a path in the file system, links not followed: NL_UNKNOWN when the system
+	cannot tell, 'reason' then "Cannot find out whether '<path>' exists: <the system's reason>"
+	(such as "File name too long", "Not a directory" or "Permission denied").
+*/
+NameLookUp look_up_path(const std::string & path, std::string & reason);
+
+/*! The most names first_free_numbered_name() tries. */
+inline constexpr unsigned int MAX_NUMBERED_NAME_TRIES = 1000;
+
+/*! The rule of every "next free numbered name": the first of the names 'nameOf'(n), n = first,
+	first + 1, ..., that 'lookUp' finds free, trying at most 'maxTries' of them. Empty when there
+	is none, 'reason' then saying why: the look-up's reason when it could not tell (a name that
+	cannot be formed or a folder that cannot be searched: no later number does better), else
+	"No free name from '<first name>' to '<last name tried>' (<n> names tried)."
+*/
+std::string first_free_numbered_name(const std::function<std::string(unsigned int n)> & nameOf, unsigned int first,
+									 const NameLookUpFunction & lookUp, std::string & reason,
+									 unsigned int maxTries = MAX_NUMBERED_NAME_TRIES);
+
 } // namespace KOR
 
 #endif // KOR_FileUtilsH

@@ -30,30 +30,48 @@ const char * const Model::RESULT_FOLDER_LOCK = "run.lock";
 
 
 bool Model::isHeldRowsFile(const std::string & fileName) {
-	return !ModelImpl::outputFileOfHeldRows(fileName).empty();
+	return !ModelImpl::outputFileOfHeldRows(fileName).empty() || fileName == ModelImpl::HELD_ROWS_RECORD;
 }
 
 namespace {
 
 /*! The files a run that was killed leaves in its result folder and no run needs: the
 	temporary files of all-or-nothing writes and the rows a continued run kept aside
-	("<file>.kept"). Rows a warning named stay, also in the var directory, where they have
-	other names ("<file>.kept-2" and so on). Called with the folder's lock held.
+	("<file>.kept"), with its empty record of held rows (ModelImpl::HELD_ROWS_RECORD). Rows a
+	warning named stay, also in the var directory, where they have other names ("<file>.kept-2"
+	and so on) or the record names them; names of the record whose file is gone leave it.
+	Called with the folder's lock held.
 */
 void removeLeftovers(const Directories & dirs) {
 	unsigned int removed = 0;
 	for (const KOR::Path & dir : { dirs.m_varDir, dirs.m_logDir, dirs.m_resultsDir })
 		removed += KOR::remove_stale_temporary_files(dir);
+	const std::vector<std::string> held = ModelImpl::recordedHeldRows(dirs.m_varDir);
+	std::string stillHeld;
 	std::error_code ec;
 	for (std::filesystem::directory_iterator it(dirs.m_varDir.osStr(), ec), end; !ec && it != end; it.increment(ec)) {
 		const std::string name = it->path().filename().string();
 		const bool kept = name.size() > 5 && name.compare(name.size() - 5, 5, ".kept") == 0;
 		std::error_code typeError;
-		if ((kept || name == "restart.bin.tmp") && it->is_regular_file(typeError)) {
-			std::error_code removeError;
-			if (std::filesystem::remove(it->path(), removeError))
-				++removed;
+		if (!(kept || name == "restart.bin.tmp") || !it->is_regular_file(typeError))
+			continue;
+		if (kept && std::find(held.begin(), held.end(), name) != held.end()) {
+			stillHeld += name + "\n";
+			continue;
 		}
+		std::error_code removeError;
+		if (std::filesystem::remove(it->path(), removeError))
+			++removed;
+	}
+	// the record as far as its files are there (it stays as it is where it cannot be written,
+	// or when the folder could not be listed)
+	const KOR::Path record = dirs.m_varDir / ModelImpl::HELD_ROWS_RECORD;
+	if (!ec && record.exists()) {
+		std::error_code removeError;
+		if (stillHeld.empty())
+			std::filesystem::remove(record.osStr(), removeError);
+		else if (held.size() != static_cast<std::size_t>(std::count(stillHeld.begin(), stillHeld.end(), '\n')))
+			KOR::write_file_atomically(record, stillHeld);
 	}
 	if (removed > 0)
 		KOR::KOR_Message(KOR::FormatString("Removed %1 file(s) that an ended run left behind in '%2'.\n").arg(removed)
@@ -65,7 +83,8 @@ void removeLeftovers(const Directories & dirs) {
 	when the results directory takes none) or in its var directory (when the root takes none
 	either), that holds rows a continued run could not put back (ModelImpl::heldRowsFileOf()): no
 	run removes them. (The rows a continued run keeps aside in the var directory, under the
-	first name of the rule, are gone by now: removeLeftovers().)
+	first name of the rule, are gone by now unless the var directory's record of held rows names
+	them: removeLeftovers().)
 */
 void warnOfHeldRows(const Directories & dirs) {
 	for (const KOR::Path & dir : { dirs.m_resultsDir, dirs.m_rootDir, dirs.m_varDir }) {
@@ -80,12 +99,18 @@ void warnOfHeldRows(const Directories & dirs) {
 		std::sort(names.begin(), names.end());
 		for (const std::string & name : names) {
 			const KOR::Path output = dirs.m_resultsDir / ModelImpl::outputFileOfHeldRows(name);
+			// under the name a continued run keeps its rows aside under: that run would need it
+			const bool blocking = dir == dirs.m_varDir && ModelImpl::isRecordedHeldRows(dir / name);
 			KOR::KOR_Message(KOR::FormatString("File '%1' holds rows of output file '%2' that a continued run could not "
 				"put back: its rows after the restart time of that run, as they were before it. No run removes it. A "
 				"--restart from that run's check point computes these rows again; to put them back instead, append the "
-				"file to the output file while that ends at the restart time (cat '%1' >> '%2'), then remove it. Rows "
-				"of the same output file that a later run could not put back go to '%3-2', '%3-3' and so on.")
-				.arg(dir / name).arg(output).arg(output.str() + ".kept"), KOR::MSG_WARNING, "[Model::init]", 1);
+				"file to the output file while that ends at the restart time (cat '%1' >> '%2'), then remove it. %3")
+				.arg(dir / name).arg(output)
+				.arg(blocking ? "While it is there, a continued run of that output file is refused: it would keep its own "
+								"rows aside under that name."
+							  : KOR::FormatString("Rows of the same output file that a later run could not put back go "
+												  "to '%1-2', '%1-3' and so on.").arg(output.str() + ".kept").str()),
+				KOR::MSG_WARNING, "[Model::init]", 1);
 		}
 	}
 }

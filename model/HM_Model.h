@@ -136,7 +136,8 @@ public:
 	/*! True when 'fileName' (a name without folder, in a result folder's "results", its output
 		root or its "var") names a file of rows that a continued run could not put back: no
 		program removes these. (In "var", "<file>.kept" is also the name of the rows a running
-		continued run keeps aside, which the solver removes when a killed run left them.)
+		continued run keeps aside, which the solver removes when a killed run left them, unless
+		the var directory's record of held rows names them: true for the record's name too.)
 	*/
 	static bool isHeldRowsFile(const std::string & fileName);
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <KOR_FileLock.h>
+#include <KOR_FileUtils.h>
 #include <KOR_QuantityManager.h>
 #include <KOR_Unit.h>
 #include <KOR_UnitVector.h>
@@ -766,9 +767,25 @@ public:
 	bool restoreContinuedOutputFiles();
 	/*! The name beside output file 'file' for the rows of it that a continued run could not put
 		back: the file's name with ".kept" appended, or, when that is taken, with ".kept-2",
-		".kept-3" and so on, the first that is free.
+		".kept-3" and so on, the first that 'lookUp' finds free (KOR::first_free_numbered_name()).
+		An invalid path when there is none, 'reason' then saying why: a name that cannot be
+		formed (too long) or looked up (a folder that cannot be searched), or no free one in
+		KOR::MAX_NUMBERED_NAME_TRIES tries.
 	*/
-	static KOR::Path heldRowsFileOf(const KOR::Path & file);
+	static KOR::Path heldRowsFileOf(const KOR::Path & file, std::string & reason,
+									const KOR::NameLookUpFunction & lookUp = KOR::NameLookUpFunction(KOR::look_up_path));
+	/*! The record in a var directory of the files of rows there that a warning named although
+		they have the name that a continued run keeps its rows aside under ("<file>.kept"): they
+		could be renamed neither there nor anywhere else. No start removes a file it names. One
+		name (without folder) per line. A continued run that keeps rows aside makes sure it is
+		there (so that it can be written when the folder no longer takes a new file), and removes
+		it at its end when it names nothing.
+	*/
+	static const char * const HELD_ROWS_RECORD;
+	/*! The names the record of 'varDir' holds (HELD_ROWS_RECORD); none when there is none. */
+	static std::vector<std::string> recordedHeldRows(const KOR::Path & varDir);
+	/*! True when the record of held rows of the folder of 'file' names it. */
+	static bool isRecordedHeldRows(const KOR::Path & file);
 	/*! The name of the output file whose rows the file 'name' holds, when it is one of the names
 		heldRowsFileOf() gives; empty otherwise.
 	*/

@@ -654,6 +654,39 @@ struct HeldRows {
 	std::string	m_note;
 };
 
+/*! Removes the record of held rows of the var directory 'varDir' (ModelImpl::HELD_ROWS_RECORD)
+	when it names nothing: a continued run made it when it kept rows aside.
+*/
+void removeEmptyHeldRowsRecord(const KOR::Path & varDir) {
+	const KOR::Path record = varDir / ModelImpl::HELD_ROWS_RECORD;
+	std::error_code ec;
+	if (std::filesystem::is_regular_file(record.osStr(), ec) && std::filesystem::file_size(record.osStr(), ec) == 0 && !ec)
+		std::filesystem::remove(record.osStr(), ec);
+}
+
+
+/*! Adds 'name' (a file in the var directory 'varDir') to its record of held rows
+	(ModelImpl::HELD_ROWS_RECORD), which a continued run made when it kept rows aside: a file
+	that exists can be written also where the folder takes no new file. False, with 'reason',
+	when it cannot be written.
+*/
+bool recordHeldRows(const KOR::Path & varDir, const std::string & name, std::string & reason) {
+	const KOR::Path record = varDir / ModelImpl::HELD_ROWS_RECORD;
+	std::ofstream out;
+	if (!KOR::open_ofstream(out, record, std::ios_base::out | std::ios_base::app | std::ios_base::binary)) {
+		reason = KOR::FormatString("'%1' cannot be opened").arg(record).str();
+		return false;
+	}
+	out << name << '\n';
+	out.close();
+	if (!out) {
+		reason = KOR::FormatString("'%1' cannot be written").arg(record).str();
+		return false;
+	}
+	return true;
+}
+
+
 /*! Moves the rows of output file 'file' kept in 'kept' (in the var directory) beside it
 	(ModelImpl::heldRowsFileOf()): a rename, which needs no space on a full disk, else a copy;
 	when neither succeeds (a results folder that cannot be written, on another file system that
@@ -661,39 +694,64 @@ struct HeldRows {
 	system, under the same rule of names. When the root takes them neither, they stay in the var
 	directory, renamed there under the same rule ("<file>.kept-2" beside "<file>.kept"): the
 	name of the rows a continued run keeps aside, which every start removes as the leftover of
-	a run that was killed, is then free, and no run touches the other names. Only when even that
-	rename fails (the var directory cannot be written, so that nothing can be removed from it
-	either) they stay in 'kept', and the note says to move them out before the next run.
+	a run that was killed, is then free, and no run touches the other names. When even that
+	fails (the var directory takes no new name, or no such name can be formed) they stay in
+	'kept', whose name the var directory's record of held rows then holds, so that no start
+	removes them; only when that record cannot be written either the note says to move them
+	out before the next run.
 */
 HeldRows holdRows(const KOR::Path & file, const KOR::Path & kept, const KOR::Path & rootDir) {
-	const KOR::Path target = ModelImpl::heldRowsFileOf(file);
-	std::error_code ec;
-	std::filesystem::rename(kept.osStr(), target.osStr(), ec);
-	if (!ec)
-		return HeldRows{target, ", which no run removes"};
+	// a rename to the first free name of the rule in the folder of 'beside'; 'place' the name
+	// tried (the rule's first one when none could be found), 'reason' why it failed
+	auto renameBeside = [&kept](const KOR::Path & beside, KOR::Path & place, std::string & reason) {
+		place = ModelImpl::heldRowsFileOf(beside, reason);
+		if (!place.isValid()) {
+			place = KOR::Path(beside.str() + ".kept");
+			return false;
+		}
+		std::error_code ec;
+		std::filesystem::rename(kept.osStr(), place.osStr(), ec);
+		if (ec)
+			reason = ec.message();
+		return !ec;
+	};
+
 	std::string reason;
-	if (KOR::copy_file_atomically(kept, target, &reason)) {
-		std::filesystem::remove(kept.osStr(), ec);
-		return HeldRows{target, ", which no run removes"};
+	KOR::Path target = ModelImpl::heldRowsFileOf(file, reason);
+	if (target.isValid()) {
+		std::error_code ec;
+		std::filesystem::rename(kept.osStr(), target.osStr(), ec);
+		if (!ec)
+			return HeldRows{target, ", which no run removes"};
+		if (KOR::copy_file_atomically(kept, target, &reason)) {
+			std::filesystem::remove(kept.osStr(), ec);
+			return HeldRows{target, ", which no run removes"};
+		}
+		if (reason.empty())
+			reason = ec.message();
 	}
-	if (reason.empty())
-		reason = ec.message();
-	const KOR::Path inRoot = ModelImpl::heldRowsFileOf(rootDir / file.filename());
-	std::error_code rootError;
-	std::filesystem::rename(kept.osStr(), inRoot.osStr(), rootError);
-	if (!rootError)
+	else {
+		target = KOR::Path(file.str() + ".kept");
+	}
+	KOR::Path inRoot;
+	std::string rootReason;
+	if (renameBeside(rootDir / file.filename(), inRoot, rootReason))
 		return HeldRows{inRoot, KOR::FormatString(" (they cannot be moved to '%1': %2), which no run removes").arg(target)
 			.arg(reason).str()};
 	// 'kept' itself takes the first name of the rule: the next one is free
-	const KOR::Path inVar = ModelImpl::heldRowsFileOf(kept.parentPath() / file.filename());
-	std::error_code varError;
-	std::filesystem::rename(kept.osStr(), inVar.osStr(), varError);
-	if (!varError)
+	KOR::Path inVar;
+	std::string varReason;
+	if (renameBeside(kept.parentPath() / file.filename(), inVar, varReason))
 		return HeldRows{inVar, KOR::FormatString(" (they can be moved neither to '%1': %2, nor to '%3': %4), which no run "
-			"removes").arg(target).arg(reason).arg(inRoot).arg(rootError.message()).str()};
-	return HeldRows{kept, KOR::FormatString(", which cannot be moved to '%1' (%2) nor to '%3' (%4), nor be renamed in "
-		"its folder (%5): move it out of that folder before the next run into this one").arg(target).arg(reason)
-		.arg(inRoot).arg(rootError.message()).arg(varError.message()).str()};
+			"removes").arg(target).arg(reason).arg(inRoot).arg(rootReason).str()};
+	const KOR::FormatString notMoved = KOR::FormatString(", which cannot be moved to '%1' (%2) nor to '%3' (%4), nor be "
+		"renamed in its folder (%5)").arg(target).arg(reason).arg(inRoot).arg(rootReason).arg(varReason);
+	std::string recordReason;
+	if (recordHeldRows(kept.parentPath(), kept.filename().str(), recordReason))
+		return HeldRows{kept, KOR::FormatString("%1; it keeps its name, which no run removes (the folder's record '%2' "
+			"names it)").arg(notMoved.str()).arg(kept.parentPath() / ModelImpl::HELD_ROWS_RECORD).str()};
+	return HeldRows{kept, KOR::FormatString("%1, nor be named in the folder's record of held rows (%2): move it out of "
+		"that folder before the next run into this one").arg(notMoved.str()).arg(recordReason).str()};
 }
 
 
@@ -732,6 +790,19 @@ void continueOutputFile(RESFILE::ResFile & file, const Continuation & plan, cons
 	record.m_cut = existing.rowOffset(plan.m_keep);
 	if (size > record.m_cut) {
 		record.m_keptFile = keptFileOf(file.m_filename, keptDir);
+		// rows of an earlier run that a warning named under this name stay as they are
+		if (ModelImpl::isRecordedHeldRows(record.m_keptFile))
+			throw KOR::Exception(KOR::FormatString("Cannot keep the rows of output file '%1' after the restart time in "
+				"'%2': that file holds rows of it that an earlier continued run could not put back (see the warning "
+				"at the start). Put them back or move the file out of the folder '%3' first.").arg(file.m_filename)
+				.arg(record.m_keptFile).arg(keptDir), FUNC_ID);
+		// the record of held rows is there before the folder might take no new file
+		const KOR::Path heldRecord = keptDir / ModelImpl::HELD_ROWS_RECORD;
+		std::string recordReason;
+		if (!heldRecord.exists() && !KOR::write_file_atomically(heldRecord, std::string(), &recordReason))
+			throw KOR::Exception(KOR::FormatString("Cannot keep the rows of output file '%1' after the restart time: "
+				"the record '%2' cannot be made%3.").arg(file.m_filename).arg(heldRecord)
+				.arg(recordReason.empty() ? std::string() : " (" + recordReason + ")"), FUNC_ID);
 		if (plan.m_keep < existing.m_timepoints.size())
 			record.m_lastKeptTime = existing.m_timepoints.back();
 		std::string reason;
@@ -881,7 +952,10 @@ void ModelImpl::openOutputFiles(bool restart) {
 			continueOutputFile(file, plan, m_dirs.m_varDir, m_continuedFiles);
 		}
 		else {
-			std::remove(keptFileOf(file.m_filename, m_dirs.m_varDir).str().c_str());
+			// rows a warning named stay, also under the name of the rows a continued run keeps aside
+			const KOR::Path kept = keptFileOf(file.m_filename, m_dirs.m_varDir);
+			if (!isRecordedHeldRows(kept))
+				std::remove(kept.str().c_str());
 			file.writeHeader();
 		}
 	};
@@ -988,14 +1062,36 @@ void ModelImpl::keepGeometryLooks() {
 }
 
 
-KOR::Path ModelImpl::heldRowsFileOf(const KOR::Path & file) {
+KOR::Path ModelImpl::heldRowsFileOf(const KOR::Path & file, std::string & reason,
+									const KOR::NameLookUpFunction & lookUp)
+{
 	const std::string base = file.str() + ".kept";
-	for (unsigned int n = 1; ; ++n) {
-		const KOR::Path candidate(n == 1 ? base : base + "-" + std::to_string(n));
-		std::error_code ec;
-		if (std::filesystem::symlink_status(candidate.osStr(), ec).type() == std::filesystem::file_type::not_found)
-			return candidate;
-	}
+	const std::string name = KOR::first_free_numbered_name([&base](unsigned int n) {
+		return n == 1 ? base : base + "-" + std::to_string(n);
+	}, 1, lookUp, reason);
+	return name.empty() ? KOR::Path() : KOR::Path(name);
+}
+
+
+const char * const ModelImpl::HELD_ROWS_RECORD = "held-rows.txt";
+
+
+std::vector<std::string> ModelImpl::recordedHeldRows(const KOR::Path & varDir) {
+	std::vector<std::string> names;
+	std::ifstream in;
+	if (!KOR::open_ifstream(in, varDir / HELD_ROWS_RECORD, std::ios_base::binary))
+		return names;
+	std::string line;
+	while (std::getline(in, line))
+		if (!line.empty())
+			names.push_back(line);
+	return names;
+}
+
+
+bool ModelImpl::isRecordedHeldRows(const KOR::Path & file) {
+	const std::vector<std::string> held = recordedHeldRows(file.parentPath());
+	return std::find(held.begin(), held.end(), file.filename().str()) != held.end();
 }
 
 
@@ -1066,6 +1162,7 @@ bool ModelImpl::restoreContinuedOutputFiles() {
 		}
 	}
 	m_continuedFiles.clear();
+	removeEmptyHeldRowsRecord(m_dirs.m_varDir);
 	return all;
 }
 
@@ -1117,6 +1214,8 @@ void ModelImpl::flushOutputs() {
 		open.push_back(c);
 	}
 	m_continuedFiles.swap(open);
+	if (m_continuedFiles.empty())
+		removeEmptyHeldRowsRecord(m_dirs.m_varDir);
 }
 
 

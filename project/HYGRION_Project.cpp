@@ -192,6 +192,11 @@ bool Project::writeXML(const std::string & fileName, bool complete) const {
 	}
 	if (!ok)
 		KOR::KOR_Message(KOR::FormatString("Error writing project file '%1'").arg(fileName), KOR::MSG_ERROR, FUNC_ID, -1);
+	// what the user wrote and the file no longer holds
+	else
+		for (const std::string & lost : m_keptComments.lost())
+			KOR::KOR_Message(KOR::FormatString("Not written to project file '%1': %2.").arg(fileName).arg(lost),
+							 KOR::MSG_WARNING, FUNC_ID, -1);
 	return ok;
 }
 

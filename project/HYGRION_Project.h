@@ -34,7 +34,8 @@ namespace HYGRION {
 	is kept as it stands in the file and written back behind the known sections.
 
 	Comments a user wrote between the elements (at the level of the sections and inside
-	them) are kept when the file is read and written back in their places
+	them), and comments and processing instructions in front of the root element and behind
+	it, are kept when the file is read and written back in their places
 	(KOR::XMLKeptComments); the writer's own comments are written anew, not twice.
 
 	Reading never resets the project: members whose section is absent keep their values.
@@ -77,7 +78,10 @@ public:
 		their defaults too. Throws nothing: a failure is reported as error messages, the
 		reason (a section's message stack, or why the file could not be saved, such as
 		"Cannot create a temporary file beside '...': Permission denied") followed by
-		"Error writing project file '%1'", and the result is false.
+		"Error writing project file '%1'", and the result is false. Once the file is written,
+		each thing the user wrote into the file read that could not be kept
+		(KOR::XMLKeptComments::lost()) is named in a warning "Not written to project file '%1':
+		%2.".
 	*/
 	[[nodiscard]] bool writeXML(const std::string & fileName, bool complete) const;
 

@@ -20,6 +20,7 @@
 #include <KOR_NotificationHandler.h>
 #include <KOR_StopWatch.h>
 #include <KOR_StringUtils.h>
+#include <KOR_TextEncoding.h>
 #include <KOR_Time.h>
 #include <KOR_UnitList.h>
 #include <KOR_Version.h>
@@ -31,13 +32,19 @@ namespace RESFILE {
 
 namespace {
 
-/*! Why the first bytes 'head' of a file are no head of an output file: it is empty, holds
-	binary data, or a first line of text that is no head.
+/*! Why the first bytes 'head' of the file 'fileName' are no head of an output file: it is
+	empty, holds binary data, a zero byte in the first line of a text head, or a first line of
+	text that is no head.
 */
-std::string unrecognisedHead(const std::string & head) {
+std::string unrecognisedHead(const std::string & head, const std::string & fileName) {
 	const char * const HEADS = "\"H6OARLZ!\" for text, \"H6OBRLZ!\" for binary output files";
 	if (head.empty())
 		return "The file is empty.";
+	if (head.compare(0, 4, "H6OA") == 0) {
+		const std::string firstLine = head.substr(0, head.find('\n'));
+		if (firstLine.find('\0') != std::string::npos)
+			return KOR::zero_byte_message(firstLine, fileName, 1);
+	}
 	if (head.size() < 16 && (head.compare(0, 4, "H6OA") == 0 || head.compare(0, 4, "H6OB") == 0))
 		return "The file ends inside the head of an output file.";
 	const bool binary = std::any_of(head.begin(), head.end(), [](char c) {
@@ -766,7 +773,7 @@ void ResFile::openAndReadHeader(const KOR::Path & path, std::ifstream & in, KOR:
 			in.read(head, sizeof(head));
 			const std::string text(head, static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
 			if (text.substr(0, 39).find("Hygrion 5 Output file") == std::string::npos)
-				throw KOR::Exception(KOR::Exception(unrecognisedHead(text), FUNC_ID), "File format not recognized!",
+				throw KOR::Exception(KOR::Exception(unrecognisedHead(text, fname.str()), FUNC_ID), "File format not recognized!",
 									 FUNC_ID);
 			m_majorFileVersion = 5;
 			m_minorFileVersion = 0;

@@ -350,7 +350,8 @@ public:
 
 	/*! Reads the header of the text file 'path' into the fields (m_majorFileVersion must be
 		set) and sets m_dataSectionOffset to the end of the last header line.
-		Throws ("[ResFile::readASCIIHeader]").
+		Throws ("[ResFile::readASCIIHeader]"), also for a header line that holds a zero byte
+		(naming file, line and column, as the data reader does for a row).
 	*/
 	void readASCIIHeader(const KOR::Path & path, KOR::NotificationHandler * notify);
 

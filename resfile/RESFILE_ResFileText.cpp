@@ -26,6 +26,17 @@ namespace RESFILE {
 
 namespace {
 
+/*! Refuses line 'lineNumber' of the output file 'fileName' when it holds a zero byte, naming
+	file, line and column (KOR::zero_byte_message()): no text of an output file holds one, and a
+	number or a name cut there would be taken for another.
+*/
+void refuseZeroByte(const std::string & line, const std::string & fileName, std::uint64_t lineNumber,
+					const char * functionId)
+{
+	if (line.find('\0') != std::string::npos)
+		throw KOR::Exception(KOR::zero_byte_message(line, fileName, lineNumber), functionId);
+}
+
 /*! The keyword padded to 14 characters and "= ". */
 void appendKeyword(std::string & s, const char * keyword) {
 	const std::size_t start = s.size();
@@ -113,6 +124,8 @@ void ResFile::readASCIIHeader(const KOR::Path & path, KOR::NotificationHandler *
 	const std::int64_t headerEnd = KOR::FileReader::readAll(path, lines, endTokens, 0, notify);
 	m_dataSectionOffset = headerEnd > 0 ? static_cast<std::uint64_t>(headerEnd) : 0;
 	m_dataSectionLine = lines.size();
+	for (std::size_t l = 0; l < lines.size(); ++l)
+		refuseZeroByte(lines[l], path.str(), l + 1, FUNC_ID);
 
 	std::size_t firstTableLine = lines.size();
 	for (std::size_t l = 0; l < lines.size(); ++l) {
@@ -268,9 +281,7 @@ bool ResFile::parseDataLineTime(const std::string & line, const std::string & fi
 								double & t, std::size_t & tokenEnd) const
 {
 	const char * const FUNC_ID = "[ResFile::addValueLine]";
-	// no number holds one: a number cut there would be taken for another
-	if (line.find('\0') != std::string::npos)
-		throw KOR::Exception(KOR::zero_byte_message(line, fileName, lineNumber), FUNC_ID);
+	refuseZeroByte(line, fileName, lineNumber, FUNC_ID);
 	const std::size_t first = line.find_first_not_of(" \t");
 	if (first == std::string::npos)
 		return false;

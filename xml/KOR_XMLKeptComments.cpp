@@ -1,6 +1,7 @@
 #include "KOR_XMLKeptComments.h"
 
 #include <map>
+#include <memory>
 #include <tuple>
 #include <utility>
 
@@ -66,6 +67,22 @@ std::vector<std::pair<Key, Element *>> childKeys(Element * element) {
 } // namespace
 
 
+namespace {
+
+/*! The printed form of a node outside the root, for messages. */
+std::string printedNode(const TiXmlNode * node) {
+	if (const TiXmlComment * comment = node->ToComment())
+		return "<!--" + comment->ValueStr() + "-->";
+	if (node->ToDeclaration() != nullptr)
+		return "<?xml ...?>";
+	if (node->ToText() != nullptr)
+		return node->ValueStr();
+	return "<" + node->ValueStr() + ">";
+}
+
+} // namespace
+
+
 void XMLKeptComments::collect(const TiXmlElement * root, const OwnComment & ownComment, const Descend & descend) {
 	if (root == nullptr)
 		return;
@@ -73,6 +90,29 @@ void XMLKeptComments::collect(const TiXmlElement * root, const OwnComment & ownC
 	std::vector<const std::vector<ElementKey> *> pathSiblings;
 	std::vector<std::size_t> pathPositions;
 	collectBelow(root, path, pathSiblings, pathPositions, ownComment, descend);
+
+	const TiXmlNode * parent = root->Parent();
+	if (parent == nullptr || parent->ToDocument() == nullptr)
+		return;
+	bool behind = false;
+	for (const TiXmlNode * node = parent->FirstChild(); node != nullptr; node = node->NextSibling()) {
+		if (node == root) {
+			behind = true;
+			continue;
+		}
+		// the document's first node, the declaration, is the writer's own
+		if (node->ToDeclaration() != nullptr && node == parent->FirstChild())
+			continue;
+		const TiXmlUnknown * unknown = node->ToUnknown();
+		const bool instruction = unknown != nullptr && !unknown->ValueStr().empty() && unknown->ValueStr()[0] == '?';
+		if (node->ToComment() == nullptr && !instruction) {
+			m_lost.push_back("'" + printedNode(node) + "' outside the root element: only comments and processing "
+							 "instructions are kept there");
+			continue;
+		}
+		std::shared_ptr<TiXmlNode> kept(node->Clone());
+		(behind ? m_afterRoot : m_beforeRoot).push_back(kept);
+	}
 }
 
 
@@ -81,8 +121,24 @@ void XMLKeptComments::collectBelow(const TiXmlElement * element, std::vector<Ele
 								   std::vector<std::size_t> & pathPositions, const OwnComment & ownComment,
 								   const Descend & descend)
 {
-	if (holdsText(element) || (descend && !descend(element)))
+	if (descend && !descend(element))
 		return;
+	if (holdsText(element)) {
+		// put back, a comment would change the text; the writer names it
+		std::string place;
+		for (const ElementKey & key : path) {
+			if (!place.empty())
+				place += '/';
+			place += key.m_name;
+			if (key.m_hasNameAttribute)
+				place += "[name='" + key.m_nameAttribute + "']";
+		}
+		for (const TiXmlNode * child = element->FirstChild(); child != nullptr; child = child->NextSibling())
+			if (const TiXmlComment * comment = child->ToComment())
+				m_lost.push_back("the comment '<!--" + comment->ValueStr() + "-->' in element '" + place
+								 + "': an element that holds a text keeps no comment");
+		return;
+	}
 
 	std::vector<ElementKey> siblings;
 	for (const std::pair<ElementKey, const TiXmlElement *> & k : childKeys<ElementKey>(element))
@@ -135,6 +191,7 @@ void XMLKeptComments::collectBelow(const TiXmlElement * element, std::vector<Ele
 void XMLKeptComments::restore(TiXmlElement * root) const {
 	if (root == nullptr)
 		return;
+	restoreOutsideRoot(root);
 	for (const Group & group : m_groups) {
 		// the deepest element of the path that is still there
 		TiXmlElement * holder = root;
@@ -192,6 +249,35 @@ void XMLKeptComments::restore(TiXmlElement * root) const {
 				holder->InsertEndChild(comment);
 		}
 	}
+}
+
+
+void XMLKeptComments::restoreOutsideRoot(TiXmlElement * root) const {
+	TiXmlNode * parent = root->Parent();
+	if (parent == nullptr || parent->ToDocument() == nullptr)
+		return;
+	// a comment as it was read (printedAsRead()), an instruction as it is
+	auto copy = [](const TiXmlNode & node) -> std::unique_ptr<TiXmlNode> {
+		if (const TiXmlComment * comment = node.ToComment()) {
+			std::unique_ptr<TiXmlComment> printed(new TiXmlComment);
+			printed->SetValue(printedAsRead(comment->ValueStr()));
+			return printed;
+		}
+		return std::unique_ptr<TiXmlNode>(node.Clone());
+	};
+	for (const std::shared_ptr<TiXmlNode> & node : m_beforeRoot)
+		parent->InsertBeforeChild(root, *copy(*node));
+	for (const std::shared_ptr<TiXmlNode> & node : m_afterRoot)
+		parent->InsertEndChild(*copy(*node));
+}
+
+
+std::vector<std::string> XMLKeptComments::outsideRoot() const {
+	std::vector<std::string> printed;
+	for (const std::vector<std::shared_ptr<TiXmlNode>> * nodes : { &m_beforeRoot, &m_afterRoot })
+		for (const std::shared_ptr<TiXmlNode> & node : *nodes)
+			printed.push_back(printedNode(node.get()));
+	return printed;
 }
 
 

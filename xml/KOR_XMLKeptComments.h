@@ -2,6 +2,7 @@
 #define KOR_XMLKeptCommentsH
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,16 @@
 	   goes to the end.
 	A renamed or removed element therefore passes its comment to its neighbour without moving it
 	elsewhere. Groups that go to the same place keep the order they had.
+
+	Outside the root element: when the root stands in a document, its comments and processing
+	instructions in front of the root and behind it are kept as well, and put back in front of
+	and behind the new root in their order. (The XML declaration is the writer's own. TinyXML
+	reads a processing instruction whose target begins with "xml" as a declaration and keeps
+	none of its text: such a one, and any other node there, such as a DOCTYPE, cannot be kept.)
+
+	What cannot be kept is named by lost(): a comment in an element that holds text, and a node
+	outside the root other than a comment or processing instruction, so that a writer can say
+	that it is not written.
 */
 
 namespace KOR {
@@ -61,8 +72,21 @@ public:
 	/*! True when no comment is kept. */
 	bool empty() const { return m_groups.empty(); }
 
-	/*! The kept texts in the order they were collected. */
+	/*! The kept texts in the order they were collected (those below the root). */
 	std::vector<std::string> texts() const;
+
+	/*! The comments and processing instructions kept in front of the root element and behind
+		it, each as it is printed ("<!--text-->", "<?target data?>"), in document order.
+	*/
+	std::vector<std::string> outsideRoot() const;
+
+	/*! What collect() could not keep, one text each: "the comment '<!--text-->' in element
+		'<path>': an element that holds a text keeps no comment" (the path of element names
+		from the root's child, such as "ProjectInfo/ProjectName", an element with a "name"
+		attribute as "Materials/MaterialReference[name='Brick']"), or "'<printed node>' outside
+		the root element: only comments and processing instructions are kept there".
+	*/
+	const std::vector<std::string> & lost() const { return m_lost; }
 
 private:
 	/*! How an element is known among its siblings. */
@@ -92,11 +116,20 @@ private:
 		std::vector<std::string>	m_texts;
 	};
 
+	/*! Puts the nodes kept outside the root back around 'root' when it stands in a document. */
+	void restoreOutsideRoot(TiXmlElement * root) const;
+
 	void collectBelow(const TiXmlElement * element, std::vector<ElementKey> & path,
 					  std::vector<const std::vector<ElementKey> *> & pathSiblings, std::vector<std::size_t> & pathPositions,
 					  const OwnComment & ownComment, const Descend & descend);
 
 	std::vector<Group>	m_groups;
+	/*! Comments (TiXmlComment) and processing instructions (TiXmlUnknown) in front of the root,
+		and behind it, in document order.
+	*/
+	std::vector<std::shared_ptr<TiXmlNode>>	m_beforeRoot;
+	std::vector<std::shared_ptr<TiXmlNode>>	m_afterRoot;
+	std::vector<std::string>	m_lost;
 };
 
 } // namespace KOR

@@ -3,11 +3,10 @@
 #include "HyrProjectImportDialog.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <system_error>
 
 #include <KOR_Color.h>
 #include <KOR_Exception.h>
+#include <KOR_FileUtils.h>
 #include <KOR_FormatString.h>
 #include <KOR_InputOutput.h>
 #include <KOR_MultiLanguageString.h>
@@ -57,14 +56,11 @@ std::string materialFileName(const std::string & name, unsigned int number) {
 	found out (a name too long, a folder that cannot be read): nothing is written there then.
 */
 bool entryExists(const KOR::Path & path) {
-	std::error_code error;
-	const std::filesystem::file_status status = std::filesystem::symlink_status(path.str(), error);
-	if (status.type() == std::filesystem::file_type::not_found)
-		return false;
-	if (status.type() == std::filesystem::file_type::none)
-		throw KOR::Exception(KOR::FormatString("Cannot find out whether '%1' exists: %2").arg(path.str()).arg(error.message()),
-							 "[HyrProjectImportDialog::importMaterials]");
-	return true;
+	std::string reason;
+	const KOR::NameLookUp found = KOR::look_up_path(path.str(), reason);
+	if (found == KOR::NL_UNKNOWN)
+		throw KOR::Exception(reason, "[HyrProjectImportDialog::importMaterials]");
+	return found == KOR::NL_TAKEN;
 }
 
 /*! True when 'path' is a file that holds exactly 'content'. */
@@ -163,23 +159,28 @@ void HyrProjectImportDialog::importEmbeddedMaterial(const std::vector<std::strin
 	// share a file
 	PendingMaterialFile pending;
 	pending.m_content = material.textFile(false);
-	std::string fileName;
-	for (;;) {
-		fileName = materialFileName(name, number++);
-		pending.m_path = materialsDirectory / fileName;
-		if (isTakenByThisImport(pending.m_path))
-			continue;
-		if (!entryExists(pending.m_path))
-			break;
-		if (holdsBytes(pending.m_path, pending.m_content)) {
+	std::string reason;
+	const std::string fileName = KOR::first_free_numbered_name([&name](unsigned int n) {
+		return materialFileName(name, n);
+	}, number, [&](const std::string & candidate, std::string & why) {
+		const KOR::Path path = materialsDirectory / candidate;
+		if (isTakenByThisImport(path))
+			return KOR::NL_TAKEN;
+		const KOR::NameLookUp found = KOR::look_up_path(path.str(), why);
+		if (found != KOR::NL_TAKEN)
+			return found;
+		if (holdsBytes(path, pending.m_content)) {
 			pending.m_present = true;
-			logInfo(tr("Material file '%1' holds this material already and is used as it is.")
-				.arg(htmlEscaped(pending.m_path.str())));
-			break;
+			logInfo(tr("Material file '%1' holds this material already and is used as it is.").arg(htmlEscaped(path.str())));
+			return KOR::NL_FREE;
 		}
 		logWarning(tr("Material file '%1' exists with other content and stays as it is; the material takes the next free number.")
-			.arg(htmlEscaped(pending.m_path.str())));
-	}
+			.arg(htmlEscaped(path.str())));
+		return KOR::NL_TAKEN;
+	}, reason);
+	if (fileName.empty())
+		throw KOR::Exception(reason, FUNC_ID);
+	pending.m_path = materialsDirectory / fileName;
 	pending.m_material = material;
 	m_materialFiles.push_back(pending);
 

@@ -36,14 +36,17 @@ bool isPrivateDirectory(const QByteArray & path) {
 	return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
 }
 
-/*! Searches the next name dir + "/kor_tmpN" that does not exist, counting on from 'counter'. */
-QString nextFreeName(const QString & dir, unsigned int & counter) {
-	QString name;
-	do {
-		++counter;
-		name = dir + QString("/kor_tmp%1").arg(counter);
-	} while (QFileInfo::exists(name) || QFileInfo(name).isSymLink());
-	return name;
+/*! The next name dir + "/kor_tmpN" that does not exist (not even as a link to nothing),
+	counting on from 'counter' (KOR::first_free_numbered_name()); empty, with 'reason', when
+	there is none.
+*/
+QString nextFreeName(const QString & dir, unsigned int & counter, std::string & reason) {
+	const QByteArray stem = QFile::encodeName(dir + "/kor_tmp");
+	const std::string name = KOR::first_free_numbered_name([&stem, &counter](unsigned int n) {
+		counter = n;
+		return stem.toStdString() + std::to_string(n);
+	}, counter + 1, KOR::look_up_path, reason);
+	return QFile::decodeName(QByteArray::fromStdString(name));
 }
 
 } // namespace
@@ -141,11 +144,15 @@ QString Directories::generateTempFileName() {
 	unsigned int counter = 0;
 	const QString firstDir = tmpDir();
 	if (!firstDir.isEmpty()) {
-		const QString name = nextFreeName(firstDir, counter);
-		if (checkForWriteAccess(name))
+		std::string reason;
+		const QString name = nextFreeName(firstDir, counter, reason);
+		if (!name.isEmpty() && checkForWriteAccess(name))
 			return name;
-		KOR::KOR_Message(QCoreApplication::translate("QtVela::Directories", "Cannot write to temporary file '%1'")
-							 .arg(name.trimmed()).toStdString(), KOR::MSG_WARNING, FUNC_ID, -1);
+		if (name.isEmpty())
+			KOR::KOR_Message(reason, KOR::MSG_WARNING, FUNC_ID, -1);
+		else
+			KOR::KOR_Message(QCoreApplication::translate("QtVela::Directories", "Cannot write to temporary file '%1'")
+								 .arg(name.trimmed()).toStdString(), KOR::MSG_WARNING, FUNC_ID, -1);
 	}
 
 	const QString secondDir = userDataDir() + "/tmp";
@@ -154,11 +161,15 @@ QString Directories::generateTempFileName() {
 							 .arg(secondDir.trimmed()).toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 		return QString();
 	}
-	const QString name = nextFreeName(secondDir, counter);
-	if (checkForWriteAccess(name))
+	std::string reason;
+	const QString name = nextFreeName(secondDir, counter, reason);
+	if (!name.isEmpty() && checkForWriteAccess(name))
 		return name;
-	KOR::KOR_Message(QCoreApplication::translate("QtVela::Directories", "Cannot write to temporary file '%1'")
-						 .arg(name.trimmed()).toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
+	if (name.isEmpty())
+		KOR::KOR_Message(reason, KOR::MSG_ERROR, FUNC_ID, -1);
+	else
+		KOR::KOR_Message(QCoreApplication::translate("QtVela::Directories", "Cannot write to temporary file '%1'")
+							 .arg(name.trimmed()).toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 	return QString();
 }
 

@@ -140,9 +140,9 @@ TEST(Hygrion6, UnknownOptionsWithAndWithoutADisplay) {
 }
 
 
-// An option the program does not know is refused as the other programs refuse it: named, with
-// the known option nearest to it where one is near, on standard error and in the log file, exit
-// code 1, before any window. The options of Qt itself are taken by Qt before the program reads
+// An option the program does not know, and a project file beyond the first, are refused as the
+// other programs refuse them: named (an option with the known option nearest to it where one is
+// near), on standard error and in the log file, exit code 1, before any window. The options of Qt itself are taken by Qt before the program reads
 // its command line: with them, a project given on the command line opens.
 TEST(Hygrion6, UnknownOptionsAreRefusedBeforeAnyWindow) {
 	const struct {
@@ -154,6 +154,8 @@ TEST(Hygrion6, UnknownOptionsAreRefusedBeforeAnyWindow) {
 		{ { "--no-splsh" }, "Unknown option '--no-splsh'; the nearest known option is '--no-splash'.\n" },
 		{ { "--language=de", "-q" }, "Unknown option '--language=de'; the nearest known option is '--lang'.\n"
 									 "Unknown option '-q'.\n" },
+		{ { "a.h6p", "b.h6p" }, "Unexpected argument 'b.h6p': the program takes one project file.\n" },
+		{ { "a.h6p", "b.h6p", "c.h6p" }, "Unexpected arguments 'b.h6p', 'c.h6p': the program takes one project file.\n" },
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.args.front());

@@ -438,3 +438,50 @@ TEST_F(HyrProjectHandlerSave, NewCloseAndOpenEmptyTheSketchSettings) {
 	ASSERT_TRUE(test::newProject(m_handler, nullptr));
 	EXPECT_TRUE(reportSettings.m_sketchSettings.empty());
 }
+
+
+// What a user wrote around the root element, a comment in front of it, a processing instruction
+// and a comment behind it, stays from save to save at its place; a comment inside the project
+// name, which would change the name, cannot be kept and is named in a warning of the save (the
+// log). Opened and saved twice, the project files are the same but for the time of the save.
+TEST_F(HyrProjectHandlerSave, CommentsAndInstructionsAroundTheRootStayFromSaveToSave) {
+	std::string text = test::fileBytes(test::appFixture("wall.h6p")).toStdString();
+	const std::string root = "<HygrionProject ";
+	text.insert(text.find(root), "<!-- wall of the north side -->\n<?hygrion-review by=\"ab\"?>\n");
+	text += "<!-- measured 2025 -->\n";
+	const std::string comment = "<Comment>A brick wall";
+	text.insert(text.find(comment), "<ProjectName>Wall<!-- as in the tender --></ProjectName>\n\t\t");
+	const QString file = m_dir + "/commented.h6p";
+	ASSERT_TRUE(test::writeText(file, QByteArray::fromStdString(text)));
+
+	const QString first = m_dir + "/first.h6p";
+	const QString second = m_dir + "/second.h6p";
+	m_handler.loadProject(nullptr, file);
+	ASSERT_TRUE(m_handler.isValid());
+	EXPECT_EQ(m_handler.project().m_projectName, "Wall");
+	ASSERT_EQ(m_handler.saveProject(nullptr, first), 0);
+	ASSERT_TRUE(m_handler.closeProject(nullptr));
+	m_handler.loadProject(nullptr, first);
+	ASSERT_TRUE(m_handler.isValid());
+	ASSERT_EQ(m_handler.saveProject(nullptr, second), 0);
+
+	const std::regex stamp("lastEdited=\"[^\"]*\"");
+	const std::string saved = std::regex_replace(test::fileBytes(first).toStdString(), stamp, "lastEdited=\"\"");
+	EXPECT_EQ(std::regex_replace(test::fileBytes(second).toStdString(), stamp, "lastEdited=\"\""), saved);
+	// in their places: behind the declaration, in front of the root; behind the root's end
+	const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<!-- wall of the north side -->\n"
+							 "<?hygrion-review by=\"ab\"?>\n<HygrionProject ";
+	EXPECT_EQ(saved.substr(0, head.size()), head);
+	const std::string tail = "</HygrionProject>\n<!-- measured 2025 -->\n";
+	ASSERT_GE(saved.size(), tail.size());
+	EXPECT_EQ(saved.substr(saved.size() - tail.size()), tail) << saved;
+	EXPECT_NE(saved.find("<ProjectName>Wall</ProjectName>"), std::string::npos) << saved;
+
+	// the first save names the comment it could not keep; the second file has none to lose
+	const std::string log = m_log.text();
+	const std::string warning = "Not written to project file '" + first.toStdString() + "': the comment '<!-- as in the "
+								"tender -->' in element 'ProjectInfo/ProjectName': an element that holds a text keeps "
+								"no comment.";
+	EXPECT_NE(log.find(warning), std::string::npos) << log;
+	EXPECT_EQ(log.find("Not written to project file '" + second.toStdString()), std::string::npos) << log;
+}

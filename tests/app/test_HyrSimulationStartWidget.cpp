@@ -614,8 +614,11 @@ TEST_F(HyrSimulationStartWidgetTest, ClearingKeepsTheRowsThatARunCouldNotPutBack
 	// names that only look alike are results like any other
 	ASSERT_TRUE(test::writeText(resultDir + "/results/Energy.h6o.kept-x", "x"));
 	ASSERT_TRUE(test::writeText(resultDir + "/log/screenlog.txt", "log"));
-	// in "var" when no other folder took them
+	// in "var" when no other folder took them, under the name of the rows a continued run keeps
+	// aside when the folder's record names them
 	ASSERT_TRUE(test::writeText(resultDir + "/var/Energy.h6o.kept-3", "held rows 3"));
+	ASSERT_TRUE(test::writeText(resultDir + "/var/Moisture.h6o.kept", "held rows 4"));
+	ASSERT_TRUE(test::writeText(resultDir + "/var/held-rows.txt", "Moisture.h6o.kept\n"));
 	useConsoleSolver();
 	qputenv("HYGRION_TEST_SNAPSHOT", QFile::encodeName(resultDir + "/results"));
 	test::ModalScript script({ clickInDialog("pushButtonStart") });
@@ -626,6 +629,8 @@ TEST_F(HyrSimulationStartWidgetTest, ClearingKeepsTheRowsThatARunCouldNotPutBack
 	EXPECT_EQ(test::fileBytes(resultDir + "/results/Moisture.h6o.kept"), "held rows");
 	EXPECT_EQ(test::fileBytes(resultDir + "/results/Energy.h6o.kept-2"), "held rows 2");
 	EXPECT_EQ(test::fileBytes(resultDir + "/var/Energy.h6o.kept-3"), "held rows 3");
+	EXPECT_EQ(test::fileBytes(resultDir + "/var/Moisture.h6o.kept"), "held rows 4");
+	EXPECT_EQ(test::fileBytes(resultDir + "/var/held-rows.txt"), "Moisture.h6o.kept\n");
 }
 
 

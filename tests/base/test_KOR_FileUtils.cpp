@@ -530,3 +530,71 @@ TEST_F(FileUtilsTest, CopyFileAtomically) {
 	EXPECT_EQ(test::readFile(m_tmp.file("target")), "old");
 	EXPECT_EQ(test::entries(m_dir), (std::vector<std::string>{"source", "target"}));
 }
+
+
+// *** Next free numbered names ***
+
+// The rule of every "next free numbered name" stops: at the first free name, at a look-up that
+// cannot tell (no later number does better: the folder or the name stays as it is), and after a
+// bounded number of tries of a look-up that never finds one free. The reason names the names.
+TEST(FileUtils, FirstFreeNumberedNameStopsAndSaysWhy) {
+	const auto nameOf = [](unsigned int n) { return "T.kept-" + std::to_string(n); };
+	struct Case {
+		const char *			what;
+		unsigned int			first;
+		unsigned int			freeFrom;		///< the first number found free (0: none)
+		unsigned int			unknownFrom;	///< the first number the look-up cannot tell (0: none)
+		unsigned int			maxTries;
+		std::string				name;
+		std::string				reason;
+		unsigned int			looks;
+	};
+	const Case cases[] = {
+		{ "free at once", 1, 1, 0, 1000, "T.kept-1", "", 1 },
+		{ "free at the third", 1, 3, 0, 1000, "T.kept-3", "", 3 },
+		{ "never free", 1, 0, 0, 1000, "", "No free name from 'T.kept-1' to 'T.kept-1000' (1000 names tried).", 1000 },
+		{ "never free, from 7, 5 tries", 7, 0, 0, 5, "", "No free name from 'T.kept-7' to 'T.kept-11' (5 names tried).",
+		  5 },
+		{ "free beyond the tries", 1, 6, 0, 5, "", "No free name from 'T.kept-1' to 'T.kept-5' (5 names tried).", 5 },
+		{ "cannot tell at the second", 1, 5, 2, 1000, "", "cannot tell 'T.kept-2'", 2 },
+		// the numbers end before the tries
+		{ "to the last number", 4294967294u, 0, 0, 1000, "", "No free name from 'T.kept-4294967294' to "
+		  "'T.kept-4294967295' (2 names tried).", 2 },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		unsigned int looks = 0;
+		std::string reason;
+		const std::string name = KOR::first_free_numbered_name(nameOf, c.first,
+			[&](const std::string & candidate, std::string & why) {
+				++looks;
+				const unsigned int n = static_cast<unsigned int>(std::stoul(candidate.substr(7)));
+				if (c.unknownFrom != 0 && n >= c.unknownFrom) {
+					why = "cannot tell '" + candidate + "'";
+					return KOR::NL_UNKNOWN;
+				}
+				return c.freeFrom != 0 && n >= c.freeFrom ? KOR::NL_FREE : KOR::NL_TAKEN;
+			}, reason, c.maxTries);
+		EXPECT_EQ(name, c.name);
+		EXPECT_EQ(reason, c.reason);
+		EXPECT_EQ(looks, c.looks);
+	}
+}
+
+
+// The look-up in the file system tells a free name, a taken one (a link to nothing too) and
+// one it cannot tell: a name too long to be formed, a "folder" that is a file.
+TEST_F(FileUtilsTest, LookUpPathTellsFreeTakenAndWhyNot) {
+	test::writeFile(m_dir + "/file", "x");
+	ASSERT_EQ(::symlink((m_dir + "/nothing").c_str(), (m_dir + "/dangling").c_str()), 0);
+	std::string reason;
+	EXPECT_EQ(KOR::look_up_path(m_dir + "/free", reason), KOR::NL_FREE);
+	EXPECT_EQ(KOR::look_up_path(m_dir + "/file", reason), KOR::NL_TAKEN);
+	EXPECT_EQ(KOR::look_up_path(m_dir + "/dangling", reason), KOR::NL_TAKEN);
+	EXPECT_EQ(reason, "");
+	const std::string longName = m_dir + "/" + std::string(256, 'a');
+	EXPECT_EQ(KOR::look_up_path(longName, reason), KOR::NL_UNKNOWN);
+	EXPECT_EQ(reason, "Cannot find out whether '" + longName + "' exists: File name too long");
+	EXPECT_EQ(KOR::look_up_path(m_dir + "/file/x", reason), KOR::NL_UNKNOWN);
+	EXPECT_EQ(reason, "Cannot find out whether '" + m_dir + "/file/x' exists: Not a directory");
+}

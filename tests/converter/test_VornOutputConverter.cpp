@@ -248,6 +248,53 @@ TEST_F(VornOutputConverter, DamagedInputsFailAndWriteNothing) {
 }
 
 
+// A zero byte in any line of a text file's header is refused by every command, naming file,
+// line and column, as one in a data row is: a name or keyword cut there would be taken for
+// another ("Quantity : Ene"). Nothing is written.
+TEST_F(VornOutputConverter, AZeroByteInTheHeaderIsRefusedByEveryCommand) {
+	copyFixtures({"wall.g6a"});
+	const std::string text = test::readFile(test::converterData("temperature.h6o"));
+	const std::vector<std::string> lines = [&] {
+		std::vector<std::string> all;
+		for (std::size_t start = 0; start < text.size();) {
+			const std::size_t end = text.find('\n', start);
+			all.push_back(text.substr(start, end - start));
+			start = end + 1;
+		}
+		return all;
+	}();
+	ASSERT_EQ(lines[13].rfind("INDICES", 0), 0u);
+	const Texts commands[] = {
+		{"list"}, {"bin", "-o=out.h6b"}, {"tecplot", "-o=out.dat"}, {"generic", "--csv", "-o=out.csv"},
+		{"ascii", "-o=out.h6o"},
+	};
+	// every header line, from the head (in its version) to INDICES; the column in its value
+	for (std::size_t line = 0; line < 14; ++line) {
+		std::size_t offset = 0;
+		for (std::size_t l = 0; l < line; ++l)
+			offset += lines[l].size() + 1;
+		const std::size_t column = line == 0 ? 12 : lines[line].find('=') + 4;
+		std::string damaged = text;
+		damaged.insert(offset + column - 1, 1, '\0');
+		m_tmp.writeFile("z.h6o", damaged);
+		const Texts files = entries();
+		const std::string expected = "Zero byte in file 'z.h6o', line " + std::to_string(line + 1) + ", column "
+									 + std::to_string(column) + ": no text holds one, the file is damaged or is no "
+									 "text file.";
+		for (const Texts & command : commands) {
+			SCOPED_TRACE(command.front() + ", line " + std::to_string(line + 1));
+			Texts args = command;
+			args.insert(args.begin() + 1, "z.h6o");
+			const test::ProcessResult r = runProgram(args);
+			EXPECT_EQ(r.exitCode, 1) << r.out;
+			EXPECT_NE(r.err.find(expected), std::string::npos) << r.err;
+			EXPECT_EQ(r.out.find("Quantity"), std::string::npos) << r.out;
+			EXPECT_EQ(entries(), files);
+		}
+	}
+}
+
+
 // Inputs that are no output files are refused naming the file and the reason; a pipe is not
 // opened (which would wait for a writer). A byte-order mark in front of a text file is skipped.
 TEST_F(VornOutputConverter, InputsThatAreNoOutputFiles) {

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -102,6 +104,37 @@ protected:
 	}
 
 	std::string results(const std::string & name) const { return m_dir + "/out/results/" + name; }
+
+	/*! A continued run from a restart block at 2 h over four hours of rows, ended after
+		'breakFolders' ran, so that the rows it kept aside of output file 'output' must find a
+		place; the results folder is away meanwhile and comes back. Returns those rows.
+	*/
+	std::string continueAndFail(const std::string & output, const std::function<void()> & breakFolders) {
+		start(false);
+		writeHours(4);
+		test::writeFile(restartFile(), blocks({7200}));
+		const std::string resultsDir = m_dir + "/out/results";
+		start(true);
+		const std::string rows = test::readFile(m_dir + "/out/var/" + output + ".kept");
+		EXPECT_FALSE(rows.empty());
+		EXPECT_EQ(std::rename(resultsDir.c_str(), (resultsDir + "_away").c_str()), 0);
+		breakFolders();
+		m_capture.m_entries.clear();
+		m_model.reset();
+		std::error_code ec;
+		std::filesystem::remove(resultsDir, ec);
+		EXPECT_EQ(std::rename((resultsDir + "_away").c_str(), resultsDir.c_str()), 0);
+		return rows;
+	}
+
+	/*! The warnings captured that name output file 'output'. */
+	std::vector<std::string> warningsOf(const std::string & output) const {
+		std::vector<std::string> warnings;
+		for (const test::MessageCapture::Entry & e : m_capture.m_entries)
+			if (e.type == KOR::MSG_WARNING && e.text.find("output file '" + results(output) + "'") != std::string::npos)
+				warnings.push_back(e.text);
+		return warnings;
+	}
 	std::string restartFile() const { return m_dir + "/out/var/restart.bin"; }
 	std::vector<double> times(const std::string & name) const { return test::readRows(results(name)).times; }
 
@@ -531,25 +564,13 @@ TEST_F(OutputRunTest, RowsThatCannotGoBesideTheirFileGoToTheOutputRoot) {
 // killed run. The warning names the file and says that no run removes it; the sweep of every
 // start (a test of the set-up too), a new run and a continued one leave it byte for byte.
 TEST_F(OutputRunTest, RowsThatNoOtherFolderTakesStayInTheVarDirectory) {
-	start(false);
-	writeHours(4);
-	test::writeFile(restartFile(), blocks({7200}));
-	const std::string resultsDir = m_dir + "/out/results";
-	start(true);
-	const std::string rows = test::readFile(m_dir + "/out/var/T.h6o.kept");
-	ASSERT_FALSE(rows.empty());
-	ASSERT_EQ(std::rename(resultsDir.c_str(), (resultsDir + "_away").c_str()), 0);
-	m_model->m_dirs.m_rootDir = KOR::Path(m_dir + "/gone/out");
-	m_capture.m_entries.clear();
-	m_model.reset();
-	ASSERT_EQ(std::rename((resultsDir + "_away").c_str(), resultsDir.c_str()), 0);
+	const std::string rows = continueAndFail("T.h6o", [this] {
+		m_model->m_dirs.m_rootDir = KOR::Path(m_dir + "/gone/out");
+	});
 	const std::string held = m_dir + "/out/var/T.h6o.kept-2";
 	EXPECT_EQ(test::readFile(held), rows);
 	EXPECT_FALSE(KOR::Path(m_dir + "/out/var/T.h6o.kept").exists());
-	std::vector<std::string> warnings;
-	for (const test::MessageCapture::Entry & e : m_capture.m_entries)
-		if (e.type == KOR::MSG_WARNING && e.text.find("output file '" + results("T.h6o") + "'") != std::string::npos)
-			warnings.push_back(e.text);
+	const std::vector<std::string> warnings = warningsOf("T.h6o");
 	ASSERT_EQ(warnings.size(), 1u);
 	EXPECT_NE(warnings[0].find("are kept in '" + held + "' (they can be moved neither to '" + results("T.h6o.kept")
 							   + "': "), std::string::npos) << warnings[0];
@@ -580,16 +601,136 @@ TEST_F(OutputRunTest, RowsThatNoOtherFolderTakesStayInTheVarDirectory) {
 }
 
 
+// A results folder that cannot be searched (here it is a file: every look-up below it fails)
+// gives no name beside the output file: the naming stops at once, with the system's reason, and
+// the rows go to the output root; the warning names both. (The naming used to try number after
+// number for ever.)
+TEST_F(OutputRunTest, RowsBesideAFolderThatCannotBeSearchedGoToTheOutputRoot) {
+	const std::string resultsDir = m_dir + "/out/results";
+	const std::string rows = continueAndFail("T.h6o", [&resultsDir] { test::writeFile(resultsDir, "no folder"); });
+	EXPECT_EQ(test::readFile(m_dir + "/out/T.h6o.kept"), rows);
+	const std::vector<std::string> warnings = warningsOf("T.h6o");
+	ASSERT_EQ(warnings.size(), 1u);
+	EXPECT_NE(warnings[0].find("are kept in '" + m_dir + "/out/T.h6o.kept' (they cannot be moved to '"
+							   + results("T.h6o.kept") + "': Cannot find out whether '" + results("T.h6o.kept")
+							   + "' exists: Not a directory), which no run removes."), std::string::npos) << warnings[0];
+}
+
+
+// Rows that no folder takes under a new name (the results folder and the output root are gone,
+// and the var directory can form no name beyond "<file>.kept" for an output file of 250 bytes;
+// a var directory that takes no new file is the same to the run) keep the name a continued run
+// keeps them aside under, which the var directory's record of held rows then names: the warning
+// says that no run removes them. Every start names them and leaves them byte for byte: the
+// sweep of a test of the set-up, a new run, and a continued run, which is refused, since it
+// would keep its own rows aside under that name.
+TEST_F(OutputRunTest, RowsThatKeepTheirNameInTheVarDirectoryAreNeverRemoved) {
+	const std::string name = std::string(246, 'x');
+	m_project.add(test::outputDefinition(name, "Temperature", OutputFile::SPACE_SINGLE, OutputFile::TIME_NONE));
+	const std::string kept = m_dir + "/out/var/" + name + ".h6o.kept";
+	const std::string rows = continueAndFail(name + ".h6o", [this] {
+		m_model->m_dirs.m_rootDir = KOR::Path(m_dir + "/gone/out");
+	});
+	EXPECT_EQ(test::readFile(kept), rows);
+	EXPECT_EQ(test::readFile(m_dir + "/out/var/held-rows.txt"), name + ".h6o.kept\n");
+	const std::vector<std::string> warnings = warningsOf(name + ".h6o");
+	ASSERT_EQ(warnings.size(), 1u);
+	EXPECT_NE(warnings[0].find("are kept in '" + kept + "', which cannot be moved to '" + results(name + ".h6o.kept")
+							   + "' ("), std::string::npos) << warnings[0];
+	EXPECT_NE(warnings[0].find("nor be renamed in its folder (Cannot find out whether '" + kept + "-2' exists: File name "
+							   "too long); it keeps its name, which no run removes (the folder's record '" + m_dir
+							   + "/out/var/held-rows.txt' names it). A --restart"), std::string::npos) << warnings[0];
+
+	// the starts of runs into the folder: lock and sweep, then the warnings of the model's start
+	const std::string projectFile = m_dir + "/out.h6p";
+	test::writeFile(projectFile, "<HygrionProject/>\n");
+	const std::vector<std::vector<const char *>> commandLines = {
+		{ "HygrionSolver", "--test-init" }, { "HygrionSolver" }, { "HygrionSolver", "--restart" } };
+	for (std::vector<const char *> argv : commandLines) {
+		SCOPED_TRACE(argv.back());
+		argv.push_back(projectFile.c_str());
+		HYGRION::ArgParser args;
+		args.parse(static_cast<int>(argv.size()), argv.data());
+		m_capture.m_entries.clear();
+		{
+			HYGRION_MODEL::Model model;
+			model.setupDirectories(args, KOR::Path("HygrionSolver"), KOR::Path(projectFile));
+			try {
+				model.init(args);
+			}
+			catch (std::exception &) {
+				// the project has nothing to compute: the warnings came first
+			}
+		}
+		EXPECT_EQ(test::readFile(kept), rows);
+		unsigned int named = 0;
+		for (const test::MessageCapture::Entry & e : m_capture.m_entries)
+			if (e.type == KOR::MSG_WARNING && e.text.rfind("File '" + kept + "' holds rows of output file '"
+														  + results(name + ".h6o") + "'", 0) == 0)
+			{
+				++named;
+				EXPECT_NE(e.text.find("While it is there, a continued run of that output file is refused"),
+						  std::string::npos) << e.text;
+			}
+		EXPECT_EQ(named, 1u);
+	}
+	// a new run of the outputs, and a continued one: refused before it touches a file
+	start(false);
+	writeHours(4);
+	m_model.reset();
+	EXPECT_EQ(test::readFile(kept), rows);
+	const std::map<std::string, std::string> before = files();
+	try {
+		start(true);
+		ADD_FAILURE() << "the continued run was not refused";
+	}
+	catch (KOR::Exception & ex) {
+		const std::vector<std::string> stack = test::stackTexts(ex);
+		ASSERT_FALSE(stack.empty());
+		EXPECT_EQ(stack[0].rfind("Cannot keep the rows of output file '" + results(name + ".h6o") + "' after the restart "
+								 "time in '" + kept + "': that file holds rows of it that an earlier continued run could "
+								 "not put back", 0), 0u) << stack[0];
+	}
+	m_model.reset();
+	EXPECT_EQ(files(), before);
+}
+
+
 // Rows that could not be put back go beside their output file under a name no other file has,
 // which tells the output file they belong to; other names are none of them.
 TEST(HeldRows, NamesTellTheirOutputFile) {
 	test::TempDir tmp("held_rows");
 	const KOR::Path file(tmp.file("T.h6o"));
-	EXPECT_EQ(ModelImpl::heldRowsFileOf(file).str(), tmp.file("T.h6o.kept"));
+	std::string reason;
+	EXPECT_EQ(ModelImpl::heldRowsFileOf(file, reason).str(), tmp.file("T.h6o.kept"));
 	test::writeFile(tmp.file("T.h6o.kept"), "rows");
-	EXPECT_EQ(ModelImpl::heldRowsFileOf(file).str(), tmp.file("T.h6o.kept-2"));
+	EXPECT_EQ(ModelImpl::heldRowsFileOf(file, reason).str(), tmp.file("T.h6o.kept-2"));
 	test::writeFile(tmp.file("T.h6o.kept-2"), "rows");
-	EXPECT_EQ(ModelImpl::heldRowsFileOf(file).str(), tmp.file("T.h6o.kept-3"));
+	EXPECT_EQ(ModelImpl::heldRowsFileOf(file, reason).str(), tmp.file("T.h6o.kept-3"));
+	EXPECT_EQ(reason, "");
+
+	// the naming stops: a look-up that never finds a name free, a name too long to be formed
+	// (".kept" fits a name of 250 bytes, ".kept-2" does not), a folder that cannot be searched
+	unsigned int looks = 0;
+	EXPECT_FALSE(ModelImpl::heldRowsFileOf(file, reason, [&looks](const std::string &, std::string &) {
+		++looks;
+		return KOR::NL_TAKEN;
+	}).isValid());
+	EXPECT_EQ(looks, KOR::MAX_NUMBERED_NAME_TRIES);
+	EXPECT_EQ(reason, "No free name from '" + tmp.file("T.h6o.kept") + "' to '" + tmp.file("T.h6o.kept-1000")
+					  + "' (1000 names tried).");
+	const std::string longName = tmp.file(std::string(246, 'x') + ".h6o");
+	EXPECT_EQ(ModelImpl::heldRowsFileOf(KOR::Path(longName), reason).str(), longName + ".kept");
+	test::writeFile(longName + ".kept", "rows");
+	EXPECT_FALSE(ModelImpl::heldRowsFileOf(KOR::Path(longName), reason).isValid());
+	EXPECT_EQ(reason, "Cannot find out whether '" + longName + ".kept-2' exists: File name too long");
+	EXPECT_FALSE(ModelImpl::heldRowsFileOf(KOR::Path(tmp.file("T.h6o.kept") + "/T.h6o"), reason).isValid());
+	EXPECT_EQ(reason, "Cannot find out whether '" + tmp.file("T.h6o.kept") + "/T.h6o.kept' exists: Not a directory");
+	EXPECT_FALSE(ModelImpl::heldRowsFileOf(file, reason, [](const std::string & name, std::string & why) {
+		why = "cannot search the folder of '" + name + "'";
+		return KOR::NL_UNKNOWN;
+	}).isValid());
+	EXPECT_EQ(reason, "cannot search the folder of '" + tmp.file("T.h6o.kept") + "'");
 	const struct {
 		const char * name;
 		const char * output;

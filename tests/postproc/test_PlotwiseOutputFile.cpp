@@ -3,6 +3,7 @@
 // their reason, values compared with the output file library's own reading, and files that grow
 // while the viewer looks at them.
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -196,6 +197,15 @@ TEST_F(PlotwiseOutputFileTest, DamagedTruncatedAndForeignFilesAreListedWithTheir
 	test::writeFile(results + "/notes.h6o", "These are my notes, not an output file.\n");
 	test::writeFile(results + "/empty.h6b", "");
 	test::writeFile(results + "/readme.txt", "not listed: no output file name\n");
+	// a zero byte in the quantity's name: refused naming its line and column, as in a row
+	std::string zeroByte = test::readFile(results + "/good.h6o");
+	const std::size_t zeroAt = zeroByte.find("= ", zeroByte.find("\nQUANTITY ")) + 5;
+	zeroByte.insert(zeroAt, 1, '\0');
+	test::writeFile(results + "/zeroByte.h6o", zeroByte);
+	const std::size_t lineStart = zeroByte.rfind('\n', zeroAt) + 1;
+	const std::string zeroByteNote = "Zero byte in file '" + results + "/zeroByte.h6o', line "
+		+ std::to_string(std::count(zeroByte.begin(), zeroByte.begin() + static_cast<std::ptrdiff_t>(zeroAt), '\n') + 1)
+		+ ", column " + std::to_string(zeroAt - lineStart + 1) + ": no text holds one";
 
 	PlotwiseResultDirectory dir(test::qs(m_dir + "/run"), "run", QColor());
 	dir.scan();
@@ -224,6 +234,7 @@ TEST_F(PlotwiseOutputFileTest, DamagedTruncatedAndForeignFilesAreListedWithTheir
 		// names in order without regard to case
 		{ "noValues.h6o", PlotwiseOutputFile::Unreadable, "The header names no values per time point (the file may be "
 		  "cut short).", PlotwiseOutputFile::TimeSeries },
+		{ "zeroByte.h6o", PlotwiseOutputFile::Unreadable, zeroByteNote.c_str(), PlotwiseOutputFile::TimeSeries },
 	};
 	ASSERT_EQ(dir.m_files.size(), sizeof(cases) / sizeof(cases[0]));
 	for (std::size_t n = 0; n < dir.m_files.size(); ++n) {

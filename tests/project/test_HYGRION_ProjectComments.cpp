@@ -263,3 +263,73 @@ TEST(ProjectComments, CommentOfSeveralLinesKeepsItsLineBreaks) {
 		EXPECT_EQ(again.writeXMLContent(false), saved);
 	}
 }
+
+
+// Comments and processing instructions in front of the root element and behind it come back
+// there, in their order, from save to save. What cannot be kept is named: a comment in an
+// element that holds a text (it would change the text), and around the root a node that is
+// neither (a DOCTYPE; an instruction whose target begins with "xml", which the XML library
+// takes for a declaration and keeps none of); the warning of a written file names each.
+TEST(ProjectComments, CommentsAndInstructionsAroundTheRootAreKept) {
+	const std::string body =
+		"<HygrionProject fileVersion=\"6.1\">\n"
+		"	<ProjectInfo>\n"
+		"		<ProjectName>Wall<!-- as in the tender --></ProjectName>\n"
+		"	</ProjectInfo>\n"
+		"	<Materials>\n"
+		"		<MaterialReference name=\"Brick\" color=\"#ffb04a30\">${Project Directory}/brick.m6<!--b--></MaterialReference>\n"
+		"	</Materials>\n"
+		"</HygrionProject>\n";
+	const std::string file =
+		"<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+		"<!-- in front -->\n"
+		"<?hygrion-review by=\"ab\" date=\"2025\"?>\n"
+		"<!--\n  of two lines\n-->\n"
+		+ body +
+		"<!-- behind -->\n"
+		"<?hygrion-end?>\n";
+	const Project p = readText(file);
+	EXPECT_EQ(p.m_projectName, "Wall");
+	EXPECT_EQ(p.m_keptComments.outsideRoot(), (std::vector<std::string>{ "<!-- in front -->",
+		"<?hygrion-review by=\"ab\" date=\"2025\"?>", "<!--\n  of two lines\n-->", "<!-- behind -->", "<?hygrion-end?>" }));
+	EXPECT_EQ(p.m_keptComments.lost(), (std::vector<std::string>{
+		"the comment '<!-- as in the tender -->' in element 'ProjectInfo/ProjectName': an element that holds a text "
+		"keeps no comment",
+		"the comment '<!--b-->' in element 'Materials/MaterialReference[name='Brick']': an element that holds a text "
+		"keeps no comment" }));
+	const std::string saved = p.writeXMLContent(false);
+	// (the printer sets the first and last line feed of a comment outside its markers: a comment
+	// of several lines stands between empty lines, as below the root)
+	const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<!-- in front -->\n"
+							 "<?hygrion-review by=\"ab\" date=\"2025\"?>\n\n<!--\n  of two lines\n-->\n\n<HygrionProject ";
+	EXPECT_EQ(saved.substr(0, head.size()), head);
+	const std::string tail = "</HygrionProject>\n<!-- behind -->\n<?hygrion-end?>\n";
+	ASSERT_GE(saved.size(), tail.size());
+	EXPECT_EQ(saved.substr(saved.size() - tail.size()), tail) << saved;
+	const Project again = readText(saved);
+	EXPECT_EQ(again.m_keptComments.outsideRoot(), p.m_keptComments.outsideRoot());
+	EXPECT_TRUE(again.m_keptComments.lost().empty());
+	EXPECT_EQ(again.writeXMLContent(false), saved);
+
+	// the warnings of a written file
+	TempDir tmp("around_root");
+	test::MessageCapture capture;
+	ASSERT_TRUE(p.writeXML(tmp.file("p.h6p"), false));
+	EXPECT_EQ(readFile(tmp.file("p.h6p")), saved);
+	std::vector<std::string> warnings;
+	for (const test::MessageCapture::Entry & e : capture.m_entries)
+		if (e.type == KOR::MSG_WARNING)
+			warnings.push_back(e.text);
+	ASSERT_EQ(warnings.size(), 2u);
+	EXPECT_EQ(warnings[0], "Not written to project file '" + tmp.file("p.h6p") + "': " + p.m_keptComments.lost()[0] + ".");
+
+	// what is no comment nor instruction around the root cannot be kept
+	const Project other = readText("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<!DOCTYPE HygrionProject>\n"
+								   "<?xml-stylesheet href=\"p.css\"?>\n<!-- kept -->\n" + body);
+	EXPECT_EQ(other.m_keptComments.outsideRoot(), std::vector<std::string>{ "<!-- kept -->" });
+	ASSERT_EQ(other.m_keptComments.lost().size(), 4u);
+	EXPECT_EQ(other.m_keptComments.lost()[2], "'<!DOCTYPE HygrionProject>' outside the root element: only comments and "
+											   "processing instructions are kept there");
+	EXPECT_EQ(other.m_keptComments.lost()[3], "'<?xml ...?>' outside the root element: only comments and processing "
+											   "instructions are kept there");
+}
