@@ -3256,6 +3256,10 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <translation>Unbekannte Bilanzgleichung &apos;%1&apos; in Zeile &apos;%2&apos;, ignoriert.</translation>
     </message>
     <message>
+        <source>Balance equation &apos;AIR&apos; in line &apos;%1&apos; is no part of the module %2, ignored.</source>
+        <translation>Die Bilanzgleichung &apos;AIR&apos; in Zeile &apos;%1&apos; ist kein Teil des Moduls %2, ignoriert.</translation>
+    </message>
+    <message>
         <source>Material file &apos;%1&apos; holds this material already and is used as it is.</source>
         <translation>Die Materialdatei &apos;%1&apos; enthält dieses Material bereits und wird so verwendet.</translation>
     </message>
