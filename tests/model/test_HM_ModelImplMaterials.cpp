@@ -455,6 +455,44 @@ TEST_F(MaterialsTest, NoDatabaseMaterialHoldsTooLittleWaterForTheDefaultToleranc
 }
 
 
+// The README and the database documentation say how many database materials a moisture
+// calculation takes: each material set up alone for the heat and moisture balance, with the
+// strict material checks of a new project and without them; the others hold thermal data only.
+TEST_F(MaterialsTest, TheDocumentsCountTheDatabaseMaterialsThatServeMoistureCalculations) {
+	const std::string source = std::string(HYGRION_TEST_DATA_DIR) + "/../..";
+	unsigned int files = 0;
+	unsigned int accepted[2] = { 0, 0 };
+	for (const std::filesystem::directory_entry & entry : std::filesystem::directory_iterator(source + "/resources/DB_materials")) {
+		if (entry.path().extension() != ".m6")
+			continue;
+		++files;
+		for (int strict = 0; strict < 2; ++strict) {
+			flag(HYGRION::Init::SF_USE_STRICT_MATERIAL_CHECKS, strict == 1);
+			m_model.m_materials.clear();
+			m_model.m_project.m_materials.m_materialReferences.clear();
+			HYGRION::MaterialReference reference;
+			reference.m_displayName = entry.path().stem().string();
+			reference.m_filename = KOR::Path(entry.path().string());
+			m_model.m_project.m_materials.m_materialReferences.push_back(reference);
+			test::MessageCapture capture;
+			if (test::catchKOR([&] { m_model.setupMaterials(); }).what == "<no exception>")
+				++accepted[strict];
+		}
+	}
+	EXPECT_EQ(accepted[0], accepted[1]);
+	const std::string moisture = std::to_string(accepted[1]);
+	const std::string thermal = std::to_string(files - accepted[1]);
+	const std::string readme = test::readFile(source + "/README.md");
+	EXPECT_NE(readme.find(std::to_string(files) + " materials (`resources/DB_materials`): " + moisture
+						  + " serve moisture calculations, the other " + thermal + " hold thermal data only"),
+			  std::string::npos) << "the README's database line does not give " << moisture << " of " << files;
+	const std::string docs = test::readFile(source + "/docs/databases-and-validation.md");
+	EXPECT_NE(docs.find("- Thermal only: the " + thermal + " rows"), std::string::npos);
+	EXPECT_NE(docs.find("of the " + std::to_string(files) + " materials " + moisture + " serve moisture calculations"),
+			  std::string::npos);
+}
+
+
 // The wall the warning is about: 5 cm of the plaster of THETA_EFF 4e-5 (0.04 kg/m3 of water) on
 // ten elements between air of 80 % and of 30 % RH, for 2 d from 50 % RH. At the tolerance the
 // warning suggests the run gets to its end and its balance closes: the water the wall holds more
