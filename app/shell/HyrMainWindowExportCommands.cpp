@@ -90,34 +90,47 @@ void HyrMainWindow::on_actionFileExportFMU_triggered() {
 	// what the project does not use is neither listed nor exported
 	HYGRION::Project project = m_projectHandler.project();
 	// an FMU that could never start is not written: every error of "Check project", told before
-	// anything is asked
-	QStringList problems;
-	try {
-		project.clean();
-	}
-	catch (KOR::Exception & ex) {
-		// the solver's set-up cleans the project first and stops there as well
-		problems << QString::fromStdString(ex.what()).trimmed();
-	}
-	catch (std::exception & ex) {
-		problems << QString::fromUtf8(ex.what()).trimmed();
-	}
-	if (problems.isEmpty()) {
-		// the check afresh, on the files as they are now: its result is also the one that
-		// "Check project" and the check button show
-		QString failure;
-		if (runProjectCheck(&failure))
-			problems = HyrProjectCheck::errorTexts(m_projectCheckMessages);
-		else
-			problems << failure;
-	}
-	if (!problems.isEmpty()) {
-		QMessageBox::critical(this, tr("FMU Export Error"),
-							  tr("The project cannot be exported as an FMU:\n\n%1\n\n\"Check project\" reports this with advice.")
-								  .arg(problems.join("\n")));
+	// anything is asked, and again on "Generate FMU", since the files may have changed while the
+	// dialog was open
+	const auto refused = [this, &project]() {
+		QStringList problems;
+		// only the check's own errors come with its advice
+		bool advised = false;
+		try {
+			project = m_projectHandler.project();
+			project.clean();
+		}
+		catch (KOR::Exception & ex) {
+			// the solver's set-up cleans the project first and stops there as well
+			problems << QString::fromStdString(ex.what()).trimmed();
+		}
+		catch (std::exception & ex) {
+			problems << QString::fromUtf8(ex.what()).trimmed();
+		}
+		if (problems.isEmpty()) {
+			// the check afresh, on the files as they are now: its result is also the one that
+			// "Check project" and the check button show
+			QString failure;
+			if (runProjectCheck(&failure)) {
+				problems = HyrProjectCheck::errorTexts(m_projectCheckMessages);
+				advised = HyrProjectCheck::errorsHaveAdvice(m_projectCheckMessages);
+			}
+			else
+				problems << failure;
+		}
+		if (problems.isEmpty())
+			return false;
+		QMessageBox::critical(this, tr("FMU Export Error"), advised
+			? tr("The project cannot be exported as an FMU:\n\n%1\n\n\"Check project\" reports this with advice.")
+				  .arg(problems.join("\n"))
+			: tr("The project cannot be exported as an FMU:\n\n%1").arg(problems.join("\n")));
+		return true;
+	};
+	if (refused())
 		return;
-	}
 	if (m_fmiExportDialog->edit(KOR::Path(m_projectHandler.projectFile().toStdString()), project) != QDialog::Accepted)
+		return;
+	if (refused())
 		return;
 
 	HyrFMUExport::Archive archive;
