@@ -1654,7 +1654,9 @@ std::vector<HyrProjectCheckObject> checkMaterials(const HYGRION::Project & proje
 			if (!file.isFile()) {
 				// the reader would only say that it could not read it
 				const QString path = QDir::toNativeSeparators(QString::fromStdString(file.str()));
-				KOR::KOR_Message(HyrMaterialCheckTexts::tr("Material file '%1' of material '%2' does not exist.")
+				KOR::KOR_Message((file.isDirectory()
+									  ? HyrMaterialCheckTexts::tr("Material file '%1' of material '%2' is a folder, not a file.")
+									  : HyrMaterialCheckTexts::tr("Material file '%1' of material '%2' does not exist."))
 									 .arg(path, name).toStdString(), KOR::MSG_ERROR, "[HyrProjectCheck::checkMaterials]", -1);
 				object.m_severity = M::SV_ERROR;
 				M message;

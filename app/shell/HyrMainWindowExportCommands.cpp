@@ -94,15 +94,19 @@ void HyrMainWindow::on_actionFileExportFMU_triggered() {
 	// dialog was open
 	const auto refused = [this, &project]() {
 		QStringList problems;
-		// only the check's own errors come with its advice
-		bool advised = false;
+		// whether "Check project" gives advice for each: it reports a failed cleaning with advice
+		bool advised = true;
 		try {
 			project = m_projectHandler.project();
 			project.clean();
 		}
 		catch (KOR::Exception & ex) {
-			// the solver's set-up cleans the project first and stops there as well
-			problems << QString::fromStdString(ex.what()).trimmed();
+			// the solver's set-up cleans the project first and stops there as well; its lines in
+			// their order on one line, as the check words them
+			QStringList lines = QString::fromStdString(ex.what()).split('\n', Qt::SkipEmptyParts);
+			for (QString & line : lines)
+				line = line.trimmed();
+			problems << lines.join(' ');
 		}
 		catch (std::exception & ex) {
 			problems << QString::fromUtf8(ex.what()).trimmed();
@@ -115,8 +119,10 @@ void HyrMainWindow::on_actionFileExportFMU_triggered() {
 				problems = HyrProjectCheck::errorTexts(m_projectCheckMessages);
 				advised = HyrProjectCheck::errorsHaveAdvice(m_projectCheckMessages);
 			}
-			else
+			else {
 				problems << failure;
+				advised = false;
+			}
 		}
 		if (problems.isEmpty())
 			return false;

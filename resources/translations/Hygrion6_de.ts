@@ -2142,6 +2142,10 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <translation>Fehler: Die Materialdatei &apos;%1&apos; ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
+        <source>Material file &apos;%1&apos; of material &apos;%2&apos; is a folder, not a file.</source>
+        <translation>Die Materialdatei &apos;%1&apos; des Materials &apos;%2&apos; ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
         <source>Put the material file back in its place, or give the material another file.</source>
         <translation>Legen Sie die Materialdatei wieder an ihren Ort, oder geben Sie dem Material eine andere Datei.</translation>
     </message>

@@ -68,6 +68,17 @@ protected:
 		m_model.m_project.m_materials.m_materialReferences.push_back(reference);
 	}
 
+	/*! True when the material file, the project's only material, passes setupMaterials(). */
+	bool setsUpAlone(const std::filesystem::path & file) {
+		m_model.m_materials.clear();
+		m_model.m_project.m_materials.m_materialReferences.clear();
+		HYGRION::MaterialReference reference;
+		reference.m_displayName = file.stem().string();
+		reference.m_filename = KOR::Path(file.string());
+		m_model.m_project.m_materials.m_materialReferences.push_back(reference);
+		return test::catchKOR([&] { m_model.setupMaterials(); }).what == "<no exception>";
+	}
+
 	ModelImpl	m_model;
 };
 
@@ -439,15 +450,8 @@ TEST_F(MaterialsTest, NoDatabaseMaterialHoldsTooLittleWaterForTheDefaultToleranc
 		if (entry.path().extension() != ".m6")
 			continue;
 		SCOPED_TRACE(entry.path().filename().string());
-		m_model.m_materials.clear();
-		m_model.m_project.m_materials.m_materialReferences.clear();
-		HYGRION::MaterialReference reference;
-		reference.m_displayName = entry.path().stem().string();
-		reference.m_filename = KOR::Path(entry.path().string());
-		m_model.m_project.m_materials.m_materialReferences.push_back(reference);
 		test::MessageCapture capture;
-		const test::Caught caught = test::catchKOR([&] { m_model.setupMaterials(); });
-		if (caught.what == "<no exception>")
+		if (setsUpAlone(entry.path()))
 			++checked;
 		EXPECT_EQ(toleranceWarnings(capture), "");
 	}
@@ -468,14 +472,8 @@ TEST_F(MaterialsTest, TheDocumentsCountTheDatabaseMaterialsThatServeMoistureCalc
 		++files;
 		for (int strict = 0; strict < 2; ++strict) {
 			flag(HYGRION::Init::SF_USE_STRICT_MATERIAL_CHECKS, strict == 1);
-			m_model.m_materials.clear();
-			m_model.m_project.m_materials.m_materialReferences.clear();
-			HYGRION::MaterialReference reference;
-			reference.m_displayName = entry.path().stem().string();
-			reference.m_filename = KOR::Path(entry.path().string());
-			m_model.m_project.m_materials.m_materialReferences.push_back(reference);
 			test::MessageCapture capture;
-			if (test::catchKOR([&] { m_model.setupMaterials(); }).what == "<no exception>")
+			if (setsUpAlone(entry.path()))
 				++accepted[strict];
 		}
 	}
