@@ -1,7 +1,10 @@
 #include "HM_TrialFolder.h"
 
+#include <cerrno>
 #include <chrono>
 #include <system_error>
+
+#include <sys/stat.h>
 
 #include <KOR_FileUtils.h>
 
@@ -18,9 +21,10 @@ TrialFolder::TrialFolder(const std::vector<std::filesystem::path> & bases, const
 		std::filesystem::path made;
 		for (unsigned int i = 0; i < 100 && made.empty(); ++i) {
 			const std::filesystem::path candidate = base / ("hygrion-setup-trial-" + std::to_string(seed + i));
-			if (std::filesystem::create_directory(candidate, error))
+			// private to its user from the start: it takes a copy of the project's data
+			if (::mkdir(candidate.c_str(), 0700) == 0)
 				made = candidate;
-			else if (error)
+			else if (errno != EEXIST)
 				break; // the base takes no folder at all (not writable)
 		}
 		if (made.empty())

@@ -12,7 +12,8 @@ namespace HYGRION_MODEL {
 	results), removed with all it holds when the object goes. It is made in the first of the
 	base folders that takes it with all its sub-folders: a base that is missing, no folder or
 	not writable is passed over, and a folder whose sub-folders cannot be made is removed
-	again before the next base is tried.
+	again before the next base is tried. The folder is private to its user (mode 0700), as the
+	program's own temporary folder is: the trial copies the project's data into it.
 
 	\code
 	const TrialFolder folder(TrialFolder::temporaryBases(), { "log", "var", "results" });

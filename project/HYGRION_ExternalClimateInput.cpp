@@ -115,8 +115,11 @@ std::string externalInputStartValueProblem(const ClimateCond & cc) {
 	std::string range;
 	if (std::isfinite(value) && externalInputInRange(cc.m_type, unit, value, range))
 		return std::string();
-	if (!std::isfinite(value))
+	if (std::isnan(value))
 		return KOR::FormatString("The constant value of the External climate condition '%1' is not a number.")
+			.arg(cc.m_name).str();
+	if (std::isinf(value))
+		return KOR::FormatString("The constant value of the External climate condition '%1' is infinite.")
 			.arg(cc.m_name).str();
 	// the value as the project gives it, in its own unit
 	const KOR::Parameter & constant = cc.m_para[ClimateCond::P_CONSTANT_VALUE];

@@ -1,14 +1,35 @@
 #include "HyrImportKeywordUtils.h"
 
+#include <KOR_Exception.h>
+#include <KOR_FormatString.h>
 #include <KOR_StringUtils.h>
 
+bool isKeywordLine(const std::string & trimmedLine, const std::string & keyword) {
+	if (keyword.empty() || trimmedLine.compare(0, keyword.size(), keyword) != 0)
+		return false;
+	// a whole word: "NAME" is no keyword of the line "NAMES = x"
+	if (trimmedLine.size() == keyword.size())
+		return true;
+	const char next = trimmedLine[keyword.size()];
+	return next == '=' || next == ' ' || next == '\t';
+}
+
+
 std::string findKeywordLine(const std::vector<std::string> & lines, const std::string & keyword) {
+	std::string found;
 	for (const std::string & line : lines) {
 		const std::string trimmed = KOR::trim_copy(line, " \t\r");
-		if (trimmed.compare(0, keyword.size(), keyword) == 0)
-			return trimmed;
+		if (!isKeywordLine(trimmed, keyword))
+			continue;
+		if (found.empty()) {
+			found = trimmed;
+			continue;
+		}
+		// the keyword stands once: which of two values was meant is not known
+		throw KOR::Exception(KOR::FormatString("Keyword '%1' stands twice, in line '%2' and in line '%3'.")
+							 .arg(keyword).arg(found).arg(trimmed), "[findKeywordLine]");
 	}
-	return std::string();
+	return found;
 }
 
 

@@ -13,12 +13,20 @@
 #include <HYGRION_KeywordList.h>
 
 /*! Keyword lines of version-5 project files ("KEYWORD = value"), read by the converters of the
-	version-5 import. Keywords are upper case and compared case-sensitively. None of these
-	functions fails: a missing keyword or "=" gives empty or unchanged text and the caller decides.
+	version-5 import. Keywords are upper case, compared case-sensitively and as whole words. A
+	missing keyword or "=" gives empty or unchanged text and the caller decides.
 */
 
-/*! The first line of 'lines', trimmed of " \t\r" at both ends, that begins with 'keyword' (a
-	prefix test: "NAME" also finds a line "NAMES = x"); empty text when there is none.
+/*! True when the line, trimmed of " \t\r", holds 'keyword' as its keyword: it begins with the
+	keyword, followed by its end, "=", a blank or a tab ("NAME" is not the keyword of the line
+	"NAMES = x").
+*/
+bool isKeywordLine(const std::string & trimmedLine, const std::string & keyword);
+
+/*! The line of 'lines', trimmed of " \t\r" at both ends, whose keyword is 'keyword'
+	(isKeywordLine()); empty text when there is none. A keyword stands once in a section or
+	block: a second line with it throws KOR::Exception naming both lines ("Keyword 'DURATION'
+	stands twice, in line 'DURATION = 2 a' and in line 'DURATION = 3 a'.").
 */
 std::string findKeywordLine(const std::vector<std::string> & lines, const std::string & keyword);
 
@@ -27,7 +35,9 @@ std::string findKeywordLine(const std::vector<std::string> & lines, const std::s
 */
 std::string keywordValue(const std::string & line);
 
-/*! keywordValue() of the line that findKeywordLine() finds; empty text means "not given". */
+/*! keywordValue() of the line that findKeywordLine() finds; empty text means "not given".
+	Throws as findKeywordLine() does.
+*/
 std::string findKeywordValue(const std::vector<std::string> & lines, const std::string & keyword);
 
 /*! The words of a value separated by blanks, each trimmed of " \t\r"; no empty words (an

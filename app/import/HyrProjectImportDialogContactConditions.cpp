@@ -87,7 +87,7 @@ void HyrProjectImportDialog::importContactConditions(const std::vector<std::stri
 		// a function table: the line "FUNCTION = <name>", then a line of x and a line of y values
 		for (std::size_t j = 0; j < block.size(); ) {
 			const std::string head = "FUNCTION";
-			if (KOR::trim_copy(block[j], " \t\r").compare(0, head.size(), head) != 0) {
+			if (!isKeywordLine(KOR::trim_copy(block[j], " \t\r"), head)) {
 				++j;
 				continue;
 			}

@@ -43,8 +43,13 @@ std::string HyrProjectImportDialog::balanceEquationModule(const std::vector<std:
 		module += "Air";
 	if (words.count("MOISTURE") > 0)
 		module += "Moisture";
-	if (words.count("SALT") > 0)
+	if (words.count("SALT") > 0) {
 		module = "BEHeatMoistureSalt";
+		// the salt module computes no air flow
+		if (words.count("AIR") > 0)
+			logError(tr("Balance equation 'AIR' in line '%1' is no part of the module %2, ignored.")
+				.arg(htmlEscaped(line), htmlEscaped(module)));
+	}
 	const std::vector<std::string> offered = HYGRION_MODEL::Model::balanceEquationModules();
 	if (std::find(offered.begin(), offered.end(), module) == offered.end())
 		throw KOR::Exception(KOR::FormatString("The balance equations of line '%1' make the module '%2', which the solver does not offer.")

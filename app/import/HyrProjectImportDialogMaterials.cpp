@@ -63,6 +63,12 @@ bool entryExists(const KOR::Path & path) {
 	return found == KOR::NL_TAKEN;
 }
 
+/*! The refusal of a folder that cannot be made, with the system's reason. */
+KOR::Exception folderNotMade(const KOR::Path & folder, const std::error_code & reason, const char * functionId) {
+	return KOR::Exception(KOR::FormatString("Cannot create directory '%1': %2.").arg(folder.str()).arg(reason.message()),
+						  functionId);
+}
+
 /*! True when 'path' is a file that holds exactly 'content'. */
 bool holdsBytes(const KOR::Path & path, const std::string & content) {
 	return path.isFile() && path.fileSize() == static_cast<std::int64_t>(content.size())
@@ -152,7 +158,7 @@ void HyrProjectImportDialog::importEmbeddedMaterial(const std::vector<std::strin
 
 	// told before the user is asked anything more: the files go there only at the end
 	if (entryExists(materialsDirectory) && !materialsDirectory.isDirectory())
-		throw KOR::Exception(KOR::FormatString("Cannot create directory '%1'.").arg(materialsDirectory.str()), FUNC_ID);
+		throw folderNotMade(materialsDirectory, std::make_error_code(std::errc::file_exists), FUNC_ID);
 
 	// the first number from the running number on whose file is free or holds this material
 	// already; a file of the user's is never replaced, and no two materials of this import
@@ -210,8 +216,17 @@ void HyrProjectImportDialog::writeMaterialFiles(WrittenFiles & written) {
 	// the folders made here, the outermost first, so that a failure takes them away again
 	for (KOR::Path folder = materialsDirectory; folder.isValid() && !entryExists(folder); folder = folder.parentPath())
 		written.m_folders.insert(written.m_folders.begin(), folder);
-	if (!materialsDirectory.isDirectory() && !KOR::Path::makePath(materialsDirectory))
-		throw KOR::Exception(KOR::FormatString("Cannot create directory '%1'.").arg(materialsDirectory.str()), FUNC_ID);
+	if (!materialsDirectory.isDirectory()) {
+		// outermost first; a name in the way is refused as the system refuses it
+		std::vector<KOR::Path> missing = written.m_folders;
+		if (missing.empty())
+			missing.push_back(materialsDirectory);
+		for (const KOR::Path & folder : missing) {
+			std::error_code error;
+			if (!std::filesystem::create_directory(folder.str(), error) && !folder.isDirectory())
+				throw folderNotMade(folder, error ? error : std::make_error_code(std::errc::file_exists), FUNC_ID);
+		}
+	}
 	for (const PendingMaterialFile & f : m_materialFiles) {
 		// what the conversion found may have changed while the user answered
 		const bool unchanged = f.m_present ? holdsBytes(f.m_path, f.m_content) : !entryExists(f.m_path);

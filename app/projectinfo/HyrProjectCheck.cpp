@@ -199,6 +199,18 @@ QStringList errorTexts(const std::vector<HyrProjectCheckObject> & found) {
 }
 
 
+bool errorsHaveAdvice(const std::vector<HyrProjectCheckObject> & found) {
+	for (const HyrProjectCheckObject & o : found)
+		for (const HyrProjectCheckMessage & m : o.m_messages)
+			if (m.m_severity == HyrProjectCheckMessage::SV_ERROR && !m.m_solverRunOnly
+				&& std::none_of(m.m_explanations.begin(), m.m_explanations.end(), [](const HyrProjectCheckExplanation & x) {
+					   return x.m_kind == HyrProjectCheckExplanation::EK_RECOMMENDATION;
+				   }))
+				return false;
+	return true;
+}
+
+
 std::vector<HyrProjectCheckObject> withoutRestatedRefusals(const std::vector<HyrProjectCheckObject> & found) {
 	using M = HyrProjectCheckMessage;
 	using E = HyrProjectCheckExplanation;
@@ -215,11 +227,11 @@ std::vector<HyrProjectCheckObject> withoutRestatedRefusals(const std::vector<Hyr
 	// what a refusal names in quotes: a parameter, a file, a condition
 	static const QRegularExpression QUOTED("'([^']+)'");
 	const auto names = [](const QString & text, const QString & word) {
-		// a name of letters alone must stand as a word ('RelTol' is not in 'RelTolAir')
-		static const QRegularExpression LETTERS("^[A-Za-z]+$");
-		if (!LETTERS.match(word).hasMatch())
-			return text.contains(word);
-		return text.contains(QRegularExpression("\\b" + word + "\\b"));
+		// a name as a whole, not a part of a longer one: 'RelTol' is not in 'RelTolAir', nor
+		// 'RH.ccd' in 'IndoorRH.ccd' or 'RH.ccd.bak' (a point that ends a sentence ends a name)
+		const QRegularExpression whole("(?<![\\w.\\-])" + QRegularExpression::escape(word) + "(?![\\w\\-]|\\.\\w)",
+									   QRegularExpression::UseUnicodePropertiesOption);
+		return text.contains(whole);
 	};
 
 	std::vector<HyrProjectCheckObject> result;
@@ -691,14 +703,13 @@ std::vector<HyrProjectCheckObject> checkSetupParameters(const HYGRION::Project &
 			case R::RK_TRIAL_UNAVAILABLE :
 				break;
 		}
-		// a message of several lines (the cleaning's, a material's) heads its reason with a line
-		// of its own: the reason is the text, the head and the context explain it
+		// the solver's lines in its order: a message of several lines (the cleaning's, a
+		// material's) heads its reason with a line of its own that ends in a colon; the context
+		// explains it
 		QStringList messageLines = QString::fromUtf8(r.message()).split('\n', Qt::SkipEmptyParts);
 		for (QString & line : messageLines)
 			line = line.trimmed();
 		QStringList explanation;
-		if (messageLines.size() > 1)
-			explanation << messageLines.takeFirst();
 		const std::string context = r.context();
 		if (!context.empty())
 			explanation << QString::fromUtf8(context);
@@ -1506,6 +1517,32 @@ QString materialMessageId(const MM::ErrorOrWarning & result) {
 }
 
 
+namespace {
+
+/*! The keyword in the material file of the parameter that a finding says is missing; empty
+	for any other finding.
+*/
+QString missingParameterKeyword(const MM::ErrorOrWarning & result) {
+	if (result.m_errorType != MM::ErrorOrWarning::MISSING_PARAMETER)
+		return QString();
+	switch (static_cast<unsigned int>(result.m_item)) {
+		case MM::FPT_THETA_EFF :	return QStringLiteral("THETA_EFF");
+		case MM::FPT_THETA_POR :	return QStringLiteral("THETA_POR");
+		case MM::FPT_LAMBDA :		return QStringLiteral("LAMBDA");
+		case MM::FPT_KLEFF :		return QStringLiteral("KLEFF");
+		case MM::FPT_DLEFF :		return QStringLiteral("DLEFF");
+		case MM::FPT_AW :			return QStringLiteral("AW");
+		case MM::FPT_MEW :			return QStringLiteral("MEW");
+		case MM::FPT_CE :			return QStringLiteral("CE");
+		case MM::FPT_RHO :			return QStringLiteral("RHO");
+		case MM::FPT_KG :			return QStringLiteral("KG");
+		default :					return QString();
+	}
+}
+
+} // namespace
+
+
 QString materialFunctionProblemText(const MM::ErrorOrWarning & result) {
 	if (result.m_errorType == MM::ErrorOrWarning::NOT_MONOTONIC) {
 		QString function;
@@ -1617,13 +1654,20 @@ std::vector<HyrProjectCheckObject> checkMaterials(const HYGRION::Project & proje
 			if (!file.isFile()) {
 				// the reader would only say that it could not read it
 				const QString path = QDir::toNativeSeparators(QString::fromStdString(file.str()));
-				KOR::KOR_Message(HyrMaterialCheckTexts::tr("Material file '%1' of material '%2' does not exist.")
+				KOR::KOR_Message((file.isDirectory()
+									  ? HyrMaterialCheckTexts::tr("Material file '%1' of material '%2' is a folder, not a file.")
+									  : HyrMaterialCheckTexts::tr("Material file '%1' of material '%2' does not exist."))
 									 .arg(path, name).toStdString(), KOR::MSG_ERROR, "[HyrProjectCheck::checkMaterials]", -1);
 				object.m_severity = M::SV_ERROR;
 				M message;
 				message.m_severity = M::SV_ERROR;
 				message.m_id = QStringLiteral("Material.FileUnreadable");
-				message.m_text = HyrMaterialCheckTexts::tr("Error: material file is missing: '%1'.").arg(path);
+				// a folder of the name is named as the solver names it
+				message.m_text = file.isDirectory()
+								 ? HyrMaterialCheckTexts::tr("Error: material file '%1' is a folder, not a file.").arg(path)
+								 : HyrMaterialCheckTexts::tr("Error: material file is missing: '%1'.").arg(path);
+				message.m_explanations.push_back({ E::EK_RECOMMENDATION,
+					HyrMaterialCheckTexts::tr("Put the material file back in its place, or give the material another file.") });
 				object.m_messages.push_back(message);
 				result.push_back(object);
 				continue;
@@ -1679,6 +1723,18 @@ std::vector<HyrProjectCheckObject> checkMaterials(const HYGRION::Project & proje
 								 ? materialFunctionProblemText(r)
 								 : QStringLiteral("%1: %2").arg(severityText(severity), QString::fromUtf8(r.m_message));
 				message.m_explanations = materialExplanations(r, material, init);
+				// a missing parameter is named with its keyword and the file, as the solver's log names it
+				const QString parameter = missingParameterKeyword(r);
+				if (!parameter.isEmpty() && r.m_message.empty()) {
+					const QString path = QDir::toNativeSeparators(QString::fromStdString(file.str()));
+					message.m_text = HyrMaterialCheckTexts::tr("%1: parameter %2 is missing in material file '%3'.")
+										 .arg(severityText(severity), parameter, path);
+					if (std::none_of(message.m_explanations.begin(), message.m_explanations.end(),
+									 [](const E & x) { return x.m_kind == E::EK_RECOMMENDATION; }))
+						message.m_explanations.push_back({ E::EK_RECOMMENDATION,
+							HyrMaterialCheckTexts::tr("Add the parameter %1 to the material file, or give the material "
+													  "another file.").arg(parameter) });
+				}
 				object.m_messages.push_back(message);
 			}
 
@@ -1707,6 +1763,8 @@ std::vector<HyrProjectCheckObject> checkMaterials(const HYGRION::Project & proje
 			message.m_text = HyrMaterialCheckTexts::tr("Error: material file could not be checked.");
 			// the reader's words, which are the solver's
 			message.m_explanations.push_back({ HyrProjectCheckExplanation::EK_EXPLANATION, stackText(ex) });
+			message.m_explanations.push_back({ E::EK_RECOMMENDATION,
+				HyrMaterialCheckTexts::tr("Mend the material file where the explanation says, or give the material another file.") });
 			object.m_messages.assign(1, message);
 		}
 		result.push_back(object);
@@ -2163,9 +2221,17 @@ std::vector<HyrProjectCheckObject> checkExternalClimateConditions(const HYGRION:
 		const std::string problem = HYGRION::externalInputStartValueProblem(cc);
 		if (problem.empty())
 			continue;
+		// a value that is no number at all in the user's language
+		QString text = QString::fromUtf8(problem);
+		const double value = cc.m_para[HYGRION::ClimateCond::P_CONSTANT_VALUE].value;
+		if (std::isnan(value))
+			text = HyrMaterialCheckTexts::tr("The constant value of the External climate condition '%1' is not a number.")
+					   .arg(QString::fromUtf8(cc.m_name));
+		else if (std::isinf(value))
+			text = HyrMaterialCheckTexts::tr("The constant value of the External climate condition '%1' is infinite.")
+					   .arg(QString::fromUtf8(cc.m_name));
 		appendObject(result, HyrProjectCheckObject::OC_CLIMATE_DATA, QString::fromUtf8(cc.m_name),
-					 HyrProjectCheckMessage::SV_ERROR, "ClimateData.ExternalConstantValueInvalid",
-					 QString::fromUtf8(problem),
+					 HyrProjectCheckMessage::SV_ERROR, "ClimateData.ExternalConstantValueInvalid", text,
 					 HyrMaterialCheckTexts::tr("The solver refuses the project: it takes the constant value as the "
 											   "condition's value. In an exported FMU it is the start value of the "
 											   "condition's input, which no importing tool could set: the FMU export "
@@ -2312,6 +2378,12 @@ std::vector<HyrProjectCheckObject> checkClimateConditionFiles(const HYGRION::Pro
 		object.m_name = name;
 		object.m_severity = M::SV_WARNING;
 		const QString notRead = HyrMaterialCheckTexts::tr("Climate data file for '%1' could not be read.").arg(name);
+		// the advice of a file the solver could not take
+		const auto mendFile = [](HyrProjectCheckObject & o) {
+			o.m_messages.back().m_explanations.push_back({ E::EK_RECOMMENDATION,
+				HyrMaterialCheckTexts::tr("Mend the climate data file where the explanation says, or give the condition "
+										  "another file.") });
+		};
 		const std::string expected = HYGRION::KeywordList::Keyword("ClimateCond::condition_t", cc.m_type);
 		const std::string expectedUnit = HYGRION::KeywordList::Unit("ClimateCond::condition_t", cc.m_type);
 
@@ -2320,6 +2392,8 @@ std::vector<HyrProjectCheckObject> checkClimateConditionFiles(const HYGRION::Pro
 					   HyrMaterialCheckTexts::tr("Climate condition '%1' has no data file.").arg(name),
 					   HyrMaterialCheckTexts::tr("A tabulated climate condition cannot be initialized without a data file."),
 					   E::EK_CONSEQUENCE);
+			object.m_messages.back().m_explanations.push_back({ E::EK_RECOMMENDATION,
+				HyrMaterialCheckTexts::tr("Give the climate condition its data file.") });
 			result.push_back(object);
 			continue;
 		}
@@ -2367,6 +2441,7 @@ std::vector<HyrProjectCheckObject> checkClimateConditionFiles(const HYGRION::Pro
 					addMessage(object, M::SV_ERROR, "ClimateData.CustomFileInvalid", notRead,
 							   QString::fromStdString(KOR::FormatString("Climate data file '%1': %2.").arg(resolved)
 													  .arg(mismatch).str()), E::EK_CONDITION);
+					mendFile(object);
 					result.push_back(object);
 					continue;
 				}
@@ -2381,6 +2456,7 @@ std::vector<HyrProjectCheckObject> checkClimateConditionFiles(const HYGRION::Pro
 			if (code != Loader::RF_OK) {
 				addMessage(object, M::SV_ERROR, "ClimateData.CustomFileInvalid", notRead,
 						   QString::fromStdString(Loader::composeErrorText(code, resolved, errmsg)), E::EK_CONDITION);
+				mendFile(object);
 				result.push_back(object);
 				continue;
 			}
@@ -2388,6 +2464,7 @@ std::vector<HyrProjectCheckObject> checkClimateConditionFiles(const HYGRION::Pro
 		catch (KOR::Exception & ex) {
 			addMessage(object, M::SV_ERROR, "ClimateData.CustomFileInvalid", notRead, QString::fromUtf8(ex.what()),
 					   E::EK_CONDITION);
+			mendFile(object);
 			result.push_back(object);
 			continue;
 		}

@@ -139,6 +139,11 @@ std::vector<HyrProjectCheckObject> checkProject(const HYGRION::Project & project
 */
 QStringList errorTexts(const std::vector<HyrProjectCheckObject> & found);
 
+/*! True when every error that errorTexts() names carries an advice line (an explanation of kind
+	EK_RECOMMENDATION): only then may a refusal promise that "Check project" gives advice.
+*/
+bool errorsHaveAdvice(const std::vector<HyrProjectCheckObject> & found);
+
 /*! 'found' without the errors "Project.SetupRefused" that another check's error restates with
 	its own advice: an error of the same category whose texts name a parameter, file or object
 	that the refusal names in quotes (where only that error's explanation names it, the

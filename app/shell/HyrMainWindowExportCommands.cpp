@@ -90,34 +90,53 @@ void HyrMainWindow::on_actionFileExportFMU_triggered() {
 	// what the project does not use is neither listed nor exported
 	HYGRION::Project project = m_projectHandler.project();
 	// an FMU that could never start is not written: every error of "Check project", told before
-	// anything is asked
-	QStringList problems;
-	try {
-		project.clean();
-	}
-	catch (KOR::Exception & ex) {
-		// the solver's set-up cleans the project first and stops there as well
-		problems << QString::fromStdString(ex.what()).trimmed();
-	}
-	catch (std::exception & ex) {
-		problems << QString::fromUtf8(ex.what()).trimmed();
-	}
-	if (problems.isEmpty()) {
-		// the check afresh, on the files as they are now: its result is also the one that
-		// "Check project" and the check button show
-		QString failure;
-		if (runProjectCheck(&failure))
-			problems = HyrProjectCheck::errorTexts(m_projectCheckMessages);
-		else
-			problems << failure;
-	}
-	if (!problems.isEmpty()) {
-		QMessageBox::critical(this, tr("FMU Export Error"),
-							  tr("The project cannot be exported as an FMU:\n\n%1\n\n\"Check project\" reports this with advice.")
-								  .arg(problems.join("\n")));
+	// anything is asked, and again on "Generate FMU", since the files may have changed while the
+	// dialog was open
+	const auto refused = [this, &project]() {
+		QStringList problems;
+		// whether "Check project" gives advice for each: it reports a failed cleaning with advice
+		bool advised = true;
+		try {
+			project = m_projectHandler.project();
+			project.clean();
+		}
+		catch (KOR::Exception & ex) {
+			// the solver's set-up cleans the project first and stops there as well; its lines in
+			// their order on one line, as the check words them
+			QStringList lines = QString::fromStdString(ex.what()).split('\n', Qt::SkipEmptyParts);
+			for (QString & line : lines)
+				line = line.trimmed();
+			problems << lines.join(' ');
+		}
+		catch (std::exception & ex) {
+			problems << QString::fromUtf8(ex.what()).trimmed();
+		}
+		if (problems.isEmpty()) {
+			// the check afresh, on the files as they are now: its result is also the one that
+			// "Check project" and the check button show
+			QString failure;
+			if (runProjectCheck(&failure)) {
+				problems = HyrProjectCheck::errorTexts(m_projectCheckMessages);
+				advised = HyrProjectCheck::errorsHaveAdvice(m_projectCheckMessages);
+			}
+			else {
+				problems << failure;
+				advised = false;
+			}
+		}
+		if (problems.isEmpty())
+			return false;
+		QMessageBox::critical(this, tr("FMU Export Error"), advised
+			? tr("The project cannot be exported as an FMU:\n\n%1\n\n\"Check project\" reports this with advice.")
+				  .arg(problems.join("\n"))
+			: tr("The project cannot be exported as an FMU:\n\n%1").arg(problems.join("\n")));
+		return true;
+	};
+	if (refused())
 		return;
-	}
 	if (m_fmiExportDialog->edit(KOR::Path(m_projectHandler.projectFile().toStdString()), project) != QDialog::Accepted)
+		return;
+	if (refused())
 		return;
 
 	HyrFMUExport::Archive archive;

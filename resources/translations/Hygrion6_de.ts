@@ -750,6 +750,14 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
 „Projekt prüfen“ meldet dies mit Empfehlungen.</translation>
     </message>
     <message>
+        <source>The project cannot be exported as an FMU:
+
+%1</source>
+        <translation>Das Projekt kann nicht als FMU exportiert werden:
+
+%1</translation>
+    </message>
+    <message>
         <source>Cannot create a working directory in &apos;%1&apos;.</source>
         <translation>In &apos;%1&apos; kann kein Arbeitsverzeichnis angelegt werden.</translation>
     </message>
@@ -2130,6 +2138,46 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <translation>Fehler: Die Materialdatei fehlt: &apos;%1&apos;.</translation>
     </message>
     <message>
+        <source>Error: material file &apos;%1&apos; is a folder, not a file.</source>
+        <translation>Fehler: Die Materialdatei &apos;%1&apos; ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>Material file &apos;%1&apos; of material &apos;%2&apos; is a folder, not a file.</source>
+        <translation>Die Materialdatei &apos;%1&apos; des Materials &apos;%2&apos; ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>Put the material file back in its place, or give the material another file.</source>
+        <translation>Legen Sie die Materialdatei wieder an ihren Ort, oder geben Sie dem Material eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Mend the material file where the explanation says, or give the material another file.</source>
+        <translation>Beheben Sie den Fehler der Materialdatei, den die Erklärung nennt, oder geben Sie dem Material eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>The constant value of the External climate condition &apos;%1&apos; is not a number.</source>
+        <translation>Der konstante Wert der externen Klimabedingung &apos;%1&apos; ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The constant value of the External climate condition &apos;%1&apos; is infinite.</source>
+        <translation>Der konstante Wert der externen Klimabedingung &apos;%1&apos; ist unendlich.</translation>
+    </message>
+    <message>
+        <source>%1: parameter %2 is missing in material file &apos;%3&apos;.</source>
+        <translation>%1: Der Parameter %2 fehlt in der Materialdatei &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>Add the parameter %1 to the material file, or give the material another file.</source>
+        <translation>Ergänzen Sie den Parameter %1 in der Materialdatei, oder geben Sie dem Material eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Mend the climate data file where the explanation says, or give the condition another file.</source>
+        <translation>Beheben Sie den Fehler der Klimadatendatei, den die Erklärung nennt, oder geben Sie der Bedingung eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Give the climate condition its data file.</source>
+        <translation>Geben Sie der Klimabedingung ihre Datendatei.</translation>
+    </message>
+    <message>
         <source>Material file &apos;%1&apos; of material &apos;%2&apos; does not exist.</source>
         <translation>Die Materialdatei &apos;%1&apos; des Materials &apos;%2&apos; existiert nicht.</translation>
     </message>
@@ -3254,6 +3302,10 @@ bevor sie in HYGRION 6 importiert werden!</translation>
     <message>
         <source>Unknown balance equation &apos;%1&apos; in line &apos;%2&apos;, ignored.</source>
         <translation>Unbekannte Bilanzgleichung &apos;%1&apos; in Zeile &apos;%2&apos;, ignoriert.</translation>
+    </message>
+    <message>
+        <source>Balance equation &apos;AIR&apos; in line &apos;%1&apos; is no part of the module %2, ignored.</source>
+        <translation>Die Bilanzgleichung &apos;AIR&apos; in Zeile &apos;%1&apos; ist kein Teil des Moduls %2, ignoriert.</translation>
     </message>
     <message>
         <source>Material file &apos;%1&apos; holds this material already and is used as it is.</source>

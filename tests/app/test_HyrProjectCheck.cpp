@@ -2,6 +2,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <sstream>
 #include <string>
@@ -9,7 +10,9 @@
 
 #include <QCoreApplication>
 #include <QAction>
+#include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QMessageBox>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -20,12 +23,15 @@
 #include <KOR_MessageHandlerRegistry.h>
 #include <KOR_TextEncoding.h>
 
+#include <HYGRION_ClimateCond.h>
+#include <HYGRION_KeywordList.h>
 #include <HYGRION_Project.h>
 #include <HYGRION_SolverSettings.h>
 
 #include <HM_Model.h>
 
 #include "AppTestSupport.h"
+#include "GermanTexts.h"
 #include "HyrConstructionWidget.h"
 #include "HyrMainWindow.h"
 #include "HyrMaterialNames.h"
@@ -272,6 +278,111 @@ TEST(HyrProjectCheckRun, RefusalsGoOnlyWhereAnotherErrorRestatesThem) {
 	EXPECT_EQ(HyrProjectCheck::errorTexts(materials), (QStringList{
 		"Material function check reported a problem.\nMissing or incomplete parametrization for thermal transport.",
 		"RHO is necessary for thermal storage." }));
+}
+
+
+// A refusal counts as restated only where the other error names its quoted name as a whole: a
+// file name or a parameter, not a part of a longer one.
+TEST(HyrProjectCheckRun, RestatedNamesAreWholeNames) {
+	struct Case {
+		const char *	m_refused;		// the name the refusal quotes
+		const char *	m_other;		// the other error's text
+		bool			m_restated;
+	};
+	const Case cases[] = {
+		{ "RH.ccd", "The climate data file 'IndoorRH.ccd' does not exist.", false },
+		{ "RH.ccd", "The climate data file '/p/climate/IndoorRH.ccd' does not exist.", false },
+		{ "RH.ccd", "The climate data file 'RH.ccd.bak' does not exist.", false },
+		{ "RH.ccd", "The climate data file 'Indoor-RH.ccd' does not exist.", false },
+		{ "RH.ccd", "The climate data file 'RH.ccd' does not exist.", true },
+		{ "RH.ccd", "The climate data file '/p/climate/RH.ccd' does not exist.", true },
+		{ "RH.ccd", "Cannot open RH.ccd.", true },
+		{ "/p/climate/RH.ccd", "The climate data file '/p/climate/RH.ccd' does not exist.", true },
+		{ "/p/climate/RH.ccd", "The climate data file '/x/p/climate/RH.ccd' does not exist.", false },
+		{ "RelTol", "Set RelTolAir to a value greater than zero.", false },
+		{ "RelTol", "Set RelTol_2 to a value greater than zero.", false },
+		{ "RelTol", "Set RelTol to a value greater than zero.", true },
+		{ "LAMBDA", "Parameter LAMBDA missing for thermal transport model.", true },
+		{ "LAMBDA", "Parameter LAMBDA_DRY missing.", false },
+		{ "W\u00e4rme.m6", "The material file 'NeueW\u00e4rme.m6' cannot be read.", false },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(std::string(c.m_refused) + " / " + c.m_other);
+		const O refusal = test::checkObject(O::OC_CLIMATE_DATA, "Climate data", { test::checkMessage(M::SV_ERROR,
+			"Project.SetupRefused", QString::fromUtf8("Cannot open climate data file '%1'.").arg(QString::fromUtf8(c.m_refused))) });
+		const O other = test::checkObject(O::OC_CLIMATE_DATA, "Indoor", { test::checkMessage(M::SV_ERROR,
+			"ClimateData.FileMissing", QString::fromUtf8(c.m_other), "c", "r") });
+		EXPECT_EQ(HyrProjectCheck::withoutRestatedRefusals({ other, refusal }).size(), c.m_restated ? 1u : 2u);
+	}
+}
+
+
+// What the solver refuses, in the check's words in English and German: a material file that is a
+// folder named as the solver names it, a material without LAMBDA with the parameter and its file,
+// an infinite External constant as infinite; the solver's own lines in its order; every error with
+// an advice line, as the FMU export's box promises.
+TEST(HyrProjectCheckRun, RefusedFilesAndValuesInEnglishAndGerman) {
+	struct Case {
+		const char *	m_what;
+		std::function<void(HYGRION::Project &, const QString & materialFile)>	m_change;
+		/*! The texts the FMU export names (errorTexts()), in English and in German; @FILE@ the
+			material file.
+		*/
+		QString			m_english;
+		QString			m_german;
+	};
+	const auto external = [](HYGRION::Project & p, double value) {
+		HYGRION::ClimateCond cc;
+		cc.m_name = "Outside";
+		cc.m_type = HYGRION::ClimateCond::CC_TEMPERATURE;
+		cc.m_kind = HYGRION::ClimateCond::CK_EXTERNAL;
+		cc.m_para[HYGRION::ClimateCond::P_CONSTANT_VALUE].set(
+			HYGRION::KeywordList::Keyword("ClimateCond::para_t", HYGRION::ClimateCond::P_CONSTANT_VALUE), 0, KOR::Unit("C"));
+		cc.m_para[HYGRION::ClimateCond::P_CONSTANT_VALUE].value = value;
+		p.m_conditions.m_ccList.push_back(cc);
+	};
+	// the solver's words, in its order: the head that ends in a colon first
+	const QString SOLVER_LAMBDA = "Error during initialization of material 'Brick' [#7]: Missing or incomplete "
+								  "parametrization for thermal transport. Cannot simulate with energy balance equation.";
+	const Case cases[] = {
+		{ "a folder named as the material file", [](HYGRION::Project &, const QString & file) {
+			  QFile::remove(file);
+			  QDir().mkpath(file); },
+		  "Error: material file '@FILE@' is a folder, not a file.",
+		  QString::fromUtf8("Fehler: Die Materialdatei '@FILE@' ist ein Ordner, keine Datei.") },
+		{ "a material without LAMBDA", [](HYGRION::Project &, const QString & file) {
+			  QByteArray bytes = test::fileBytes(file);
+			  bytes.replace("  LAMBDA                   = 0.6 W/mK\n", "");
+			  test::writeText(file, bytes); },
+		  "Error: parameter LAMBDA is missing in material file '@FILE@'.\n" + SOLVER_LAMBDA,
+		  QString::fromUtf8("Fehler: Der Parameter LAMBDA fehlt in der Materialdatei '@FILE@'.\n") + SOLVER_LAMBDA },
+		{ "an infinite External constant", [&external](HYGRION::Project & p, const QString &) {
+			  external(p, std::numeric_limits<double>::infinity()); },
+		  "The constant value of the External climate condition 'Outside' is infinite.",
+		  QString::fromUtf8("Der konstante Wert der externen Klimabedingung 'Outside' ist unendlich.") },
+		{ "an External constant that is no number", [&external](HYGRION::Project & p, const QString &) {
+			  external(p, std::numeric_limits<double>::quiet_NaN()); },
+		  "The constant value of the External climate condition 'Outside' is not a number.",
+		  QString::fromUtf8("Der konstante Wert der externen Klimabedingung 'Outside' ist keine Zahl.") },
+	};
+	for (bool german : { false, true }) {
+		for (const Case & c : cases) {
+			SCOPED_TRACE(std::string(c.m_what) + (german ? " (German)" : ""));
+			test::SettingsScope settings;
+			HyrProjectHandler handler;
+			CleanProject clean(handler);
+			const QString file = QString::fromStdString(clean.m_dir.path()) + "/materials/brick_hygrothermal_7.m6";
+			c.m_change(clean.m_project, file);
+			std::unique_ptr<test::German> language(german ? new test::German : nullptr);
+			if (german) {
+				ASSERT_TRUE(language->m_loaded);
+			}
+			const std::vector<O> found = HyrProjectCheck::checkProject(clean.m_project, handler);
+			const QString expected = QString(german ? c.m_german : c.m_english).replace("@FILE@", file);
+			EXPECT_EQ(HyrProjectCheck::errorTexts(found).join("\n").toStdString(), expected.toStdString());
+			EXPECT_TRUE(HyrProjectCheck::errorsHaveAdvice(found));
+		}
+	}
 }
 
 

@@ -409,7 +409,8 @@ TEST(HyrProjectCheckMaterials, UsedMaterialsTable) {
 		  }, "1 3 Broken\n3 Material.FileUnreadable Error: material file could not be checked.\n"
 			 // the reader's words, which the solver prints as well
 			 "0: Error reading requested number of bytes from file. Error reading material from file "
-			 "'<dir>/broken_4.m6'.\n" },
+			 "'<dir>/broken_4.m6'.\n"
+			 "2: Mend the material file where the explanation says, or give the material another file.\n" },
 		{ "a file that does not exist, named by its path, placeholder resolved",
 		  [&](Fixture & f) {
 			  reference(f.project(), "Lost", f.path("lost_9999.m6"));
@@ -417,7 +418,9 @@ TEST(HyrProjectCheckMaterials, UsedMaterialsTable) {
 			  assign(f.project(), Assignment::ST_MATERIAL, "Lost", 0, 0, 0, 0, 0, 0);
 			  assign(f.project(), Assignment::ST_MATERIAL, "Gone", 1, 0, 0, 2, 0, 0);
 		  }, "1 3 Lost\n3 Material.FileUnreadable Error: material file is missing: '<dir>/lost_9999.m6'.\n"
-			 "1 3 Gone\n3 Material.FileUnreadable Error: material file is missing: '<dir>/db/gone_9998.m6'.\n" },
+			 "2: Put the material file back in its place, or give the material another file.\n"
+			 "1 3 Gone\n3 Material.FileUnreadable Error: material file is missing: '<dir>/db/gone_9998.m6'.\n"
+			 "2: Put the material file back in its place, or give the material another file.\n" },
 		{ "warnings of a database material are dropped",
 		  [&](Fixture & f) {
 			  reference(f.project(), "Plaster", "${Material Database}/" + std::string("plaster_5.m6"));
@@ -1216,7 +1219,8 @@ TEST(HyrProjectCheckClimate, DataFilesTable) {
 		  }, "" },
 		{ "tabulated without file", [](Fixture &) { return tabulated("Empty", ClimateCond::CC_TEMPERATURE, ""); },
 		  "5 3 Empty\n3 ClimateData.CustomFileMissing Climate condition 'Empty' has no data file.\n"
-		  "1: A tabulated climate condition cannot be initialized without a data file.\n" },
+		  "1: A tabulated climate condition cannot be initialized without a data file.\n"
+		  "2: Give the climate condition its data file.\n" },
 		{ "a CCD file of the quantity", [](Fixture & f) {
 			  return tabulated("T", ClimateCond::CC_TEMPERATURE, writeCCD(f, "t.ccd", ClimateCond::CC_TEMPERATURE, 24));
 		  }, "" },
@@ -1295,8 +1299,10 @@ TEST(HyrProjectCheckClimate, DataFilesTable) {
 			EXPECT_EQ(m.m_id, "ClimateData.CustomFileInvalid") << c.m_what;
 			EXPECT_EQ(m.m_text.toStdString(), "Climate data file for '" + result[0].m_name.toStdString() + "' could not be read.")
 				<< c.m_what;
-			ASSERT_EQ(m.m_explanations.size(), 1u) << c.m_what;
+			// then the advice
+			ASSERT_EQ(m.m_explanations.size(), 2u) << c.m_what;
 			EXPECT_EQ(m.m_explanations[0].m_kind, E::EK_CONDITION) << c.m_what;
+			EXPECT_EQ(m.m_explanations[1].m_kind, E::EK_RECOMMENDATION) << c.m_what;
 			EXPECT_NE(m.m_explanations[0].m_text.toStdString().find(c.m_expected.substr(1)), std::string::npos)
 				<< c.m_what << ": " << m.m_explanations[0].m_text.toStdString();
 			EXPECT_EQ(result[0].m_severity, M::SV_ERROR) << c.m_what;

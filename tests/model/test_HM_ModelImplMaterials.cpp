@@ -68,6 +68,17 @@ protected:
 		m_model.m_project.m_materials.m_materialReferences.push_back(reference);
 	}
 
+	/*! True when the material file, the project's only material, passes setupMaterials(). */
+	bool setsUpAlone(const std::filesystem::path & file) {
+		m_model.m_materials.clear();
+		m_model.m_project.m_materials.m_materialReferences.clear();
+		HYGRION::MaterialReference reference;
+		reference.m_displayName = file.stem().string();
+		reference.m_filename = KOR::Path(file.string());
+		m_model.m_project.m_materials.m_materialReferences.push_back(reference);
+		return test::catchKOR([&] { m_model.setupMaterials(); }).what == "<no exception>";
+	}
+
 	ModelImpl	m_model;
 };
 
@@ -439,19 +450,44 @@ TEST_F(MaterialsTest, NoDatabaseMaterialHoldsTooLittleWaterForTheDefaultToleranc
 		if (entry.path().extension() != ".m6")
 			continue;
 		SCOPED_TRACE(entry.path().filename().string());
-		m_model.m_materials.clear();
-		m_model.m_project.m_materials.m_materialReferences.clear();
-		HYGRION::MaterialReference reference;
-		reference.m_displayName = entry.path().stem().string();
-		reference.m_filename = KOR::Path(entry.path().string());
-		m_model.m_project.m_materials.m_materialReferences.push_back(reference);
 		test::MessageCapture capture;
-		const test::Caught caught = test::catchKOR([&] { m_model.setupMaterials(); });
-		if (caught.what == "<no exception>")
+		if (setsUpAlone(entry.path()))
 			++checked;
 		EXPECT_EQ(toleranceWarnings(capture), "");
 	}
 	EXPECT_GE(checked, 14u);
+}
+
+
+// The README and the database documentation say how many database materials a moisture
+// calculation takes: each material set up alone for the heat and moisture balance, with the
+// strict material checks of a new project and without them; the others hold thermal data only.
+TEST_F(MaterialsTest, TheDocumentsCountTheDatabaseMaterialsThatServeMoistureCalculations) {
+	const std::string source = std::string(HYGRION_TEST_DATA_DIR) + "/../..";
+	unsigned int files = 0;
+	unsigned int accepted[2] = { 0, 0 };
+	for (const std::filesystem::directory_entry & entry : std::filesystem::directory_iterator(source + "/resources/DB_materials")) {
+		if (entry.path().extension() != ".m6")
+			continue;
+		++files;
+		for (int strict = 0; strict < 2; ++strict) {
+			flag(HYGRION::Init::SF_USE_STRICT_MATERIAL_CHECKS, strict == 1);
+			test::MessageCapture capture;
+			if (setsUpAlone(entry.path()))
+				++accepted[strict];
+		}
+	}
+	EXPECT_EQ(accepted[0], accepted[1]);
+	const std::string moisture = std::to_string(accepted[1]);
+	const std::string thermal = std::to_string(files - accepted[1]);
+	const std::string readme = test::readFile(source + "/README.md");
+	EXPECT_NE(readme.find(std::to_string(files) + " materials (`resources/DB_materials`): " + moisture
+						  + " serve moisture calculations, the other " + thermal + " hold thermal data only"),
+			  std::string::npos) << "the README's database line does not give " << moisture << " of " << files;
+	const std::string docs = test::readFile(source + "/docs/databases-and-validation.md");
+	EXPECT_NE(docs.find("- Thermal only: the " + thermal + " rows"), std::string::npos);
+	EXPECT_NE(docs.find("of the " + std::to_string(files) + " materials " + moisture + " serve moisture calculations"),
+			  std::string::npos);
 }
 
 

@@ -52,6 +52,12 @@ TEST(TrialFolder, FirstBaseThatTakesItWinsAndNothingStaysBehind) {
 		{ "no base at all", {}, "" },
 		{ "none that takes it", { missing, file, "/proc" }, "" },
 	};
+	// a umask that lets everyone in: the folder is private all the same
+	struct OpenUmask {
+		OpenUmask() : m_old(::umask(0)) {}
+		~OpenUmask() { ::umask(m_old); }
+		mode_t m_old;
+	} openUmask;
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.m_what);
 		std::vector<std::filesystem::path> bases(c.m_bases.begin(), c.m_bases.end());
@@ -63,6 +69,10 @@ TEST(TrialFolder, FirstBaseThatTakesItWinsAndNothingStaysBehind) {
 			if (folder.valid()) {
 				EXPECT_EQ(made.parent_path().string(), c.m_taken);
 				EXPECT_EQ(test::entries(made.string()), (std::vector<std::string>{ "log", "results", "var" }));
+				// private to its user
+				struct stat st;
+				ASSERT_EQ(::stat(made.c_str(), &st), 0);
+				EXPECT_EQ(st.st_mode & 07777, 0700u);
 				test::writeFile((made / "log" / "screenlog.txt").string(), "written by the trial");
 			}
 			else {

@@ -112,7 +112,9 @@ TEST(HYGRION_ExternalClimateInput, StartValueProblems) {
 		{ "not a number", external(CC::CC_VAPOR_PRESSURE, nan, "Pa"),
 		  "The constant value of the External climate condition 'Outside' is not a number." },
 		{ "infinite", external(CC::CC_HEAT_FLUX, std::numeric_limits<double>::infinity(), "W/m2"),
-		  "The constant value of the External climate condition 'Outside' is not a number." },
+		  "The constant value of the External climate condition 'Outside' is infinite." },
+		{ "infinite below", external(CC::CC_HEAT_FLUX, -std::numeric_limits<double>::infinity(), "W/m2"),
+		  "The constant value of the External climate condition 'Outside' is infinite." },
 		{ "unit of another kind", external(CC::CC_TEMPERATURE, 3, "m"),
 		  "The constant value of the climate condition 'Outside' is given in 'm', which cannot be converted into "
 		  "'C', the unit of its input." },

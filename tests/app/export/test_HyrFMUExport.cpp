@@ -330,6 +330,54 @@ TEST_F(HyrFMUExportTest, FailuresWriteNoArchive) {
 }
 
 
+// The files may change while the dialog is open: "Generate FMU" runs the check again and refuses
+// as the export does before its dialog, writing nothing.
+TEST_F(HyrFMUExportTest, FilesChangedWhileTheDialogWasOpenAreRefusedOnGenerate) {
+	ASSERT_NO_FATAL_FAILURE(openWall());
+	ASSERT_NO_FATAL_FAILURE(installLibraries(false, false));
+	const QString archive = m_dir + "/wall.fmu";
+	const QString masonry = m_projectDir + "/materials/Masonry_101.m6";
+	const QString humidity = m_projectDir + "/climate/OutdoorRelativeHumidity.ccd";
+	const struct {
+		const char *	m_what;
+		QString			m_file;
+		QByteArray		m_from;
+		QByteArray		m_to;
+		QString			m_box;
+	} cases[] = {
+		{ "a material without LAMBDA", masonry, "  LAMBDA                   = 0.8 W/mK\n", "",
+		  "FMU Export Error: The project cannot be exported as an FMU:\n\nError: parameter LAMBDA is missing in material "
+		  "file '" + masonry + "'.\nError during initialization of material 'Masonry (example)' [#101]: Missing or "
+		  "incomplete parametrization for thermal transport. Cannot simulate with energy balance equation.\n\n"
+		  "\"Check project\" reports this with advice." },
+		{ "a relative humidity in kg", humidity, "RelativeHumidity %\n", "RelativeHumidity kg\n",
+		  "FMU Export Error: The project cannot be exported as an FMU:\n\nClimate data file for 'Outdoor RH' could not be "
+		  "read.\nClimate data file '" + humidity + "', line 4: the unit 'kg' cannot be converted to '%', the unit of "
+		  "RelativeHumidity.\n\n\"Check project\" reports this with advice." },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_what);
+		const QByteArray bytes = test::fileBytes(c.m_file);
+		ASSERT_TRUE(bytes.contains(c.m_from));
+		QByteArray changed = bytes;
+		changed.replace(c.m_from, c.m_to);
+		const auto changeThenGenerate = [&](QWidget * w) {
+			if (qobject_cast<HyrFMIExportDialog *>(w) != nullptr) {
+				EXPECT_TRUE(test::writeText(c.m_file, changed));
+			}
+			generateFmu(archive)(w);
+		};
+		const QStringList seen = boxes(exportFmu({ changeThenGenerate, test::click(QMessageBox::Ok) }));
+		EXPECT_EQ(seen, QStringList({ c.m_box }));
+		EXPECT_FALSE(QFile::exists(archive));
+		EXPECT_TRUE(workDirectoriesLeft().isEmpty());
+		ASSERT_TRUE(test::writeText(c.m_file, bytes));
+	}
+	// as they were, the export goes through
+	EXPECT_EQ(boxes(exportFmu({ generateFmu(archive), test::click(QMessageBox::Ok) })), QStringList({ QString(CREATED).arg(archive) }));
+}
+
+
 // The writer on its own: a template that cannot be read and a temporary directory that cannot be
 // used end with their message and leave nothing; with everything in place it writes the archive.
 TEST_F(HyrFMUExportTest, WriterReportsWhatItCannotUse) {

@@ -103,12 +103,19 @@ inline std::vector<std::string> balanceEquationsSection() {
 }
 
 /*! The lines completed to the smallest file that converts: followed by
-	balanceEquationsSection() (a BALANCE_EQUATIONS line of the lines' own comes first and
-	counts) and gridSection().
+	balanceEquationsSection() (unless the lines have a BALANCE_EQUATIONS line of their own,
+	which stands once) and gridSection().
 */
 inline std::vector<std::string> convertible(std::vector<std::string> lines) {
-	for (const std::vector<std::string> & section : { balanceEquationsSection(), gridSection() })
+	bool ownBalanceEquations = false;
+	for (const std::string & line : lines)
+		ownBalanceEquations = ownBalanceEquations || line.find("BALANCE_EQUATIONS") != std::string::npos;
+	if (!ownBalanceEquations) {
+		const std::vector<std::string> section = balanceEquationsSection();
 		lines.insert(lines.end(), section.begin(), section.end());
+	}
+	const std::vector<std::string> grid = gridSection();
+	lines.insert(lines.end(), grid.begin(), grid.end());
 	return lines;
 }
 

@@ -57,10 +57,10 @@ TEST_F(HyrProjectImportDialogConditionsTest, SubsectionsInTheirOrderAndDefaultsF
 		+ block("CONTACT_COND", { "NAME = Gap", "TYPE = FOIL" })
 		+ std::vector<std::string>{ "CLIMATE_CONDITIONS=" }
 		+ block("CLIMATE_COND", { "NAME = Air", "TYPE = TEMPER", "KIND = CONSTANT", "CONSTVALUE = 20 C" })
-		+ std::vector<std::string>{ "[DEFAULT_CONDITIONS]", "DEFAULT_TEMPERATURE = 30 C", "DEFAULT_RELHUM = 65 %" };
+		+ std::vector<std::string>{ "[DEFAULT_CONDITIONS]", "DEFAULT_RELHUM = 65 %" };
 	m_dlg.importConditions(selections);
 
-	// the first DEFAULT_TEMPERATURE counts; no field conditions, but their line
+	// the DEFAULT_TEMPERATURE of the block counts; no field conditions, but their line
 	EXPECT_NEAR(defaultCondition(HYGRION::Init::DIC_TEMPERATURE).get_value(KOR::Unit("C")), 12, 1e-12);
 	EXPECT_EQ(defaultCondition(HYGRION::Init::DIC_TEMPERATURE).name, "DefaultTemperature");
 	EXPECT_EQ(defaultCondition(HYGRION::Init::DIC_TEMPERATURE).IO_unit.name(), "C");
@@ -80,6 +80,25 @@ TEST_F(HyrProjectImportDialogConditionsTest, SubsectionsInTheirOrderAndDefaultsF
 			  "Importing CONTACT_CONDITIONS section...<br>"
 			  "Importing INITIAL_CONDITIONS section...<br>"
 			  "Importing DEFAULT_CONDITIONS section...<br>");
+}
+
+
+// A default stands once in the section: a second one, wherever it stands, ends the conversion
+// naming both lines.
+TEST_F(HyrProjectImportDialogConditionsTest, ADefaultGivenTwiceIsRefused) {
+	m_dlg.sections()[HyrProjectImportDialog::S_CONDITIONS] = std::vector<std::string>{ "[BOUNDARY_CONDITIONS]" }
+		+ block("BOUND_COND", { "NAME = Outside", "TYPE = HEATCOND", "KIND = EXCHANGE", "DEFAULT_TEMPERATURE = 12 C" })
+		+ std::vector<std::string>{ "[DEFAULT_CONDITIONS]", "DEFAULT_TEMPERATURE = 30 C", "DEFAULT_RELHUM = 65 %" };
+	std::string stack;
+	try {
+		m_dlg.importConditions(HyrProjectImportDialog::BoundaryConditionSelections());
+	}
+	catch (KOR::Exception & ex) {
+		stack = ex.msgStack();
+	}
+	EXPECT_NE(stack.find("Keyword 'DEFAULT_TEMPERATURE' stands twice, in line 'DEFAULT_TEMPERATURE = 12 C' and in line "
+						 "'DEFAULT_TEMPERATURE = 30 C'."), std::string::npos) << stack;
+	EXPECT_NE(stack.find("Error converting default initial conditions."), std::string::npos) << stack;
 }
 
 

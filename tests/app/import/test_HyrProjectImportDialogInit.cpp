@@ -26,15 +26,16 @@ protected:
 
 
 // The module is built from the words of the four balance equations; a word the import does not
-// know is named in red, and a line that gives no module the solver offers ends the conversion
-// naming the line (a missing line naming the keyword): no project is written then.
+// know, or one that gives no part of the module, is named in red, and a line that gives no module
+// the solver offers ends the conversion naming the line (a missing line naming the keyword, a
+// second line naming both): no project is written then. The keyword is a whole word.
 TEST_F(HyrProjectImportDialogInitTest, BalanceEquationModule) {
 	const std::string none = "' names none of the balance equations ENERGY, AIR, MOISTURE and SALT.";
 	const auto unknown = [](const std::string & word, const std::string & line) {
 		return errorLine("Unknown balance equation '" + word + "' in line '" + line + "', ignored.");
 	};
 	struct Case {
-		std::string					line;
+		std::string					line;		// two lines of the section apart by "\n"
 		std::string					module;		// empty: refused
 		std::string					logLines;	// the red lines before the module or the refusal
 		std::string					reason;		// of a refusal
@@ -66,11 +67,29 @@ TEST_F(HyrProjectImportDialogInitTest, BalanceEquationModule) {
 		  "which the solver does not offer." },
 		{ "BALANCE_EQUATIONS = AIR", "", "",
 		  "The balance equations of line 'BALANCE_EQUATIONS = AIR' make the module 'BEAir', which the solver does not offer." },
+		// the salt module computes no air flow: the word is named
+		{ "BALANCE_EQUATIONS = AIR SALT", "BEHeatMoistureSalt",
+		  errorLine("Balance equation 'AIR' in line 'BALANCE_EQUATIONS = AIR SALT' is no part of the module "
+					"BEHeatMoistureSalt, ignored."), "" },
+		// which of two lines was meant is not known
+		{ "BALANCE_EQUATIONS = ENERGY\nBALANCE_EQUATIONS = ENERGY MOISTURE", "", "",
+		  "Keyword 'BALANCE_EQUATIONS' stands twice, in line 'BALANCE_EQUATIONS = ENERGY' and in line "
+		  "'BALANCE_EQUATIONS = ENERGY MOISTURE'." },
+		// a longer keyword is another one
+		{ "BALANCE_EQUATIONSS = ENERGY", "", "",
+		  "Missing keyword 'BALANCE_EQUATIONS' in section INIT: the balance equations to compute are not known." },
+		{ "BALANCE_EQUATIONS_OLD = ENERGY\nBALANCE_EQUATIONS\t= MOISTURE", "BEMoisture", "", "" },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.line);
 		m_script.m_climateSelections = 0;
-		const int result = convertInit({ c.line });
+		std::vector<std::string> lines(1);
+		for (char ch : c.line)
+			if (ch == '\n')
+				lines.emplace_back();
+			else
+				lines.back() += ch;
+		const int result = convertInit(lines);
 		if (!c.module.empty()) {
 			ASSERT_EQ(result, 1) << log();
 			EXPECT_EQ(written().m_init.m_balanceEquationModule, c.module);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <KOR_Color.h>
@@ -34,10 +36,14 @@ protected:
 
 	/*! Imports a file with a one-element grid and the given MATERIALS lines. */
 	int convertMaterials(const std::vector<std::string> & materials) {
+		QString name = writeMaterials(materials);
+		return m_dlg.importProject(name);
+	}
+	/*! Writes that file; returns its name. */
+	QString writeMaterials(const std::vector<std::string> & materials) {
 		std::vector<std::string> lines = { "[PROJECT_INFO]", "FILE_VERSION = 5.10.0", "[MATERIALS]" };
 		lines.insert(lines.end(), materials.begin(), materials.end());
-		QString name = QString::fromStdString(m_tmp.writeFile("old/project.hpj", test::hpjText(test::convertible(lines))));
-		return m_dlg.importProject(name);
+		return QString::fromStdString(m_tmp.writeFile("old/project.hpj", test::hpjText(test::convertible(lines))));
 	}
 	const std::vector<HYGRION::MaterialReference> & references() {
 		return m_dlg.project().m_materials.m_materialReferences;
@@ -348,12 +354,41 @@ TEST_F(HyrProjectImportDialogMaterialsTest, TargetFolderKeepsWhatIsThere) {
 }
 
 
+// The folder that cannot be made is named with the system's reason.
 TEST_F(HyrProjectImportDialogMaterialsTest, MaterialsFolderThatCannotBeCreated) {
 	test::writeFile(newDir() + "/materials", "a file in the way");
 	EXPECT_EQ(convertMaterials(embedded("en: Plaster")), 0);
-	EXPECT_NE(log().find(errorLine("Cannot create directory '" + newDir() + "/materials'.")), std::string::npos) << log();
+	EXPECT_NE(log().find("<span style=\"color:#D00000\">Cannot create directory '" + newDir() + "/materials': File exists."),
+			  std::string::npos) << log();
 	EXPECT_EQ(test::readFile(newDir() + "/materials"), "a file in the way");
 	EXPECT_FALSE(targetExists());
+	ASSERT_TRUE(std::filesystem::remove(newDir() + "/materials"));
+
+	// a target folder that its user may not write in (as a user whom permissions bind); the
+	// folders of this test run above it let that user pass while it runs
+	const std::string tmp = std::filesystem::path(m_tmp.path()).parent_path().string();
+	const std::string run = std::filesystem::path(tmp).parent_path().string();
+	struct stat tmpMode;
+	struct stat runMode;
+	ASSERT_EQ(::stat(tmp.c_str(), &tmpMode), 0);
+	ASSERT_EQ(::stat(run.c_str(), &runMode), 0);
+	ASSERT_EQ(::chmod(tmp.c_str(), (tmpMode.st_mode & 07777) | 0011), 0);
+	ASSERT_EQ(::chmod(run.c_str(), (runMode.st_mode & 07777) | 0011), 0);
+	ASSERT_EQ(::chmod(m_tmp.path().c_str(), 0755), 0);
+	ASSERT_EQ(::chmod(oldDir().c_str(), 0755), 0);
+	ASSERT_EQ(::chmod(newDir().c_str(), 0555), 0);
+	QString source = writeMaterials(embedded("en: Plaster"));
+	const std::string result = test::runUnprivileged([this, &source]() {
+		const int converted = m_dlg.importProject(source);
+		return std::to_string(converted) + " " + log();
+	});
+	ASSERT_EQ(::chmod(newDir().c_str(), 0755), 0);
+	ASSERT_EQ(::chmod(run.c_str(), runMode.st_mode & 07777), 0);
+	ASSERT_EQ(::chmod(tmp.c_str(), tmpMode.st_mode & 07777), 0);
+	EXPECT_EQ(result.rfind("0 ", 0), 0u) << result;
+	EXPECT_NE(result.find("<span style=\"color:#D00000\">Cannot create directory '" + newDir()
+						  + "/materials': Permission denied."), std::string::npos) << result;
+	EXPECT_EQ(test::entries(newDir()), std::vector<std::string>());
 }
 
 } // namespace
