@@ -257,7 +257,7 @@ int Material::getCapabilities() const {
 
 void Material::prepareCalculation(bool withMoistureTransport) {
 	const char * const FUNC_ID = "[Material::prepareCalculation]";
-	const std::string name = KOR::message_text(m_identification.m_name.string(KOR::MultiLanguageString::m_language, false));
+	const std::string name = KOR::message_text(m_identification.m_name.string(KOR::MultiLanguageString::m_language, "en"));
 	KOR::KOR_Message(KOR::FormatString("Preparing material '%1' ID: %2 for calculation.\n").arg(name).arg(m_id),
 					 KOR::MSG_PROGRESS, FUNC_ID, 2);
 	KOR::MessageIndentor indentor;

@@ -178,7 +178,7 @@ const STEPRA::RestartFingerprint * ModelImpl::restartFingerprint() const {
 
 
 std::string ModelImpl::materialName(const MM::Material & material) {
-	return material.m_identification.m_name.string(KOR::MultiLanguageString::m_language, std::string());
+	return material.m_identification.m_name.string(KOR::MultiLanguageString::m_language, "en");
 }
 
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include <QMessageBox>
+
 #include <KOR_Parameter.h>
 #include <KOR_Unit.h>
 
@@ -305,8 +307,23 @@ bool HyrBoundaryConditionWidgetHeatCondPipeModel::checkInput() {
 		if (!checkParameterInput(edit))
 			return false;
 	}
-	if (m_ui->checkBoxPipeCollectorOtherInterfaceSelection->isChecked())
-		return !m_ui->comboBoxConnectedInterface->currentText().isEmpty();
+	if (m_ui->checkBoxPipeCollectorOtherInterfaceSelection->isChecked()
+		&& m_ui->comboBoxConnectedInterface->currentText().isEmpty())
+	{
+		QComboBox * interfaces = m_ui->comboBoxConnectedInterface;
+		const QString option = m_ui->checkBoxPipeCollectorOtherInterfaceSelection->text();
+		const QString text = interfaces->count() == 0
+			? tr("No other interface has a pipe collector condition that could give the return temperature. "
+				 "Untick '%1', or assign a pipe collector condition to another interface first.").arg(option)
+			: tr("'%1' is ticked, but no connected interface is selected. Select the interface in '%2', "
+				 "or untick the option.").arg(option, m_ui->labelConnectedInterface->text());
+		QMessageBox::critical(this, tr("Invalid input"), text);
+		if (interfaces->count() == 0)
+			m_ui->checkBoxPipeCollectorOtherInterfaceSelection->setFocus(Qt::OtherFocusReason);
+		else
+			interfaces->setFocus(Qt::OtherFocusReason);
+		return false;
+	}
 	return true;
 }
 

@@ -31,7 +31,9 @@ public:
 	/*! The page serves one type and kind: nothing to do. */
 	void setKind(int kind) override;
 	void populateUi(const HYGRION::BoundaryCond & bc) override;
-	/*! Also false, without a message, while the coupling is checked and no interface is chosen. */
+	/*! Also false while the coupling is checked and no interface is chosen: a message box says
+		what is missing (no other interface with a pipe collector, or none selected).
+	*/
 	bool checkInput() override;
 	void storeInput(HYGRION::BoundaryCond & bc) override;
 

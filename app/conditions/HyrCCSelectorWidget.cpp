@@ -15,6 +15,8 @@
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_Project.h>
 
+#include <QtVela_Locale.h>
+
 #include "HyrClimateConditionEditDialog.h"
 #include "HyrEditHelpers.h"
 #include "HyrProjectHandler.h"
@@ -78,6 +80,20 @@ QString constantNormalForm(const QString & text) {
 	if (!ok)
 		return QString();
 	return shortestNumberText(value) + " " + parts[1];
+}
+
+/*! A reference that reads as a constant as the row shows it: as it is stored, with the
+	program's decimal sign in its number ("20.5 C" shows "20,5 C" in German); any other reference
+	as it is.
+*/
+QString shownReferenceText(const QString & reference) {
+	if (constantNormalForm(reference).isEmpty())
+		return reference;
+	static const QRegularExpression separator(" |\t");
+	const qsizetype end = reference.indexOf(separator);
+	QString number = reference.left(end);
+	number.replace('.', QtVela::Locale().decimalPoint());
+	return number + reference.mid(end);
 }
 
 } // namespace
@@ -219,7 +235,7 @@ void HyrCCSelectorWidget::fillRow(QComboBox * combo, HYGRION::ClimateCond::condi
 		}
 		else {
 			combo->setCurrentIndex(0);
-			combo->setEditText(text);
+			combo->setEditText(shownReferenceText(text));
 		}
 	}
 	FillState & state = m_fillStates[combo];

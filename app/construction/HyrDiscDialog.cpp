@@ -33,6 +33,8 @@ namespace {
 const std::uint64_t MAX_PLANE_ELEMENTS = 200000;
 /*! Largest number of elements of a candidate grid in total (the solver's own limit). */
 const std::uint64_t MAX_ELEMENTS = 20000000;
+/*! Smallest width of the statistics fields (the form's). */
+const int MIN_STATISTICS_WIDTH = 140;
 
 /*! Smallest and largest step first to last (inclusive); an empty interval leaves the largest
 	double and 0.
@@ -532,7 +534,11 @@ void HyrDiscDialog::updateStatistics(const KOR::matrix_3d<HYGRION::Disc::Assignm
 															  locale.shownNumber(minZ)));
 	m_ui->lineEditGridMaxDim->setText(QString("%1/%2/%3").arg(locale.shownNumber(maxX), locale.shownNumber(maxY),
 															  locale.shownNumber(maxZ)));
-	for (QLineEdit * field : { m_ui->lineEditGridCount, m_ui->lineEditGridMinDim, m_ui->lineEditGridMaxDim })
+	for (QLineEdit * field : { m_ui->lineEditGridCount, m_ui->lineEditGridMinDim, m_ui->lineEditGridMaxDim }) {
 		field->setToolTip(field->text());
+		// wide enough for the whole text (the form's 140 pixels at least); right-aligned, a
+		// narrower field would hide the first direction
+		field->setMinimumWidth(std::max(MIN_STATISTICS_WIDTH, QtVela::lineEditWidthForText(field, field->text())));
+	}
 	m_ui->widgetDiscPreview->update();
 }

@@ -15,14 +15,13 @@ const char * const CONTEXT = "HyrMaterialErrorOrWarningDialog";
 const int ANY = -1;
 
 /*! One state text of a type: the problem code it describes, the related type and the condition
-	it requires (ANY: none), the text and whether it is translated.
+	it requires (ANY: none) and the text (translated in the context of the dialog).
 */
 struct StateText {
 	int				m_code;
 	int				m_related;
 	int				m_condition;
 	const char *	m_text;
-	bool			m_translated;
 };
 
 /*! The object text of one type and its state texts, in the order they are tried. */
@@ -32,19 +31,15 @@ struct TypeTexts {
 	std::vector<StateText>		m_states;
 };
 
-const StateText VALID = { MM::ErrorOrWarning::NO_ERROR, ANY, ANY, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Exist and is valid."), true };
+const StateText VALID = { MM::ErrorOrWarning::NO_ERROR, ANY, ANY, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Exist and is valid.") };
 
 /*! The state texts that recur: translated, for any related type and condition. */
 StateText state(int code, const char * text) {
-	return StateText{ code, ANY, ANY, text, true };
+	return StateText{ code, ANY, ANY, text };
 }
 /*! A translated state text that needs a related type. */
 StateText related(int code, int relatedType, const char * text) {
-	return StateText{ code, relatedType, ANY, text, true };
-}
-/*! A state text shown in English in every language. */
-StateText english(int code, int relatedType, const char * text) {
-	return StateText{ code, relatedType, ANY, text, false };
+	return StateText{ code, relatedType, ANY, text };
 }
 
 const std::vector<TypeTexts> & thermalStorageTexts() {
@@ -117,31 +112,31 @@ const std::vector<TypeTexts> & moistureStorageTexts() {
 			related(3, 26, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Last temperature value is wrong. It should be 273.15K.")),
 			related(6, 4, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Function calculated from moisture storage function is not monotonic. Create an own mwu(T) function.")),
 			state(6, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Function is not monotonic.")),
-			english(9, ANY, " Function not valid."),
+			state(9, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Function not valid.")),
 			VALID } },
 		{ MM::FPT_THETA_EFF, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", "base parameter Theta_Eff."), {
-			english(17, ANY, " Base parameter not given."),
+			state(17, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Base parameter not given.")),
 			VALID } },
 		{ MM::FPT_THETA_POR, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", "base parameter Theta_Por."), {
-			english(16, 16, " Theta_Por is smaller than Theta_Eff."),
-			english(17, 14, " Base parameter not given and vapor transport function exist."),
-			english(17, ANY, " Base parameter not given."),
+			related(16, 16, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Theta_Por is smaller than Theta_Eff.")),
+			related(17, 14, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Base parameter not given and vapor transport function exist.")),
+			state(17, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Base parameter not given.")),
 			VALID } },
 		{ MM::FPT_MODEL_GAUSS, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", "model GAUSS."), {
-			english(13, ANY, " Model not valid."),
-			english(14, ANY, " This model is used in order to create a moisture storage function."),
+			state(13, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Model not valid.")),
+			state(14, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " This model is used in order to create a moisture storage function.")),
 			VALID } },
 		{ MM::FPT_MODEL_VAN_GENUCHTEN, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", "model vanGenuchten."), {
-			english(11, ANY, " Model is given but not supported."),
+			state(11, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Model is given but not supported.")),
 			VALID } },
 		{ MM::FPT_MODEL_MOISTURE_STORAGE, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", "moisture storage model."), {
-			english(12, ANY, " More than one moisture storage model is given but only one is possible."),
+			state(12, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " More than one moisture storage model is given but only one is possible.")),
 			VALID } },
 		{ MM::FPT_MOISTURE_STORAGE_SECTION, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", "moisture storage section."), {
-			english(22, ANY, " No moisture storage exist (no function and no model)."),
+			state(22, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " No moisture storage exist (no function and no model).")),
 			VALID } },
 		{ MM::FPT_FLAG_AIR, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", "material set as air."), {
-			english(18, 16, " Material is set as air but a Theta_Eff is given."),
+			related(18, 16, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Material is set as air but a Theta_Eff is given.")),
 			VALID } }
 	};
 	return texts;
@@ -164,8 +159,7 @@ const std::vector<TypeTexts> & moistureTransportTexts() {
 			state(9, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Function not valid.")),
 			// the condition decides: without the Kirchhoff potential Dl(Thetal) cannot be used
 			StateText{ 23, 10, MM::ErrorOrWarning::KIRCHHOFF_POTENTIAL_OFF,
-					   QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Kl(Thetal) is missing although Dl(Thetal) is given. The Kirchhoff-potential calculation must be enabled."),
-					   true },
+					   QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Kl(Thetal) is missing although Dl(Thetal) is given. The Kirchhoff-potential calculation must be enabled.") },
 			related(23, 10, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Functions Kl(Thetal) and Dl(Thetal) are given. Only Kl(Thetal) will be used.")),
 			VALID } },
 		{ MM::FPT_LIQUID_TRANSPORT, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", "liquid transport function."), {
@@ -178,32 +172,32 @@ const std::vector<TypeTexts> & moistureTransportTexts() {
 			state(9, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Function not valid.")),
 			VALID } },
 		{ MM::FPT_KLEFF, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", "base parameter Kl_Eff."), {
-			english(17, ANY, " Base parameter not given."),
+			state(17, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Base parameter not given.")),
 			VALID } },
 		{ MM::FPT_DLEFF, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", "base parameter Dl_Eff."), {
-			english(17, ANY, " Base parameter not given."),
+			state(17, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Base parameter not given.")),
 			VALID } },
 		{ MM::FPT_AW, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", "base parameter Aw."), {
-			english(17, 19, " Base parameter not given but Kleff exist. Change of liquid transport function by using Aw not possible"),
-			english(17, 20, " Base parameter not given but Dleff exist. Change of liquid transport function by using Aw not possible"),
-			english(17, ANY, " Base parameter not given."),
+			related(17, 19, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Base parameter not given but Kleff exist. Change of liquid transport function by using Aw not possible")),
+			related(17, 20, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Base parameter not given but Dleff exist. Change of liquid transport function by using Aw not possible")),
+			state(17, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Base parameter not given.")),
 			VALID } },
 		{ MM::FPT_MEW, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", "base parameter my_dry (water vapor diffusion resistance factor for dry material)."), {
-			english(17, 13, " Material is not vapor tigth but base parameter not given and no vapor transport function exist."),
+			related(17, 13, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Material is not vapor tigth but base parameter not given and no vapor transport function exist.")),
 			VALID } },
 		{ MM::FPT_FLAG_VAPOR_TIGHT, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", "flag VAPOR_TIGHT."), {
-			english(18, 22, " Material is vapor tigth but my_dry is given."),
+			related(18, 22, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Material is vapor tigth but my_dry is given.")),
 			state(24, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Exist and is valid. No vapor transport will be calculated.")) } },
 		{ MM::FPT_FLAG_WATER_TIGHT, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", "flag WATER_TIGHT."), {
-			english(18, 19, " Material is water tigth but KlEff is given."),
-			english(18, 21, " Material is water tigth but function Aw is given."),
-			english(18, 10, " Material is water tigth but function Kl(Thetal) is given."),
-			english(18, 11, " Material is water tigth but function Dl(Thetal) is given."),
+			related(18, 19, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Material is water tigth but KlEff is given.")),
+			related(18, 21, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Material is water tigth but function Aw is given.")),
+			related(18, 10, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Material is water tigth but function Kl(Thetal) is given.")),
+			related(18, 11, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Material is water tigth but function Dl(Thetal) is given.")),
 			state(24, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Exist and is valid. No liquid water transport will be calculated.")) } },
 		{ MM::FPT_FLAG_WATER_AND_VAPOR_TIGHT, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", "flag WATER_TIGHT and VAPOR_TIGHT."), {
-			english(18, 16, " Material is moisture tigth Theta_Eff is given."),
-			english(18, 5, " Material is moisture tigth but function Thetal(pc) is given."),
-			english(18, 8, " Material is moisture tigth but function Thetal(RH) is given."),
+			related(18, 16, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Material is moisture tigth Theta_Eff is given.")),
+			related(18, 5, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Material is moisture tigth but function Thetal(pc) is given.")),
+			related(18, 8, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Material is moisture tigth but function Thetal(RH) is given.")),
 			state(24, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Exist and is valid. No moisture storage and transport will be calculated.")) } }
 	};
 	return texts;
@@ -219,10 +213,10 @@ const std::vector<TypeTexts> & airTransportTexts() {
 			state(9, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Function not valid.")),
 			VALID } },
 		{ MM::FPT_KG, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", "base parameter Kg_dry (air permeability of dry material)."), {
-			english(17, ANY, " Material is not air tigth but base parameter not given."),
-			english(18, 35, " Material is air tigth but base parameter is given."),
-			english(18, ANY, " Material is not air tigth but base parameter is smaller than 1.0e-20."),
-			english(21, ANY, " Material is not air tigth but base parameter Kg and no transport function is given."),
+			state(17, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Material is not air tigth but base parameter not given.")),
+			related(18, 35, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Material is air tigth but base parameter is given.")),
+			state(18, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Material is not air tigth but base parameter is smaller than 1.0e-20.")),
+			state(21, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Material is not air tigth but base parameter Kg and no transport function is given.")),
 			VALID } },
 		{ MM::FPT_FLAG_AIR_TIGHT, QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", "flag AIR_TIGHT."), {
 			VALID } }
@@ -234,12 +228,17 @@ QString translated(const char * text) {
 	return QCoreApplication::translate(CONTEXT, text);
 }
 
-/*! The line text of a finding from the table of its section (see resultText()). */
-QString lineText(const MM::ErrorOrWarning & result, const QString & prefix, const std::vector<TypeTexts> & table) {
+/*! The entry of the finding's type in a section's table, null when the table has none; with
+	'state' the first row of that entry that fits the finding's code, related type and condition
+	(null when none fits).
+*/
+const TypeTexts * typeEntry(const MM::ErrorOrWarning & result, const std::vector<TypeTexts> & table,
+							const StateText ** state)
+{
+	*state = nullptr;
 	for (const TypeTexts & type : table) {
 		if (type.m_type != static_cast<unsigned int>(result.m_item))
 			continue;
-		QString text = prefix + translated(type.m_object);
 		for (const StateText & s : type.m_states) {
 			if (s.m_code != static_cast<int>(result.m_errorType))
 				continue;
@@ -247,13 +246,26 @@ QString lineText(const MM::ErrorOrWarning & result, const QString & prefix, cons
 				continue;
 			if (s.m_condition != ANY && s.m_condition != static_cast<int>(result.m_modelOption))
 				continue;
-			return text + (s.m_translated ? translated(s.m_text) : QString::fromUtf8(s.m_text));
+			*state = &s;
+			break;
 		}
-		return text + translated(QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Unhandled problem %1:%2."))
-					  .arg(static_cast<unsigned int>(result.m_errorType))
-					  .arg(static_cast<unsigned int>(result.m_relatedItem));
+		return &type;
 	}
-	return translated(QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Unknown parameter."));
+	return nullptr;
+}
+
+/*! The line text of a finding from the table of its section (see resultText()). */
+QString lineText(const MM::ErrorOrWarning & result, const QString & prefix, const std::vector<TypeTexts> & table) {
+	const StateText * state = nullptr;
+	const TypeTexts * type = typeEntry(result, table, &state);
+	if (type == nullptr)
+		return translated(QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Unknown parameter."));
+	const QString text = prefix + translated(type->m_object);
+	if (state != nullptr)
+		return text + translated(state->m_text);
+	return text + translated(QT_TRANSLATE_NOOP("HyrMaterialErrorOrWarningDialog", " Unhandled problem %1:%2."))
+				  .arg(static_cast<unsigned int>(result.m_errorType))
+				  .arg(static_cast<unsigned int>(result.m_relatedItem));
 }
 
 /*! The section of a type (MM::SectionTypes), -1 for a type of no section. The tests are asked in
@@ -271,6 +283,18 @@ int sectionOfType(MM::FunctionParameterType type) {
 	if (MM::FunctParaSets::isAirTransport(type))
 		return MM::SEC_AIR_TRANSPORT;
 	return -1;
+}
+
+/*! The table of a section (MM::SectionTypes), null for any other value. */
+const std::vector<TypeTexts> * sectionTable(int section) {
+	switch (section) {
+		case MM::SEC_THERMAL_STORAGE:		return &thermalStorageTexts();
+		case MM::SEC_THERMAL_TRANSPORT:		return &thermalTransportTexts();
+		case MM::SEC_MOISTURE_STORAGE:		return &moistureStorageTexts();
+		case MM::SEC_MOISTURE_TRANSPORT:	return &moistureTransportTexts();
+		case MM::SEC_AIR_TRANSPORT:			return &airTransportTexts();
+		default:							return nullptr;
+	}
 }
 
 /*! The severity groups of the report, in report order. */
@@ -401,6 +425,18 @@ QString HyrMaterialErrorOrWarningDialog::resultText(const MM::ErrorOrWarning & r
 }
 
 
+QString HyrMaterialErrorOrWarningDialog::findingText(const MM::ErrorOrWarning & result) {
+	const std::vector<TypeTexts> * table = sectionTable(sectionOfType(result.m_item));
+	if (table == nullptr)
+		return QString();
+	const StateText * state = nullptr;
+	const TypeTexts * type = typeEntry(result, *table, &state);
+	if (type == nullptr || state == nullptr)
+		return QString();
+	return translated(type->m_object) + translated(state->m_text);
+}
+
+
 QString HyrMaterialErrorOrWarningDialog::errorOrWarningPrefix(const MM::ErrorOrWarning & result) {
 	switch (severityGroup(result)) {
 		case SG_ERRORS:				return tr("Error in ");
@@ -444,7 +480,13 @@ QString HyrMaterialErrorOrWarningDialog::resultLine(int section, const MM::Error
 	}
 	if (severityGroup(result) == SG_POTENTIAL_ERRORS)
 		text += " " + conditionText(result);
-	return open + text + "</font color>";
+	QString line = open + text + "</font color>";
+	// the material library's own words, in English, below the line that explains them (a line of
+	// its own in its own tags: a break inside the first tags after a heading would leave a gap)
+	if (severityGroup(result) != SG_VALID && !result.m_message.empty())
+		line += "<br>" + open + "&nbsp;&nbsp;&nbsp;&nbsp;<i>" + QString::fromUtf8(result.m_message).toHtmlEscaped()
+				+ "</i></font color>";
+	return line;
 }
 
 

@@ -28,8 +28,8 @@ namespace MM {
 	dlg.setMaterialCheckResults(HYGRION::checkMaterialForModel(material, false, false));  // modal
 	\endcode
 
-	The texts are translated in the context of the class, except the state texts of a few
-	findings that are shown in English in every language. GUI thread only.
+	The texts are translated in the context of the class; a finding that carries the material
+	library's own message (English in every language) shows it below its line. GUI thread only.
 */
 class HyrMaterialErrorOrWarningDialog : public QDialog {
 	Q_OBJECT
@@ -55,6 +55,12 @@ public:
 		section does not describe; empty for a type of no section.
 	*/
 	static QString resultText(const MM::ErrorOrWarning & result);
+	/*! Object text and state text of the finding, translated, without prefix (such as "base
+		parameter Theta_Eff. Base parameter not given."); empty when its section's table does not
+		describe the type or has no row for the finding. The project check and the new-project
+		assistant name a material's problem with it.
+	*/
+	static QString findingText(const MM::ErrorOrWarning & result);
 
 private:
 	/*! "Error in ", "Potential error in ", "Warning in " or "Valid ", by the flags. */
@@ -64,7 +70,9 @@ private:
 	*/
 	static QString conditionText(const MM::ErrorOrWarning & result);
 	/*! One coloured line: opening colour tag, text, for a potential error a blank and the
-		condition text, closing tag. Empty for a section outside 0 to 4.
+		condition text, closing tag; for a finding other than a valid item with a message of the
+		library then a break and that message in italics on an indented line in the same colour.
+		Empty for a section outside 0 to 4.
 	*/
 	static QString resultLine(int section, const MM::ErrorOrWarning & result);
 

@@ -84,3 +84,11 @@ QString HyrMaterialNames::shownName(const HYGRION::MaterialReference & reference
 		return idName;
 	return shownName(reference.m_displayName, file.m_name, file.m_id, QtVela::LanguageHandler::langId().toStdString());
 }
+
+
+QString HyrMaterialNames::shownName(const std::string & idName, const std::vector<HYGRION::MaterialReference> & references) {
+	for (const HYGRION::MaterialReference & reference : references)
+		if (reference.m_displayName == idName)
+			return shownName(reference);
+	return QString::fromStdString(idName);
+}

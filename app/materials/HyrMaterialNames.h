@@ -2,6 +2,7 @@
 #define HyrMaterialNamesH
 
 #include <string>
+#include <vector>
 
 #include <QDateTime>
 #include <QHash>
@@ -40,6 +41,10 @@ public:
 		resolved through the project handler; the ID name itself when the file cannot be read.
 	*/
 	QString shownName(const HYGRION::MaterialReference & reference);
+	/*! The ID name as the lists show it: that of the first of the references with this ID name,
+		the ID name itself when none has it.
+	*/
+	QString shownName(const std::string & idName, const std::vector<HYGRION::MaterialReference> & references);
 
 private:
 	/*! A material file as last read. */

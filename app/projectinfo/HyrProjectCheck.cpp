@@ -57,6 +57,7 @@
 #include <RESFILE_ResFile.h>
 
 #include "HyrClimateFileInfo.h"
+#include "HyrMaterialErrorOrWarningDialog.h"
 #include "HyrMaterialGrading.h"
 #include "HyrProjectHandler.h"
 
@@ -242,10 +243,27 @@ std::vector<HyrProjectCheckObject> withoutRestatedRefusals(const std::vector<Hyr
 		else
 			result.push_back(o);
 	}
+	// refusals in the solver's words whose cause one of the check's own findings on the same
+	// object names in the program's language
+	static const std::pair<const char *, const char *> SAME_CAUSE[] = {
+		{ "Just one element specified.", "Discretization.SingleElement" },
+		{ "Material is not water tight and no liquid transport function is given", "Material.LiquidTransportDisabled" } };
+	const auto foundOwn = [&result](const HyrProjectCheckObject & refused, const char * id) {
+		for (const HyrProjectCheckObject & o : result)
+			if (o.m_category == refused.m_category && o.m_name == refused.m_name)
+				for (const M & m : o.m_messages)
+					if (m.m_id == QLatin1String(id) && m.m_severity == M::SV_ERROR)
+						return true;
+		return false;
+	};
 	std::vector<bool> kept(refusals.size(), false);
 	for (std::size_t i = 0; i < refusals.size(); ++i) {
 		const HyrProjectCheckObject * r = refusals[i];
 		const M & refusal = r->m_messages.front();
+		if (std::any_of(std::begin(SAME_CAUSE), std::end(SAME_CAUSE), [&](const std::pair<const char *, const char *> & c) {
+				return refusal.m_text.contains(QLatin1String(c.first)) && foundOwn(*r, c.second);
+			}))
+			continue;
 		QStringList quoted;
 		for (QRegularExpressionMatchIterator it = QUOTED.globalMatch(allText(refusal)); it.hasNext();)
 			quoted << it.next().captured(1);
@@ -265,16 +283,18 @@ std::vector<HyrProjectCheckObject> withoutRestatedRefusals(const std::vector<Hyr
 			}
 		if (restated)
 			continue;
-		// an error of the same material that says no more than that a function is wrong (the
-		// material check's result without a message) takes the solver's reason as its explanation
+		// an error of the same material without the solver's words (a result of the material
+		// check, with the library's reason or without) takes the solver's reason as its
+		// explanation; a file that did not read has the reader's words already
 		M * bare = nullptr;
 		for (HyrProjectCheckObject & o : result)
 			if (bare == nullptr && o.m_category == HyrProjectCheckObject::OC_MATERIALS && o.m_category == r->m_category
 				&& o.m_name == r->m_name)
 				for (M & m : o.m_messages)
 					if (bare == nullptr && m.m_severity == M::SV_ERROR && m.m_setupReason.isEmpty()
-						&& std::none_of(m.m_explanations.begin(), m.m_explanations.end(),
-										[](const E & x) { return x.m_kind == E::EK_EXPLANATION; }))
+						&& (m.m_id != QLatin1String("Material.FileUnreadable")
+							|| std::none_of(m.m_explanations.begin(), m.m_explanations.end(),
+											[](const E & x) { return x.m_kind == E::EK_EXPLANATION; })))
 						bare = &m;
 		if (bare == nullptr) {
 			kept[i] = true;
@@ -1564,6 +1584,13 @@ QString materialFunctionProblemText(const MM::ErrorOrWarning & result) {
 }
 
 
+QString materialFindingText(const MM::ErrorOrWarning & result) {
+	// the material editor's words for the finding
+	const QString text = HyrMaterialErrorOrWarningDialog::findingText(result);
+	return text.isEmpty() ? materialFunctionProblemText(result) : text;
+}
+
+
 std::vector<HyrProjectCheckExplanation> materialExplanations(const MM::ErrorOrWarning & result,
 															 const MM::Material & material, const HYGRION::Init & init)
 {
@@ -1719,10 +1746,16 @@ std::vector<HyrProjectCheckObject> checkMaterials(const HYGRION::Project & proje
 				M message;
 				message.m_severity = severity;
 				message.m_id = materialMessageId(r);
-				message.m_text = r.m_message.empty()
-								 ? materialFunctionProblemText(r)
-								 : QStringLiteral("%1: %2").arg(severityText(severity), QString::fromUtf8(r.m_message));
 				message.m_explanations = materialExplanations(r, material, init);
+				if (r.m_message.empty()) {
+					message.m_text = materialFunctionProblemText(r);
+				}
+				else {
+					// a line in the program's language; the library's English reason below it
+					message.m_text = QStringLiteral("%1: %2").arg(severityText(severity), materialFindingText(r));
+					message.m_explanations.insert(message.m_explanations.begin(),
+												  { E::EK_EXPLANATION, QString::fromUtf8(r.m_message) });
+				}
 				// a missing parameter is named with its keyword and the file, as the solver's log names it
 				const QString parameter = missingParameterKeyword(r);
 				if (!parameter.isEmpty() && r.m_message.empty()) {

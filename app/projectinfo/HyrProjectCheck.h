@@ -147,10 +147,14 @@ bool errorsHaveAdvice(const std::vector<HyrProjectCheckObject> & found);
 /*! 'found' without the errors "Project.SetupRefused" that another check's error restates with
 	its own advice: an error of the same category whose texts name a parameter, file or object
 	that the refusal names in quotes (where only that error's explanation names it, the
-	refusal's text becomes its m_setupReason). A refusal that names none of them stays; where another
-	error of the same material has no explanation of its own (a function problem without
-	message), the refusal's text becomes that error's explanation and m_setupReason instead
-	of an error of its own.
+	refusal's text becomes its m_setupReason). A refusal of a known cause that the check finds
+	itself on the same object is left out too (the solver's "Just one element specified." beside
+	"Discretization.SingleElement", "Material is not water tight and no liquid transport
+	function is given!" beside "Material.LiquidTransportDisabled"). A refusal that names none of
+	them stays; where another error of the same material has none of the solver's words yet (a
+	result of the material check, whose only explanation is the library's reason, if any; a
+	file that did not read has the reader's words), the refusal's text becomes that error's
+	first explanation and m_setupReason instead of an error of its own.
 */
 std::vector<HyrProjectCheckObject> withoutRestatedRefusals(const std::vector<HyrProjectCheckObject> & found);
 
@@ -371,6 +375,12 @@ QString materialMessageId(const MM::ErrorOrWarning & result);
 	monotonic, an invalid function, or a general function problem.
 */
 QString materialFunctionProblemText(const MM::ErrorOrWarning & result);
+/*! The problem text, in the program's language, of a result that carries a message of the
+	material library (which is English in every language): the material editor's words for its
+	item and problem ("base parameter Theta_Eff. Base parameter not given."), else
+	materialFunctionProblemText(). The finding shows the library's message below it.
+*/
+QString materialFindingText(const MM::ErrorOrWarning & result);
 /*! The explanation lines of a finding made from a result, possibly none: under which setting
 	of 'init' it becomes an error (with the setting's current state), its consequence and what
 	to do.

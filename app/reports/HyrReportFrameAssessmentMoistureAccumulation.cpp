@@ -12,6 +12,7 @@
 #include <QtVela_Report.h>
 #include <QtVela_ReportFrameItemTextFrame.h>
 
+#include "HyrMaterialNames.h"
 #include "HyrMoistureAccumulationCheck.h"
 #include "HyrReportOutput1D.h"
 #include "HyrReportSettings.h"
@@ -178,9 +179,13 @@ void HyrReportFrameAssessmentMoistureAccumulation::update(QPaintDevice * device,
 						 [](const HyrReportProjectHelper::ElementRange & a, const HyrReportProjectHelper::ElementRange & b) {
 							 return a.m_from < b.m_from;
 						 });
+		// the names in the program's language, as the input report shows them
+		HyrMaterialNames names;
 		for (const Series & layer : layers) {
 			const std::size_t index = static_cast<std::size_t>(layer.m_layerIndex);
-			const QString name = index < ranges.size() ? QString::fromStdString(ranges[index].m_name) : QString();
+			const QString name = index < ranges.size() && prj != nullptr
+								 ? names.shownName(ranges[index].m_name, prj->m_materials.m_materialReferences)
+								 : QString();
 			HyrMoistureAccumulationCheck::addChart(CONTEXT, *this, layer.m_time, layer.m_values, startYear,
 												   QString("%1 - %2").arg(layer.m_layerIndex).arg(name), &titleFont,
 												   false, device, width, s);

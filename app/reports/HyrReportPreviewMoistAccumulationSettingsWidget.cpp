@@ -5,6 +5,9 @@
 
 #include <QSignalBlocker>
 
+#include <HYGRION_Project.h>
+
+#include "HyrMaterialNames.h"
 #include "HyrReportOutputHelper.h"
 #include "HyrReportProjectHelper.h"
 #include "HyrReportSettings.h"
@@ -85,10 +88,16 @@ void HyrReportPreviewMoistAccumulationSettingsWidget::fillLayerList() {
 	const QSignalBlocker blocker(m_ui->listWidgetLayerSelection);
 	m_ui->listWidgetLayerSelection->clear();
 	const std::size_t layerCount = m_projectHelper->m_materialRanges1D.size();
+	// the names in the program's language, as the input report shows them
+	HyrMaterialNames names;
+	const std::vector<HYGRION::MaterialReference> noReferences;
+	const std::vector<HYGRION::MaterialReference> & references =
+		m_projectHelper->m_project == nullptr ? noReferences : m_projectHelper->m_project->m_materials.m_materialReferences;
 	for (const HyrReportOutputHelper::MoistMassSeries & series : m_outputHelper->m_moistMassSeries) {
 		if (series.m_layerIndex < 0 || static_cast<std::size_t>(series.m_layerIndex) >= layerCount)
 			continue;
-		const QString name = QString::fromStdString(m_projectHelper->m_materialRanges1D[static_cast<std::size_t>(series.m_layerIndex)].m_name);
+		const QString name = names.shownName(m_projectHelper->m_materialRanges1D[static_cast<std::size_t>(series.m_layerIndex)].m_name,
+											 references);
 		QListWidgetItem * item = new QListWidgetItem(QString("%1 - %2").arg(series.m_layerIndex).arg(name),
 													 m_ui->listWidgetLayerSelection);
 		item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

@@ -1,5 +1,7 @@
 #include "HyrStartLanguage.h"
 
+#include <KOR_MultiLanguageString.h>
+
 #include <QtVela_LanguageHandler.h>
 
 #include "HyrSettings.h"
@@ -19,6 +21,9 @@ QString install(HyrSettings & settings, bool languageGiven, const QString & loca
 	}
 	QtVela::LanguageHandler::instance().installTranslator(langId);
 	settings.m_langId = langId;
+	// the libraries' messages name a material in this language (else in English); set before
+	// any worker thread reads materials
+	KOR::MultiLanguageString::m_language = langId.toStdString();
 	return unshipped;
 }
 

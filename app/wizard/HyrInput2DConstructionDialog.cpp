@@ -23,6 +23,7 @@
 #include <QRubberBand>
 #include <QSaveFile>
 #include <QScreen>
+#include <QStringList>
 #include <QStatusBar>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -113,12 +114,16 @@ QString statusNumber(double value) {
 	return QtVela::Locale().toString(value, 'g', 8);
 }
 
-/*! "v1, v2, ..." of the auto-grid diagnostic. */
-std::string joinValues(const std::vector<double> & values) {
-	std::string s;
-	for (std::size_t i = 0; i < values.size(); ++i)
-		s += (i == 0 ? "" : ", ") + KOR::val2string(values[i]);
-	return s;
+/*! "v1, v2, ..." of the auto-grid diagnostic, with the program's decimal sign and six
+	significant digits; with a decimal comma the values are separated by "; ".
+*/
+QString joinValues(const std::vector<double> & values) {
+	const QtVela::Locale locale;
+	const QString separator = locale.decimalPoint() == QLatin1String(",") ? QStringLiteral("; ") : QStringLiteral(", ");
+	QStringList texts;
+	for (double value : values)
+		texts << locale.toString(value, 'g', 6);
+	return texts.join(separator);
 }
 
 QPen linePen(const char * colour, double width, Qt::PenStyle style = Qt::SolidLine) {
@@ -552,9 +557,9 @@ void HyrInput2DConstructionDialog::updateAutoGridData() {
 	if (!m_xLines.empty() && !m_yLines.empty()) {
 		KOR::KOR_Message(tr("AutoGrid: %1 x-lines [%2], %3 y-lines [%4]")
 							 .arg(QString::fromStdString(KOR::val2string(m_xLines.size())),
-								  QString::fromStdString(joinValues(m_xLines)),
+								  joinValues(m_xLines),
 								  QString::fromStdString(KOR::val2string(m_yLines.size())),
-								  QString::fromStdString(joinValues(m_yLines))).toStdString(),
+								  joinValues(m_yLines)).toStdString(),
 						 KOR::MSG_WARNING, "[HyrInput2DConstructionDialog::updateAutoGridData]", -1);
 	}
 	m_autoGridDirty = false;

@@ -9,6 +9,7 @@
 
 #include "HyrMainWindow.h"
 #include "HyrMaterialDBWidget.h"
+#include "HyrMaterialErrorOrWarningDialog.h"
 #include "HyrNewProjectWizardDialog.h"
 #include "HyrProjectHandler.h"
 #include "HyrSettings.h"
@@ -106,7 +107,9 @@ void HyrNewProjectWPMaterials::storeMaterials(HYGRION::Materials & materials) co
 QString HyrNewProjectWPMaterials::statusText(int row) const {
 	const bool hygrothermal = isHygrothermalDBMaterial(m_materialReferences[static_cast<std::size_t>(row)]);
 	if (static_cast<std::size_t>(row) >= m_importedMaterials.size())
-		return hygrothermal ? tr("Additional material") : tr("Invalid selection");
+		return hygrothermal ? tr("Additional material")
+							: tr("%1 (%2)").arg(tr("Invalid selection"),
+												notHygrothermalReason(m_materialReferences[static_cast<std::size_t>(row)]));
 	const ImportedMaterial & imported = m_importedMaterials[static_cast<std::size_t>(row)];
 	const idMatch_t status = idMatchStatus(imported);
 	const bool unchanged = m_materialReferences[static_cast<std::size_t>(row)].m_displayName == imported.m_importedReferenceName;
@@ -160,12 +163,45 @@ const HyrMaterialDBEntry * HyrNewProjectWPMaterials::findDBMaterial(const std::v
 }
 
 
-bool HyrNewProjectWPMaterials::isHygrothermalDBMaterial(const HYGRION::MaterialReference & ref) {
+const HyrMaterialDBEntry * HyrNewProjectWPMaterials::dbMaterial(const HYGRION::MaterialReference & ref) {
 	const HyrSettings & settings = HyrSettings::instance();
 	const HyrMaterialDBEntry * entry = findDBMaterial(settings.m_materialDB, HyrSettings::DT_MATERIAL_DATABASE, ref);
 	if (entry == nullptr)
 		entry = findDBMaterial(settings.m_userMaterialDB, HyrSettings::DT_USER_MATERIAL_DATABASE, ref);
+	return entry;
+}
+
+
+bool HyrNewProjectWPMaterials::isHygrothermalDBMaterial(const HYGRION::MaterialReference & ref) {
+	const HyrMaterialDBEntry * entry = dbMaterial(ref);
 	return entry != nullptr && entry->m_hygrothermalUsable;
+}
+
+
+QString HyrNewProjectWPMaterials::notHygrothermalReason(const HYGRION::MaterialReference & ref) {
+	const HyrMaterialDBEntry * entry = dbMaterial(ref);
+	if (entry == nullptr)
+		return tr("not in the material databases");
+	// the errors that keep the material from a hygrothermal calculation (air transport aside)
+	bool storage = false;
+	bool transport = false;
+	QString finding;
+	for (const MM::ErrorOrWarning & r : entry->m_checkResults) {
+		if (r.severity() != 3 || MM::FunctParaSets::isAirTransport(r.m_item))
+			continue;
+		if (finding.isEmpty())
+			finding = HyrMaterialErrorOrWarningDialog::findingText(r);
+		storage = storage || MM::FunctParaSets::isMoistureStorage(r.m_item);
+		transport = transport || MM::FunctParaSets::isMoistureTransport(r.m_item);
+	}
+	if (entry->m_thermalOnly) {
+		if (storage)
+			return tr("thermal data only: no moisture storage");
+		if (transport)
+			return tr("thermal data only: no moisture transport");
+		return tr("thermal data only");
+	}
+	return finding.isEmpty() ? tr("the material check finds an error") : finding;
 }
 
 

@@ -74,7 +74,9 @@ public:
 	/*! Replaces the project's material references by a copy of the list. */
 	void storeMaterials(HYGRION::Materials & materials) const;
 
-	/*! The status text of a row (the table's column 2). */
+	/*! The status text of a row (the table's column 2); an additional row that is no
+		hygrothermal database material says why: "Invalid selection (<reason>)".
+	*/
 	QString statusText(int row) const;
 	/*! How the imported material's source ID matched the databases. */
 	static idMatch_t idMatchStatus(const ImportedMaterial & material);
@@ -84,8 +86,18 @@ public:
 	*/
 	static const HyrMaterialDBEntry * findDBMaterial(const std::vector<HyrMaterialDBEntry> & database, int databaseKind,
 													 const HYGRION::MaterialReference & ref);
+	/*! The database entry of the reference: from the built-in database, else from the user
+		database; null when neither has it.
+	*/
+	static const HyrMaterialDBEntry * dbMaterial(const HYGRION::MaterialReference & ref);
 	/*! True when the reference is a database material usable for hygrothermal calculations. */
 	static bool isHygrothermalDBMaterial(const HYGRION::MaterialReference & ref);
+	/*! Why the reference cannot be used for a hygrothermal calculation, in the program's
+		language: not in the databases; a thermal-only material ("thermal data only: no moisture
+		storage", or "no moisture transport"); else the material editor's words for the
+		first error of its check that the editor describes.
+	*/
+	static QString notHygrothermalReason(const HYGRION::MaterialReference & ref);
 
 public slots:
 	/*! A material taken over in the database dialog: replaces the row the dialog was opened

@@ -97,16 +97,26 @@ QString ValidatingLineEdit::formattedValue(double value) const {
 }
 
 
-void ValidatingLineEdit::setMinimumWidthForText(const QString & text) {
-	// as QLineEdit measures its size hint: text, text margins and the two pixels of inner
-	// margin on either side, then the frame the style draws around it
-	const QMargins margins = textMargins();
-	const int contentWidth = fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + 4;
+int lineEditWidthForText(const QLineEdit * edit, const QString & text) {
+	const QMargins margins = edit->textMargins();
+	const int contentWidth = edit->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + 4;
+	// the option QLineEdit::initStyleOption() fills
 	QStyleOptionFrame option;
-	initStyleOption(&option);
-	const QSize size = style()->sizeFromContents(QStyle::CT_LineEdit, &option,
-												 QSize(contentWidth, fontMetrics().height()), this);
-	setMinimumWidth(size.width());
+	option.initFrom(edit);
+	option.rect = edit->contentsRect();
+	option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+	option.midLineWidth = 0;
+	option.state |= QStyle::State_Sunken;
+	if (edit->isReadOnly())
+		option.state |= QStyle::State_ReadOnly;
+	option.features = QStyleOptionFrame::None;
+	return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option,
+										   QSize(contentWidth, edit->fontMetrics().height()), edit).width();
+}
+
+
+void ValidatingLineEdit::setMinimumWidthForText(const QString & text) {
+	setMinimumWidth(lineEditWidthForText(this, text));
 }
 
 

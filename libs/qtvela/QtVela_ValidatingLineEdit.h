@@ -30,6 +30,12 @@ namespace QtVela {
 	setEnabled() and setReadOnly() hide QLineEdit's and also update the colours; call them on
 	this type. GUI thread only.
 */
+/*! The width a line edit needs to show the text whole, as QLineEdit measures its size hint:
+	text, text margins, the two pixels of inner margin on either side and the frame its style
+	draws around it.
+*/
+QTVELA_EXPORT int lineEditWidthForText(const QLineEdit * edit, const QString & text);
+
 class QTVELA_EXPORT ValidatingLineEdit : public QLineEdit, public ValidatingInputBase {
 	Q_OBJECT
 public:

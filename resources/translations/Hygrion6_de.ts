@@ -4048,6 +4048,30 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <source>Select material color</source>
         <translation>Materialfarbe wählen</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>not in the material databases</source>
+        <translation>nicht in den Materialdatenbanken</translation>
+    </message>
+    <message>
+        <source>thermal data only: no moisture storage</source>
+        <translation>nur thermische Daten: keine Feuchtespeicherung</translation>
+    </message>
+    <message>
+        <source>thermal data only: no moisture transport</source>
+        <translation>nur thermische Daten: kein Feuchtetransport</translation>
+    </message>
+    <message>
+        <source>thermal data only</source>
+        <translation>nur thermische Daten</translation>
+    </message>
+    <message>
+        <source>the material check finds an error</source>
+        <translation>die Materialprüfung findet einen Fehler</translation>
+    </message>
 </context>
 <context>
     <name>HyrNewProjectWPGeometry</name>
@@ -9169,6 +9193,102 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <source>Error in vapor transport section.</source>
         <translation>Fehler im Abschnitt Dampftransport.</translation>
     </message>
+    <message>
+        <source> Base parameter not given and vapor transport function exist.</source>
+        <translation> Basisparameter nicht angegeben, obwohl eine Dampftransportfunktion vorhanden ist.</translation>
+    </message>
+    <message>
+        <source> Base parameter not given but Dleff exist. Change of liquid transport function by using Aw not possible</source>
+        <translation> Basisparameter nicht angegeben, aber Dl_Eff vorhanden. Die Flüssigwassertransportfunktion kann nicht über Aw geändert werden.</translation>
+    </message>
+    <message>
+        <source> Base parameter not given but Kleff exist. Change of liquid transport function by using Aw not possible</source>
+        <translation> Basisparameter nicht angegeben, aber Kl_Eff vorhanden. Die Flüssigwassertransportfunktion kann nicht über Aw geändert werden.</translation>
+    </message>
+    <message>
+        <source> Base parameter not given.</source>
+        <translation> Basisparameter nicht angegeben.</translation>
+    </message>
+    <message>
+        <source> Material is air tigth but base parameter is given.</source>
+        <translation> Das Material ist luftdicht, der Basisparameter ist aber angegeben.</translation>
+    </message>
+    <message>
+        <source> Material is moisture tigth Theta_Eff is given.</source>
+        <translation> Das Material ist feuchtedicht, Theta_Eff ist aber angegeben.</translation>
+    </message>
+    <message>
+        <source> Material is moisture tigth but function Thetal(RH) is given.</source>
+        <translation> Das Material ist feuchtedicht, die Funktion Thetal(RH) ist aber angegeben.</translation>
+    </message>
+    <message>
+        <source> Material is moisture tigth but function Thetal(pc) is given.</source>
+        <translation> Das Material ist feuchtedicht, die Funktion Thetal(pc) ist aber angegeben.</translation>
+    </message>
+    <message>
+        <source> Material is not air tigth but base parameter Kg and no transport function is given.</source>
+        <translation> Das Material ist nicht luftdicht, aber weder der Basisparameter Kg noch eine Transportfunktion ist angegeben.</translation>
+    </message>
+    <message>
+        <source> Material is not air tigth but base parameter is smaller than 1.0e-20.</source>
+        <translation> Das Material ist nicht luftdicht, der Basisparameter ist aber kleiner als 1.0e-20.</translation>
+    </message>
+    <message>
+        <source> Material is not air tigth but base parameter not given.</source>
+        <translation> Das Material ist nicht luftdicht, der Basisparameter ist aber nicht angegeben.</translation>
+    </message>
+    <message>
+        <source> Material is not vapor tigth but base parameter not given and no vapor transport function exist.</source>
+        <translation> Das Material ist nicht dampfdicht, aber weder der Basisparameter noch eine Dampftransportfunktion ist angegeben.</translation>
+    </message>
+    <message>
+        <source> Material is set as air but a Theta_Eff is given.</source>
+        <translation> Das Material ist als Luft gekennzeichnet, Theta_Eff ist aber angegeben.</translation>
+    </message>
+    <message>
+        <source> Material is vapor tigth but my_dry is given.</source>
+        <translation> Das Material ist dampfdicht, my_dry ist aber angegeben.</translation>
+    </message>
+    <message>
+        <source> Material is water tigth but KlEff is given.</source>
+        <translation> Das Material ist wasserdicht, Kl_Eff ist aber angegeben.</translation>
+    </message>
+    <message>
+        <source> Material is water tigth but function Aw is given.</source>
+        <translation> Das Material ist wasserdicht, Aw ist aber angegeben.</translation>
+    </message>
+    <message>
+        <source> Material is water tigth but function Dl(Thetal) is given.</source>
+        <translation> Das Material ist wasserdicht, die Funktion Dl(Thetal) ist aber angegeben.</translation>
+    </message>
+    <message>
+        <source> Material is water tigth but function Kl(Thetal) is given.</source>
+        <translation> Das Material ist wasserdicht, die Funktion Kl(Thetal) ist aber angegeben.</translation>
+    </message>
+    <message>
+        <source> Model is given but not supported.</source>
+        <translation> Das Modell ist angegeben, wird aber nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source> Model not valid.</source>
+        <translation> Modell ungültig.</translation>
+    </message>
+    <message>
+        <source> More than one moisture storage model is given but only one is possible.</source>
+        <translation> Es ist mehr als ein Feuchtespeichermodell angegeben, möglich ist nur eines.</translation>
+    </message>
+    <message>
+        <source> No moisture storage exist (no function and no model).</source>
+        <translation> Keine Feuchtespeicherung vorhanden (weder Funktion noch Modell).</translation>
+    </message>
+    <message>
+        <source> Theta_Por is smaller than Theta_Eff.</source>
+        <translation> Theta_Por ist kleiner als Theta_Eff.</translation>
+    </message>
+    <message>
+        <source> This model is used in order to create a moisture storage function.</source>
+        <translation> Aus diesem Modell wird eine Feuchtespeicherfunktion erzeugt.</translation>
+    </message>
 </context>
 <context>
     <name>TableItemDelegate</name>
@@ -9319,6 +9439,18 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>With Propylen Glycol</source>
         <translation>Mit Propylenglykol</translation>
+    </message>
+    <message>
+        <source>Invalid input</source>
+        <translation>Ungültige Eingabe</translation>
+    </message>
+    <message>
+        <source>No other interface has a pipe collector condition that could give the return temperature. Untick &apos;%1&apos;, or assign a pipe collector condition to another interface first.</source>
+        <translation>Keine andere Schnittstelle hat eine Rohrkollektor-Randbedingung, die die Rücklauftemperatur liefern könnte. Entfernen Sie das Häkchen bei &apos;%1&apos; oder weisen Sie zuerst einer anderen Schnittstelle eine Rohrkollektor-Randbedingung zu.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is ticked, but no connected interface is selected. Select the interface in &apos;%2&apos;, or untick the option.</source>
+        <translation>&apos;%1&apos; ist angekreuzt, aber keine verbundene Schnittstelle ist ausgewählt. Wählen Sie die Schnittstelle unter &apos;%2&apos; aus oder entfernen Sie das Häkchen.</translation>
     </message>
 </context>
 <context>
@@ -16560,7 +16692,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>Glycol kind according KOR::FluidPhysics (0-Water, 1-EthylenGlycol, 2-PropylenGlycol)</source>
-        <translation>Glykolart nach KOR::FluidPhysics (0-Water, 1-EthylenGlycol, 2-PropylenGlycol)</translation>
+        <translation>Glykolart (0 – Wasser, 1 – Ethylenglykol, 2 – Propylenglykol)</translation>
     </message>
     <message>
         <source>Temperature</source>

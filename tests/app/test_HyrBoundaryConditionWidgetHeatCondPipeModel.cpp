@@ -6,6 +6,7 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <QtVela_ValidatingLineEdit.h>
 
 #include "BoundaryConditionPageFixture.h"
+#include "GermanTexts.h"
 #include "HyrBoundaryConditionWidgetHeatCondPipeModel.h"
 
 using HYGRION::BoundaryCond;
@@ -284,13 +286,54 @@ TEST_F(BCPagePipe, CouplingToAnotherInterface) {
 	EXPECT_FALSE(interfaces()->isEnabled());
 	EXPECT_TRUE(heatCapacity()->isEnabled());
 
-	// nothing to choose: OK does nothing, without a message
+	// ticked and none chosen: OK is refused with a message that names what is missing, the
+	// focus on the field to fill
+	held.m_otherInterfaceReference = "Gone";
+	m_page->populateUi(held);
+	EXPECT_TRUE(coupling()->isChecked());
+	EXPECT_EQ(interfaces()->currentIndex(), -1);
+	m_page->show();
+	m_page->activateWindow();
+	ASSERT_TRUE(QTest::qWaitForWindowActive(m_page.get()));
+	EXPECT_FALSE(check(*m_page, title, message));
+	EXPECT_EQ(title, "Invalid input");
+	EXPECT_EQ(message, "'Use return temperature from other Interface for inlet temperature' is ticked, but no connected "
+					   "interface is selected. Select the interface in 'Connected interface', or untick the option.");
+	EXPECT_EQ(m_page->focusWidget(), interfaces());
+
+	// nothing to choose: the message says so, the focus on the option
 	project().m_conditions.m_interfaceList.clear();
 	m_page->populateUi(held);
 	EXPECT_TRUE(coupling()->isChecked());
 	EXPECT_EQ(interfaces()->count(), 0);
 	EXPECT_FALSE(check(*m_page, title, message));
-	EXPECT_EQ(message, "");
+	EXPECT_EQ(message, "No other interface has a pipe collector condition that could give the return temperature. Untick "
+					   "'Use return temperature from other Interface for inlet temperature', or assign a pipe collector "
+					   "condition to another interface first.");
+	EXPECT_EQ(m_page->focusWidget(), coupling());
+	m_page->hide();
+}
+
+
+// In German: the glycol label without the library's names, the refused OK in German.
+TEST_F(BCPagePipe, GermanLabelAndRefusal) {
+	const test::German german;
+	ASSERT_TRUE(german.m_loaded);
+	HyrBoundaryConditionWidgetHeatCondPipeModel page;
+	EXPECT_EQ(page.findChild<QLabel *>("labelPipeCollectorGlycolKind")->text().toStdString(),
+			  "Glykolart (0 – Wasser, 1 – Ethylenglykol, 2 – Propylenglykol):");
+	project().m_conditions.m_bcList = { pipe("P1"), pipe("P2") };
+	addInterface("Wand B", { "P2" });
+	BoundaryCond held = fullPipe(1);
+	held.m_name = "P1";
+	held.m_otherInterfaceReference = "Weg";
+	page.populateUi(held);
+	QString title, message;
+	EXPECT_FALSE(check(page, title, message));
+	EXPECT_EQ(title.toStdString(), "Ungültige Eingabe");
+	EXPECT_EQ(message.toStdString(), "'Rücklauftemperatur einer anderen Schnittstelle als Vorlauftemperatur verwenden' ist "
+									 "angekreuzt, aber keine verbundene Schnittstelle ist ausgewählt. Wählen Sie die "
+									 "Schnittstelle unter 'Verbundene Schnittstelle' aus oder entfernen Sie das Häkchen.");
 }
 
 

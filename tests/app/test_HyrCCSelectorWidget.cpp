@@ -18,6 +18,7 @@
 
 #include "AppTestSupport.h"
 #include "CCSelectorSample.h"
+#include "GermanTexts.h"
 #include "HyrCCSelectorWidget.h"
 #include "HyrClimateConditionEditDialog.h"
 #include "HyrMainWindow.h"
@@ -213,6 +214,37 @@ TEST_F(CCSelector, ConstantIsStoredWithPointUnderAnyLocale) {
 	std::string stored;
 	m_selector->storeClimateConditionReference(ClimateCond::CC_TEMPERATURE, stored);
 	EXPECT_EQ(stored, "1.5 C");
+}
+
+
+// A stored constant is shown with the program's decimal sign; left alone, it is stored as it
+// was; the file keeps the point.
+TEST_F(CCSelector, ConstantIsShownWithTheProgramsDecimalSign) {
+	const QComboBox * row = combo(0);
+	{
+		const test::German german;
+		struct Case { const char * m_stored; const char * m_shown; };
+		for (const Case & c : { Case{ "20.5 C", "20,5 C" }, Case{ "-0.25 C", "-0,25 C" }, Case{ "1.5e-05 C", "1,5e-05 C" },
+								Case{ "20 C", "20 C" } }) {
+			m_selector->setClimateConditionReference(ClimateCond::CC_TEMPERATURE, c.m_stored);
+			EXPECT_EQ(row->currentText().toStdString(), c.m_shown);
+			QString message;
+			EXPECT_TRUE(check(ClimateCond::CC_TEMPERATURE, message)) << message.toStdString();
+			std::string stored;
+			m_selector->storeClimateConditionReference(ClimateCond::CC_TEMPERATURE, stored);
+			EXPECT_EQ(stored, c.m_stored);
+		}
+		// typed again as shown: the same value, in the file's form
+		type(0, "20,5 C");
+		std::string stored;
+		m_selector->storeClimateConditionReference(ClimateCond::CC_TEMPERATURE, stored);
+		EXPECT_EQ(stored, "20.5 C");
+		// a condition is shown by its name
+		m_selector->setClimateConditionReference(ClimateCond::CC_TEMPERATURE, "Outside T");
+		EXPECT_EQ(row->currentText().toStdString(), "Outside T");
+	}
+	m_selector->setClimateConditionReference(ClimateCond::CC_TEMPERATURE, "20.5 C");
+	EXPECT_EQ(row->currentText().toStdString(), "20.5 C");
 }
 
 

@@ -20,6 +20,7 @@
 #include <KOR_Exception.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageHandlerRegistry.h>
+#include <KOR_MultiLanguageString.h>
 #include <KOR_Path.h>
 
 #include <HYGRION_Project.h>
@@ -308,4 +309,29 @@ TEST(HyrGermanTexts, HelpDialogNamedAfterItsGermanPage) {
 	EXPECT_EQ(dialog.windowTitle(), "Hilfe");
 	dialog.textBrowser()->setSource(QUrl::fromLocalFile(QString::fromStdString(page)));
 	EXPECT_EQ(dialog.windowTitle(), "Materialdatenbank");
+}
+
+
+// The preparation line names the material as the program's language does (the start sets the
+// texts' language, HyrStartLanguage::install()): the file's name in that language, else its
+// English name.
+TEST_F(HyrGermanLog, PreparedMaterialIsNamedInTheProgramsLanguage) {
+	m_handler.setConsoleVerbosityLevel(2);
+	m_handler.setLogfileVerbosityLevel(2);
+	const test::German german;
+	ASSERT_TRUE(german.m_loaded);
+	const std::string language = KOR::MultiLanguageString::m_language;
+	KOR::MultiLanguageString::m_language = "de";
+	MM::Material masonry;
+	masonry.read(KOR::Path(std::string(HYGRION_EXAMPLES_DIR) + "/materials/Masonry_101.m6"));
+	MM::Material brick;
+	brick.read(KOR::Path(std::string(HYGRION_TEST_DATA_DIR) + "/materials/brick_hygrothermal_7.m6"));
+	// named in English only
+	brick.m_identification.m_name = KOR::MultiLanguageString("en: Brick");
+	m_view.clear();
+	masonry.prepareCalculation(true);
+	brick.prepareCalculation(true);
+	KOR::MultiLanguageString::m_language = language;
+	EXPECT_EQ(viewLines(), (QStringList{ "Material 'Mauerwerk (Beispiel)' (ID 101) wird für die Berechnung vorbereitet.",
+										 "Material 'Brick' (ID 7) wird für die Berechnung vorbereitet." }));
 }

@@ -773,3 +773,20 @@ TEST(HyrInput2DConstructionDialogTest, TheEmptyMaterialIsShownInTheProgramsLangu
 	dialog.onAcceptDialog();
 	EXPECT_EQ(describe(dialog.materialAssignments()), "0,0,0-0,0,0 Brick; 1,0,0-1,0,0 VOID");
 }
+
+
+TEST(HyrInput2DConstructionDialogTest, TheAutoGridMessageHasTheProgramsDecimalSign) {
+	// the lines with six significant digits, with a decimal comma separated by "; "
+	test::SettingsScope settings;
+	const test::German german;
+	ASSERT_TRUE(german.m_loaded);
+	Dialog dialog(nullptr);
+	dialog.resize(900, 600);
+	dialog.show();
+	dialog.applyRectangles({ rect("Brick", 0, 0, 0.808128, 0.25), rect("Lime", 0.808128, 0, 0.2093643, 0.25) });
+	test::MessageCapture capture;
+	dialog.onAcceptDialog();
+	ASSERT_EQ(capture.m_entries.size(), 1u);
+	EXPECT_EQ(capture.m_entries[0].text,
+			  "Automatisches Raster: 3 x-Linien [0; 0,808128; 1,01749], 2 y-Linien [0; 0,25]");
+}

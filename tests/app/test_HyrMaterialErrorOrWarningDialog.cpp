@@ -212,20 +212,43 @@ TEST(HyrMaterialErrorOrWarningDialog, PrefixesUnknownTypesAndUnhandledProblems) 
 }
 
 
-// German: the prefix and the object text are translated, the state texts marked English stay
-// English, the other state texts are translated.
-TEST(HyrMaterialErrorOrWarningDialog, EnglishStateTextsStayEnglishUnderGerman) {
+// German: prefix, object text and state text are all translated (no line mixes the two
+// languages); the material library's own message, English in every language, stands on a line
+// of its own below the line; findingText() gives the object and state text without prefix.
+TEST(HyrMaterialErrorOrWarningDialog, GermanLinesWithTheLibrarysMessageBelow) {
 	QTranslator german;
 	ASSERT_TRUE(german.load("Hygrion6_de", HYGRION_TEST_TRANSLATIONS));
 	QCoreApplication::installTranslator(&german);
-	const QString untranslated = Dialog::resultText(finding(3, 17, 16, 16));
+	const QString relation = Dialog::resultText(finding(3, 17, 16, 16));
+	const QString missing = Dialog::resultText(finding(3, 16, 17));
+	const QString storage = Dialog::resultText(finding(3, 31, 22));
 	const QString translated = Dialog::resultText(finding(1, 24, 17));
 	const QString unknown = Dialog::resultText(finding(3, 4, 24));
+	const QString finding16 = Dialog::findingText(finding(3, 16, 17));
+	EW withMessage = finding(3, 16, 17);
+	withMessage.m_message = "Theta_Eff not given! It is necessary for <moisture> storage";
+	const QString report = Dialog::reportHtml({ withMessage });
 	QCoreApplication::removeTranslator(&german);
 
-	EXPECT_EQ(untranslated.toStdString(), "Fehler in Basisparameter Theta_Por. Theta_Por is smaller than Theta_Eff.");
+	EXPECT_EQ(relation.toStdString(), "Fehler in Basisparameter Theta_Por. Theta_Por ist kleiner als Theta_Eff.");
+	EXPECT_EQ(missing.toStdString(), "Fehler in Basisparameter Theta_Eff. Basisparameter nicht angegeben.");
+	EXPECT_EQ(storage.toStdString(), "Fehler in Abschnitt Feuchtespeicherung. Keine Feuchtespeicherung vorhanden (weder "
+									 "Funktion noch Modell).");
 	EXPECT_EQ(translated.toStdString(), "Warnung in Basisparameter rho (Rohdichte). Kein Wert angegeben.");
 	EXPECT_EQ(unknown.toStdString(), " Unbekannter Parameter.");
+	EXPECT_EQ(finding16.toStdString(), "Basisparameter Theta_Eff. Basisparameter nicht angegeben.");
+	EXPECT_TRUE(report.contains("<font color=\"red\">Fehler in Basisparameter Theta_Eff. Basisparameter nicht angegeben."
+								"</font color><br><font color=\"red\">&nbsp;&nbsp;&nbsp;&nbsp;<i>Theta_Eff not given! It is "
+								"necessary for &lt;moisture&gt; storage</i></font color>")) << report.toStdString();
+
+	// no words for a type of no section, an unknown type or a problem the type does not list
+	EXPECT_EQ(Dialog::findingText(finding(3, 27, 17)), "");
+	EXPECT_EQ(Dialog::findingText(finding(3, 4, 17)), "");
+	EXPECT_EQ(Dialog::findingText(finding(3, 16, 9)), "");
+	// a valid item does not repeat its message
+	EW valid = finding(0, 16, 24);
+	valid.m_message = "fine";
+	EXPECT_FALSE(Dialog::reportHtml({ valid }).contains("fine"));
 }
 
 

@@ -16,6 +16,7 @@
 
 #include <HYGRION_Materials.h>
 
+#include "GermanTexts.h"
 #include "HyrMaterialDBWidget.h"
 #include "HyrNewProjectWPMaterials.h"
 #include "WizardTestSupport.h"
@@ -163,10 +164,80 @@ TEST_F(MaterialsPage, StatusOfImportedAndAdditionalRows) {
 	m_page->materialAdded(outside());
 	ASSERT_EQ(m_table->rowCount(), 3);
 	EXPECT_EQ(status(1), "Additional material");
-	EXPECT_EQ(status(2), "Invalid selection");
+	EXPECT_EQ(status(2), "Invalid selection (not in the material databases)");
 	EXPECT_FALSE(statusHasBackground(1));
 	EXPECT_FALSE(statusHasBackground(2));
 	EXPECT_TRUE(m_page->isComplete());
+}
+
+
+// An additional row that cannot take part in a hygrothermal calculation says why, in the
+// program's language, from the findings of the database's check of the material.
+TEST_F(MaterialsPage, InvalidAdditionalRowSaysWhy) {
+	using EW = MM::ErrorOrWarning;
+	const auto error = [](EW::ErrorType kind, MM::FunctionParameterType item, const char * message) {
+		return EW(true, false, kind, item, MM::NUM_FPT, message);
+	};
+	struct Case {
+		const char *				m_title;
+		bool						m_thermalOnly;
+		std::vector<EW>				m_findings;
+		const char *				m_english;
+		const char *				m_german;
+	};
+	const std::vector<Case> cases = {
+		{ "thermal data only, no moisture storage", true,
+		  { EW(false, false, EW::NO_ERROR, MM::FPT_LAMBDA),
+			error(EW::MISSING_PARAMETER, MM::FPT_THETA_EFF, "Theta_Eff not given! It is necessary for moisture storage"),
+			error(EW::MISSING_STORAGE, MM::FPT_MOISTURE_STORAGE_SECTION, "No moisture storage function or model given"),
+			error(EW::MISSING_LIQUID_TRANSPORT, MM::FPT_LIQUID_TRANSPORT, "Material is not water tight and no liquid "
+				  "transport function exist.") },
+		  "Invalid selection (thermal data only: no moisture storage)",
+		  "Ungültige Auswahl (nur thermische Daten: keine Feuchtespeicherung)" },
+		{ "thermal data and a moisture storage, no transport", true,
+		  { error(EW::MISSING_LIQUID_TRANSPORT, MM::FPT_LIQUID_TRANSPORT, "Material is not water tight and no liquid "
+				  "transport function exist."),
+			// air transport does not count
+			error(EW::MISSING_PARAMETER, MM::FPT_KG, "") },
+		  "Invalid selection (thermal data only: no moisture transport)",
+		  "Ungültige Auswahl (nur thermische Daten: kein Feuchtetransport)" },
+		// air transport and a problem the editor has no words for are passed over
+		{ "moisture data with errors: the material editor's words for the first it describes", false,
+		  { error(EW::MISSING_PARAMETER, MM::FPT_KG, ""),
+			error(EW::INVALID_PARAMETER, MM::FPT_THETA_POR, "Theta_Por < Theta_Eff"),
+			error(EW::MISSING_STORAGE, MM::FPT_MOISTURE_STORAGE_SECTION, "No moisture storage function or model given"),
+			error(EW::MISSING_LIQUID_TRANSPORT, MM::FPT_LIQUID_TRANSPORT, "") },
+		  "Invalid selection (moisture storage section. No moisture storage exist (no function and no model).)",
+		  "Ungültige Auswahl (Abschnitt Feuchtespeicherung. Keine Feuchtespeicherung vorhanden (weder Funktion noch "
+		  "Modell).)" },
+		{ "moisture data, an error with a related item", false,
+		  { EW(true, false, EW::PARAMETER_RELATION, MM::FPT_THETA_POR, MM::FPT_THETA_EFF, "") },
+		  "Invalid selection (base parameter Theta_Por. Theta_Por is smaller than Theta_Eff.)",
+		  "Ungültige Auswahl (Basisparameter Theta_Por. Theta_Por ist kleiner als Theta_Eff.)" },
+		{ "no finding at all", false, {},
+		  "Invalid selection (the material check finds an error)",
+		  "Ungültige Auswahl (die Materialprüfung findet einen Fehler)" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_title);
+		HyrMaterialDBEntry & foilEntry = settings().m_materialDB[1];
+		foilEntry.m_thermalOnly = c.m_thermalOnly;
+		foilEntry.m_checkResults = c.m_findings;
+		m_page->setImportedMaterials({});
+		m_page->materialAdded(foil());
+		EXPECT_EQ(status(0).toStdString(), c.m_english);
+		EXPECT_EQ(m_table->item(0, 2)->toolTip().toStdString(), c.m_english);
+		{
+			test::German german;
+			ASSERT_TRUE(german.m_loaded);
+			EXPECT_EQ(m_page->statusText(0).toStdString(), c.m_german);
+		}
+	}
+	// outside the databases
+	m_page->setImportedMaterials({});
+	m_page->materialAdded(outside());
+	test::German german;
+	EXPECT_EQ(m_page->statusText(0).toStdString(), "Ungültige Auswahl (nicht in den Materialdatenbanken)");
 }
 
 
@@ -216,7 +287,7 @@ TEST_F(MaterialsPage, ImportedRowIsReplacedFromTheSimilarMaterialSearch) {
 	EXPECT_EQ(names(), std::vector<std::string>({ "Brick [7]", "Brick [7]", "Clay plaster [10001]", "Foil [8]" }));
 	EXPECT_EQ(status(1), "Replacement selected");
 	EXPECT_EQ(statusBackground(1), GREEN);
-	EXPECT_EQ(status(3), "Invalid selection");
+	EXPECT_EQ(status(3), "Invalid selection (thermal data only)");
 	EXPECT_TRUE(m_page->isComplete());
 	EXPECT_EQ(m_page->materialNameMapping(), (std::map<std::string, std::string>{
 		{ "Brick [7]", "Brick [7]" }, { "Old brick", "Brick [7]" }, { "Clay plaster [10001]", "Clay plaster [10001]" } }));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -203,6 +204,58 @@ TEST(HyrProjectCheckRun, CleanProjectGivesNothing) {
 	CleanProject clean(handler);
 	const std::vector<O> result = HyrProjectCheck::checkProject(clean.m_project, handler);
 	EXPECT_TRUE(result.empty()) << ids(result).size() << " findings, first " << (result.empty() ? "" : ids(result)[0]);
+}
+
+
+// One element with a material: the check's own finding in the program's words; the solver's
+// refusal of the same cause ("Just one element specified. Discretization missing?") is not shown
+// beside it.
+TEST(HyrProjectCheckRun, SingleElementIsReportedOnceInTheChecksWords) {
+	test::SettingsScope settings;
+	HyrProjectHandler handler;
+	CleanProject clean(handler);
+	HYGRION::Project & p = clean.m_project;
+	p.m_discretization.m_xSteps.m_data = { 0.1 };
+	ASSERT_EQ(p.m_assignments.m_assignmentList.size(), 1u);
+	p.m_assignments.m_assignmentList[0].m_range.x2 = 0;
+	const auto texts = [](const std::vector<O> & result) {
+		std::vector<std::string> v;
+		for (const O & o : result)
+			for (const M & m : o.m_messages)
+				v.push_back(m.m_id.toStdString() + " " + m.m_text.toStdString());
+		return v;
+	};
+	// the solver's set-up refuses it in its words
+	const std::vector<std::string> all = texts(HyrProjectCheck::runChecks(p, handler, HyrProjectCheck::checkSteps()));
+	EXPECT_NE(std::find(all.begin(), all.end(), "Project.SetupRefused Just one element specified. Discretization missing?"),
+			  all.end()) << ::testing::PrintToString(all);
+	EXPECT_EQ(texts(HyrProjectCheck::checkProject(p, handler)), (std::vector<std::string>{
+		"Discretization.SingleElement The discretization contains only one element with an assigned material." }));
+	// the refusal of another cause stays beside it
+	const O singleElement = test::checkObject(O::OC_PROJECT, "Discretization", { test::checkMessage(M::SV_ERROR,
+		"Discretization.SingleElement", "The discretization contains only one element with an assigned material.") });
+	const O other = test::checkObject(O::OC_PROJECT, "Discretization", { test::checkMessage(M::SV_ERROR,
+		"Project.SetupRefused", "Grid numbering failed.") });
+	const O single = test::checkObject(O::OC_PROJECT, "Discretization", { test::checkMessage(M::SV_ERROR,
+		"Project.SetupRefused", "Just one element specified. Discretization missing?") });
+	EXPECT_EQ(texts(HyrProjectCheck::withoutRestatedRefusals({ single, other })).size(), 2u);
+	EXPECT_EQ(texts(HyrProjectCheck::withoutRestatedRefusals({ singleElement, single, other })), (std::vector<std::string>{
+		"Discretization.SingleElement The discretization contains only one element with an assigned material.",
+		"Project.SetupRefused Grid numbering failed." }));
+
+	// a thermal-only material: the refusal of the missing liquid transport goes beside the check's
+	// own finding of it on that material, not beside another material's
+	const O eps = test::checkObject(O::OC_MATERIALS, "EPS", {
+		test::checkMessage(M::SV_ERROR, "Material.ParameterMissing", "Fehler: Basisparameter Theta_Eff."),
+		test::checkMessage(M::SV_ERROR, "Material.LiquidTransportDisabled", "Fehler: Flüssigwassertransportfunktion.") });
+	const O liquid = test::checkObject(O::OC_MATERIALS, "EPS", { test::checkMessage(M::SV_ERROR, "Project.SetupRefused",
+		"Material is not water tight and no liquid transport function is given!") });
+	O otherLiquid = liquid;
+	otherLiquid.m_name = "Foam";
+	EXPECT_EQ(texts(HyrProjectCheck::withoutRestatedRefusals({ eps, liquid })), (std::vector<std::string>{
+		"Material.ParameterMissing Fehler: Basisparameter Theta_Eff.",
+		"Material.LiquidTransportDisabled Fehler: Flüssigwassertransportfunktion." }));
+	EXPECT_EQ(texts(HyrProjectCheck::withoutRestatedRefusals({ eps, otherLiquid })).size(), 3u);
 }
 
 

@@ -39,6 +39,7 @@
 #include <RESFILE_ResFile.h>
 
 #include "AppTestSupport.h"
+#include "GermanTexts.h"
 #include "HyrMaterialGrading.h"
 #include "HyrProjectCheck.h"
 #include "HyrProjectHandler.h"
@@ -371,8 +372,10 @@ TEST(HyrProjectCheckMaterials, UsedMaterialsTable) {
 		m.m_paraTransport[MM::Material::AW].clear();
 		return m;
 	};
-	const std::string warningLine = "1 Material.ParameterMissing Warning: Kl_eff exist but Aw doesn't exist. Scaling of "
-									"Kl(Thetal) by using Aw not possible.\n";
+	// the material editor's words for it, the library's below
+	const std::string warningLine = "1 Material.ParameterMissing Warning: base parameter Aw. Base parameter not given but "
+									"Kleff exist. Change of liquid transport function by using Aw not possible\n"
+									"0: Kl_eff exist but Aw doesn't exist. Scaling of Kl(Thetal) by using Aw not possible.\n";
 	const auto deprecated = [](int useInstead) {
 		MM::Material m = brick();
 		m.m_identification.m_useInstead = useInstead;
@@ -503,7 +506,8 @@ TEST(HyrProjectCheckMaterials, UsedMaterialsTable) {
 		  "1 2 Mix\n1 Material.Deprecated Material 'Mix' is deprecated and should be replaced by material ID 55.\n"
 		  "1: The project still uses an outdated material data set.\n"
 		  "2: Replace the material with the referenced replacement material, or keep it if this is intentional.\n"
-		  "2 Material.FunctionNotMonotonic Potential error: Kl(Thetal) function must be monotonic increasing.\n"
+		  "2 Material.FunctionNotMonotonic Potential error: function Kl(Thetal). Function is not monotonic.\n"
+		  "0: Kl(Thetal) function must be monotonic increasing.\n"
 		  "3: Becomes an error when strict material checks are enabled (currently disabled).\n"
 		  "1: Solver will stop in case strict test is enabled.\n"
 		  "2: Check function in material file and try to fix it.\n"
@@ -526,6 +530,66 @@ TEST(HyrProjectCheckMaterials, UsedMaterialsTable) {
 		EXPECT_EQ(messages.count(KOR::MSG_ERROR) > 0, c.m_expected.find("FileUnreadable") != std::string::npos) << c.m_what;
 		EXPECT_EQ(messages.count(KOR::MSG_PROGRESS), 0u) << c.m_what;
 	}
+}
+
+
+// A thermal-only material in a hygrothermal project: every finding a line in the program's
+// language, the material library's English reason below it; the ids stay.
+TEST(HyrProjectCheckMaterials, ThermalOnlyMaterialInGermanWithTheLibrarysReasonBelow) {
+	Fixture f;
+	HYGRION::Project & p = f.project();
+	grid(p, { 0.1, 0.1 }, { 0.1 }, { 1 });
+	p.m_init = allFlagsOff();
+	p.m_init.m_balanceEquationModule = "BEHeatMoisture";
+	// in the built-in database, as in the assistant's list: its warnings are not shown
+	std::ofstream(f.path("db/eps_1.m6")) << "H6MARLZ! 006.002\n\n"
+		"[IDENTIFICATION]\n"
+		"  NAME                     = en: Expanded polystyrene|de: EPS-Hartschaum\n"
+		"  CATEGORY                 = INSULATION\n\n"
+		"[STORAGE_BASE_PARAMETERS]\n"
+		"  RHO                      = 20 kg/m3\n"
+		"  CE                       = 1500 J/kgK\n\n"
+		"[TRANSPORT_BASE_PARAMETERS]\n"
+		"  LAMBDA                   = 0.035 W/mK\n"
+		"  MEW                      = 60 -\n"
+		"  KG                       = 1e-12 s\n";
+	reference(p, "EPS", "${Material Database}/eps_1.m6");
+	assign(p, Assignment::ST_MATERIAL, "EPS", 0, 0, 0, 1, 0, 0);
+	std::string english;
+	std::string german;
+	{
+		const test::MessageCapture messages;
+		english = describe(HyrProjectCheck::checkMaterials(p, f.m_handler));
+		const test::German de;
+		ASSERT_TRUE(de.m_loaded);
+		german = describe(HyrProjectCheck::checkMaterials(p, f.m_handler));
+	}
+	EXPECT_EQ(english,
+			  "1 3 EPS\n"
+			  "3 Material.ParameterMissing Error: base parameter Theta_Eff. Base parameter not given.\n"
+			  "0: Theta_Eff not given! It is necessary for moisture storage\n"
+			  "3 Material.ModelInvalid Error: moisture storage section. No moisture storage exist (no function and no "
+			  "model).\n"
+			  "0: No moisture storage function or model given\n"
+			  "3 Material.LiquidTransportDisabled Error: liquid transport function. Material is not water tight and no "
+			  "transport function is given.\n"
+			  "0: Material is not water tight and no liquid transport function exist.\n"
+			  "3 Material.ParameterMissing Error: base parameter Theta_Por. Base parameter not given and vapor transport "
+			  "function exist.\n"
+			  "0: Material is not vapor tight and Theta_Por doesn't exist.\n");
+	EXPECT_EQ(german,
+			  "1 3 EPS\n"
+			  "3 Material.ParameterMissing Fehler: Basisparameter Theta_Eff. Basisparameter nicht angegeben.\n"
+			  "0: Theta_Eff not given! It is necessary for moisture storage\n"
+			  "3 Material.ModelInvalid Fehler: Abschnitt Feuchtespeicherung. Keine Feuchtespeicherung vorhanden (weder "
+			  "Funktion noch Modell).\n"
+			  "0: No moisture storage function or model given\n"
+			  "3 Material.LiquidTransportDisabled Fehler: Flüssigwassertransportfunktion. Das Material ist nicht "
+			  "wasserdicht, und es ist keine Transportfunktion angegeben.\n"
+			  "0: Material is not water tight and no liquid transport function exist.\n"
+			  "3 Material.ParameterMissing Fehler: Basisparameter Theta_Por. Basisparameter nicht angegeben, obwohl eine "
+			  "Dampftransportfunktion vorhanden ist.\n"
+			  "0: Material is not vapor tight and Theta_Por doesn't exist.\n");
 }
 
 

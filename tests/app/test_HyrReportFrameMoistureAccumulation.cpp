@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include <QListWidget>
+
 #include <gtest/gtest.h>
 
 #include <KOR_Unit.h>
 
 #include <HYGRION_Assessment.h>
 #include <HYGRION_Project.h>
+
+#include <QtVela_LanguageHandler.h>
 
 #include "AssessmentTestSupport.h"
 #include "GermanTexts.h"
@@ -18,6 +22,7 @@
 #include "HyrReportFrameAssessmentMoistureAccumulation2D.h"
 #include "HyrReportOutput1D.h"
 #include "HyrReportOutput2D.h"
+#include "HyrReportPreviewMoistAccumulationSettingsWidget.h"
 #include "ReportTestSupport.h"
 
 namespace {
@@ -446,6 +451,47 @@ TEST_F(HyrReportFrameMoistureAccumulationTest, LayerMode) {
 		ASSERT_NE(f, nullptr);
 		EXPECT_EQ(test::itemKinds(*f), (std::vector<std::string>{ "text", "text", "table", "timechart" }));
 	}
+}
+
+
+// The layers are named as the input report names them: a reference named as the database names
+// it ("<name> [<number>]") shows the material file's name in the program's language, in the
+// layer charts and in the list of the report's settings; a name of the user's own stays.
+TEST_F(HyrReportFrameMoistureAccumulationTest, LayerNamesInTheProgramsLanguage) {
+	const std::string masonry = "Masonry (example) [101]";
+	loadReportWall({ { "<MaterialReference name=\"Masonry\"", "<MaterialReference name=\"" + masonry + "\"" },
+					 { "<Reference>Masonry</Reference>", "<Reference>" + masonry + "</Reference>" } });
+	setAssessments({ A::MoistureAccumulation, A::MoistureAccumulationSingle });
+	settings().m_moistAccumulationFromTotal = false;
+	settings().m_singleMoistAccumulationOutput = true;
+	setRun(365, 365);
+	writeSeries("Internal_MoistMassIntegral_1h_0.h6o", 730, std::vector<double>(13, 10.0));
+	writeSeries("Internal_MoistMassIntegral_1h_1.h6o", 730, std::vector<double>(13, 1.0));
+	const auto layerList = [this](HyrReportOutput1D & report) {
+		HyrReportPreviewMoistAccumulationSettingsWidget widget(nullptr);
+		widget.setup(&settings(), &report.m_outputHelper, &report.m_projectHelper);
+		std::vector<std::string> texts;
+		const QListWidget * list = widget.findChild<QListWidget *>("listWidgetLayerSelection");
+		for (int i = 0; list != nullptr && i < list->count(); ++i)
+			texts.push_back(list->item(i)->text().toStdString());
+		return texts;
+	};
+	{
+		QtVela::LanguageHandler::setLangId("de");
+		HyrReportOutput1D report(&settings(), 10);
+		HyrReportFrameAssessmentMoistureAccumulation * f = render1D(report);
+		const std::vector<std::string> list = layerList(report);
+		QtVela::LanguageHandler::setLangId("en");
+		ASSERT_NE(f, nullptr);
+		EXPECT_EQ(test::chartTitle(*f, 5), "0 - Mauerwerk (Beispiel) [101]");
+		EXPECT_EQ(test::chartTitle(*f, 6), "1 - Insulating plaster");
+		EXPECT_EQ(list, (std::vector<std::string>{ "0 - Mauerwerk (Beispiel) [101]", "1 - Insulating plaster" }));
+	}
+	HyrReportOutput1D report(&settings(), 10);
+	HyrReportFrameAssessmentMoistureAccumulation * f = render1D(report);
+	ASSERT_NE(f, nullptr);
+	EXPECT_EQ(test::chartTitle(*f, 5), "0 - " + masonry);
+	EXPECT_EQ(layerList(report), (std::vector<std::string>{ "0 - " + masonry, "1 - Insulating plaster" }));
 }
 
 

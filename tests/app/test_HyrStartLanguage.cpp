@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <KOR_MultiLanguageString.h>
+
 #include <QtVela_LanguageHandler.h>
 
 #include "AppTestSupport.h"
@@ -39,6 +41,8 @@ QString startPressF1AndQuit(const QString & localeName, bool expectGerman) {
 	QtVela::LanguageHandler::setup(settings.m_organization, settings.m_appName, HYR_PROGRAM_NAME);
 	EXPECT_EQ(HyrStartLanguage::install(settings, false, localeName), QString());
 	EXPECT_EQ(settings.m_langId, expectGerman ? "de" : "en");
+	// the libraries' messages name materials in it
+	EXPECT_EQ(KOR::MultiLanguageString::m_language, expectGerman ? "de" : "en");
 
 	test::UrlRecorder urls;
 	QString page;
