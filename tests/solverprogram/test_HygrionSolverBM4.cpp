@@ -407,8 +407,11 @@ TEST_P(HamstadBM4RainWithoutTheLimitOnEveryGrid, RunsToItsEndWithinSaturationAnd
 										+ "\t</Assignments>\n"));
 	test::writeFile(folder + "/HAMSTAD_BM4.h6p", project);
 
+	// under the sanitizers the 516-element grid takes from 100 s on a quiet machine to more than
+	// 200 s on a busy one: it has the time of the finest grid (and its 15 minutes in CTest)
+	const bool slow = finest || (HYGRION_TEST_ASAN && grid.elements > 500);
 	test::BackgroundProcess solver(HYGRION_SOLVER, {"--num-threads=1", "HAMSTAD_BM4.h6p"}, folder);
-	const test::ProcessResult solved = solver.wait(finest ? 840 : 200);
+	const test::ProcessResult solved = solver.wait(slow ? 840 : 200);
 	ASSERT_EQ(solved.exitCode, 0) << solved.out.substr(solved.out.size() > 4000 ? solved.out.size() - 4000 : 0)
 								  << solved.err;
 	expectWholeRunWithinSaturation(folder, grid.elements, 1e-6);
