@@ -3,6 +3,8 @@
 #include "HyrProjectImportDialog.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 #include <KOR_Color.h>
 #include <KOR_Exception.h>
