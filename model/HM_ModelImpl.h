@@ -20,6 +20,7 @@
 #include <KOR_QuantityManager.h>
 #include <KOR_Unit.h>
 #include <KOR_UnitVector.h>
+#include <KOR_math.h>
 #include <KOR_matrix_3d.h>
 
 #include <HYGRION_ArgParser.h>
@@ -450,6 +451,18 @@ public:
 		every message that names the material.
 	*/
 	static std::string materialMessageName(const MM::Material & material);
+	/*! The share (0 to 1) of the flux out of an element of the material at the liquid pressure
+		pl (Pa) that the limit lets into a neighbour regardless of its water content: water above
+		saturation leaves its element (SaturationLine::m_overfillPressure); 0 for a material the
+		model does not hold.
+	*/
+	double overfillShare(const MM::Material & material, double pl) const {
+		const std::size_t i = static_cast<std::size_t>(std::less<const MM::Material *>()(&material, m_materials.data())
+													   ? m_materials.size() : &material - m_materials.data());
+		if (!(i < m_saturationLines.size()) || !(pl > m_saturationLines[i].m_overfillPressure))
+			return 0;
+		return KOR::scale2(pl - m_saturationLines[i].m_overfillPressure, m_saturationLines[i].m_overfillRamp);
+	}
 	/*! The saturation line of the material, made once at the materials' set-up; made anew for
 		a material the model does not hold.
 	*/

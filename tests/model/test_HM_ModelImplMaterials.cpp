@@ -545,3 +545,81 @@ TEST(SmallCapacityWall, ClosesItsBalanceAtTheSuggestedTolerance) {
 		}
 	}
 }
+
+
+// The same wall with the limit against overfilling and without it, at the tolerance that resolves
+// the plaster (AbsTolMoisture 1e-8): the water it gains in 2 d (the vapour taken in at the humid
+// face) is the same within 5 %, and within 0.01 % of the water that passed it balances what it
+// holds. The plaster holds 4e-5 m3/m3 at saturation, less than the limit's ramp of 1e-4 m3/m3
+// below saturation: with that ramp every inflow was cut at any humidity, and the wall took in 58 %
+// less; the ramp is at most 1 % of THETA_EFF wide.
+TEST(SmallCapacityWall, TakesUpWithTheLimitWhatItTakesWithout) {
+	test::MessageCapture messages;
+	messages.setConsoleVerbosityLevel(1);
+	double gained[2] = {0, 0};
+	for (bool limited : {true, false}) {
+		SCOPED_TRACE(limited ? "PreventOverfilling on" : "PreventOverfilling off");
+		test::TempDir dir;
+		dir.writeFile("Plaster_7.m6", test::hygroMaterialText(smallCapacityPlaster(4e-5)));
+		const auto output = [](const std::string & name, const std::string & quantity, const std::string & unit,
+							   const std::string & time, const std::string & space) {
+			return "\t\t\t<OutputFile name=\"" + name + "\">\n\t\t\t\t<Quantity unit=\"" + unit + "\">" + quantity
+				   + "</Quantity>\n\t\t\t\t<TimeType>" + time + "</TimeType>\n\t\t\t\t<SpaceType>" + space
+				   + "</SpaceType>\n\t\t\t\t<OutputGrid>hourly</OutputGrid>\n\t\t\t</OutputFile>\n";
+		};
+		test::HeatProject p;
+		p.m_module = "BEMoisture";
+		p.m_end = "<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>";
+		p.m_extraSimulationParameters = test::defaultRelativeHumidity(50)
+										+ test::simulationFlag("UseStrictMaterialChecks", false)
+										+ test::simulationFlag("PreventOverfilling", limited);
+		p.m_solverParameters = "\t\t\t<KOR:Parameter name=\"AbsTolMoisture\" unit=\"kg\">1e-8</KOR:Parameter>\n";
+		p.m_materials = test::materialReference("M", "${Project Directory}/Plaster_7.m6");
+		p.m_xSteps = test::steps(10, 0.005);
+		p.m_interfaces = test::detailedInterface("Humid", {"Humid"}) + test::detailedInterface("Dry", {"Dry"});
+		p.m_boundary = test::vaporCondition("Humid", 2e-8, 20, 80) + test::vaporCondition("Dry", 2e-8, 20, 30);
+		p.m_extraSections = "\t<Outputs>\n\t\t<OutputGrids>\n\t\t\t<OutputGrid name=\"hourly\">\n\t\t\t\t<Interval>\n"
+							"\t\t\t\t\t<KOR:Parameter name=\"Duration\" unit=\"d\">0</KOR:Parameter>\n"
+							"\t\t\t\t\t<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>\n"
+							"\t\t\t\t</Interval>\n\t\t\t</OutputGrid>\n\t\t</OutputGrids>\n\t\t<OutputFiles>\n"
+							+ output("storage", "MoistureMassDensity", "kg", "None", "Integral")
+							+ output("in", "FluxVaporDiffusion", "kg/m2", "Integral", "Single")
+							+ output("out", "FluxVaporDiffusion", "kg/m2", "Integral", "Single")
+							+ "\t\t</OutputFiles>\n\t</Outputs>\n";
+		p.m_assignments = test::assignment("Material", "Element", "M", "0 0 9 0")
+						  + test::assignment("Interface", "Left", "Humid", "0 0 0 0")
+						  + test::assignment("Interface", "Right", "Dry", "9 0 9 0")
+						  + test::assignment("Output", "Element", "storage", "0 0 9 0")
+						  + test::assignment("Output", "Left", "in", "0 0 0 0")
+						  + test::assignment("Output", "Right", "out", "9 0 9 0");
+		{
+			HYGRION_MODEL::Model model;
+			HYGRION::ArgParser args;
+			try {
+				test::initModel(model, args, dir.writeFile("wall.h6p", p.text()));
+				test::runToEnd(model);
+			}
+			catch (KOR::Exception & ex) {
+				FAIL() << ex.msgStack();
+			}
+		}
+		const std::string results = dir.path() + "/wall/results/";
+		const test::Rows storage = test::readRows(results + "storage.h6o");
+		const test::Rows in = test::readRows(results + "in.h6o");
+		const test::Rows out = test::readRows(results + "out.h6o");
+		ASSERT_EQ(storage.times.size(), 49u);
+		ASSERT_EQ(in.times, storage.times);
+		ASSERT_EQ(out.times, storage.times);
+		const double held = storage.values.back()[0] - storage.values[0][0];
+		const double entered = in.values.back()[0] - in.values[0][0];
+		const double enteredRight = out.values.back()[0] - out.values[0][0];
+		const double passed = std::fabs(entered) + std::fabs(enteredRight);
+		ASSERT_GT(entered, 0);
+		EXPECT_NEAR(held, entered + enteredRight, 1e-4 * passed)
+			<< "held " << held << " kg/m2, entered " << entered << " kg/m2 at the left, " << enteredRight
+			<< " kg/m2 at the right";
+		gained[limited ? 0 : 1] = entered;
+	}
+	EXPECT_NEAR(gained[0] / gained[1], 1, 0.05) << "with the limit " << gained[0] << " kg/m2, without it " << gained[1]
+												<< " kg/m2";
+}
