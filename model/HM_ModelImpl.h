@@ -463,6 +463,8 @@ public:
 			return 0;
 		return KOR::scale2(pl - m_saturationLines[i].m_overfillPressure, m_saturationLines[i].m_overfillRamp);
 	}
+	/*! Model::moistureCapacityTolerance() (HM_ModelImpl_Materials.cpp). */
+	static double moistureCapacityTolerance(const MM::Material & material, double absTol);
 	/*! The saturation line of the material, made once at the materials' set-up; made anew for
 		a material the model does not hold.
 	*/
