@@ -171,13 +171,18 @@ void ModuleFluxLiquidConvection::updateFluxes(const unsigned int * sides, unsign
 			// saturation on (SaturationLine::m_overfillPressure): from 0 on, the exchange within a
 			// saturated zone switched between nothing and the line's full conductance, and a
 			// column of 0.01 mm elements under water took ten times the steps. The share is the
-			// larger of the two elements', whichever way the water flows, so that the flux between
-			// two elements above saturation is one function of their states on both sides of its
-			// turn.
+			// mean of the ramp over the pressures between the two elements (ModelImpl::
+			// overfillShare()): the flux it opens grows by either pressure at most with the line's
+			// conductance times the ramp at that pressure, and it is one function of both states
+			// on both sides of its turn. With the ramp's share of the element above saturation
+			// alone, a full neighbour below the ramp was fed by the ramp's steep rise times the
+			// pressure difference while it passed nothing on, and on a 2D grid the Newton
+			// iteration with GMRES and ILU(0) did not converge (three rows under water,
+			// BEHeatMoisture).
 			const double pL = statesL[m_liquidPressureIndex];
 			const double pR = statesR[m_liquidPressureIndex];
 			if ((pL > 0 || pR > 0) && f < 1) {
-				const double share = std::max(model.overfillShare(mL, pL), model.overfillShare(mR, pR));
+				const double share = model.overfillShare(mL, pL, mR, pR);
 				if (share > 0)
 					f += (1 - f) * share;
 			}

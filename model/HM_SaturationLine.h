@@ -73,7 +73,8 @@ struct SaturationLine {
 	static constexpr double WIDTH = 1e-5;
 	static constexpr unsigned int MAX_WIDTHS = 5;
 	/*! The shares of THETA_EFF above it between which the water above saturation comes to leave
-		an element fully with the limit (m_overfillPressure, m_overfillRamp), below the 1e-6 by
+		an element fully with the limit (m_overfillPressure, m_overfillRamp; the share of a flux
+		is the mean of this ramp over the pressures of its two elements), below the 1e-6 by
 		which no element is to exceed its saturation. Below the first the limit stays as it is: an
 		element a hair above saturation, as the integrator's steps leave it at times, takes no
 		part in the exchange of its full neighbours (from 0 on, the exchange of a saturated zone
