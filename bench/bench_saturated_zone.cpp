@@ -1,21 +1,25 @@
 // Saturated zones of fine elements computed by HygrionSolver on one thread: a calcium silicate
 // block (HAMSTAD benchmark 5) 0.05 m wide, closed at the back, with water (pressure head 0 m) at
-// its face for 48 h under the moisture balance (BEMoisture), initially at 50 % RH. The block fills
-// within the first hour; afterwards every element lies within a hair of its effective saturation.
-// The elements grow from the face by 5 % to 1 mm (first element 0.01 or 0.1 mm) or are 1 mm
-// throughout; the block is one row or three rows of 1 cm with water on row 0 or on all rows
-// (three equal columns side by side), each with PreventOverfilling on and off.
+// its face for 48 h under the moisture balance (BEMoisture) and under the heat and moisture
+// balance (BEHeatMoisture), initially at 50 % RH. The block fills within the first hour;
+// afterwards every element lies within a hair of its effective saturation. The elements grow from
+// the face by 5 % to 1 mm (first element 0.01 or 0.1 mm) or are 1 mm throughout; the block is one
+// row or three rows of 1 cm with water on row 0 or on all rows (three equal columns side by side).
+// Two more cases: the three rows with water on row 0 and rain of 1e-3 kg/m2s on rows 1 and 2 at
+// once (24 h), and the one row of 0.01 mm started at 99.99 % RH. Each case runs with
+// PreventOverfilling on and off.
 //
-// Prints per case the simulated time reached (a run is stopped after --limit seconds of wall
-// time), the wall time, the integrator's steps, Newton convergence failures and error test
-// failures (the last row of log/integrator_cvode_stats.tsv, written at each output every 0.25 h),
-// and for a finished run the balance (the water held more than at the start against the time
-// integral of the flux through the wetted sides) and the wettest element's moisture content above
-// saturation (the largest of all elements at all outputs, relative to THETA_EFF). With
+// Prints per run the simulated time reached (a run is stopped after --limit seconds of wall time),
+// the wall time, the integrator's steps (with the limit: also as a multiple of those without it),
+// Newton convergence failures and error test failures (the last row of
+// log/integrator_cvode_stats.tsv, written at each output every 0.25 h), and for a finished run the
+// balance (the water held more than at the start against the time integral of the flux through
+// the wetted sides, the rain taken up included) and the largest moisture content and the largest
+// liquid pressure of all elements over every output row, each with the hour of its row. With
 // PreventOverfilling the content written out is held at THETA_EFF, so that column cannot show an
-// overfill there; the largest liquid pressure of all elements at all outputs can: an element's
-// pressure follows its saturation line at its own moisture, and lies above 0 Pa where the
-// element holds more water than at saturation, with the limit and without.
+// overfill there; the liquid pressure can: an element's pressure follows its saturation line at
+// its own moisture, and lies above 0 Pa where the element holds more water than at saturation,
+// with the limit and without.
 //
 // With two programs the runs alternate between them, so that both see the same load: the way to
 // compare a build before and after a change in one session.
@@ -51,28 +55,57 @@ const char * const MATERIAL = "resources/DB_materials/HAMSTAD_BM5_CalciumSilicat
 /*! THETA_EFF of the material (m3/m3), as its file says. */
 const double THETA_EFF = 0.871;
 const double WIDTH = 0.05;
-const double HOURS = 48;
 
 struct Case {
 	const char *	name;
+	const char *	module;
 	double			firstElement;	///< m; elements grow from it by 5 % to 1 mm
 	unsigned int	rows;			///< of 1 cm each with more than one
 	bool			allRowsWetted;	///< else water on row 0 only
-	bool			preventOverfilling;
+	double			hours = 48;
+	/*! Above 0: rain of this load (kg/m2s) on the rows without water. */
+	double			rain = 0;
+	double			relativeHumidity = 50;	///< %, at the start
 };
 
 const Case CASES[] = {
-	{"1 row, 0.01 mm", 1e-5, 1, true, true},
-	{"1 row, 0.01 mm, no limit", 1e-5, 1, true, false},
-	{"1 row, 0.1 mm", 1e-4, 1, true, true},
-	{"1 row, 0.1 mm, no limit", 1e-4, 1, true, false},
-	{"1 row, 1 mm", 1e-3, 1, true, true},
-	{"1 row, 1 mm, no limit", 1e-3, 1, true, false},
-	{"3 rows, water on row 0", 1e-5, 3, false, true},
-	{"3 rows, water on row 0, no limit", 1e-5, 3, false, false},
-	{"3 rows, water on all", 1e-5, 3, true, true},
-	{"3 rows, water on all, no limit", 1e-5, 3, true, false},
+	{"1 row, 0.01 mm", "BEMoisture", 1e-5, 1, true},
+	{"1 row, 0.1 mm", "BEMoisture", 1e-4, 1, true},
+	{"1 row, 1 mm", "BEMoisture", 1e-3, 1, true},
+	{"3 rows, water on row 0", "BEMoisture", 1e-5, 3, false},
+	{"3 rows, water on all", "BEMoisture", 1e-5, 3, true},
+	{"3 rows, water on row 0, rain on 1-2", "BEMoisture", 1e-5, 3, false, 24, 1e-3},
+	{"1 row, 0.01 mm, from 99.99 %", "BEMoisture", 1e-5, 1, true, 48, 0, 99.99},
+	{"1 row, 0.01 mm", "BEHeatMoisture", 1e-5, 1, true},
+	{"1 row, 0.1 mm", "BEHeatMoisture", 1e-4, 1, true},
+	{"1 row, 1 mm", "BEHeatMoisture", 1e-3, 1, true},
+	{"3 rows, water on row 0", "BEHeatMoisture", 1e-5, 3, false},
+	{"3 rows, water on all", "BEHeatMoisture", 1e-5, 3, true},
+	{"3 rows, water on row 0, rain on 1-2", "BEHeatMoisture", 1e-5, 3, false, 24, 1e-3},
+	{"1 row, 0.01 mm, from 99.99 %", "BEHeatMoisture", 1e-5, 1, true, 48, 0, 99.99},
 };
+
+/*! The conditions of the case: the face "Water" under water (bench::waterContactConditions())
+	and, with rain, the face "Rain" under rain of the case's load at 20 C.
+*/
+std::string conditions(const Case & c) {
+	std::string text = waterContactConditions();
+	if (c.rain <= 0)
+		return text;
+	std::ostringstream load;
+	load << c.rain;
+	const std::string interfaceEnd = "\t\t</Interfaces>\n";
+	text.insert(text.find(interfaceEnd), "\t\t\t<Interface name=\"Rain\" type=\"Detailed\">\n"
+										  "\t\t\t\t<BCReference>Rain</BCReference>\n\t\t\t</Interface>\n");
+	const std::string conditionsEnd = "\t\t</BoundaryConditions>\n";
+	text.insert(text.find(conditionsEnd),
+				"\t\t\t<BoundaryCondition name=\"Rain\" type=\"WindDrivenRain\" kind=\"ImposedFlux\">\n"
+				"\t\t\t\t<CCReference type=\"Temperature\">20 C</CCReference>\n"
+				"\t\t\t\t<CCReference type=\"RelativeHumidity\">100 %</CCReference>\n"
+				"\t\t\t\t<CCReference type=\"RainFluxNormal\">" + load.str() + " kg/m2s</CCReference>\n"
+				"\t\t\t</BoundaryCondition>\n");
+	return text;
+}
 
 /*! The element widths across the block: from 'first' growing by 5 % to 1 mm, the last one
 	taking the rest of the block's width.
@@ -91,8 +124,8 @@ std::string steps(double first, unsigned int & n) {
 	return s.str();
 }
 
-/*! The project of a case with the material file M_1.m6 beside it. */
-std::string project(const Case & c) {
+/*! The project of a case, with the limit or without, with the material file M_1.m6 beside it. */
+std::string project(const Case & c, bool preventOverfilling) {
 	unsigned int n = 0;
 	const std::string xSteps = steps(c.firstElement, n);
 	std::string ySteps;
@@ -100,59 +133,105 @@ std::string project(const Case & c) {
 		ySteps += (r == 0 ? "" : " ") + std::string("0.01");
 	const std::string all = "0 0 " + std::to_string(n - 1) + " " + std::to_string(c.rows - 1);
 	const std::string wetted = "0 0 0 " + std::to_string(c.allRowsWetted ? c.rows - 1 : 0);
+	const std::string rained = "0 1 0 " + std::to_string(c.rows - 1);
+	std::ostringstream rh;
+	rh << c.relativeHumidity;
 	return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<HygrionProject fileVersion=\"6.1\">\n"
 		   "\t<Init>\n\t\t<SimulationParameter>\n"
-		   "\t\t\t<BalanceEquationModule>BEMoisture</BalanceEquationModule>\n"
-		   "\t\t\t<Interval><KOR:Parameter name=\"End\" unit=\"h\">" + std::to_string(HOURS) + "</KOR:Parameter></Interval>\n"
+		   "\t\t\t<BalanceEquationModule>" + std::string(c.module) + "</BalanceEquationModule>\n"
+		   "\t\t\t<Interval><KOR:Parameter name=\"End\" unit=\"h\">" + std::to_string(c.hours) + "</KOR:Parameter></Interval>\n"
 		   "\t\t\t<DefaultInitialCondition name=\"DefaultTemperature\" unit=\"C\">20</DefaultInitialCondition>\n"
-		   "\t\t\t<DefaultInitialCondition name=\"DefaultRelativeHumidity\" unit=\"%\">50</DefaultInitialCondition>\n"
+		   "\t\t\t<DefaultInitialCondition name=\"DefaultRelativeHumidity\" unit=\"%\">" + rh.str()
+		   + "</DefaultInitialCondition>\n"
 		   "\t\t\t<KOR:Flag name=\"UseStrictMaterialChecks\">false</KOR:Flag>\n"
-		   "\t\t\t<KOR:Flag name=\"PreventOverfilling\">" + (c.preventOverfilling ? "true" : "false") + "</KOR:Flag>\n"
+		   "\t\t\t<KOR:Flag name=\"PreventOverfilling\">" + (preventOverfilling ? "true" : "false") + "</KOR:Flag>\n"
 		   "\t\t</SimulationParameter>\n\t</Init>\n"
 		   "\t<Materials>\n\t\t<MaterialReference name=\"M\">${Project Directory}/M_1.m6</MaterialReference>\n"
 		   "\t</Materials>\n"
 		   "\t<Discretization>\n\t\t<XSteps unit=\"m\">" + xSteps + "</XSteps>\n"
 		   + (ySteps.empty() ? std::string() : "\t\t<YSteps unit=\"m\">" + ySteps + "</YSteps>\n")
 		   + "\t</Discretization>\n"
-		   + waterContactConditions() +
+		   + conditions(c) +
 		   "\t<Outputs>\n\t\t<OutputGrids>\n\t\t\t<OutputGrid name=\"g\">\n\t\t\t\t<Interval>\n"
 		   "\t\t\t\t\t<KOR:Parameter name=\"Duration\" unit=\"h\">0</KOR:Parameter>\n"
 		   "\t\t\t\t\t<KOR:Parameter name=\"StepSize\" unit=\"min\">15</KOR:Parameter>\n"
 		   "\t\t\t\t</Interval>\n\t\t\t</OutputGrid>\n\t\t</OutputGrids>\n\t\t<OutputFiles>\n"
 		   + outputFile("storage", "MoistureMassDensity", "kg", "None", "Integral")
 		   + outputFile("inflow", "FluxLiquidConvection", "kg/m2", "Integral", "Single")
+		   + (c.rain > 0 ? outputFile("rain", "FluxRain", "kg/m2", "Integral", "Single") : std::string())
 		   + outputFile("wettest", "MoistureMassDensity", "kg/m3", "Max", "Max")
 		   + outputFile("pressure", "LiquidPressure", "Pa", "Max", "Max")
 		   + "\t\t</OutputFiles>\n\t</Outputs>\n"
 		   "\t<Assignments>\n"
 		   + assignment("Material", "Element", "M", all)
 		   + assignment("Interface", "Left", "Water", wetted)
+		   + (c.rain > 0 ? assignment("Interface", "Left", "Rain", rained) : std::string())
 		   + assignment("Output", "Element", "storage", all)
 		   + assignment("Output", "Left", "inflow", wetted)
+		   + (c.rain > 0 ? assignment("Output", "Left", "rain", rained) : std::string())
 		   + assignment("Output", "Element", "wettest", all)
 		   + assignment("Output", "Element", "pressure", all)
 		   + "\t</Assignments>\n</HygrionProject>\n";
 }
 
-/*! The numbers of the first and of the last row of a text file whose rows start with a number. */
-bool firstAndLastRows(const fs::path & file, std::vector<double> & first, std::vector<double> & last) {
+/*! The rows (time, then the values) of a text file whose rows start with a number. */
+std::vector<std::vector<double> > rows(const fs::path & file) {
 	std::ifstream in(file);
+	std::vector<std::vector<double> > all;
 	std::string line;
-	bool found = false;
 	while (std::getline(in, line)) {
+		const std::size_t first = line.find_first_not_of(" \t");
+		if (first == std::string::npos || !(line[first] >= '0' && line[first] <= '9'))
+			continue;
 		std::istringstream s(line);
 		std::vector<double> row;
 		for (double v; s >> v; )
 			row.push_back(v);
-		if (row.empty() || line.find_first_not_of(" \t") == std::string::npos
-			|| !(line[line.find_first_not_of(" \t")] >= '0' && line[line.find_first_not_of(" \t")] <= '9'))
-			continue;
-		if (!found)
-			first = row;
-		last = row;
-		found = true;
+		if (!row.empty())
+			all.push_back(row);
 	}
+	return all;
+}
+
+/*! Hours per unit of the time column of an output file (its TIME_UNIT: s, min, h or d); 0 for
+	another unit.
+*/
+double hoursPerTimeUnit(const fs::path & file) {
+	std::ifstream in(file);
+	std::string line;
+	while (std::getline(in, line)) {
+		if (line.compare(0, 9, "TIME_UNIT") != 0)
+			continue;
+		std::string unit = line.substr(line.find('=') + 1);
+		unit.erase(0, unit.find_first_not_of(" \t"));
+		unit.erase(unit.find_last_not_of(" \t\r") + 1);
+		return unit == "s" ? 1 / 3600.0 : unit == "min" ? 1 / 60.0 : unit == "h" ? 1 : unit == "d" ? 24 : 0;
+	}
+	return 0;
+}
+
+/*! The largest value of the first column of values over all rows, and the time of its row. */
+bool largest(const std::vector<std::vector<double> > & table, double & value, double & time) {
+	bool found = false;
+	for (const std::vector<double> & row : table)
+		if (row.size() >= 2 && (!found || row[1] > value)) {
+			value = row[1];
+			time = row[0];
+			found = true;
+		}
 	return found;
+}
+
+/*! The time integral of the flux through the sides written in the table (kg), from its first row
+	to its last: 'height' m of side per column.
+*/
+double entered(const std::vector<std::vector<double> > & table, double height) {
+	double sum = 0;
+	if (table.size() < 2)
+		return sum;
+	for (std::size_t i = 1; i < table.back().size() && i < table.front().size(); ++i)
+		sum += (table.back()[i] - table.front()[i]) * height;
+	return sum;
 }
 
 struct Figures {
@@ -162,15 +241,19 @@ struct Figures {
 	bool	finished = false;
 	double	balance = 0;		///< held / entered - 1
 	double	wettest = 0;		///< the largest content / THETA_EFF - 1
+	double	wettestTime = 0;	///< the hour of its row
 	double	pressure = 0;		///< the largest liquid pressure, Pa
+	double	pressureTime = 0;	///< the hour of its row
 };
 
-Figures run(const std::string & solver, const Case & c, const fs::path & folder, double limit) {
+Figures run(const std::string & solver, const Case & c, bool preventOverfilling, const fs::path & folder,
+			double limit)
+{
 	std::error_code ec;
 	fs::remove_all(folder, ec);
 	fs::create_directories(folder, ec);
 	fs::copy_file(fs::path(HYGRION_SOURCE_DIR) / MATERIAL, folder / "M_1.m6", ec);
-	std::ofstream(folder / "block.h6p") << project(c);
+	std::ofstream(folder / "block.h6p") << project(c, preventOverfilling);
 	const std::string command = "timeout -s INT " + std::to_string(limit) + " '" + solver
 								+ "' --verbosity-level=0 --num-threads=1 '" + (folder / "block.h6p").string()
 								+ "' >/dev/null 2>&1";
@@ -181,29 +264,31 @@ Figures run(const std::string & solver, const Case & c, const fs::path & folder,
 	f.finished = rc == 0;
 
 	const fs::path results = folder / "block";
-	std::vector<double> first, last;
 	// Time [s], Steps, RhsEvals, LinSetups, NIters, NConvFails, NErrFails, Order, StepSize [s]
-	if (firstAndLastRows(results / "log" / "integrator_cvode_stats.tsv", first, last) && last.size() >= 7) {
-		f.hours = last[0] / 3600;
-		f.steps = static_cast<long>(last[1]);
-		f.convFails = static_cast<long>(last[5]);
-		f.errFails = static_cast<long>(last[6]);
+	const std::vector<std::vector<double> > stats = rows(results / "log" / "integrator_cvode_stats.tsv");
+	if (!stats.empty() && stats.back().size() >= 7) {
+		f.hours = stats.back()[0] / 3600;
+		f.steps = static_cast<long>(stats.back()[1]);
+		f.convFails = static_cast<long>(stats.back()[5]);
+		f.errFails = static_cast<long>(stats.back()[6]);
 	}
-	std::vector<double> h0, h1, q0, q1, w0, w1, p0, p1;
-	if (f.finished && firstAndLastRows(results / "results" / "storage.h6o", h0, h1)
-		&& firstAndLastRows(results / "results" / "inflow.h6o", q0, q1)
-		&& firstAndLastRows(results / "results" / "wettest.h6o", w0, w1)
-		&& firstAndLastRows(results / "results" / "pressure.h6o", p0, p1) && h1.size() >= 2 && w1.size() >= 2
-		&& p1.size() >= 2)
-	{
-		// per wetted side kg/m2; a side of a 2D block is 1 cm high
-		double entered = 0;
-		for (std::size_t i = 1; i < q1.size() && i < q0.size(); ++i)
-			entered += (q1[i] - q0[i]) * (c.rows > 1 ? 0.01 : 1);
-		f.balance = (h1[1] - h0[1]) / entered - 1;
-		f.wettest = w1[1] / (1000 * THETA_EFF) - 1;
-		f.pressure = p1[1];
-	}
+	const std::vector<std::vector<double> > storage = rows(results / "results" / "storage.h6o");
+	const std::vector<std::vector<double> > wettest = rows(results / "results" / "wettest.h6o");
+	const std::vector<std::vector<double> > pressure = rows(results / "results" / "pressure.h6o");
+	double wettestContent = 0;
+	f.finished = f.finished && storage.size() >= 2 && storage.back().size() >= 2
+				 && largest(wettest, wettestContent, f.wettestTime) && largest(pressure, f.pressure, f.pressureTime);
+	if (!f.finished)
+		return f;
+	// per wetted side kg/m2; a side of a 2D block is 1 cm high
+	const double height = c.rows > 1 ? 0.01 : 1;
+	double in = entered(rows(results / "results" / "inflow.h6o"), height);
+	if (c.rain > 0)
+		in += entered(rows(results / "results" / "rain.h6o"), height);
+	f.wettestTime *= hoursPerTimeUnit(results / "results" / "wettest.h6o");
+	f.pressureTime *= hoursPerTimeUnit(results / "results" / "pressure.h6o");
+	f.balance = (storage.back()[1] - storage.front()[1]) / in - 1;
+	f.wettest = wettestContent / (1000 * THETA_EFF) - 1;
 	return f;
 }
 
@@ -238,27 +323,43 @@ int main(int argc, char * argv[]) {
 																					 + std::to_string(::getpid()));
 	for (std::size_t s = 0; s < solvers.size(); ++s)
 		std::printf("program %zu: %s\n", s + 1, solvers[s].c_str());
-	std::printf("calcium silicate block 0.05 m, water at the face, BEMoisture, %g h, runs stopped after %g s\n"
-				"balance: held / entered - 1; wettest: the largest content / THETA_EFF - 1; largest pl: the\n"
-				"largest liquid pressure, above 0 where an element holds more than at saturation\n\n", HOURS, limit);
-	std::printf("%-34s %4s %8s %8s %10s %10s %8s %11s %11s %12s\n", "case", "prog", "reached", "time", "steps",
-				"conv fails", "err fails", "balance", "wettest", "largest pl");
+	std::printf("calcium silicate block 0.05 m, water at the face, runs stopped after %g s\n"
+				"steps: with the limit also as a multiple of the steps without it; balance: held / entered - 1;\n"
+				"wettest: the largest content / THETA_EFF - 1; largest pl: the largest liquid pressure, above 0\n"
+				"where an element holds more than at saturation; both over every output row, with its hour\n\n",
+				limit);
+	std::printf("%-36s %-14s %5s %4s %8s %7s %9s %7s %7s %6s %10s %17s %19s\n", "case", "model", "limit", "prog",
+				"reached", "time", "steps", "x off", "conv f", "err f", "balance", "wettest", "largest pl");
 	for (std::size_t k = 0; k < sizeof(CASES) / sizeof(CASES[0]); ++k) {
 		const Case & c = CASES[k];
 		bool picked = picks.empty();
 		for (const std::string & p : picks)
-			picked = picked || std::string(c.name).find(p) != std::string::npos;
+			picked = picked || std::string(c.name).find(p) != std::string::npos
+					 || std::string(c.module).find(p) != std::string::npos;
 		if (!picked)
 			continue;
 		for (std::size_t s = 0; s < solvers.size(); ++s) {
-			const fs::path folder = dir / ("case" + std::to_string(k) + "_" + std::to_string(s + 1));
-			const Figures f = run(solvers[s], c, folder, limit);
-			std::printf("%-34s %4zu %6.2f h %6.1f s %10ld %10ld %8ld", c.name, s + 1, f.hours, f.seconds, f.steps,
-						f.convFails, f.errFails);
-			if (f.finished)
-				std::printf(" %+10.4f %% %+11.2e %+9.3g Pa\n", 100 * f.balance, f.wettest, f.pressure);
-			else
-				std::printf(" %11s %11s %12s\n", "-", "-", "-");
+			Figures figures[2];
+			for (bool limited : {false, true}) {
+				const fs::path folder = dir / ("case" + std::to_string(k) + (limited ? "" : "_off") + "_"
+											   + std::to_string(s + 1));
+				figures[limited ? 1 : 0] = run(solvers[s], c, limited, folder, limit);
+			}
+			for (bool limited : {true, false}) {
+				const Figures & f = figures[limited ? 1 : 0];
+				std::printf("%-36s %-14s %5s %4zu %6.2f h %5.1f s %9ld", c.name, c.module, limited ? "on" : "off",
+							s + 1, f.hours, f.seconds, f.steps);
+				if (limited && figures[0].steps > 0)
+					std::printf(" %7.2f", double(f.steps) / double(figures[0].steps));
+				else
+					std::printf(" %7s", "");
+				std::printf(" %7ld %6ld", f.convFails, f.errFails);
+				if (f.finished)
+					std::printf(" %+8.4f %% %+9.2e %5.2f h %+9.4g Pa %5.2f h\n", 100 * f.balance, f.wettest,
+								f.wettestTime, f.pressure, f.pressureTime);
+				else
+					std::printf(" %10s %17s %19s\n", "-", "-", "-");
+			}
 			std::fflush(stdout);
 		}
 	}

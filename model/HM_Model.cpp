@@ -382,6 +382,11 @@ std::vector<HYGRION::ParameterRefusal> Model::setupRefusals(const HYGRION::Proje
 }
 
 
+double Model::moistureCapacityTolerance(const MM::Material & material, double absTol) {
+	return ModelImpl::moistureCapacityTolerance(material, absTol);
+}
+
+
 std::vector<std::string> Model::balanceEquationModules() {
 	return ModuleRegistry::knownBEIdentifiers();
 }

@@ -22,6 +22,10 @@
 #include "HM_Directories.h"
 #include "HM_VisualizationInformation.h"
 
+namespace MM {
+class Material;
+}
+
 namespace HYGRION_MODEL {
 
 class ModelImpl;
@@ -253,6 +257,13 @@ public:
 	static std::vector<HYGRION::ParameterRefusal> setupRefusals(const HYGRION::Project & project,
 		const std::function<KOR::Path(const KOR::Path &)> & materialFile = std::function<KOR::Path(const KOR::Path &)>(),
 		const SetupFiles * files = nullptr);
+	/*! The moisture tolerance AbsTolMoisture (kg/m3 of an element's moisture mass density, a power
+		of ten) that resolves the water of a material that holds so little at effective saturation
+		(THETA_EFF times the density of water) that the tolerance absTol resolves it only coarsely:
+		the set-up warns of it under a moisture balance. 0 when absTol resolves it, for air and
+		for tight materials. The material needs to be read only (THETA_EFF and its flags).
+	*/
+	static double moistureCapacityTolerance(const MM::Material & material, double absTol);
 	/*! The identifiers of the balance-equation modules the solver offers (a project's
 		"BalanceEquationModule" must be one of them), in the order of the module registry.
 	*/

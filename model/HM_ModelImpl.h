@@ -21,6 +21,7 @@
 #include <KOR_QuantityManager.h>
 #include <KOR_Unit.h>
 #include <KOR_UnitVector.h>
+#include <KOR_math.h>
 #include <KOR_matrix_3d.h>
 
 #include <HYGRION_ArgParser.h>
@@ -451,6 +452,57 @@ public:
 		every message that names the material.
 	*/
 	static std::string materialMessageName(const MM::Material & material);
+	/*! The share (0 to 1) that the limit lets into a neighbour regardless of its water content
+		of the flux between two elements of the materials mL and mR at the liquid pressures pL and
+		pR (Pa): water above saturation leaves its element (SaturationLine::m_overfillPressure).
+		The share of each pressure is a smooth ramp from m_overfillPressure to m_overfillPressure +
+		m_overfillRamp; the share of the flux is its mean over the pressures between the two
+		elements, so that the flux opened by it, share x (pL - pR), is the difference of the
+		integrals of the ramp at both elements (as a conductance that grows from 0 with the
+		pressure). Its slope by either pressure is then the share at that pressure, at most 1:
+		a neighbour at saturation that is not itself above the ramp is not fed faster than the
+		line's conductance of the element above saturation, however steep the ramp. 0 for
+		materials the model does not hold and where both lie below the ramp.
+	*/
+	double overfillShare(const MM::Material & mL, double pL, const MM::Material & mR, double pR) const {
+		const double iL = overfillIntegral(mL, pL);
+		const double iR = overfillIntegral(mR, pR);
+		if (iL == 0 && iR == 0)
+			return 0;
+		const double dp = pL - pR;
+		// two pressures (nearly) equal: the share at their mean, the limit of the mean share
+		if (std::fabs(dp) <= 1e-9 * (std::fabs(pL) + std::fabs(pR)))
+			return std::max(overfillRampShare(mL, 0.5 * (pL + pR)), overfillRampShare(mR, 0.5 * (pL + pR)));
+		return std::min(1.0, std::max(0.0, (iL - iR) / dp));
+	}
+	/*! The ramp of overfillShare() at the pressure pl (Pa) of an element of the material. */
+	double overfillRampShare(const MM::Material & material, double pl) const {
+		const SaturationLine * line = overfillLine(material);
+		if (line == nullptr || !(pl > line->m_overfillPressure))
+			return 0;
+		return KOR::scale2(pl - line->m_overfillPressure, line->m_overfillRamp);
+	}
+	/*! The integral (Pa) of the ramp of overfillShare() from m_overfillPressure to pl. */
+	double overfillIntegral(const MM::Material & material, double pl) const {
+		const SaturationLine * line = overfillLine(material);
+		if (line == nullptr || !(pl > line->m_overfillPressure))
+			return 0;
+		const double x = pl - line->m_overfillPressure;
+		const double r = line->m_overfillRamp;
+		if (x >= r)
+			return x - 0.5 * r;
+		// the integral of 3u^2 - 2u^3, u = x/r: r (u^3 - u^4/2)
+		const double u = x / r;
+		return r * u * u * u * (1 - 0.5 * u);
+	}
+	/*! The saturation line of the material, nullptr for a material the model does not hold. */
+	const SaturationLine * overfillLine(const MM::Material & material) const {
+		const std::size_t i = static_cast<std::size_t>(std::less<const MM::Material *>()(&material, m_materials.data())
+													   ? m_materials.size() : &material - m_materials.data());
+		return i < m_saturationLines.size() ? &m_saturationLines[i] : nullptr;
+	}
+	/*! Model::moistureCapacityTolerance() (HM_ModelImpl_Materials.cpp). */
+	static double moistureCapacityTolerance(const MM::Material & material, double absTol);
 	/*! The saturation line of the material, made once at the materials' set-up; made anew for
 		a material the model does not hold.
 	*/

@@ -32,32 +32,41 @@ double resolvingTolerance(double capacity) {
 	return std::pow(10.0, std::floor(std::log10(capacity / CAPACITY_PER_TOLERANCE)));
 }
 
-/*! A warning for a material that holds so little water at effective saturation (THETA_EFF times
-	the density of water) that the moisture tolerance absTol (AbsTolMoisture, of an element's
-	moisture mass density in kg/m3) resolves it only coarsely: below CAPACITY_PER_TOLERANCE times
-	absTol. It names the material, its file and a tolerance that resolves it.
+/*! A warning for a material whose water the moisture tolerance absTol resolves only coarsely
+	(ModelImpl::moistureCapacityTolerance()). It names the material, its file and a tolerance that
+	resolves it.
 */
 void checkMoistureCapacity(const MM::Material & material, double absTol) {
 	const char * const FUNC_ID = "[ModelImpl::setupMaterials]";
-	const unsigned int tight = MM::MaterialIdentification::VAPOR_TIGHT | MM::MaterialIdentification::WATER_TIGHT;
-	const unsigned int flags = material.m_identification.m_flags;
-	if ((flags & MM::MaterialIdentification::AIR) != 0 || (flags & tight) == tight
-		|| material.m_moistureStorage.m_storageType == MM::MoistureStorage::ST_NONE)
+	if (material.m_moistureStorage.m_storageType == MM::MoistureStorage::ST_NONE)
+		return;
+	const double tolerance = ModelImpl::moistureCapacityTolerance(material, absTol);
+	if (tolerance == 0)
 		return;
 	const double thetaEff = material.m_paraStorage[MM::Material::THETA_EFF].value;
-	const double capacity = thetaEff * KOR::RHO_W;
-	if (!(capacity > 0) || !(capacity < CAPACITY_PER_TOLERANCE * absTol))
-		return;
 	KOR::KOR_Message(KOR::FormatString("Material '%1', file '%2': at THETA_EFF = %3 m3/m3 it holds %4 kg/m3 of water, "
 									   "less than 1e6 times the moisture tolerance AbsTolMoisture = %5 kg/m3 (of an "
 									   "element's moisture mass density): the water its elements take up and give off "
 									   "is resolved only coarsely, and the moisture balance of a wall whose exchange "
 									   "passes them may be off by percent. AbsTolMoisture = %6 resolves it.")
-					 .arg(ModelImpl::materialMessageName(material)).arg(material.m_filename).arg(thetaEff).arg(capacity)
-					 .arg(absTol).arg(resolvingTolerance(capacity)), KOR::MSG_WARNING, FUNC_ID, 1);
+					 .arg(ModelImpl::materialMessageName(material)).arg(material.m_filename).arg(thetaEff)
+					 .arg(thetaEff * KOR::RHO_W).arg(absTol).arg(tolerance), KOR::MSG_WARNING, FUNC_ID, 1);
 }
 
 } // namespace
+
+
+double ModelImpl::moistureCapacityTolerance(const MM::Material & material, double absTol) {
+	// a material that holds at effective saturation less than CAPACITY_PER_TOLERANCE times absTol
+	const unsigned int tight = MM::MaterialIdentification::VAPOR_TIGHT | MM::MaterialIdentification::WATER_TIGHT;
+	const unsigned int flags = material.m_identification.m_flags;
+	if ((flags & MM::MaterialIdentification::AIR) != 0 || (flags & tight) == tight)
+		return 0;
+	const double capacity = material.m_paraStorage[MM::Material::THETA_EFF].value * KOR::RHO_W;
+	if (!(capacity > 0) || !(capacity < CAPACITY_PER_TOLERANCE * absTol))
+		return 0;
+	return resolvingTolerance(capacity);
+}
 
 
 void ModelImpl::setupMaterials() {

@@ -190,7 +190,7 @@ void ModuleBCFluxRain::updateFlux(unsigned int side) {
 	}
 
 	if (limited) {
-		const double scale = KOR::scale2(thetaE - thetaL, 2 * FLUX_LIMITER_LIQUID_CONTENT);
+		const double scale = KOR::scale2(thetaE - thetaL, 2 * fluxLimiterWidth(thetaE));
 		if (scale < 1 && verbosityAdmits(4) && omp_get_thread_num() == 0)
 			KOR::KOR_Message(KOR::FormatString("Applying clipping to rain flux due to overfilling of boundary element. "
 											   "ThetaL = %1  m3/m3, ThetaEff = %2 m3/m3").arg(thetaL).arg(thetaE),

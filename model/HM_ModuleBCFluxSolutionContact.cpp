@@ -141,7 +141,7 @@ void ModuleBCFluxSolutionContact::updateFlux(unsigned int side) {
 	if (q > 0) {
 		const double thetaL = states[m_liquidContentIndex];
 		const double thetaE = thetaEff(material);
-		const double f = KOR::scale2(thetaE - thetaL, FLUX_LIMITER_LIQUID_CONTENT);
+		const double f = KOR::scale2(thetaE - thetaL, fluxLimiterWidth(thetaE));
 		if (f < 1 && verbosityAdmits(4) && omp_get_thread_num() == 0)
 			KOR::KOR_Message(KOR::FormatString("Applying clipping to solution flux due to overfilling of boundary "
 											   "element. ThetaL = %1  m3/m3, ThetaEff = %2 m3/m3").arg(thetaL).arg(thetaE),

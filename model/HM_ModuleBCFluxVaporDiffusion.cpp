@@ -168,7 +168,7 @@ void ModuleBCFluxVaporDiffusion::updateFlux(unsigned int side) {
 	if (pa > pe && simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING)) {
 		const double thetaL = m_storageContent(states);
 		const double thetaE = thetaEff(*e.m_material);
-		const double f = KOR::scale2(thetaE - thetaL, FLUX_LIMITER_LIQUID_CONTENT);
+		const double f = KOR::scale2(thetaE - thetaL, fluxLimiterWidth(thetaE));
 		if (f < 1 && verbosityAdmits(4) && omp_get_thread_num() == 0)
 			KOR::KOR_Message(KOR::FormatString("Applying clipping to vapor diffusion flux due to overfilling of boundary "
 											   "element. ThetaL = %1  m3/m3, ThetaEff = %2 m3/m3")

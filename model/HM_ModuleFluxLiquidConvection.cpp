@@ -41,6 +41,8 @@ void ModuleFluxLiquidConvection::resolveQuantityIndices() {
 		KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::LiquidPermeability));
 	m_totalLiquidPressureIndex = model.resolveQuantityIndex(
 		KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::TotalLiquidPressurePotential));
+	m_liquidPressureIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
+																	 QUANTITIES::State::LiquidPressure));
 	m_liquidContentIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	QUANTITIES::State::LiquidContent));
 	m_storageContent = StorageContent::resolve();
@@ -159,7 +161,31 @@ void ModuleFluxLiquidConvection::updateFluxes(const unsigned int * sides, unsign
 			const HYGRION::Element & target = g > 0 ? R : L;
 			const double thetaL = m_storageContent(g > 0 ? statesR : statesL);
 			const double thetaE = thetaEff(*target.m_material);
-			const double f = KOR::scale2(thetaE - thetaL, FLUX_LIMITER_LIQUID_CONTENT);
+			double f = KOR::scale2(thetaE - thetaL, fluxLimiterWidth(thetaE));
+			// water above saturation leaves its element as without the limit: its pressure, on
+			// its saturation line, lies above 0 (the limit holds the content written at THETA_EFF)
+			// and presses the excess into the neighbour, however full that is. The integrator's
+			// step may take an element beyond THETA_EFF (a step of a higher order carries the
+			// rise of its last steps on), and there all of its neighbours at saturation took
+			// nothing: the water stayed above saturation for hours. Only from a little above
+			// saturation on (SaturationLine::m_overfillPressure): from 0 on, the exchange within a
+			// saturated zone switched between nothing and the line's full conductance, and a
+			// column of 0.01 mm elements under water took ten times the steps. The share is the
+			// mean of the ramp over the pressures between the two elements (ModelImpl::
+			// overfillShare()): the flux it opens grows by either pressure at most with the line's
+			// conductance times the ramp at that pressure, and it is one function of both states
+			// on both sides of its turn. With the ramp's share of the element above saturation
+			// alone, a full neighbour below the ramp was fed by the ramp's steep rise times the
+			// pressure difference while it passed nothing on, and on a 2D grid the Newton
+			// iteration with GMRES and ILU(0) did not converge (three rows under water,
+			// BEHeatMoisture).
+			const double pL = statesL[m_liquidPressureIndex];
+			const double pR = statesR[m_liquidPressureIndex];
+			if ((pL > 0 || pR > 0) && f < 1) {
+				const double share = model.overfillShare(mL, pL, mR, pR);
+				if (share > 0)
+					f += (1 - f) * share;
+			}
 			if (f < 1 && verbosityAdmits(4) && omp_get_thread_num() == 0) {
 				if (m_anisotropic)
 					KOR::KOR_Message(KOR::FormatString("Applying clipping to liquid conduction flux due to overfilling of "

@@ -36,6 +36,8 @@ public:
 	unsigned int	m_kirchhoffPotentialIndex = 0;
 	unsigned int	m_liquidPermeabilityIndex = 0;
 	unsigned int	m_totalLiquidPressureIndex = 0;
+	/*! The liquid pressure without gravity: above 0 in an element above its saturation. */
+	unsigned int	m_liquidPressureIndex = 0;
 	unsigned int	m_liquidContentIndex = 0;
 	/*! The content that the overfilling limit compares with THETA_EFF (that of the storage). */
 	StorageContent	m_storageContent;

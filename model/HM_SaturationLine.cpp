@@ -18,15 +18,16 @@ SaturationLine::SaturationLine(const MM::Material & material) {
 	// only widths that leave the line in the wetter half of the contents, so that the states
 	// below it (the hygroscopic range) stay the storage function's: a material whose THETA_EFF
 	// leaves no room for WIDTH has no line
+	const double base = baseWidth(thetaEff);
 	double leastRatio = std::numeric_limits<double>::infinity();
 	double lineWidth = 0;
 	for (unsigned int k = 1; k <= MAX_WIDTHS; ++k) {
-		const double width = k * WIDTH;
+		const double width = k * base;
 		if (!(width <= 0.5 * thetaEff))
 			break;
 		const double start = thetaEff - width;
 		const double pl = storage.pl_Thetal(start, KOR::T_DEFAULT, -1);
-		const double h = 1e-3 * WIDTH;
+		const double h = 1e-3 * base;
 		const double slope = (pl - storage.pl_Thetal(start - h, KOR::T_DEFAULT, -1)) / h;
 		const double ratio = slope / (-pl / width);
 		if (!(ratio < leastRatio))
@@ -45,6 +46,8 @@ SaturationLine::SaturationLine(const MM::Material & material) {
 	const KOR::Parameter & thetaPor = material.m_paraStorage[MM::Material::THETA_POR];
 	m_poreVolumePressure = !thetaPor.name.empty() && thetaPor.value > m_thetaEff
 						   ? liquidPressure(thetaPor.value, 0) : 0;
+	m_overfillPressure = liquidPressure(m_thetaEff * (1 + OVERFILL_FROM), 0);
+	m_overfillRamp = liquidPressure(m_thetaEff * (1 + OVERFILL_TO), 0) - m_overfillPressure;
 	if ((material.m_identification.m_flags & MM::MaterialIdentification::WATER_TIGHT) != 0)
 		return;
 	const MM::MoistureTransport & transport = material.m_moistureTransport[MM::MD_U];

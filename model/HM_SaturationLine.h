@@ -3,6 +3,8 @@
 
 #include <limits>
 
+#include "HM_Constants.h"
+
 namespace HYGRION {
 class Element;
 }
@@ -38,8 +40,10 @@ namespace HYGRION_MODEL {
 	Newton's iteration does not converge on such functions. On the line they are linear, and
 	water above saturation is pressed out of an element as its pressure says.
 
-	With the limit a saturated zone lies within the limit's ramp (FLUX_LIMITER_LIQUID_CONTENT
-	below THETA_EFF), the line within the ramp. The limit holds an element's content at
+	With the limit a saturated zone lies within the limit's ramp (fluxLimiterWidth() below
+	THETA_EFF), the line within the ramp: at most MAX_WIDTHS times WIDTH, half the ramp's
+	FLUX_LIMITER_LIQUID_CONTENT (checked below), and where the ramp narrows for a material of
+	small THETA_EFF the line's widths narrow with it in proportion. The limit holds an element's content at
 	THETA_EFF; its pressure follows the line at its own moisture, above THETA_EFF too, so that
 	an element the integrator takes above saturation presses the water out again instead of
 	standing still there: with its states held at THETA_EFF the fluxes of a full element froze
@@ -55,8 +59,7 @@ namespace HYGRION_MODEL {
 	by the element's direction matrix.
 
 	The line lies in the wetter half of the material's contents (at most half THETA_EFF wide), so
-	that the states below it, the hygroscopic range, stay the storage function's; a material with
-	THETA_EFF below 2 WIDTH has no line.
+	that the states below it, the hygroscopic range, stay the storage function's.
 
 	The line is a constant of the material: the model makes it once per material at its set-up
 	(ModelImpl::saturationLine()). Out of line (its own translation unit), so that the
@@ -64,10 +67,29 @@ namespace HYGRION_MODEL {
 */
 struct SaturationLine {
 	/*! The narrowest width (m3/m3) of the line below THETA_EFF, and the most multiples of it
-		the line takes where its start would be too steep a kink.
+		the line takes where its start would be too steep a kink; for a material whose limiter
+		ramp is narrower than FLUX_LIMITER_LIQUID_CONTENT both in proportion (baseWidth()).
 	*/
 	static constexpr double WIDTH = 1e-5;
 	static constexpr unsigned int MAX_WIDTHS = 5;
+	/*! The shares of THETA_EFF above it between which the water above saturation comes to leave
+		an element fully with the limit (m_overfillPressure, m_overfillRamp; the share of a flux
+		is the mean of this ramp over the pressures of its two elements), below the 1e-6 by
+		which no element is to exceed its saturation. Below the first the limit stays as it is: an
+		element a hair above saturation, as the integrator's steps leave it at times, takes no
+		part in the exchange of its full neighbours (from 0 on, the exchange of a saturated zone
+		switched between nothing and the line's full conductance, and a column of 0.01 mm elements
+		under water took ten times the steps).
+	*/
+	static constexpr double OVERFILL_FROM = 2.5e-7;
+	static constexpr double OVERFILL_TO = 7.5e-7;
+	/*! The narrowest width of the line of a material of effective saturation thetaEff: WIDTH,
+		narrowed as the limiter's ramp (fluxLimiterWidth()).
+	*/
+	static double baseWidth(double thetaEff) {
+		const double ramp = fluxLimiterWidth(thetaEff);
+		return ramp < FLUX_LIMITER_LIQUID_CONTENT ? WIDTH * (ramp / FLUX_LIMITER_LIQUID_CONTENT) : WIDTH;
+	}
 
 	/*! No line: it applies nowhere. */
 	SaturationLine() = default;
@@ -112,6 +134,13 @@ struct SaturationLine {
 		(or not given), infinite without a line.
 	*/
 	double	m_poreVolumePressure = std::numeric_limits<double>::infinity();
+	/*! With the limit: the pressure (Pa) on the line OVERFILL_FROM of THETA_EFF above it, from
+		which the water above saturation comes to leave an element, into neighbours at saturation
+		too, fully m_overfillRamp (Pa) higher, at OVERFILL_TO (a smooth ramp); infinite without a
+		line.
+	*/
+	double	m_overfillPressure = std::numeric_limits<double>::infinity();
+	double	m_overfillRamp = std::numeric_limits<double>::infinity();
 	/*! m_psi and m_kl in the material directions U, V, W as the anisotropic material functions
 		take them: the U values for a direction without data of its own, 0 for a direction
 		without liquid transport.
@@ -119,6 +148,10 @@ struct SaturationLine {
 	double	m_psiDirections[3] = { 0, 0, 0 };
 	double	m_klDirections[3] = { 0, 0, 0 };
 };
+
+// the widest line lies within half the limiter's ramp, also where both narrow with THETA_EFF
+static_assert(SaturationLine::MAX_WIDTHS * SaturationLine::WIDTH <= 0.5 * FLUX_LIMITER_LIQUID_CONTENT,
+			  "the saturation line must lie within half the limiter's ramp");
 
 } // namespace HYGRION_MODEL
 

@@ -1715,7 +1715,12 @@ std::vector<HyrProjectCheckObject> checkMaterials(const HYGRION::Project & proje
 			const bool liquidDisabled = needsGravity && !strict && !(yTransport && buoyancy);
 			const int deprecated = material.m_identification.m_useInstead;
 			const int highest = HYGRION::maxMaterialCheckSeverity(results);
-			if (highest == M::SV_NONE && deprecated == 0 && !liquidDisabled)
+			// the set-up's warning of a material whose water the moisture tolerance resolves coarsely
+			const double absTolMoisture = init.m_solverSettings.m_para[HYGRION::SolverSettings::P_ABS_TOL_MOISTURE].value;
+			const double resolvingTolerance = moisture ? HYGRION_MODEL::Model::moistureCapacityTolerance(material,
+																										  absTolMoisture)
+													   : 0;
+			if (highest == M::SV_NONE && deprecated == 0 && !liquidDisabled && resolvingTolerance == 0)
 				continue;
 			object.m_severity = std::max<int>(highest, M::SV_WARNING);
 
@@ -1784,6 +1789,26 @@ std::vector<HyrProjectCheckObject> checkMaterials(const HYGRION::Project & proje
 																   "liquid water transport for it.") },
 					{ E::EK_RECOMMENDATION, HyrMaterialCheckTexts::tr("Enable liquid gravity and use a discretization with transport in "
 																	  "y-direction, or use a material model that does not require gravity.") } };
+				object.m_messages.push_back(message);
+			}
+
+			if (resolvingTolerance > 0) {
+				const QString path = QDir::toNativeSeparators(QString::fromStdString(file.str()));
+				const double thetaEff = material.m_paraStorage[MM::Material::THETA_EFF].value;
+				M message;
+				message.m_severity = M::SV_WARNING;
+				message.m_id = QStringLiteral("Material.SmallMoistureCapacity");
+				message.m_text = HyrMaterialCheckTexts::tr("Material '%1' (file '%2') holds only %3 kg/m3 of water at "
+														   "THETA_EFF = %4 m3/m3, too little for the moisture tolerance "
+														   "AbsTolMoisture = %5 kg/m3.")
+									 .arg(name, path, QString::number(thetaEff * KOR::RHO_W), QString::number(thetaEff),
+										  QString::number(absTolMoisture));
+				message.m_explanations = {
+					{ E::EK_CONSEQUENCE, HyrMaterialCheckTexts::tr("The solver resolves the water that the material takes up "
+																   "and gives off only coarsely: the moisture balance of the "
+																   "construction may be off by percent.") },
+					{ E::EK_RECOMMENDATION, HyrMaterialCheckTexts::tr("Set the solver parameter AbsTolMoisture to %1 kg/m3.")
+												.arg(QString::number(resolvingTolerance)) } };
 				object.m_messages.push_back(message);
 			}
 		}

@@ -2130,6 +2130,18 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <translation>Die Schwerkraft für Flüssigwasser aktivieren und eine Diskretisierung mit Transport in y-Richtung verwenden, oder ein Materialmodell ohne Schwerkraft verwenden.</translation>
     </message>
     <message>
+        <source>Material &apos;%1&apos; (file &apos;%2&apos;) holds only %3 kg/m3 of water at THETA_EFF = %4 m3/m3, too little for the moisture tolerance AbsTolMoisture = %5 kg/m3.</source>
+        <translation>Das Material &apos;%1&apos; (Datei &apos;%2&apos;) fasst bei THETA_EFF = %4 m3/m3 nur %3 kg/m3 Wasser, zu wenig für die Feuchtetoleranz AbsTolMoisture = %5 kg/m3.</translation>
+    </message>
+    <message>
+        <source>The solver resolves the water that the material takes up and gives off only coarsely: the moisture balance of the construction may be off by percent.</source>
+        <translation>Der Löser erfasst das Wasser, das das Material aufnimmt und abgibt, nur grob: Die Feuchtebilanz der Konstruktion kann um Prozente abweichen.</translation>
+    </message>
+    <message>
+        <source>Set the solver parameter AbsTolMoisture to %1 kg/m3.</source>
+        <translation>Den Löserparameter AbsTolMoisture auf %1 kg/m3 setzen.</translation>
+    </message>
+    <message>
         <source>Error: material file could not be checked.</source>
         <translation>Fehler: Die Materialdatei konnte nicht geprüft werden.</translation>
     </message>

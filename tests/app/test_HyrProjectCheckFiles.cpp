@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QTranslator>
 
 #include <KOR_Constants.h>
 #include <KOR_MessageHandler.h>
@@ -28,6 +30,7 @@
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_MaterialReference.h>
 #include <HYGRION_Project.h>
+#include <HYGRION_SolverSettings.h>
 
 #include <MM_Material.h>
 #include <MM_MoistureStorage.h>
@@ -590,6 +593,78 @@ TEST(HyrProjectCheckMaterials, ThermalOnlyMaterialInGermanWithTheLibrarysReasonB
 			  "3 Material.ParameterMissing Fehler: Basisparameter Theta_Por. Basisparameter nicht angegeben, obwohl eine "
 			  "Dampftransportfunktion vorhanden ist.\n"
 			  "0: Material is not vapor tight and Theta_Por doesn't exist.\n");
+}
+
+
+// A material that holds so little water at saturation that the moisture tolerance resolves it
+// only coarsely (THETA_EFF 4e-5: 0.04 kg/m3, less than 1e6 times the default AbsTolMoisture
+// 1e-6 kg/m3) is warned as the solver's set-up warns of it, with its file and the tolerance that
+// resolves it (1e-8), in English and in German. The tolerance it suggests, or a heat balance
+// alone, gives no warning; neither does the brick (THETA_EFF 0.2 and more).
+TEST(HyrProjectCheckMaterials, AMaterialOfSmallCapacityIsWarnedWithTheToleranceThatResolvesIt) {
+	const auto build = [](Fixture & f, double thetaEff, const char * module, double absTol) {
+		HYGRION::Project & p = f.project();
+		grid(p, { 0.1, 0.1, 0.1 }, { 0.1 }, { 1 });
+		p.m_init = allFlagsOff();
+		p.m_init.m_balanceEquationModule = module;
+		p.m_init.m_solverSettings.m_para[HYGRION::SolverSettings::P_ABS_TOL_MOISTURE].value = absTol;
+		MM::Material m = brick();
+		if (thetaEff > 0)
+			m.m_paraStorage[MM::Material::THETA_EFF].value = thetaEff;
+		m.write(KOR::Path(f.path("plaster_21.m6")), false, false);
+		reference(p, "Plaster", f.path("plaster_21.m6"));
+		assign(p, Assignment::ST_MATERIAL, "Plaster", 0, 0, 0, 2, 0, 0);
+	};
+	// the message of the warning, "" when there is none
+	const auto warning = [](Fixture & f) {
+		test::MessageCapture messages;
+		std::string text;
+		for (const O & o : HyrProjectCheck::checkMaterials(f.project(), f.m_handler))
+			for (const M & m : o.m_messages)
+				if (m.m_id == "Material.SmallMoistureCapacity") {
+					text += std::to_string(o.m_severity) + " " + std::to_string(m.m_severity) + " "
+							+ m.m_text.toStdString() + "\n";
+					for (const E & e : m.m_explanations)
+						text += std::to_string(e.m_kind) + ": " + e.m_text.toStdString() + "\n";
+				}
+		for (std::size_t at = text.find(f.m_dir.path()); at != std::string::npos; at = text.find(f.m_dir.path()))
+			text.replace(at, f.m_dir.path().size(), "<dir>");
+		return text;
+	};
+	{
+		Fixture f;
+		build(f, 4e-5, "BEHeatMoisture", 1e-6);
+		EXPECT_EQ(warning(f), "1 1 Material 'Plaster' (file '<dir>/plaster_21.m6') holds only 0.04 kg/m3 of water at "
+							  "THETA_EFF = 4e-05 m3/m3, too little for the moisture tolerance AbsTolMoisture = 1e-06 kg/m3.\n"
+							  "1: The solver resolves the water that the material takes up and gives off only coarsely: the "
+							  "moisture balance of the construction may be off by percent.\n"
+							  "2: Set the solver parameter AbsTolMoisture to 1e-08 kg/m3.\n");
+		QTranslator german;
+		ASSERT_TRUE(german.load("Hygrion6_de", HYGRION_TEST_TRANSLATIONS));
+		QCoreApplication::installTranslator(&german);
+		const std::string translated = warning(f);
+		QCoreApplication::removeTranslator(&german);
+		EXPECT_EQ(translated, "1 1 Das Material 'Plaster' (Datei '<dir>/plaster_21.m6') fasst bei THETA_EFF = 4e-05 m3/m3 "
+							  "nur 0.04 kg/m3 Wasser, zu wenig f\u00fcr die Feuchtetoleranz AbsTolMoisture = 1e-06 kg/m3.\n"
+							  "1: Der L\u00f6ser erfasst das Wasser, das das Material aufnimmt und abgibt, nur grob: Die "
+							  "Feuchtebilanz der Konstruktion kann um Prozente abweichen.\n"
+							  "2: Den L\u00f6serparameter AbsTolMoisture auf 1e-08 kg/m3 setzen.\n");
+	}
+	const struct {
+		const char *	what;
+		double			thetaEff;	///< 0: the brick's own
+		const char *	module;
+		double			absTol;
+	} quiet[] = {
+		{ "at the suggested tolerance", 4e-5, "BEHeatMoisture", 1e-8 },
+		{ "under a heat balance alone", 4e-5, "BEHeat", 1e-6 },
+		{ "the brick", 0, "BEHeatMoisture", 1e-6 },
+	};
+	for (const auto & c : quiet) {
+		Fixture f;
+		build(f, c.thetaEff, c.module, c.absTol);
+		EXPECT_EQ(warning(f), "") << c.what;
+	}
 }
 
 

@@ -374,6 +374,48 @@ test::HygroMaterial smallCapacityPlaster(double thetaEff) {
 	return m;
 }
 
+/*! The wall of a small-capacity plaster (Plaster_7.m6 beside the project): 5 cm on ten elements
+	between air of 80 % and of 30 % RH, for 2 d from 50 % RH, with hourly outputs of the water it
+	holds ("storage") and of the vapour taken in at its faces ("in" at the left, "out" at the
+	right), at the moisture tolerance absTol (empty: the default), with or without the limit.
+*/
+test::HeatProject smallCapacityWall(const std::string & absTol, bool preventOverfilling) {
+	const auto output = [](const std::string & name, const std::string & quantity, const std::string & unit,
+						   const std::string & time, const std::string & space) {
+		return "\t\t\t<OutputFile name=\"" + name + "\">\n\t\t\t\t<Quantity unit=\"" + unit + "\">" + quantity
+			   + "</Quantity>\n\t\t\t\t<TimeType>" + time + "</TimeType>\n\t\t\t\t<SpaceType>" + space
+			   + "</SpaceType>\n\t\t\t\t<OutputGrid>hourly</OutputGrid>\n\t\t\t</OutputFile>\n";
+	};
+	test::HeatProject p;
+	p.m_module = "BEMoisture";
+	p.m_end = "<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>";
+	p.m_extraSimulationParameters = test::defaultRelativeHumidity(50)
+									+ test::simulationFlag("UseStrictMaterialChecks", false)
+									+ (preventOverfilling ? test::simulationFlag("PreventOverfilling", true) : std::string());
+	if (!absTol.empty())
+		p.m_solverParameters = "\t\t\t<KOR:Parameter name=\"AbsTolMoisture\" unit=\"kg\">" + absTol
+							   + "</KOR:Parameter>\n";
+	p.m_materials = test::materialReference("M", "${Project Directory}/Plaster_7.m6");
+	p.m_xSteps = test::steps(10, 0.005);
+	p.m_interfaces = test::detailedInterface("Humid", {"Humid"}) + test::detailedInterface("Dry", {"Dry"});
+	p.m_boundary = test::vaporCondition("Humid", 2e-8, 20, 80) + test::vaporCondition("Dry", 2e-8, 20, 30);
+	p.m_extraSections = "\t<Outputs>\n\t\t<OutputGrids>\n\t\t\t<OutputGrid name=\"hourly\">\n\t\t\t\t<Interval>\n"
+						"\t\t\t\t\t<KOR:Parameter name=\"Duration\" unit=\"d\">0</KOR:Parameter>\n"
+						"\t\t\t\t\t<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>\n"
+						"\t\t\t\t</Interval>\n\t\t\t</OutputGrid>\n\t\t</OutputGrids>\n\t\t<OutputFiles>\n"
+						+ output("storage", "MoistureMassDensity", "kg", "None", "Integral")
+						+ output("in", "FluxVaporDiffusion", "kg/m2", "Integral", "Single")
+						+ output("out", "FluxVaporDiffusion", "kg/m2", "Integral", "Single")
+						+ "\t\t</OutputFiles>\n\t</Outputs>\n";
+	p.m_assignments = test::assignment("Material", "Element", "M", "0 0 9 0")
+					  + test::assignment("Interface", "Left", "Humid", "0 0 0 0")
+					  + test::assignment("Interface", "Right", "Dry", "9 0 9 0")
+					  + test::assignment("Output", "Element", "storage", "0 0 9 0")
+					  + test::assignment("Output", "Left", "in", "0 0 0 0")
+					  + test::assignment("Output", "Right", "out", "9 0 9 0");
+	return p;
+}
+
 /*! The texts of the warnings of the materials set-up that name the moisture tolerance. */
 std::string toleranceWarnings(const test::MessageCapture & capture) {
 	std::string warnings;
@@ -501,41 +543,10 @@ TEST(SmallCapacityWall, ClosesItsBalanceAtTheSuggestedTolerance) {
 	messages.setConsoleVerbosityLevel(1);
 	test::TempDir dir;
 	dir.writeFile("Plaster_7.m6", test::hygroMaterialText(smallCapacityPlaster(4e-5)));
-	auto output = [](const std::string & name, const std::string & quantity, const std::string & unit,
-					 const std::string & time, const std::string & space) {
-		return "\t\t\t<OutputFile name=\"" + name + "\">\n\t\t\t\t<Quantity unit=\"" + unit + "\">" + quantity
-			   + "</Quantity>\n\t\t\t\t<TimeType>" + time + "</TimeType>\n\t\t\t\t<SpaceType>" + space
-			   + "</SpaceType>\n\t\t\t\t<OutputGrid>hourly</OutputGrid>\n\t\t\t</OutputFile>\n";
-	};
 	std::string suggested;
 	for (const std::string & tolerance : {std::string(), std::string("suggested")}) {
 		SCOPED_TRACE(tolerance.empty() ? "default tolerance" : "suggested tolerance " + suggested);
-		test::HeatProject p;
-		p.m_module = "BEMoisture";
-		p.m_end = "<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>";
-		p.m_extraSimulationParameters = test::defaultRelativeHumidity(50)
-										+ test::simulationFlag("UseStrictMaterialChecks", false);
-		if (!tolerance.empty())
-			p.m_solverParameters = "\t\t\t<KOR:Parameter name=\"AbsTolMoisture\" unit=\"kg\">" + suggested
-								   + "</KOR:Parameter>\n";
-		p.m_materials = test::materialReference("M", "${Project Directory}/Plaster_7.m6");
-		p.m_xSteps = test::steps(10, 0.005);
-		p.m_interfaces = test::detailedInterface("Humid", {"Humid"}) + test::detailedInterface("Dry", {"Dry"});
-		p.m_boundary = test::vaporCondition("Humid", 2e-8, 20, 80) + test::vaporCondition("Dry", 2e-8, 20, 30);
-		p.m_extraSections = "\t<Outputs>\n\t\t<OutputGrids>\n\t\t\t<OutputGrid name=\"hourly\">\n\t\t\t\t<Interval>\n"
-							"\t\t\t\t\t<KOR:Parameter name=\"Duration\" unit=\"d\">0</KOR:Parameter>\n"
-							"\t\t\t\t\t<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>\n"
-							"\t\t\t\t</Interval>\n\t\t\t</OutputGrid>\n\t\t</OutputGrids>\n\t\t<OutputFiles>\n"
-							+ output("storage", "MoistureMassDensity", "kg", "None", "Integral")
-							+ output("in", "FluxVaporDiffusion", "kg/m2", "Integral", "Single")
-							+ output("out", "FluxVaporDiffusion", "kg/m2", "Integral", "Single")
-							+ "\t\t</OutputFiles>\n\t</Outputs>\n";
-		p.m_assignments = test::assignment("Material", "Element", "M", "0 0 9 0")
-						  + test::assignment("Interface", "Left", "Humid", "0 0 0 0")
-						  + test::assignment("Interface", "Right", "Dry", "9 0 9 0")
-						  + test::assignment("Output", "Element", "storage", "0 0 9 0")
-						  + test::assignment("Output", "Left", "in", "0 0 0 0")
-						  + test::assignment("Output", "Right", "out", "9 0 9 0");
+		const test::HeatProject p = smallCapacityWall(tolerance.empty() ? std::string() : suggested, false);
 		{
 			HYGRION_MODEL::Model model;
 			HYGRION::ArgParser args;
@@ -580,4 +591,52 @@ TEST(SmallCapacityWall, ClosesItsBalanceAtTheSuggestedTolerance) {
 				<< " kg/m2 at the right";
 		}
 	}
+}
+
+
+// The same wall with the limit against overfilling and without it, at the tolerance that resolves
+// the plaster (AbsTolMoisture 1e-8): the water it gains in 2 d (the vapour taken in at the humid
+// face) is the same within 5 %, and within 0.01 % of the water that passed it balances what it
+// holds. The plaster holds 4e-5 m3/m3 at saturation, less than the limit's ramp of 1e-4 m3/m3
+// below saturation: with that ramp every inflow was cut at any humidity, and the wall took in 58 %
+// less; the ramp is at most 1 % of THETA_EFF wide.
+TEST(SmallCapacityWall, TakesUpWithTheLimitWhatItTakesWithout) {
+	test::MessageCapture messages;
+	messages.setConsoleVerbosityLevel(1);
+	double gained[2] = {0, 0};
+	for (bool limited : {true, false}) {
+		SCOPED_TRACE(limited ? "PreventOverfilling on" : "PreventOverfilling off");
+		test::TempDir dir;
+		dir.writeFile("Plaster_7.m6", test::hygroMaterialText(smallCapacityPlaster(4e-5)));
+		const test::HeatProject p = smallCapacityWall("1e-8", limited);
+		{
+			HYGRION_MODEL::Model model;
+			HYGRION::ArgParser args;
+			try {
+				test::initModel(model, args, dir.writeFile("wall.h6p", p.text()));
+				test::runToEnd(model);
+			}
+			catch (KOR::Exception & ex) {
+				FAIL() << ex.msgStack();
+			}
+		}
+		const std::string results = dir.path() + "/wall/results/";
+		const test::Rows storage = test::readRows(results + "storage.h6o");
+		const test::Rows in = test::readRows(results + "in.h6o");
+		const test::Rows out = test::readRows(results + "out.h6o");
+		ASSERT_EQ(storage.times.size(), 49u);
+		ASSERT_EQ(in.times, storage.times);
+		ASSERT_EQ(out.times, storage.times);
+		const double held = storage.values.back()[0] - storage.values[0][0];
+		const double entered = in.values.back()[0] - in.values[0][0];
+		const double enteredRight = out.values.back()[0] - out.values[0][0];
+		const double passed = std::fabs(entered) + std::fabs(enteredRight);
+		ASSERT_GT(entered, 0);
+		EXPECT_NEAR(held, entered + enteredRight, 1e-4 * passed)
+			<< "held " << held << " kg/m2, entered " << entered << " kg/m2 at the left, " << enteredRight
+			<< " kg/m2 at the right";
+		gained[limited ? 0 : 1] = entered;
+	}
+	EXPECT_NEAR(gained[0] / gained[1], 1, 0.05) << "with the limit " << gained[0] << " kg/m2, without it " << gained[1]
+												<< " kg/m2";
 }

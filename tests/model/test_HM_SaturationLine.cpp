@@ -174,19 +174,18 @@ TEST(SaturationLine, StartsWhereTheStorageFunctionIsAtMostTwiceAsSteep) {
 
 
 // However small THETA_EFF, the states below saturation are the storage function's: the line
-// starts above 0, in the wetter half of the contents, and a material without room for the
-// narrowest width has none. The oracle: the pressure a content was taken at.
+// starts above 0, in the wetter half of the contents, and within half the limit's ramp, which
+// below THETA_EFF 0.01 is 1 % of THETA_EFF wide: the line's widths are multiples of WIDTH
+// narrowed in proportion (at 4e-5 of 4e-8, at 0.3 WIDTH itself). The oracle: the pressure a
+// content was taken at.
 TEST(SaturationLine, StatesBelowSaturationAreTheStorageFunctions) {
 	const double w = SaturationLine::WIDTH;
 	const struct {
 		double	thetaEff;
-		double	width;		// 0: no line
+		double	base;		// the narrowest width of the line
 	} cases[] = {
-		// near a small THETA_EFF the brick's table is steep: 1e-5 below 4e-5, 5e-5 and 6e-5 the
-		// storage function rises 3.2, 2.6 and 2.2 times as steeply as the line (pC 4 to 2 over
-		// 0.36 of the contents), deeper more so; the least steep width that fits is the
-		// narrowest
-		{ 1e-6, 0 }, { 1e-5, 0 }, { 1.99e-5, 0 }, { 4e-5, w }, { 5e-5, w }, { 6e-5, w }, { 0.3, w },
+		{ 1e-6, 1e-9 }, { 1e-5, 1e-8 }, { 1.99e-5, 1.99e-8 }, { 4e-5, 4e-8 }, { 5e-5, 5e-8 }, { 6e-5, 6e-8 },
+		{ 0.3, w },
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.thetaEff);
@@ -195,16 +194,16 @@ TEST(SaturationLine, StatesBelowSaturationAreTheStorageFunctions) {
 		const MM::MoistureStorage & storage = material.m_moistureStorage;
 		ASSERT_EQ(storage.m_thetaEff, c.thetaEff);
 		const SaturationLine l(material);
-		if (c.width == 0) {
-			EXPECT_EQ(l.m_thetaEff, SaturationLine().m_thetaEff);
-			EXPECT_EQ(l.m_pl, SaturationLine().m_pl);
-		}
-		else {
-			EXPECT_EQ(l.m_thetaEff, c.thetaEff);
-			EXPECT_DOUBLE_EQ(l.m_width, c.width);
-			EXPECT_GE(l.m_thetaEff - l.m_width, c.thetaEff / 2);
-			EXPECT_LT(l.m_pl, 0);
-		}
+		EXPECT_DOUBLE_EQ(SaturationLine::baseWidth(c.thetaEff), c.base);
+		EXPECT_EQ(l.m_thetaEff, c.thetaEff);
+		// a multiple of the narrowest width, at most MAX_WIDTHS of it and half the ramp
+		const double k = l.m_width / c.base;
+		EXPECT_NEAR(k, std::round(k), 1e-9 * k);
+		EXPECT_GE(std::round(k), 1);
+		EXPECT_LE(std::round(k), SaturationLine::MAX_WIDTHS);
+		EXPECT_LE(l.m_width, 0.5 * HYGRION_MODEL::fluxLimiterWidth(c.thetaEff) * (1 + 1e-12));
+		EXPECT_GE(l.m_thetaEff - l.m_width, c.thetaEff / 2);
+		EXPECT_LT(l.m_pl, 0);
 		// the hygroscopic and capillary range up to -1 kPa (pC 3, 0.71 of THETA_EFF)
 		for (double pl : { -1e8, -1e7, -1e6, -1e5, -1e4, -3e3, -1e3 }) {
 			SCOPED_TRACE(pl);
@@ -217,16 +216,6 @@ TEST(SaturationLine, StatesBelowSaturationAreTheStorageFunctions) {
 			l.potential(theta, pl, pl, true, psi, kl);
 			EXPECT_EQ(psi, 5e-6);
 			EXPECT_EQ(kl, 7e-10);
-		}
-		// without a line nothing lies on it, above saturation neither
-		if (c.width == 0) {
-			EXPECT_EQ(l.liquidPressure(1.5 * c.thetaEff, 50), 50);
-			double psi = 5e-6, kl = 7e-10;
-			l.potential(1.5 * c.thetaEff, 50, 50, true, psi, kl);
-			EXPECT_EQ(psi, 5e-6);
-			EXPECT_EQ(kl, 7e-10);
-			EXPECT_EQ(l.psiAt(50, 1.5 * c.thetaEff, material.m_moistureTransport[MM::MD_U]),
-					  material.m_moistureTransport[MM::MD_U].Psi_Thetal(1.5 * c.thetaEff));
 		}
 	}
 }

@@ -110,6 +110,8 @@ struct Case {
 	double				head = 0;
 	/*! Above 0: rain of this load (kg/m2s, at 20 C) instead of the water. */
 	double				rain = 0;
+	/*! With rain and more than one row: water on row 0 and the rain on the other rows. */
+	bool				rainBesideWater = false;
 	/*! UseKirchhoffPotential. */
 	bool				kirchhoff = true;
 };
@@ -221,8 +223,9 @@ std::string outputSection(const std::string & stepSize, const std::string & outp
 
 /*! The project of a column, with hourly outputs of the water held ("storage", kg per m2 of
 	face), of the time integral of the surface flux ("inflow", kg/m2; under rain the rain taken
-	up, and "load" the rain that fell) and of the largest moisture content of all elements so
-	far ("wettest", kg/m3).
+	up, and "load" the rain that fell; with rain beside water "inflow" of the water and "rainIn"
+	of the rain) and of the largest moisture content and liquid pressure of all elements within
+	each hour ("wettest", kg/m3, and "pressure", Pa).
 */
 test::HeatProject columnProject(const Case & c, unsigned int & n) {
 	const std::string steps = columnSteps(c.surfaceWidth, c.length, n);
@@ -241,14 +244,34 @@ test::HeatProject columnProject(const Case & c, unsigned int & n) {
 		p.m_ySteps = test::steps(c.rows, 0.01);
 	p.m_interfaces = test::detailedInterface("Water", {"Water"});
 	std::string outputs = output("storage", "MoistureMassDensity", "kg", "None", "Integral")
-						  + output("wettest", "MoistureMassDensity", "kg/m3", "Max", "Max");
-	const std::string wetted = "0 0 0 " + std::to_string(c.rows - 1);
+						  + output("wettest", "MoistureMassDensity", "kg/m3", "Max", "Max")
+						  + output("pressure", "LiquidPressure", "Pa", "Max", "Max");
+	const bool beside = c.rain > 0 && c.rainBesideWater && c.rows > 1;
+	const std::string wetted = "0 0 0 " + std::to_string(beside ? 0 : c.rows - 1);
 	p.m_assignments = test::assignment("Material", "Element", "M", "0 0 " + last)
 					  + test::assignment("Interface", "Left", "Water", wetted)
 					  + test::assignment("Output", "Element", "storage", "0 0 " + last)
 					  + test::assignment("Output", "Left", "inflow", wetted)
-					  + test::assignment("Output", "Element", "wettest", "0 0 " + last);
-	if (c.rain > 0) {
+					  + test::assignment("Output", "Element", "wettest", "0 0 " + last)
+					  + test::assignment("Output", "Element", "pressure", "0 0 " + last);
+	if (beside) {
+		const std::string rained = "0 1 0 " + std::to_string(c.rows - 1);
+		p.m_interfaces += test::detailedInterface("Rain", {"Rain"});
+		p.m_boundary = test::waterContactCondition("Water", "SurfaceValue",
+												   "\t\t\t\t<CCReference type=\"PressureHead\">0 m</CCReference>\n"
+												   "\t\t\t\t<CCReference type=\"Temperature\">20 C</CCReference>\n")
+					   + "\t\t\t<BoundaryCondition name=\"Rain\" type=\"WindDrivenRain\" kind=\"ImposedFlux\">\n"
+						 "\t\t\t\t<CCReference type=\"Temperature\">20 C</CCReference>\n"
+						 "\t\t\t\t<CCReference type=\"RelativeHumidity\">100 %</CCReference>\n"
+						 "\t\t\t\t<CCReference type=\"RainFluxNormal\">"
+					   + KOR::FormatString("%1").arg(c.rain).str() + " kg/m2s</CCReference>\n"
+						 "\t\t\t</BoundaryCondition>\n";
+		outputs += output("inflow", "FluxLiquidConvection", "kg/m2", "Integral", "Single")
+				   + output("rainIn", "FluxRain", "kg/m2", "Integral", "Single");
+		p.m_assignments += test::assignment("Interface", "Left", "Rain", rained)
+						   + test::assignment("Output", "Left", "rainIn", rained);
+	}
+	else if (c.rain > 0) {
 		// rain at the temperature of the column: its humidity of 100 % makes that its temperature
 		p.m_boundary = "\t\t\t<BoundaryCondition name=\"Water\" type=\"WindDrivenRain\" kind=\"ImposedFlux\">\n"
 					   "\t\t\t\t<CCReference type=\"Temperature\">20 C</CCReference>\n"
@@ -280,7 +303,7 @@ test::HeatProject columnProject(const Case & c, unsigned int & n) {
 	the integrator's steps.
 */
 struct ColumnRun {
-	test::Rows			storage, inflow, wettest, load;
+	test::Rows			storage, inflow, wettest, pressure, load, rainIn;
 	std::vector<double>	y;
 	unsigned int		n = 0;
 	unsigned int		steps = 0;
@@ -290,6 +313,8 @@ struct ColumnRun {
 	double				sorptivity = 0;
 	/*! The wetted face (m2): one 1 m high side per row, 1 cm high in a 2D column. */
 	double				face = 1;
+	/*! The liquid pressure (Pa) of the material's saturation line at THETA_EFF (1 + 1e-6). */
+	double				saturatedPressure = 0;
 
 	/*! The water held (kg per m2 of the wetted face) at the output hour h more than at the start. */
 	double held(std::size_t h) const { return (storage.values[h][0] - storage.values[0][0]) / face; }
@@ -342,6 +367,8 @@ void solveColumn(const Case & c, test::TempDir & dir, ColumnRun & run) {
 		catch (KOR::Exception & ex) {
 			FAIL() << ex.msgStack();
 		}
+		run.saturatedPressure = ModelImpl::m_self->saturationLine(m).liquidPressure(c.material->thetaEff * (1 + 1e-6),
+																					 -1e100);
 		run.steps = cvode->stats(STEPRA::IntegratorSundialsCVODE::NumSteps);
 		run.convergenceFailures = cvode->stats(STEPRA::IntegratorSundialsCVODE::NumNonlinConvFails);
 		EXPECT_TRUE(ModelImpl::m_self->renewNewtonMatrixEveryStep());
@@ -351,22 +378,34 @@ void solveColumn(const Case & c, test::TempDir & dir, ColumnRun & run) {
 	run.storage = test::readRows(results + "storage.h6o");
 	run.inflow = test::readRows(results + "inflow.h6o");
 	run.wettest = test::readRows(results + "wettest.h6o");
+	run.pressure = test::readRows(results + "pressure.h6o");
 	ASSERT_EQ(run.storage.times.size(), static_cast<std::size_t>(c.hours) + 1);
 	ASSERT_EQ(run.inflow.times, run.storage.times);
 	ASSERT_EQ(run.wettest.times, run.storage.times);
-	if (c.rain > 0) {
+	ASSERT_EQ(run.pressure.times, run.storage.times);
+	if (c.rain > 0 && c.rainBesideWater && c.rows > 1) {
+		run.rainIn = test::readRows(results + "rainIn.h6o");
+		ASSERT_EQ(run.rainIn.times, run.storage.times);
+	}
+	else if (c.rain > 0) {
 		run.load = test::readRows(results + "load.h6o");
 		ASSERT_EQ(run.load.times, run.storage.times);
 	}
 }
 
-/*! No element of the run above the saturation of 'material': at the output times within 1e-9 of
-	it, in the solver's unknowns at the end within 1e-6.
+/*! No element of the run above the saturation of 'material': in the contents written out within
+	1e-9 of it, in the solver's unknowns at the end within 1e-6, and in the liquid pressures
+	within every hour (an element's pressure follows its saturation line at its own moisture,
+	also where the limit writes out its content as THETA_EFF) at most that of the line at 1e-6
+	above saturation.
 */
 void expectAtMostSaturated(const Material & material, const ColumnRun & run) {
 	const double saturated = 1000 * material.thetaEff;
 	for (std::size_t h = 0; h < run.wettest.times.size(); ++h)
 		EXPECT_LE(run.wettest.values[h][0], saturated * (1 + 1e-9)) << h << " h";
+	EXPECT_GT(run.saturatedPressure, 0);
+	for (std::size_t h = 0; h < run.pressure.times.size(); ++h)
+		EXPECT_LE(run.pressure.values[h][0], run.saturatedPressure) << "the largest liquid pressure within hour " << h;
 	const unsigned int equations = static_cast<unsigned int>(run.y.size()) / run.n;
 	for (unsigned int e = 0; e < run.n; ++e)
 		EXPECT_LE(run.y[equations * e + equations - 1], saturated * (1 + 1e-6)) << "element " << e;
@@ -629,6 +668,39 @@ TEST(SaturatedColumnWithTheLimit, NewtonConvergesAtStepsOfSeconds) {
 		EXPECT_LT(failures, 1000) << failures << " convergence failures in " << steps << " steps";
 		EXPECT_NEAR(run.held(4) / run.entered(4), 1, 1e-3) << "held " << run.held(4) << " kg/m2, entered "
 														   << run.entered(4) << " kg/m2";
+		expectAtMostSaturated(CALCIUM_SILICATE, run);
+	}
+}
+
+
+// Three rows of the calcium silicate column with the limit, water on row 0 and rain of 1e-3
+// kg/m2s on rows 1 and 2 at once, for a day: the rows under rain fill from both their face and row
+// 0, and their face elements sit at saturation under rain that they cannot take up. No element
+// goes above saturation within any hour: the largest liquid pressure of all elements within every
+// hour stays at or below that of the saturation line at THETA_EFF (1 + 1e-6) (+926 Pa). (Water
+// the integrator put above THETA_EFF there once had no way out: the rain's uptake of a full face
+// element stays at 0, and its saturated neighbours took no inflow; the face elements held up to
+// +83 kPa for hours.) The block holds what the water and the rain brought in, within 0.01 %.
+TEST(SaturatedColumnWithTheLimit, RainBesideWaterContactStaysWithinSaturation) {
+	test::MessageCapture messages;
+	messages.setConsoleVerbosityLevel(1);
+	for (const char * module : {"BEHeatMoisture", "BEMoisture"}) {
+		SCOPED_TRACE(module);
+		Case c{&CALCIUM_SILICATE, 1e-5, 24, true, 0.05, module, 3};
+		c.rain = 1e-3;
+		c.rainBesideWater = true;
+		test::TempDir dir;
+		ColumnRun run;
+		ASSERT_NO_FATAL_FAILURE(solveColumn(c, dir, run));
+		const std::size_t end = run.storage.times.size() - 1;
+		// the sides are 1 cm high
+		const double held = run.storage.values[end][0] - run.storage.values[0][0];
+		double entered = 0;
+		for (const test::Rows * in : {&run.inflow, &run.rainIn})
+			for (std::size_t side = 0; side < in->values[end].size(); ++side)
+				entered += 0.01 * (in->values[end][side] - in->values[0][side]);
+		ASSERT_EQ(run.inflow.values[end].size() + run.rainIn.values[end].size(), 3u);
+		EXPECT_NEAR(held / entered, 1, 1e-4) << "held " << held << " kg, entered " << entered << " kg";
 		expectAtMostSaturated(CALCIUM_SILICATE, run);
 	}
 }
