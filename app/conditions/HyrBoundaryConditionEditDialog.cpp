@@ -1,15 +1,21 @@
 #include "HyrBoundaryConditionEditDialog.h"
 #include "ui_HyrBoundaryConditionEditDialog.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include <QEvent>
 #include <QLayout>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_Project.h>
 #include <HYGRION_Schedule.h>
+
+#include <QtVela_WindowGeometry.h>
 
 #include "HyrBoundaryConditionWidgetAirConvection.h"
 #include "HyrBoundaryConditionWidgetHeatCond.h"
@@ -108,6 +114,19 @@ HyrBoundaryConditionEditDialog::HyrBoundaryConditionEditDialog(QWidget * parent)
 		m_ui->stackedWidget->widget(i)->layout()->setContentsMargins(0, 0, 0, 0);
 	m_ui->stackedWidget->setContentsMargins(0, 0, 0, 0);
 
+	// the page scrolls up and down where the screen is lower than the page (the pipe collector's
+	// adaptive model in German at 800 pixels): OK and Cancel stay on the screen
+	m_pageArea = new QScrollArea(this);
+	m_pageArea->setObjectName("scrollAreaPage");
+	m_pageArea->setFrameShape(QFrame::NoFrame);
+	m_pageArea->setWidgetResizable(true);
+	m_pageArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+	delete layout()->replaceWidget(m_ui->stackedWidget, m_pageArea);
+	m_pageArea->setWidget(m_ui->stackedWidget);
+	// (sized while shown: asked for its least size before its lists are filled, the kind list
+	// would keep the least width of an empty list)
+	m_ui->stackedWidget->installEventFilter(this);
+
 	for (int t = 0; t < BoundaryCond::NUM_BC; ++t)
 		m_kindByType[t] = DEFAULT_KINDS[t];
 }
@@ -115,6 +134,38 @@ HyrBoundaryConditionEditDialog::HyrBoundaryConditionEditDialog(QWidget * parent)
 
 HyrBoundaryConditionEditDialog::~HyrBoundaryConditionEditDialog() {
 	delete m_ui;
+}
+
+
+bool HyrBoundaryConditionEditDialog::eventFilter(QObject * watched, QEvent * event) {
+	if (watched == m_ui->stackedWidget && event->type() == QEvent::LayoutRequest)
+		fitPageArea();
+	return QDialog::eventFilter(watched, event);
+}
+
+
+void HyrBoundaryConditionEditDialog::showEvent(QShowEvent * event) {
+	fitPageArea();
+	// the dialog takes the area's least size before it appears
+	layout()->activate();
+	QDialog::showEvent(event);
+}
+
+
+void HyrBoundaryConditionEditDialog::fitPageArea() {
+	if (!isVisible())
+		return;
+	const QSize page = m_ui->stackedWidget->minimumSizeHint().expandedTo(m_ui->stackedWidget->minimumSize());
+	// what the rest of the dialog takes: its least height without the area's
+	const int rest = std::max(0, layout()->minimumSize().height() - m_pageArea->minimumHeight());
+	const int room = QtVela::sizeWithinScreen(this, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)).height() - rest;
+	const int height = std::max(0, std::min(page.height(), room));
+	// never narrower than the page: the area scrolls only up and down, beside its scroll bar
+	const int bar = height < page.height() ? m_pageArea->verticalScrollBar()->sizeHint().width() : 0;
+	if (m_pageArea->minimumHeight() != height)
+		m_pageArea->setMinimumHeight(height);
+	if (m_pageArea->minimumWidth() != page.width() + bar)
+		m_pageArea->setMinimumWidth(page.width() + bar);
 }
 
 

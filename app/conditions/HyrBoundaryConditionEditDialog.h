@@ -13,6 +13,8 @@ namespace Ui {
 class HyrBoundaryConditionEditDialog;
 }
 
+class QScrollArea;
+
 class HyrBoundaryConditionAbstractWidget;
 class HyrScheduleEditDialog;
 
@@ -57,6 +59,11 @@ public slots:
 	*/
 	void accept() override;
 
+protected:
+	/*! Follows the size the shown page asks for (fitPageArea()). */
+	bool eventFilter(QObject * watched, QEvent * event) override;
+	void showEvent(QShowEvent * event) override;
+
 private slots:
 	void on_comboBoxType_currentIndexChanged(int index);
 	void on_comboBoxSchedule_editTextChanged(const QString & text);
@@ -80,8 +87,15 @@ private:
 		edit() filled them, for a condition of a set type.
 	*/
 	bool unchangedByUser() const;
+	/*! Gives the area of the pages the least height of the pages, as far as the screen leaves
+		room below the specification and above the buttons (the area scrolls the rest), and the
+		pages' least width.
+	*/
+	void fitPageArea();
 
 	Ui::HyrBoundaryConditionEditDialog *			m_ui;
+	/*! Holds the stacked pages and scrolls them up and down. */
+	QScrollArea *									m_pageArea = nullptr;
 	/*! Position of the condition under edit in the project's list; -1 when it is not in it. */
 	int												m_index = -1;
 	/*! For each type the kind last chosen for it. */

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -231,6 +232,50 @@ QDialog * indoorInterfaceDialog(QWidget * parent, HYGRION::Interface::climateTyp
 	return d;
 }
 
+/*! The boundary condition dialog of the heat conduction type with the pipe collector kind. */
+QDialog * pipeConditionDialog(QWidget * parent) {
+	HyrBoundaryConditionEditDialog * d = new HyrBoundaryConditionEditDialog(parent);
+	QComboBox * type = d->findChild<QComboBox *>("comboBoxType");
+	QComboBox * kind = d->findChild<QComboBox *>("comboBoxKind");
+	type->setCurrentIndex(1);
+	type->setCurrentIndex(HYGRION::BoundaryCond::BC_HEAT_CONDUCTION);
+	kind->setCurrentIndex(kind->findData(int(HYGRION::BoundaryCond::BK_PIPECOLLECTOR)));
+	return d;
+}
+
+/*! OK and Cancel of the dialog that do not lie whole inside the screen's available area, and
+	fields of the page that neither show whole nor can be scrolled to.
+*/
+std::string okAndCancelInScreen(QDialog * d) {
+	std::string found;
+	const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+	const QDialogButtonBox * box = d->findChild<QDialogButtonBox *>("buttonBox");
+	if (box == nullptr)
+		return "no button box";
+	for (QDialogButtonBox::StandardButton which : { QDialogButtonBox::Ok, QDialogButtonBox::Cancel }) {
+		const QPushButton * button = box->button(which);
+		if (button == nullptr || !button->isVisible()) {
+			found += "\n  a button of the box is not shown";
+			continue;
+		}
+		const QRect global(button->mapToGlobal(QPoint(0, 0)), button->size());
+		if (!available.contains(global))
+			found += "\n  '" + button->text().toStdString() + "' at " + text(global) + " outside the screen";
+	}
+	const QWidget * page = d->findChild<QWidget *>("stackedWidget");
+	const QScrollArea * area = nullptr;
+	for (const QWidget * p = page; p != nullptr && p != d && area == nullptr; p = p->parentWidget())
+		area = qobject_cast<const QScrollArea *>(p);
+	if (page != nullptr) {
+		const int shown = area != nullptr ? area->viewport()->height() : page->height();
+		const int reachable = area != nullptr ? shown + area->verticalScrollBar()->maximum() : shown;
+		if (reachable < page->minimumSizeHint().height())
+			found += "\n  the page needs " + std::to_string(page->minimumSizeHint().height()) + " pixels, "
+					 + std::to_string(reachable) + " can be reached";
+	}
+	return found;
+}
+
 /*! One dialog of the program: how it is made and which of its combo boxes chooses what it shows. */
 struct DialogCase {
 	const char *							m_name;
@@ -377,6 +422,8 @@ INSTANTIATE_TEST_SUITE_P(MainProgram, DialogsInScreen, ::testing::Values(
 				"comboBoxType" },
 	DialogCase{ "BoundaryConditionKind", [](QWidget * w) -> QDialog * { return new HyrBoundaryConditionEditDialog(w); },
 				"comboBoxKind" },
+	// the pipe collector in each of its models (the adaptive one the tallest)
+	DialogCase{ "BoundaryConditionPipe", pipeConditionDialog, "comboBoxPipeModelType", okAndCancelInScreen },
 	DialogCase{ "InitialCondition", [](QWidget * w) -> QDialog * { return new HyrInitialConditionEditDialog(w); },
 				"comboBoxType" },
 	DialogCase{ "FieldCondition", [](QWidget * w) -> QDialog * { return new HyrFieldConditionEditDialog(w); },
@@ -448,6 +495,42 @@ INSTANTIATE_TEST_SUITE_P(MainProgram, DialogsInScreen, ::testing::Values(
 	DialogCase{ "AssignmentStyle", [](QWidget * w) -> QDialog * { return new V2D::AssignmentStyleDialog(w); } }
 ), [](const ::testing::TestParamInfo<DialogCase> & info) { return std::string(info.param.m_name); });
 
+
+// The pipe collector's page in German with the adaptive model, made taller than the screen (as
+// it is under a window manager whose frame takes a title bar from the 800 pixels): the dialog
+// stays inside the screen with OK and Cancel whole on it, and the page scrolls to its last field.
+class PipePage : public DialogsInScreen {};
+
+TEST_P(PipePage, TallerThanTheScreenScrolls) {
+	test::German german;
+	ASSERT_TRUE(german.m_loaded);
+	std::unique_ptr<QDialog> d(pipeConditionDialog(m_window.get()));
+	QComboBox * model = d->findChild<QComboBox *>("comboBoxPipeModelType");
+	ASSERT_NE(model, nullptr);
+	model->setCurrentIndex(model->findText("Vorlauftemperatur - adaptives Modell"));
+	ASSERT_EQ(model->currentText(), "Vorlauftemperatur - adaptives Modell");
+	d->show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+	settle();
+	QWidget * outputs = d->findChild<QWidget *>("groupBoxOutputs");
+	ASSERT_NE(outputs, nullptr);
+	// a page 100 pixels taller than the screen
+	outputs->setMinimumHeight(outputs->height() + m_available.height() - d->height() + 100);
+	settle();
+	EXPECT_EQ(faults(*d), "");
+	EXPECT_EQ(okAndCancelInScreen(d.get()), "");
+	QScrollArea * area = d->findChild<QScrollArea *>("scrollAreaPage");
+	ASSERT_NE(area, nullptr);
+	area->ensureWidgetVisible(d->findChild<QWidget *>("checkBoxPipeCollectorHeatTransmission"));
+	settle();
+	const QWidget * last = d->findChild<QWidget *>("checkBoxPipeCollectorHeatTransmission");
+	const QRect shown(last->mapTo(area->viewport(), QPoint(0, 0)), last->size());
+	EXPECT_TRUE(area->viewport()->rect().contains(shown)) << text(shown) << " in " << text(area->viewport()->rect());
+	d->reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(BoundaryCondition, PipePage, ::testing::Values(DialogCase{ "Pipe", pipeConditionDialog }),
+						 [](const ::testing::TestParamInfo<DialogCase> & info) { return std::string(info.param.m_name); });
 
 namespace {
 
