@@ -88,7 +88,7 @@ private:
 	*/
 	bool unchangedByUser() const;
 	/*! Gives the area of the pages the least height of the pages, as far as the screen leaves
-		room below the specification and above the buttons (the area scrolls the rest), and the
+		room below the group of the condition's name and kind and above the buttons (the area scrolls the rest), and the
 		pages' least width.
 	*/
 	void fitPageArea();
