@@ -1,5 +1,6 @@
 #include "STEPRA_JacobianSparse.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <KOR_FormatString.h>
@@ -63,8 +64,10 @@ void JacobianSparse::evaluateGroup(const double * y, const double * ydot, const 
 	for (unsigned int q = 0; q < count; ++q) {
 		const unsigned int j = cols[q];
 		incr[j] = std::fabs(y[j])*m_relToleranceDQ + m_absToleranceDQ;
+		// a model's limit, but no smaller than LIMITED_INCREMENT_FLOOR |y_j| (the floor lies far
+		// below the standard increment, so it acts only on limited columns)
 		if (limits != nullptr && limits[j] > 0 && limits[j] < incr[j])
-			incr[j] = limits[j];
+			incr[j] = std::max(limits[j], std::fabs(y[j])*LIMITED_INCREMENT_FLOOR);
 		yMod[j] += incr[j];
 	}
 	{

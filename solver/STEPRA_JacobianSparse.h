@@ -37,6 +37,21 @@ public:
 	double								m_relToleranceDQ = 1e-7;
 	/*! Absolute part of the increment. */
 	double								m_absToleranceDQ = 1e-8;
+	/*! The least increment, relative to |y_j|, that a model's increment limit
+		(ModelInterface::jacobianIncrementLimits()) leaves. A limit of the moisture tolerance
+		perturbs 871 kg/m3 of water by 1e-8 or 1e-9 kg/m3 at the tolerances a material of small
+		capacity needs: the step actually taken, fl(y_j + h) - y_j, then differs from h by up
+		to half a unit in the last place of y_j (5.7e-14, relatively 5.7e-5 at 1e-9), and the
+		round-off of the derivatives, eps |f|, is divided by h; the quotients were off by 1e-4.
+		At 1e-9 |y_j| both stay below 1e-6, as at the default tolerance of 1e-6 kg/m3, where no
+		water content of up to 1000 kg/m3 is raised by it: there, and wherever the limit lies
+		above the floor or there is none, the increments are as before. The floor of sqrt(eps)
+		|y_j| that rounding alone would ask for is too coarse here: the derivatives of a
+		saturated zone change their slope within it (three-row calcium silicate blocks under
+		water took 2 to 5 times the steps, with rain beside the water 8.5 times or did not reach
+		their end in 200 s).
+	*/
+	static constexpr double				LIMITED_INCREMENT_FLOOR = 1e-9;
 	/*! Perturbed state, its derivatives and the increments of the current group. */
 	std::vector<double>					m_yMod;
 	std::vector<double>					m_ydotMod;

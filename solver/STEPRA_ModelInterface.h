@@ -101,8 +101,9 @@ public:
 	virtual bool renewJacobianEveryStep() const;
 	/*! Per unknown the largest increment of the difference quotients of a sparse Jacobian, where
 		the model's derivatives change their slope within the standard increment of the unknown's
-		value; an entry of 0 or less leaves the standard increment. Asked once per column group;
-		nullptr (the default) leaves every increment as it is.
+		value; an entry of 0 or less leaves the standard increment, and an entry below
+		JacobianSparse::LIMITED_INCREMENT_FLOOR |y_j| is raised to it. Asked once per column
+		group; nullptr (the default) leaves every increment as it is.
 	*/
 	virtual const double * jacobianIncrementLimits() const;
 	/*! Bytes of model data in restart blocks, a multiple of 8; 0 by default. */

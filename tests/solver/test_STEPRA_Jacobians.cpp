@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -325,6 +326,73 @@ TEST(JacobianSparse, Increments) {
 	ASSERT_EQ(model.m_states.size(), 1u);
 	EXPECT_EQ(model.m_states[0][0], 1e-8);
 	EXPECT_EQ(model.m_states[0][1], -3.0 + (3.0*1e-7 + 1e-8));
+}
+
+
+// Where the model limits an increment far below the unknown's value (a moisture mass density of
+// 871 kg/m3 near saturation, limited to a tolerance of 1e-8 or 1e-9 kg/m3), the step actually
+// taken, fl(y + h) - y, differs from h by up to half a unit in the last place of y (5.7e-14), and
+// the derivatives' round-off (eps |f|) is divided by h: the quotients of y' = A y were off by
+// 1.6e-4. The increment is at least 1e-9 |y|: every quotient within 1e-6 of A (as at the default
+// tolerance's limit of 1e-6 kg/m3). Where the limit lies above that floor, or where there is none,
+// the increments are as before, bit for bit (seen in the states the model is given).
+TEST(JacobianSparse, LimitedIncrementsNearALargeValue) {
+	class LimitedModel : public test::LinearModel {
+	public:
+		explicit LimitedModel(unsigned int n) : test::LinearModel(n) {}
+		CalculationResult setY(const double * y) override {
+			m_states.emplace_back(y, y + n());
+			return test::LinearModel::setY(y);
+		}
+		const double * jacobianIncrementLimits() const override { return m_limits.data(); }
+		std::vector<double>					m_limits;
+		std::vector<std::vector<double> >	m_states;
+	};
+	const unsigned int n = 5;
+	LimitedModel model(n);
+	makeTridiagonal(model);
+	// 1e-9 and 1e-8: below the floor (8.7e-7 here); 5e-5: above it; 0: the standard increment
+	model.m_limits = {1e-9, 1e-8, 5e-5, 0, 1e-9};
+	std::vector<double> y(n);
+	for (unsigned int i = 0; i < n; ++i)
+		y[i] = 871 - 0.00123*i - 1.7e-7*i*i;
+	const std::vector<double> ydot = derivativesAt(model, y);
+	test::MessageCapture messages;
+
+	const CSRPattern p = csrPatternOf(model);
+	const std::vector<unsigned int> indices = eidPatternOf(model, 3);
+	STEPRA::JacobianSparseCSR csr(n, static_cast<unsigned int>(p.ja.size()), p.ia.data(), p.ja.data(), p.iaT.data(),
+								  p.jaT.data());
+	STEPRA::JacobianSparseEID eid(n, 3, indices.data(), true);
+	eid.setColoringType(STEPRA::JacobianSparseEID::GraphColoring);
+	for (STEPRA::JacobianSparse * jacobian : {static_cast<STEPRA::JacobianSparse *>(&csr),
+											  static_cast<STEPRA::JacobianSparse *>(&eid)})
+	{
+		SCOPED_TRACE(jacobian == &csr ? "CSR" : "EID");
+		jacobian->init(&model);
+		model.m_states.clear();
+		ASSERT_EQ(jacobian->setup(0, y.data(), ydot.data(), nullptr, 0), 0);
+		double largest = 0;
+		for (unsigned int i = 0; i < n; ++i)
+			for (unsigned int j = 0; j < n; ++j) {
+				const double a = model.a(i, j);
+				if (a != 0)
+					largest = std::max(largest, std::fabs(jacobian->jacobian()->value(i, j) - a) / std::fabs(a));
+			}
+		EXPECT_LT(largest, 1e-6) << "largest relative error of a quotient";
+
+		// the increment of each column, from the state in which it was perturbed
+		std::vector<double> taken(n, 0);
+		for (const std::vector<double> & state : model.m_states)
+			for (unsigned int j = 0; j < n; ++j)
+				if (state[j] != y[j])
+					taken[j] = state[j];
+		EXPECT_EQ(taken[2], y[2] + 5e-5);
+		EXPECT_EQ(taken[3], y[3] + (std::fabs(y[3])*1e-7 + 1e-8));
+		for (unsigned int j : {0u, 1u, 4u}) {
+			EXPECT_EQ(taken[j], y[j] + 1e-9*std::fabs(y[j])) << j;
+		}
+	}
 }
 
 
