@@ -14,12 +14,13 @@
 // Newton convergence failures and error test failures (the last row of
 // log/integrator_cvode_stats.tsv, written at each output every 0.25 h), and for a finished run the
 // balance (the water held more than at the start against the time integral of the flux through
-// the wetted sides, the rain taken up included) and the largest moisture content and the largest
-// liquid pressure of all elements over every output row, each with the hour of its row. With
-// PreventOverfilling the content written out is held at THETA_EFF, so that column cannot show an
-// overfill there; the liquid pressure can: an element's pressure follows its saturation line at
-// its own moisture, and lies above 0 Pa where the element holds more water than at saturation,
-// with the limit and without.
+// the wetted sides, the rain taken up included; the outputs are written with 15 digits, as the
+// block's 43.55 kg/m2 at the default 6 resolve an uptake only to 1e-4 kg/m2) and the largest
+// moisture content and the largest liquid pressure of all elements over every output row, each
+// with the hour of its row. With PreventOverfilling the content written out is held at
+// THETA_EFF, so that column cannot show an overfill there; the liquid pressure can: an element's
+// pressure follows its saturation line at its own moisture, and lies above 0 Pa where the element
+// holds more water than at saturation, with the limit and without.
 //
 // With two programs the runs alternate between them, so that both see the same load: the way to
 // compare a build before and after a change in one session.
@@ -152,7 +153,9 @@ std::string project(const Case & c, bool preventOverfilling) {
 		   + (ySteps.empty() ? std::string() : "\t\t<YSteps unit=\"m\">" + ySteps + "</YSteps>\n")
 		   + "\t</Discretization>\n"
 		   + conditions(c) +
-		   "\t<Outputs>\n\t\t<OutputGrids>\n\t\t\t<OutputGrid name=\"g\">\n\t\t\t\t<Interval>\n"
+		   // 15 digits: the storage of the block (43.55 kg/m2) at the default 6 would resolve the
+		   // water taken up only to 1e-4 kg/m2, a tenth of what the start at 99.99 % takes up
+		   "\t<Outputs>\n\t\t<AsciiPrecision>15</AsciiPrecision>\n\t\t<OutputGrids>\n\t\t\t<OutputGrid name=\"g\">\n\t\t\t\t<Interval>\n"
 		   "\t\t\t\t\t<KOR:Parameter name=\"Duration\" unit=\"h\">0</KOR:Parameter>\n"
 		   "\t\t\t\t\t<KOR:Parameter name=\"StepSize\" unit=\"min\">15</KOR:Parameter>\n"
 		   "\t\t\t\t</Interval>\n\t\t\t</OutputGrid>\n\t\t</OutputGrids>\n\t\t<OutputFiles>\n"
