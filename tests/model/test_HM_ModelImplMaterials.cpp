@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -416,6 +417,36 @@ test::HeatProject smallCapacityWall(const std::string & absTol, bool preventOver
 	return p;
 }
 
+/*! The moisture balance of a run of smallCapacityWall() over its 2 d (kg/m2): the water the wall
+	holds more than at the start and the vapour that entered at its left and at its right face (both
+	counted into the wall).
+*/
+struct WallBalance {
+	double	held = 0;
+	double	entered = 0;
+	double	enteredRight = 0;
+	/*! The water that passed the surfaces. */
+	double passed() const { return std::fabs(entered) + std::fabs(enteredRight); }
+};
+
+std::ostream & operator<<(std::ostream & os, const WallBalance & b) {
+	return os << "held " << b.held << " kg/m2, entered " << b.entered << " kg/m2 at the left, " << b.enteredRight
+			  << " kg/m2 at the right";
+}
+
+/*! Reads the balance of the run whose results are in the folder 'results' (its hourly rows). */
+void readWallBalance(const std::string & results, WallBalance & b) {
+	const test::Rows storage = test::readRows(results + "storage.h6o");
+	const test::Rows in = test::readRows(results + "in.h6o");
+	const test::Rows out = test::readRows(results + "out.h6o");
+	ASSERT_EQ(storage.times.size(), 49u);
+	ASSERT_EQ(in.times, storage.times);
+	ASSERT_EQ(out.times, storage.times);
+	b.held = storage.values.back()[0] - storage.values[0][0];
+	b.entered = in.values.back()[0] - in.values[0][0];
+	b.enteredRight = out.values.back()[0] - out.values[0][0];
+}
+
 /*! The texts of the warnings of the materials set-up that name the moisture tolerance. */
 std::string toleranceWarnings(const test::MessageCapture & capture) {
 	std::string warnings;
@@ -572,23 +603,11 @@ TEST(SmallCapacityWall, ClosesItsBalanceAtTheSuggestedTolerance) {
 			EXPECT_EQ(warnings, "");
 		}
 
-		const std::string results = dir.path() + "/wall/results/";
-		const test::Rows storage = test::readRows(results + "storage.h6o");
-		const test::Rows in = test::readRows(results + "in.h6o");
-		const test::Rows out = test::readRows(results + "out.h6o");
-		ASSERT_EQ(storage.times.size(), 49u);
-		ASSERT_EQ(in.times, storage.times);
-		ASSERT_EQ(out.times, storage.times);
-		const double held = storage.values.back()[0] - storage.values[0][0];
-		const double entered = in.values.back()[0] - in.values[0][0];
-		// both fluxes count into the wall
-		const double enteredRight = out.values.back()[0] - out.values[0][0];
-		const double passed = std::fabs(entered) + std::fabs(enteredRight);
-		ASSERT_GT(passed, 0);
+		WallBalance b;
+		ASSERT_NO_FATAL_FAILURE(readWallBalance(dir.path() + "/wall/results/", b));
+		ASSERT_GT(b.passed(), 0);
 		if (!tolerance.empty()) {
-			EXPECT_NEAR(held, entered + enteredRight, 1e-4 * passed)
-				<< "held " << held << " kg/m2, entered " << entered << " kg/m2 at the left, " << enteredRight
-				<< " kg/m2 at the right";
+			EXPECT_NEAR(b.held, b.entered + b.enteredRight, 1e-4 * b.passed()) << b;
 		}
 	}
 }
@@ -620,22 +639,11 @@ TEST(SmallCapacityWall, TakesUpWithTheLimitWhatItTakesWithout) {
 				FAIL() << ex.msgStack();
 			}
 		}
-		const std::string results = dir.path() + "/wall/results/";
-		const test::Rows storage = test::readRows(results + "storage.h6o");
-		const test::Rows in = test::readRows(results + "in.h6o");
-		const test::Rows out = test::readRows(results + "out.h6o");
-		ASSERT_EQ(storage.times.size(), 49u);
-		ASSERT_EQ(in.times, storage.times);
-		ASSERT_EQ(out.times, storage.times);
-		const double held = storage.values.back()[0] - storage.values[0][0];
-		const double entered = in.values.back()[0] - in.values[0][0];
-		const double enteredRight = out.values.back()[0] - out.values[0][0];
-		const double passed = std::fabs(entered) + std::fabs(enteredRight);
-		ASSERT_GT(entered, 0);
-		EXPECT_NEAR(held, entered + enteredRight, 1e-4 * passed)
-			<< "held " << held << " kg/m2, entered " << entered << " kg/m2 at the left, " << enteredRight
-			<< " kg/m2 at the right";
-		gained[limited ? 0 : 1] = entered;
+		WallBalance b;
+		ASSERT_NO_FATAL_FAILURE(readWallBalance(dir.path() + "/wall/results/", b));
+		ASSERT_GT(b.entered, 0);
+		EXPECT_NEAR(b.held, b.entered + b.enteredRight, 1e-4 * b.passed()) << b;
+		gained[limited ? 0 : 1] = b.entered;
 	}
 	EXPECT_NEAR(gained[0] / gained[1], 1, 0.05) << "with the limit " << gained[0] << " kg/m2, without it " << gained[1]
 												<< " kg/m2";
