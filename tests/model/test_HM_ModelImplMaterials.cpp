@@ -459,10 +459,10 @@ std::string toleranceWarnings(const test::MessageCapture & capture) {
 } // namespace
 
 
-// A material that holds at effective saturation (THETA_EFF rho_w) less than 1e6 times the
+// A material that holds at effective saturation (THETA_EFF rho_w) less than 1e7 times the
 // moisture tolerance AbsTolMoisture (kg/m3 of an element's moisture) is warned at the set-up,
-// naming the material, its file and a tolerance that resolves it (a power of ten at most 1e-6
-// of that water: 0.04 kg/m3 -> 1e-8). At the default 1e-6 kg/m3 that is THETA_EFF below 1e-3;
+// naming the material, its file and a tolerance that resolves it (a power of ten at most 1e-7
+// of that water: 0.04 kg/m3 -> 1e-9). At the default 1e-6 kg/m3 that is THETA_EFF below 1e-2;
 // a finer tolerance or a heat balance alone give no warning.
 TEST_F(MaterialsTest, MaterialsHoldingLittleMoreWaterThanTheToleranceSees) {
 	flag(HYGRION::Init::SF_USE_STRICT_MATERIAL_CHECKS, false);
@@ -473,12 +473,14 @@ TEST_F(MaterialsTest, MaterialsHoldingLittleMoreWaterThanTheToleranceSees) {
 		const char *	module;
 		const char *	suggested;	///< in the message; empty: no warning
 	} cases[] = {
-		{"4e-5 at the default", 4e-5, 0, "BEHeatMoisture", "AbsTolMoisture = 1e-08 resolves it."},
-		{"5e-4 at the default", 5e-4, 0, "BEMoisture", "AbsTolMoisture = 1e-07 resolves it."},
-		{"1e-6 at the default", 1e-6, 0, "BEHeatMoisture", "AbsTolMoisture = 1e-09 resolves it."},
-		{"1e-3 at the default", 1e-3, 0, "BEHeatMoisture", ""},
-		{"4e-5 at 1e-8", 4e-5, 1e-8, "BEHeatMoisture", ""},
-		{"4e-5 at 1e-7", 4e-5, 1e-7, "BEHeatMoisture", "AbsTolMoisture = 1e-08 resolves it."},
+		{"4e-5 at the default", 4e-5, 0, "BEHeatMoisture", "AbsTolMoisture = 1e-09 resolves it."},
+		{"5e-4 at the default", 5e-4, 0, "BEMoisture", "AbsTolMoisture = 1e-08 resolves it."},
+		{"1e-6 at the default", 1e-6, 0, "BEHeatMoisture", "AbsTolMoisture = 1e-10 resolves it."},
+		{"1e-3 at the default", 1e-3, 0, "BEHeatMoisture", "AbsTolMoisture = 1e-07 resolves it."},
+		{"9.9e-3 at the default", 9.9e-3, 0, "BEHeatMoisture", "AbsTolMoisture = 1e-07 resolves it."},
+		{"1e-2 at the default", 1e-2, 0, "BEHeatMoisture", ""},
+		{"4e-5 at 1e-9", 4e-5, 1e-9, "BEHeatMoisture", ""},
+		{"4e-5 at 1e-8", 4e-5, 1e-8, "BEHeatMoisture", "AbsTolMoisture = 1e-09 resolves it."},
 		{"4e-5 under heat alone", 4e-5, 0, "BEHeat", ""},
 	};
 	for (const auto & c : cases) {
@@ -597,7 +599,7 @@ TEST(SmallCapacityWall, ClosesItsBalanceAtTheSuggestedTolerance) {
 			const std::size_t at = warnings.find("AbsTolMoisture = ", warnings.find("kg/m3 (of"));
 			ASSERT_NE(at, std::string::npos) << warnings;
 			suggested = warnings.substr(at + 17, warnings.find(tail, at) - at - 17);
-			EXPECT_EQ(suggested, "1e-08");
+			EXPECT_EQ(suggested, "1e-09");
 		}
 		else {
 			EXPECT_EQ(warnings, "");
@@ -613,8 +615,8 @@ TEST(SmallCapacityWall, ClosesItsBalanceAtTheSuggestedTolerance) {
 }
 
 
-// The same wall with the limit against overfilling and without it, at the tolerance that resolves
-// the plaster (AbsTolMoisture 1e-8): the water it gains in 2 d (the vapour taken in at the humid
+// The same wall with the limit against overfilling and without it, at AbsTolMoisture 1e-8 (fine
+// enough for this wall's balance): the water it gains in 2 d (the vapour taken in at the humid
 // face) is the same within 5 %, and within 0.01 % of the water that passed it balances what it
 // holds. The plaster holds 4e-5 m3/m3 at saturation, less than the limit's ramp of 1e-4 m3/m3
 // below saturation: with that ramp every inflow was cut at any humidity, and the wall took in 58 %
