@@ -19,11 +19,15 @@ namespace HYGRION_MODEL {
 namespace {
 
 /*! How many times the moisture tolerance a material holds at least at effective saturation before
-	its elements' water is resolved well enough for their balance: a 5 cm plaster of THETA_EFF 4e-5
-	(0.04 kg/m3) on a wall was 3 to 8 % of the water exchanged off at the default tolerance 1e-6
-	kg/m3 and closed with 1e-8.
+	its elements' water is resolved well enough for their balance. Measured on the example wall
+	(200 mm masonry, 50 mm plaster, its refined grid) with the plaster's water scaled to THETA_EFF
+	4e-5, 5e-4 and 1e-3 (0.04, 0.5 and 1 kg/m3), at RelTol 1e-7 so that the relative tolerance adds
+	nothing: at the default 1e-6 kg/m3 the balance was off by 0.011 to 4.1 % of the water exchanged
+	in 2 d, the 1 and 0.5 kg/m3 plasters by 0.17 and 0.23 % in 30 d; at 1e-7 (2e-7 of its water) the
+	0.5 kg/m3 plaster still by 0.027 % in 30 d. A power of ten at most 1e-7 of the water at
+	saturation closed each within 0.004 % in 2 d, and the two larger also in 30 d.
 */
-const double CAPACITY_PER_TOLERANCE = 1e6;
+const double CAPACITY_PER_TOLERANCE = 1e7;
 
 /*! The moisture tolerance (kg/m3, a power of ten) that resolves the water of a material holding
 	'capacity' kg/m3 at effective saturation.
@@ -45,7 +49,7 @@ void checkMoistureCapacity(const MM::Material & material, double absTol) {
 		return;
 	const double thetaEff = material.m_paraStorage[MM::Material::THETA_EFF].value;
 	KOR::KOR_Message(KOR::FormatString("Material '%1', file '%2': at THETA_EFF = %3 m3/m3 it holds %4 kg/m3 of water, "
-									   "less than 1e6 times the moisture tolerance AbsTolMoisture = %5 kg/m3 (of an "
+									   "less than 1e7 times the moisture tolerance AbsTolMoisture = %5 kg/m3 (of an "
 									   "element's moisture mass density): the water its elements take up and give off "
 									   "is resolved only coarsely, and the moisture balance of a wall whose exchange "
 									   "passes them may be off by percent. AbsTolMoisture = %6 resolves it.")

@@ -185,6 +185,37 @@ void IntegratorSundialsCVODE::setUp(ModelInterface * model, double t0, const dou
 }
 
 
+bool IntegratorSundialsCVODE::restart(double stepSize) {
+	const char * const FUNC_ID = "[IntegratorSundialsCVODE::step]";
+	IntegratorSundialsCVODEImpl * impl = m_impl.get();
+	// the counters go on from their values before the re-initialisation
+	long steps = 0, rhsEvals = 0, linSetups = 0, errFails = 0, nIters = 0, ncFails = 0;
+	CVodeGetNumSteps(impl->m_cvodeMem, &steps);
+	CVodeGetNumRhsEvals(impl->m_cvodeMem, &rhsEvals);
+	CVodeGetNumLinSolvSetups(impl->m_cvodeMem, &linSetups);
+	CVodeGetNonlinSolvStats(impl->m_cvodeMem, &nIters, &ncFails);
+	CVodeGetNumErrTestFails(impl->m_cvodeMem, &errFails);
+	impl->m_offsetSteps += steps;
+	impl->m_offsetRhsEvals += rhsEvals;
+	impl->m_offsetLinSetups += linSetups;
+	impl->m_offsetNIters += nIters;
+	impl->m_offsetNCFails += ncFails;
+	impl->m_offsetErrFails += errFails;
+	CVodeSetInitStep(impl->m_cvodeMem, stepSize);
+	const int flag = CVodeReInit(impl->m_cvodeMem, impl->m_t, impl->m_y);
+	if (flag != CV_SUCCESS) {
+		KOR::KOR_Message(KOR::FormatString("CVodeReInit() returned with error code %1.").arg(flag),
+						 KOR::MSG_ERROR, FUNC_ID, -1);
+		return false;
+	}
+	// CVODE starts the counters of its linear solver again
+	impl->m_statNumDQRhsEvals = 0;
+	KOR::KOR_Message(KOR::FormatString("Restarting CVODE integrator at t = %1 s with method order 1.\n")
+					 .arg(impl->m_t), KOR::MSG_PROGRESS, FUNC_ID, 3);
+	return true;
+}
+
+
 int IntegratorSundialsCVODE::step() {
 	const char * const FUNC_ID = "[IntegratorSundialsCVODE::step]";
 	IntegratorSundialsCVODEImpl * impl = m_impl.get();
@@ -192,30 +223,8 @@ int IntegratorSundialsCVODE::step() {
 		return -1;
 
 	if (m_restartRequested) {
-		// the counters go on from their values before the re-initialisation
-		long steps = 0, rhsEvals = 0, linSetups = 0, errFails = 0, nIters = 0, ncFails = 0;
-		CVodeGetNumSteps(impl->m_cvodeMem, &steps);
-		CVodeGetNumRhsEvals(impl->m_cvodeMem, &rhsEvals);
-		CVodeGetNumLinSolvSetups(impl->m_cvodeMem, &linSetups);
-		CVodeGetNonlinSolvStats(impl->m_cvodeMem, &nIters, &ncFails);
-		CVodeGetNumErrTestFails(impl->m_cvodeMem, &errFails);
-		impl->m_offsetSteps += steps;
-		impl->m_offsetRhsEvals += rhsEvals;
-		impl->m_offsetLinSetups += linSetups;
-		impl->m_offsetNIters += nIters;
-		impl->m_offsetNCFails += ncFails;
-		impl->m_offsetErrFails += errFails;
-		CVodeSetInitStep(impl->m_cvodeMem, m_restartStepSize > 0 ? m_restartStepSize : impl->m_dt);
-		const int flag = CVodeReInit(impl->m_cvodeMem, impl->m_t, impl->m_y);
-		if (flag != CV_SUCCESS) {
-			KOR::KOR_Message(KOR::FormatString("CVodeReInit() returned with error code %1.").arg(flag),
-							 KOR::MSG_ERROR, FUNC_ID, -1);
+		if (!restart(m_restartStepSize > 0 ? m_restartStepSize : impl->m_dt))
 			return -1;
-		}
-		// CVODE starts the counters of its linear solver again
-		impl->m_statNumDQRhsEvals = 0;
-		KOR::KOR_Message(KOR::FormatString("Restarting CVODE integrator at t = %1 s with method order 1.\n")
-						 .arg(impl->m_t), KOR::MSG_PROGRESS, FUNC_ID, 3);
 		m_restartRequested = false;
 	}
 
@@ -244,7 +253,18 @@ int IntegratorSundialsCVODE::step() {
 	// CVODE's errors are kept, so that they follow the account of the failure
 	impl->m_errors.clear();
 	impl->m_keepErrors = true;
-	const int flag = CVode(impl->m_cvodeMem, impl->m_model->tEnd(), impl->m_y, &impl->m_t, CV_ONE_STEP);
+	int flag = CVode(impl->m_cvodeMem, impl->m_model->tEnd(), impl->m_y, &impl->m_t, CV_ONE_STEP);
+	if (flag == CV_ERR_FAILURE && m_restartAfterErrorTestFailure && impl->m_callbackException == nullptr) {
+		KOR::KOR_Message(KOR::FormatString("The error test failed repeatedly after t = %1 s: the integrator starts "
+										   "again there.\n").arg(impl->m_t), KOR::MSG_PROGRESS, FUNC_ID, 2);
+		if (!restart(0)) {
+			impl->m_keepErrors = false;
+			return -1;
+		}
+		// the errors of the attempt before are overcome when this one succeeds
+		impl->m_errors.clear();
+		flag = CVode(impl->m_cvodeMem, impl->m_model->tEnd(), impl->m_y, &impl->m_t, CV_ONE_STEP);
+	}
 	impl->m_keepErrors = false;
 	impl->m_lastFlag = flag;
 	std::vector<std::string> errors;

@@ -137,11 +137,26 @@ public:
 	double			m_nonlinConvCoef = 0;
 	/*! Switches on CVODE's BDF stability limit detection. */
 	bool			m_stabLimDet = false;
+	/*! When CVODE's error test has failed repeatedly, step() starts CVODE again at the last
+		time reached, with method order 1 and a step of CVODE's own choice, and tries the step
+		once more; the step fails only when that attempt fails too. A step of a stiff unknown
+		across a kink of its storage function (a point of a storage table) may leave the Newton
+		iteration with a correction below the tolerances and a state away from the solution,
+		whose rate then differs from the history's by far more than the tolerances admit: no
+		smaller step passed the error test within CVODE's seven attempts, while the same state
+		with a fresh history went on.
+	*/
+	bool			m_restartAfterErrorTestFailure = false;
 
 	/*! The implementation record; null before init(). */
 	std::unique_ptr<IntegratorSundialsCVODEImpl>	m_impl;
 
 private:
+	/*! CVodeReInit() at the last time reached, the counters going on from their values; the
+		first step 'stepSize' s (0: CVODE's own choice). False, after an error message, when
+		CVODE refuses.
+	*/
+	bool restart(double stepSize);
 	/*! Steps of init() after the creation of the record. */
 	void setUp(ModelInterface * model, double t0, const double * y0, LESInterface * lesSolver,
 			   PrecondInterface * precond, JacobianInterface * jacobian);

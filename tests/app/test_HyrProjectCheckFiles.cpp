@@ -597,9 +597,9 @@ TEST(HyrProjectCheckMaterials, ThermalOnlyMaterialInGermanWithTheLibrarysReasonB
 
 
 // A material that holds so little water at saturation that the moisture tolerance resolves it
-// only coarsely (THETA_EFF 4e-5: 0.04 kg/m3, less than 1e6 times the default AbsTolMoisture
+// only coarsely (THETA_EFF 4e-5: 0.04 kg/m3, less than 1e7 times the default AbsTolMoisture
 // 1e-6 kg/m3) is warned as the solver's set-up warns of it, with its file and the tolerance that
-// resolves it (1e-8), in English and in German. The tolerance it suggests, or a heat balance
+// resolves it (1e-9), in English and in German. The tolerance it suggests, or a heat balance
 // alone, gives no warning; neither does the brick (THETA_EFF 0.2 and more).
 TEST(HyrProjectCheckMaterials, AMaterialOfSmallCapacityIsWarnedWithTheToleranceThatResolvesIt) {
 	const auto build = [](Fixture & f, double thetaEff, const char * module, double absTol) {
@@ -638,7 +638,7 @@ TEST(HyrProjectCheckMaterials, AMaterialOfSmallCapacityIsWarnedWithTheToleranceT
 							  "THETA_EFF = 4e-05 m3/m3, too little for the moisture tolerance AbsTolMoisture = 1e-06 kg/m3.\n"
 							  "1: The solver resolves the water that the material takes up and gives off only coarsely: the "
 							  "moisture balance of the construction may be off by percent.\n"
-							  "2: Set the solver parameter AbsTolMoisture to 1e-08 kg/m3.\n");
+							  "2: Set the solver parameter AbsTolMoisture to 1e-09 kg/m3.\n");
 		QTranslator german;
 		ASSERT_TRUE(german.load("Hygrion6_de", HYGRION_TEST_TRANSLATIONS));
 		QCoreApplication::installTranslator(&german);
@@ -648,7 +648,7 @@ TEST(HyrProjectCheckMaterials, AMaterialOfSmallCapacityIsWarnedWithTheToleranceT
 							  "nur 0.04 kg/m3 Wasser, zu wenig f\u00fcr die Feuchtetoleranz AbsTolMoisture = 1e-06 kg/m3.\n"
 							  "1: Der L\u00f6ser erfasst das Wasser, das das Material aufnimmt und abgibt, nur grob: Die "
 							  "Feuchtebilanz der Konstruktion kann um Prozente abweichen.\n"
-							  "2: Den L\u00f6serparameter AbsTolMoisture auf 1e-08 kg/m3 setzen.\n");
+							  "2: Den L\u00f6serparameter AbsTolMoisture auf 1e-09 kg/m3 setzen.\n");
 	}
 	const struct {
 		const char *	what;
@@ -656,7 +656,7 @@ TEST(HyrProjectCheckMaterials, AMaterialOfSmallCapacityIsWarnedWithTheToleranceT
 		const char *	module;
 		double			absTol;
 	} quiet[] = {
-		{ "at the suggested tolerance", 4e-5, "BEHeatMoisture", 1e-8 },
+		{ "at the suggested tolerance", 4e-5, "BEHeatMoisture", 1e-9 },
 		{ "under a heat balance alone", 4e-5, "BEHeat", 1e-6 },
 		{ "the brick", 0, "BEHeatMoisture", 1e-6 },
 	};

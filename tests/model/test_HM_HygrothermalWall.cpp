@@ -52,6 +52,18 @@ std::string vaporOnlyMaterial(const std::string & name, double kv) {
 	return test::hygroMaterialText(m);
 }
 
+/*! Sets the model up from the project file 'project'; a set-up that throws fails the test with
+	its messages.
+*/
+void initOrFail(HYGRION_MODEL::Model & model, HYGRION::ArgParser & args, const std::string & project) {
+	try {
+		test::initModel(model, args, project);
+	}
+	catch (KOR::Exception & ex) {
+		FAIL() << ex.msgStack();
+	}
+}
+
 } // namespace
 
 
@@ -147,17 +159,81 @@ TEST(HygrothermalWall, ExampleWallYearClosesEnergyAndMoistureBalances) {
 	test::MessageCapture messages;
 	HYGRION_MODEL::Model model;
 	HYGRION::ArgParser args;
-	try {
-		test::initModel(model, args, dir.path() + "/two_layer_wall.h6p");
-	}
-	catch (KOR::Exception & ex) {
-		FAIL() << ex.msgStack();
-	}
+	ASSERT_NO_FATAL_FAILURE(initOrFail(model, args, dir.path() + "/two_layer_wall.h6p"));
 	test::runToEnd(model);
 
 	const std::string results = dir.path() + "/two_layer_wall/results/";
 	for (const std::pair<std::string, double> & imbalance : test::expectExampleYearBalancesClose(results))
 		::testing::Test::RecordProperty(imbalance.first + "RelativeImbalance", std::to_string(imbalance.second));
+}
+
+
+// The example wall with its plaster holding 4e-5 m3/m3 at saturation (0.04 kg/m3 of water,
+// tests/data/model), refined to 47 elements as its project says it is meant to be, for 7 d at
+// AbsTolMoisture 1e-9, the tolerance the set-up suggests for the plaster. Its inside face element
+// passes a point of the plaster's storage table (Theta_l 4e-7 at pC 8, about the room's 48 % RH),
+// where the storage changes its slope 3.4 times: after 5.6 d a step of 464 s that crossed the
+// point ended at a state that changes 2e-4 kg/m3 per s, the error test failed at each of CVODE's
+// seven ever smaller steps, and the run stopped. With the integrator starting again at the last
+// state reached (EnableAutoIntegratorReinitHeuristic, on by default) it runs to its end, and what
+// the wall holds more than at the start equals what entered at both faces within 0.01 % of what
+// passed them. Switched off, the run stops with the error test failing.
+TEST(HygrothermalWall, ExampleWallWithAPlasterOfSmallCapacityRunsAtTheSuggestedTolerance) {
+	const std::filesystem::path examples = std::filesystem::path(HYGRION_TEST_DATA_DIR) / ".." / ".." / "examples";
+	// the example project as the discretiser refines it (auto mode), for 7 d at AbsTolMoisture
+	// 1e-9, its outputs with 15 digits (at six the wall's balance is resolved to 1e-5 kg/m2)
+	const std::string refined = test::readFile(std::string(HYGRION_TEST_DATA_DIR) + "/model/two_layer_wall_refined.h6p");
+	const auto replaced = [](std::string text, const std::string & from, const std::string & to) {
+		const std::size_t at = text.find(from);
+		EXPECT_NE(at, std::string::npos) << from;
+		return at == std::string::npos ? text : text.replace(at, from.size(), to);
+	};
+
+	for (bool restart : {true, false}) {
+		SCOPED_TRACE(restart ? "restart after the failed error test" : "without it");
+		test::TempDir dir;
+		std::filesystem::create_directory(dir.path() + "/materials");
+		std::filesystem::copy(examples / "climate", dir.path() + "/climate");
+		std::filesystem::copy_file(examples / "materials" / "Masonry_101.m6", dir.path() + "/materials/Masonry_101.m6");
+		std::filesystem::copy_file(std::filesystem::path(HYGRION_TEST_DATA_DIR) / "model"
+								   / "InsulatingPlaster_THETA_EFF_4e-5.m6",
+								   dir.path() + "/materials/InsulatingPlaster_102.m6");
+		const std::string text = restart ? refined
+			: replaced(refined, "<SolverParameter>\n",
+					   "<SolverParameter>\n\t\t\t<KOR:Flag name=\"EnableAutoIntegratorReinitHeuristic\">false</KOR:Flag>\n");
+		dir.writeFile("two_layer_wall.h6p", text);
+		test::MessageCapture messages;
+		messages.setConsoleVerbosityLevel(1);
+		HYGRION_MODEL::Model model;
+		HYGRION::ArgParser args;
+		ASSERT_NO_FATAL_FAILURE(initOrFail(model, args, dir.path() + "/two_layer_wall.h6p"));
+		ASSERT_EQ(ModelImpl::m_self->m_nElements, 47u);
+		if (!restart) {
+			const KOR::Exception ex = test::thrown([&] { test::runToEnd(model); });
+			EXPECT_NE(ex.msgStack().find("the error test failed repeatedly"), std::string::npos) << ex.msgStack();
+			continue;
+		}
+		try {
+			test::runToEnd(model);
+		}
+		catch (KOR::Exception & ex) {
+			FAIL() << ex.msgStack();
+		}
+		const std::string results = dir.path() + "/two_layer_wall/results/";
+		const test::Rows held = test::readRows(results + "Moisture.h6o");
+		const test::Rows inside = test::readRows(results + "MoistureGainInside.h6o");
+		const test::Rows outside = test::readRows(results + "MoistureGainOutside.h6o");
+		ASSERT_EQ(held.times.size(), 7u * 24 + 1);
+		ASSERT_EQ(inside.times, held.times);
+		ASSERT_EQ(outside.times, held.times);
+		const double stored = held.values.back()[0] - held.values.front()[0];
+		const double in = inside.values.back()[0] - inside.values.front()[0];
+		const double out = outside.values.back()[0] - outside.values.front()[0];
+		const double passed = std::fabs(in) + std::fabs(out);
+		ASSERT_GT(passed, 0);
+		EXPECT_NEAR(stored, in + out, 1e-4 * passed) << "held " << stored << " kg/m2, entered " << in
+													 << " kg/m2 inside and " << out << " kg/m2 outside";
+	}
 }
 
 

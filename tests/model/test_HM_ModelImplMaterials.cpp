@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -416,6 +417,36 @@ test::HeatProject smallCapacityWall(const std::string & absTol, bool preventOver
 	return p;
 }
 
+/*! The moisture balance of a run of smallCapacityWall() over its 2 d (kg/m2): the water the wall
+	holds more than at the start and the vapour that entered at its left and at its right face (both
+	counted into the wall).
+*/
+struct WallBalance {
+	double	held = 0;
+	double	entered = 0;
+	double	enteredRight = 0;
+	/*! The water that passed the surfaces. */
+	double passed() const { return std::fabs(entered) + std::fabs(enteredRight); }
+};
+
+std::ostream & operator<<(std::ostream & os, const WallBalance & b) {
+	return os << "held " << b.held << " kg/m2, entered " << b.entered << " kg/m2 at the left, " << b.enteredRight
+			  << " kg/m2 at the right";
+}
+
+/*! Reads the balance of the run whose results are in the folder 'results' (its hourly rows). */
+void readWallBalance(const std::string & results, WallBalance & b) {
+	const test::Rows storage = test::readRows(results + "storage.h6o");
+	const test::Rows in = test::readRows(results + "in.h6o");
+	const test::Rows out = test::readRows(results + "out.h6o");
+	ASSERT_EQ(storage.times.size(), 49u);
+	ASSERT_EQ(in.times, storage.times);
+	ASSERT_EQ(out.times, storage.times);
+	b.held = storage.values.back()[0] - storage.values[0][0];
+	b.entered = in.values.back()[0] - in.values[0][0];
+	b.enteredRight = out.values.back()[0] - out.values[0][0];
+}
+
 /*! The texts of the warnings of the materials set-up that name the moisture tolerance. */
 std::string toleranceWarnings(const test::MessageCapture & capture) {
 	std::string warnings;
@@ -428,10 +459,10 @@ std::string toleranceWarnings(const test::MessageCapture & capture) {
 } // namespace
 
 
-// A material that holds at effective saturation (THETA_EFF rho_w) less than 1e6 times the
+// A material that holds at effective saturation (THETA_EFF rho_w) less than 1e7 times the
 // moisture tolerance AbsTolMoisture (kg/m3 of an element's moisture) is warned at the set-up,
-// naming the material, its file and a tolerance that resolves it (a power of ten at most 1e-6
-// of that water: 0.04 kg/m3 -> 1e-8). At the default 1e-6 kg/m3 that is THETA_EFF below 1e-3;
+// naming the material, its file and a tolerance that resolves it (a power of ten at most 1e-7
+// of that water: 0.04 kg/m3 -> 1e-9). At the default 1e-6 kg/m3 that is THETA_EFF below 1e-2;
 // a finer tolerance or a heat balance alone give no warning.
 TEST_F(MaterialsTest, MaterialsHoldingLittleMoreWaterThanTheToleranceSees) {
 	flag(HYGRION::Init::SF_USE_STRICT_MATERIAL_CHECKS, false);
@@ -442,12 +473,14 @@ TEST_F(MaterialsTest, MaterialsHoldingLittleMoreWaterThanTheToleranceSees) {
 		const char *	module;
 		const char *	suggested;	///< in the message; empty: no warning
 	} cases[] = {
-		{"4e-5 at the default", 4e-5, 0, "BEHeatMoisture", "AbsTolMoisture = 1e-08 resolves it."},
-		{"5e-4 at the default", 5e-4, 0, "BEMoisture", "AbsTolMoisture = 1e-07 resolves it."},
-		{"1e-6 at the default", 1e-6, 0, "BEHeatMoisture", "AbsTolMoisture = 1e-09 resolves it."},
-		{"1e-3 at the default", 1e-3, 0, "BEHeatMoisture", ""},
-		{"4e-5 at 1e-8", 4e-5, 1e-8, "BEHeatMoisture", ""},
-		{"4e-5 at 1e-7", 4e-5, 1e-7, "BEHeatMoisture", "AbsTolMoisture = 1e-08 resolves it."},
+		{"4e-5 at the default", 4e-5, 0, "BEHeatMoisture", "AbsTolMoisture = 1e-09 resolves it."},
+		{"5e-4 at the default", 5e-4, 0, "BEMoisture", "AbsTolMoisture = 1e-08 resolves it."},
+		{"1e-6 at the default", 1e-6, 0, "BEHeatMoisture", "AbsTolMoisture = 1e-10 resolves it."},
+		{"1e-3 at the default", 1e-3, 0, "BEHeatMoisture", "AbsTolMoisture = 1e-07 resolves it."},
+		{"9.9e-3 at the default", 9.9e-3, 0, "BEHeatMoisture", "AbsTolMoisture = 1e-07 resolves it."},
+		{"1e-2 at the default", 1e-2, 0, "BEHeatMoisture", ""},
+		{"4e-5 at 1e-9", 4e-5, 1e-9, "BEHeatMoisture", ""},
+		{"4e-5 at 1e-8", 4e-5, 1e-8, "BEHeatMoisture", "AbsTolMoisture = 1e-09 resolves it."},
 		{"4e-5 under heat alone", 4e-5, 0, "BEHeat", ""},
 	};
 	for (const auto & c : cases) {
@@ -566,36 +599,24 @@ TEST(SmallCapacityWall, ClosesItsBalanceAtTheSuggestedTolerance) {
 			const std::size_t at = warnings.find("AbsTolMoisture = ", warnings.find("kg/m3 (of"));
 			ASSERT_NE(at, std::string::npos) << warnings;
 			suggested = warnings.substr(at + 17, warnings.find(tail, at) - at - 17);
-			EXPECT_EQ(suggested, "1e-08");
+			EXPECT_EQ(suggested, "1e-09");
 		}
 		else {
 			EXPECT_EQ(warnings, "");
 		}
 
-		const std::string results = dir.path() + "/wall/results/";
-		const test::Rows storage = test::readRows(results + "storage.h6o");
-		const test::Rows in = test::readRows(results + "in.h6o");
-		const test::Rows out = test::readRows(results + "out.h6o");
-		ASSERT_EQ(storage.times.size(), 49u);
-		ASSERT_EQ(in.times, storage.times);
-		ASSERT_EQ(out.times, storage.times);
-		const double held = storage.values.back()[0] - storage.values[0][0];
-		const double entered = in.values.back()[0] - in.values[0][0];
-		// both fluxes count into the wall
-		const double enteredRight = out.values.back()[0] - out.values[0][0];
-		const double passed = std::fabs(entered) + std::fabs(enteredRight);
-		ASSERT_GT(passed, 0);
+		WallBalance b;
+		ASSERT_NO_FATAL_FAILURE(readWallBalance(dir.path() + "/wall/results/", b));
+		ASSERT_GT(b.passed(), 0);
 		if (!tolerance.empty()) {
-			EXPECT_NEAR(held, entered + enteredRight, 1e-4 * passed)
-				<< "held " << held << " kg/m2, entered " << entered << " kg/m2 at the left, " << enteredRight
-				<< " kg/m2 at the right";
+			EXPECT_NEAR(b.held, b.entered + b.enteredRight, 1e-4 * b.passed()) << b;
 		}
 	}
 }
 
 
-// The same wall with the limit against overfilling and without it, at the tolerance that resolves
-// the plaster (AbsTolMoisture 1e-8): the water it gains in 2 d (the vapour taken in at the humid
+// The same wall with the limit against overfilling and without it, at AbsTolMoisture 1e-8 (fine
+// enough for this wall's balance): the water it gains in 2 d (the vapour taken in at the humid
 // face) is the same within 5 %, and within 0.01 % of the water that passed it balances what it
 // holds. The plaster holds 4e-5 m3/m3 at saturation, less than the limit's ramp of 1e-4 m3/m3
 // below saturation: with that ramp every inflow was cut at any humidity, and the wall took in 58 %
@@ -620,22 +641,11 @@ TEST(SmallCapacityWall, TakesUpWithTheLimitWhatItTakesWithout) {
 				FAIL() << ex.msgStack();
 			}
 		}
-		const std::string results = dir.path() + "/wall/results/";
-		const test::Rows storage = test::readRows(results + "storage.h6o");
-		const test::Rows in = test::readRows(results + "in.h6o");
-		const test::Rows out = test::readRows(results + "out.h6o");
-		ASSERT_EQ(storage.times.size(), 49u);
-		ASSERT_EQ(in.times, storage.times);
-		ASSERT_EQ(out.times, storage.times);
-		const double held = storage.values.back()[0] - storage.values[0][0];
-		const double entered = in.values.back()[0] - in.values[0][0];
-		const double enteredRight = out.values.back()[0] - out.values[0][0];
-		const double passed = std::fabs(entered) + std::fabs(enteredRight);
-		ASSERT_GT(entered, 0);
-		EXPECT_NEAR(held, entered + enteredRight, 1e-4 * passed)
-			<< "held " << held << " kg/m2, entered " << entered << " kg/m2 at the left, " << enteredRight
-			<< " kg/m2 at the right";
-		gained[limited ? 0 : 1] = entered;
+		WallBalance b;
+		ASSERT_NO_FATAL_FAILURE(readWallBalance(dir.path() + "/wall/results/", b));
+		ASSERT_GT(b.entered, 0);
+		EXPECT_NEAR(b.held, b.entered + b.enteredRight, 1e-4 * b.passed()) << b;
+		gained[limited ? 0 : 1] = b.entered;
 	}
 	EXPECT_NEAR(gained[0] / gained[1], 1, 0.05) << "with the limit " << gained[0] << " kg/m2, without it " << gained[1]
 												<< " kg/m2";
