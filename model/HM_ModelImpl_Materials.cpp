@@ -49,12 +49,13 @@ void checkMoistureCapacity(const MM::Material & material, double absTol) {
 		return;
 	const double thetaEff = material.m_paraStorage[MM::Material::THETA_EFF].value;
 	KOR::KOR_Message(KOR::FormatString("Material '%1', file '%2': at THETA_EFF = %3 m3/m3 it holds %4 kg/m3 of water, "
-									   "less than 1e7 times the moisture tolerance AbsTolMoisture = %5 kg/m3 (of an "
+									   "less than %7 times the moisture tolerance AbsTolMoisture = %5 kg/m3 (of an "
 									   "element's moisture mass density): the water its elements take up and give off "
 									   "is resolved only coarsely, and the moisture balance of a wall whose exchange "
 									   "passes them may be off by percent. AbsTolMoisture = %6 resolves it.")
 					 .arg(ModelImpl::materialMessageName(material)).arg(material.m_filename).arg(thetaEff)
-					 .arg(thetaEff * KOR::RHO_W).arg(absTol).arg(tolerance), KOR::MSG_WARNING, FUNC_ID, 1);
+					 .arg(thetaEff * KOR::RHO_W).arg(absTol).arg(tolerance).arg(CAPACITY_PER_TOLERANCE),
+					 KOR::MSG_WARNING, FUNC_ID, 1);
 }
 
 } // namespace
