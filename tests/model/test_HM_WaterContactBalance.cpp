@@ -114,7 +114,19 @@ struct Case {
 	bool				rainBesideWater = false;
 	/*! UseKirchhoffPotential. */
 	bool				kirchhoff = true;
+	/*! With the salt balance (module "BEHeatMoistureSalt", sodium chloride): above 0 a solution
+		of this molality (mol/kg) in contact instead of the water.
+	*/
+	double				solution = 0;
+	/*! With the salt balance: above 0 the column starts with this much salt solution of 1 mol/kg
+		(kg/m3) instead of 50 % RH.
+	*/
+	double				initialSolution = 0;
 };
+
+bool withSalt(const Case & c) {
+	return std::strstr(c.module, "Salt") != nullptr;
+}
 
 
 /*! The sorptivity S (kg/(m2 s^0.5)) of a semi-infinite medium at the liquid content thetaI whose
@@ -283,12 +295,41 @@ test::HeatProject columnProject(const Case & c, unsigned int & n) {
 				   + output("load", "FluxRainNormal", "kg/m2", "Integral", "Single");
 		p.m_assignments += test::assignment("Output", "Left", "load", wetted);
 	}
+	else if (c.solution > 0) {
+		p.m_boundary = "\t\t\t<BoundaryCondition name=\"Water\" type=\"SolutionContact\" kind=\"SurfaceValue\">\n"
+					   "\t\t\t\t<CCReference type=\"PressureHead\">"
+					   + KOR::FormatString("%1").arg(c.head).str() + " m</CCReference>\n"
+					   "\t\t\t\t<CCReference type=\"Temperature\">20 C</CCReference>\n"
+					   "\t\t\t\t<CCReference type=\"SolutionConcentration\">"
+					   + KOR::FormatString("%1").arg(c.solution).str() + " mol/kg</CCReference>\n"
+					   "\t\t\t</BoundaryCondition>\n";
+		outputs += output("inflow", "FluxLiquidConvection", "kg/m2", "Integral", "Single")
+				   + output("saltIn", "FluxSaltConvection", "kg/m2", "Integral", "Single")
+				   + output("saltDiffused", "FluxSaltDiffusion", "kg/m2", "Integral", "Single");
+		p.m_assignments += test::assignment("Output", "Left", "saltIn", wetted)
+						   + test::assignment("Output", "Left", "saltDiffused", wetted);
+	}
 	else {
 		p.m_boundary = test::waterContactCondition("Water", "SurfaceValue",
 												   "\t\t\t\t<CCReference type=\"PressureHead\">"
 												   + KOR::FormatString("%1").arg(c.head).str() + " m</CCReference>\n"
 												   "\t\t\t\t<CCReference type=\"Temperature\">20 C</CCReference>\n");
 		outputs += output("inflow", "FluxLiquidConvection", "kg/m2", "Integral", "Single");
+	}
+	if (withSalt(c)) {
+		// the salt held, dissolved and as halite (kg per m of the column's depth)
+		outputs += output("salt", "SaltMassDensity_NaCl(aq)", "kg", "None", "Integral")
+				   + output("halite", "SaltMassDensity_NaCl", "kg", "None", "Integral");
+		p.m_assignments += test::assignment("Output", "Element", "salt", "0 0 " + last)
+						   + test::assignment("Output", "Element", "halite", "0 0 " + last);
+		if (c.initialSolution > 0) {
+			p.m_initial = "\t\t\t<InitialCondition name=\"Solution\" type=\"SolutionMass\">\n"
+						  "\t\t\t\t<KOR:Parameter name=\"Value\" unit=\"kg/m3\">"
+						  + KOR::FormatString("%1").arg(c.initialSolution).str() + "</KOR:Parameter>\n"
+						  "\t\t\t\t<Reference>1</Reference>\n"
+						  "\t\t\t</InitialCondition>\n";
+			p.m_assignments += test::assignment("InitialCondition", "Element", "Solution", "0 0 " + last);
+		}
 	}
 	p.m_extraSections = outputSection("<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>", outputs);
 	if (*c.mapping != 0) {
@@ -304,8 +345,14 @@ test::HeatProject columnProject(const Case & c, unsigned int & n) {
 */
 struct ColumnRun {
 	test::Rows			storage, inflow, wettest, pressure, load, rainIn;
+	/*! With the salt balance: the salt held dissolved and as halite (kg), and with a solution in
+		contact the salt that entered with it and by diffusion (kg/m2).
+	*/
+	test::Rows			salt, halite, saltIn, saltDiffused;
 	std::vector<double>	y;
 	unsigned int		n = 0;
+	/*! The position of the moisture balance among the unknowns of an element. */
+	unsigned int		moisture = 0;
 	unsigned int		steps = 0;
 	/*! The integrator's Newton convergence failures. */
 	unsigned int		convergenceFailures = 0;
@@ -337,11 +384,21 @@ void solveColumn(const Case & c, test::TempDir & dir, ColumnRun & run) {
 	const test::HeatProject p = columnProject(c, run.n);
 	run.n *= c.rows;
 	run.face = c.rows > 1 ? 0.01 * c.rows : 1;
+	std::string text = p.text();
+	if (withSalt(c)) {
+		const std::string database = test::readFile(std::string(HYGRION_TEST_DATA_DIR) + "/chemistry/salt_nacl.sdb");
+		ASSERT_FALSE(database.empty());
+		dir.writeFile("salt.sdb", database);
+		text.insert(text.find("\t</Init>"), "\t\t<ModelSettingsSalt>\n"
+											"\t\t\t<SaltDatabase>${Project Directory}/salt.sdb</SaltDatabase>\n"
+											"\t\t\t<SaltSpeciesIDs>NaCl NaCl(aq)</SaltSpeciesIDs>\n"
+											"\t\t</ModelSettingsSalt>\n");
+	}
 	{
 		HYGRION_MODEL::Model model;
 		HYGRION::ArgParser args;
 		try {
-			test::initModel(model, args, dir.writeFile("column.h6p", p.text()));
+			test::initModel(model, args, dir.writeFile("column.h6p", text));
 		}
 		catch (KOR::Exception & ex) {
 			FAIL() << ex.msgStack();
@@ -369,6 +426,9 @@ void solveColumn(const Case & c, test::TempDir & dir, ColumnRun & run) {
 		}
 		run.saturatedPressure = ModelImpl::m_self->saturationLine(m).liquidPressure(c.material->thetaEff * (1 + 1e-6),
 																					 -1e100);
+		const std::vector<HYGRION_MODEL::BalanceEquationTypes> & types = ModelImpl::m_self->m_balanceEquationTypes;
+		run.moisture = static_cast<unsigned int>(std::find(types.begin(), types.end(), HYGRION_MODEL::BET_MOISTURE)
+												 - types.begin());
 		run.steps = cvode->stats(STEPRA::IntegratorSundialsCVODE::NumSteps);
 		run.convergenceFailures = cvode->stats(STEPRA::IntegratorSundialsCVODE::NumNonlinConvFails);
 		EXPECT_TRUE(ModelImpl::m_self->renewNewtonMatrixEveryStep());
@@ -391,6 +451,18 @@ void solveColumn(const Case & c, test::TempDir & dir, ColumnRun & run) {
 		run.load = test::readRows(results + "load.h6o");
 		ASSERT_EQ(run.load.times, run.storage.times);
 	}
+	if (withSalt(c)) {
+		run.salt = test::readRows(results + "salt.h6o");
+		run.halite = test::readRows(results + "halite.h6o");
+		ASSERT_EQ(run.salt.times, run.storage.times);
+		ASSERT_EQ(run.halite.times, run.storage.times);
+	}
+	if (c.solution > 0) {
+		run.saltIn = test::readRows(results + "saltIn.h6o");
+		run.saltDiffused = test::readRows(results + "saltDiffused.h6o");
+		ASSERT_EQ(run.saltIn.times, run.storage.times);
+		ASSERT_EQ(run.saltDiffused.times, run.storage.times);
+	}
 }
 
 /*! No element of the run above the saturation of 'material': in the contents written out within
@@ -408,7 +480,7 @@ void expectAtMostSaturated(const Material & material, const ColumnRun & run) {
 		EXPECT_LE(run.pressure.values[h][0], run.saturatedPressure) << "the largest liquid pressure within hour " << h;
 	const unsigned int equations = static_cast<unsigned int>(run.y.size()) / run.n;
 	for (unsigned int e = 0; e < run.n; ++e)
-		EXPECT_LE(run.y[equations * e + equations - 1], saturated * (1 + 1e-6)) << "element " << e;
+		EXPECT_LE(run.y[equations * e + run.moisture], saturated * (1 + 1e-6)) << "element " << e;
 }
 
 class WaterContactColumn : public ::testing::TestWithParam<Case> {};
@@ -702,6 +774,58 @@ TEST(SaturatedColumnWithTheLimit, RainBesideWaterContactStaysWithinSaturation) {
 		ASSERT_EQ(run.inflow.values[end].size() + run.rainIn.values[end].size(), 3u);
 		EXPECT_NEAR(held / entered, 1, 1e-4) << "held " << held << " kg, entered " << entered << " kg";
 		expectAtMostSaturated(CALCIUM_SILICATE, run);
+	}
+}
+
+
+// The salt balance under liquid contact with the limit: a 20 mm column of the calcium silicate
+// with a closed back fills within minutes and then sits at saturation for the rest of the 4 h.
+// With water in contact it starts with a solution of 1 mol/kg sodium chloride (20 kg/m3); with a
+// solution of 1 mol/kg in contact it starts at 50 % RH without salt. The contact takes the
+// element's pressure and potential of the salt balance's own states (near saturation they lie on
+// no saturation line: the pressure is the storage function's of the water content): the column
+// holds the water that the contact reports to have passed within 0.01 %, the salt that it
+// reports (none through the water, what the solution carried in and what diffused) within
+// 0.01 % of the salt at stake, holds what its saturation gives, and no element goes above
+// saturation within any hour, in its water content (the balance's own unknown) nor its pressure.
+TEST(SaltColumnWithTheLimit, ClosesItsWaterAndSaltBalancesAtSaturation) {
+	test::MessageCapture messages;
+	messages.setConsoleVerbosityLevel(1);
+	for (bool solution : {false, true}) {
+		SCOPED_TRACE(solution ? "solution in contact" : "water in contact");
+		Case c{&CALCIUM_SILICATE, 1e-4, 4, true, 0.02, "BEHeatMoistureSalt"};
+		c.kirchhoff = false;
+		c.solution = solution ? 2 : 0;
+		c.initialSolution = solution ? 800 : 20;
+		test::TempDir dir;
+		ColumnRun run;
+		ASSERT_NO_FATAL_FAILURE(solveColumn(c, dir, run));
+		const std::size_t end = run.storage.times.size() - 1;
+		const double held = run.held(end);
+		const double entered = run.entered(end);
+		EXPECT_NEAR(held / entered, 1, 1e-4) << "held " << held << " kg/m2, entered " << entered << " kg/m2";
+		unsigned int n = 0;
+		double length = 0;
+		columnSteps(c.surfaceWidth, c.length, n, &length);
+		const double full = 1000 * CALCIUM_SILICATE.thetaEff * length - run.storage.values[0][0];
+		EXPECT_NEAR(held / full, 1, 1e-3) << "held " << held << " kg/m2 of " << full << " kg/m2";
+
+		auto salt = [&run](std::size_t h) { return run.salt.values[h][0] + run.halite.values[h][0]; };
+		const double saltHeld = salt(end) - salt(0);
+		if (solution) {
+			const double saltEntered = run.saltIn.values[end][0] - run.saltIn.values[0][0]
+									   + run.saltDiffused.values[end][0] - run.saltDiffused.values[0][0];
+			EXPECT_NEAR(saltHeld / saltEntered, 1, 1e-4) << "held " << saltHeld << " kg/m2, entered " << saltEntered
+														 << " kg/m2";
+		}
+		else {
+			// 20 kg/m3 of a solution of 1 mol/kg: 20 (1 - 1 / 1.058443) kg/m3 of salt
+			EXPECT_NEAR(salt(0) / (20 * (1 - 1 / 1.058443) * length), 1, 1e-5) << salt(0) << " kg/m2 of salt";
+			EXPECT_NEAR(saltHeld, 0, 1e-4 * salt(0)) << "of " << salt(0) << " kg/m2";
+		}
+		expectAtMostSaturated(CALCIUM_SILICATE, run);
+		std::cout << (solution ? "solution" : "water") << ": " << run.steps << " steps, " << run.convergenceFailures
+				  << " failures, held " << held << " entered " << entered << " salt held " << saltHeld << std::endl;
 	}
 }
 
