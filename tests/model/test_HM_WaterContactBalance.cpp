@@ -25,11 +25,17 @@
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
 #include <KOR_PhysicsFunctions.h>
+#include <KOR_math.h>
 
 #include <HYGRION_ArgParser.h>
+#include <HYGRION_Element.h>
+#include <HYGRION_Side.h>
 
+#include <HM_Constants.h>
 #include <HM_Model.h>
 #include <HM_ModelImpl.h>
+#include <HM_Quantities.h>
+#include <HM_SaturationLine.h>
 
 #include <MM_Material.h>
 
@@ -375,9 +381,12 @@ struct ColumnRun {
 };
 
 /*! Sets the column of 'c' up in 'dir' and runs it to its end (fatal failures when it does not
-	get there or its outputs do not hold a row every hour).
+	get there or its outputs do not hold a row every hour); 'atEnd', if given, is called with the
+	unknowns at the end while the model is still set up.
 */
-void solveColumn(const Case & c, test::TempDir & dir, ColumnRun & run) {
+void solveColumn(const Case & c, test::TempDir & dir, ColumnRun & run,
+				 const std::function<void(const std::vector<double> &)> & atEnd = nullptr)
+{
 	const std::string material = materialText(*c.material);
 	ASSERT_FALSE(material.empty()) << c.material->file;
 	dir.writeFile("M_1.m6", material);
@@ -432,6 +441,8 @@ void solveColumn(const Case & c, test::TempDir & dir, ColumnRun & run) {
 		run.steps = cvode->stats(STEPRA::IntegratorSundialsCVODE::NumSteps);
 		run.convergenceFailures = cvode->stats(STEPRA::IntegratorSundialsCVODE::NumNonlinConvFails);
 		EXPECT_TRUE(ModelImpl::m_self->renewNewtonMatrixEveryStep());
+		if (atEnd)
+			atEnd(run.y);
 	}
 
 	const std::string results = dir.path() + "/column/results/";
@@ -788,6 +799,57 @@ TEST(SaturatedColumnWithTheLimit, RainBesideWaterContactStaysWithinSaturation) {
 // reports (none through the water, what the solution carried in and what diffused) within
 // 0.01 % of the salt at stake, holds what its saturation gives, and no element goes above
 // saturation within any hour, in its water content (the balance's own unknown) nor its pressure.
+namespace {
+
+/*! With the salt balance's column under water set up: the water contact's inflow into the
+	surface element, at water contents of a solution of 1 mol/kg from below the saturation line to
+	just below THETA_EFF (20 C), is that of the potential difference between the surface (the
+	material's at saturation) and the element's potential as the balance stores it
+	("KirchhoffPotentialLiquidFlux"), times the limiter's factor: 2 f (psi_s - psi_e) / dx. So the
+	contact takes the element where the balance has it, on the line's potential only where the
+	balance's own states put the element there.
+*/
+void expectWaterContactTakesTheBalancesPotential(const std::vector<double> & yEnd) {
+	namespace Q = HYGRION_MODEL::QUANTITIES;
+	ModelImpl & m = *ModelImpl::m_self;
+	const HYGRION::Side & side = *m.m_elements[0].m_sides[0];
+	ASSERT_EQ(side.m_leftElement, nullptr);
+	const MM::Material & material = *m.m_elements[0].m_material;
+	const double thetaEff = CALCIUM_SILICATE.thetaEff;
+	const double T = 293.15;
+	const double psiS = material.m_moistureTransport[MM::MD_U].Psi_Thetal(material.m_moistureStorage.Thetal_pl(0, T));
+	const HYGRION_MODEL::SaturationLine line = m.saturationLine(material);
+	const unsigned int flux = test::slot(KOR::Quantity::BCFLUX, Q::Flux::FluxLiquidConvection);
+	unsigned int onLine = 0;
+	for (double below : {1e-2, 5e-5, 8e-6, 4e-6, 1e-6}) {
+		SCOPED_TRACE(KOR::FormatString("%1 below THETA_EFF").arg(below).str());
+		std::vector<double> y = yEnd;
+		const double water = 1000 * (thetaEff - below);
+		y[1] = water;
+		y[2] = water * 0.058443;
+		y[3] = 0;
+		y[0] = (212 * 1000 + KOR::C_WATER * water) * T;
+		m.setTime(0);
+		m.setY(y.data());
+		std::vector<double> ydot(m.m_n);
+		ASSERT_EQ(m.ydot(ydot.data()), STEPRA::ModelInterface::CalculationSuccess);
+		EXPECT_NEAR(test::state(0, Q::State::Temperature), T, 1e-9);
+		const double psiE = test::state(0, Q::State::KirchhoffPotentialLiquidFlux);
+		const double thetaL = test::state(0, Q::State::LiquidContent);
+		onLine += test::state(0, Q::State::LiquidPressure) > line.m_pl ? 1 : 0;
+		const double f = KOR::scale2(thetaEff - thetaL, HYGRION_MODEL::fluxLimiterWidth(thetaEff));
+		const double expected = 2 * f * (psiS - psiE) / side.m_distance;
+		EXPECT_GT(expected, 0);
+		EXPECT_NEAR(m.m_sideFluxQuantities[side.m_index][flux], expected, 1e-9 * expected);
+	}
+	// three of the contents lie on the line (1e-5 wide), two below it
+	EXPECT_EQ(line.m_width, 1e-5);
+	EXPECT_EQ(onLine, 3u);
+}
+
+} // namespace
+
+
 TEST(SaltColumnWithTheLimit, ClosesItsWaterAndSaltBalancesAtSaturation) {
 	test::MessageCapture messages;
 	messages.setConsoleVerbosityLevel(1);
@@ -799,7 +861,7 @@ TEST(SaltColumnWithTheLimit, ClosesItsWaterAndSaltBalancesAtSaturation) {
 		c.initialSolution = solution ? 800 : 20;
 		test::TempDir dir;
 		ColumnRun run;
-		ASSERT_NO_FATAL_FAILURE(solveColumn(c, dir, run));
+		ASSERT_NO_FATAL_FAILURE(solveColumn(c, dir, run, solution ? nullptr : expectWaterContactTakesTheBalancesPotential));
 		const std::size_t end = run.storage.times.size() - 1;
 		const double held = run.held(end);
 		const double entered = run.entered(end);
@@ -824,8 +886,6 @@ TEST(SaltColumnWithTheLimit, ClosesItsWaterAndSaltBalancesAtSaturation) {
 			EXPECT_NEAR(saltHeld, 0, 1e-4 * salt(0)) << "of " << salt(0) << " kg/m2";
 		}
 		expectAtMostSaturated(CALCIUM_SILICATE, run);
-		std::cout << (solution ? "solution" : "water") << ": " << run.steps << " steps, " << run.convergenceFailures
-				  << " failures, held " << held << " entered " << entered << " salt held " << saltHeld << std::endl;
 	}
 }
 
