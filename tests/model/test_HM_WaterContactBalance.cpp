@@ -791,14 +791,17 @@ TEST(SaturatedColumnWithTheLimit, RainBesideWaterContactStaysWithinSaturation) {
 
 // The salt balance under liquid contact with the limit: a 20 mm column of the calcium silicate
 // with a closed back fills within minutes and then sits at saturation for the rest of the 4 h.
-// With water in contact it starts with a solution of 1 mol/kg sodium chloride (20 kg/m3); with a
-// solution of 1 mol/kg in contact it starts at 50 % RH without salt. The contact takes the
-// element's pressure and potential of the salt balance's own states (near saturation they lie on
-// no saturation line: the pressure is the storage function's of the water content): the column
-// holds the water that the contact reports to have passed within 0.01 %, the salt that it
-// reports (none through the water, what the solution carried in and what diffused) within
-// 0.01 % of the salt at stake, holds what its saturation gives, and no element goes above
-// saturation within any hour, in its water content (the balance's own unknown) nor its pressure.
+// With water in contact it starts with 20 kg/m3 of a solution of 1 mol/kg sodium chloride; with a
+// solution of 2 mol/kg in contact it starts with 800 kg/m3 of the solution of 1 mol/kg (the
+// solution contact's conductivity, the mean of the saturated surface's and the element's, takes
+// a dry element in at thousands of kg/m2s, and the integration fails at its start). The salt
+// balance's pressure near saturation is the storage function's of its water content, not the
+// saturation line's, and the water contact takes the element's potential as the balance stores
+// it (checked at the end at contents on the line and below it). The column holds the water that
+// the contact reports to have passed within 0.01 %, the salt that it reports (none through the
+// water; what the solution carried in and what diffused) within 0.01 % of the salt at stake, holds
+// what its saturation gives, and no element goes above saturation within any hour, in its water
+// content (the balance's own unknown, unclipped) nor its pressure.
 namespace {
 
 /*! With the salt balance's column under water set up: the water contact's inflow into the
