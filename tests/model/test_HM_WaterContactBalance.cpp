@@ -98,6 +98,44 @@ std::string materialText(const Material & m) {
 	return text;
 }
 
+/*! The salt-loaded variant (ID 100001) of the material file 'text' (ID 1) at 50 kg/m3 of
+	halite: its storage holds half the base's liquid content at every suction (THETA_EFF 0.4355
+	for the calcium silicate); its transport functions are the base's.
+*/
+std::string cloggedVariant(std::string text) {
+	// the liquid contents of a storage function: the second line of Theta_l(pC), the first of
+	// pC(Theta_l)
+	auto halve = [&text](const char * function, unsigned int line) {
+		std::size_t at = text.find(function);
+		if (at == std::string::npos)
+			return false;
+		for (unsigned int i = 0; i < line; ++i)
+			at = text.find('\n', at) + 1;
+		const std::size_t end = text.find('\n', at);
+		std::istringstream in(text.substr(at, end - at));
+		std::string halved = "     ";
+		for (double v; in >> v; )
+			halved += " " + KOR::FormatString("%1").arg(0.5 * v, 0, 'g', 15).str();
+		text.replace(at, end - at, halved);
+		return true;
+	};
+	if (!halve("Theta_l(pC)_de", 2) || !halve("pC(Theta_l)_de", 1))
+		return std::string();
+	for (const char * key : {"\n  THETA_POR ", "\n  THETA_EFF "}) {
+		const std::size_t at = text.find(key);
+		if (at == std::string::npos)
+			return std::string();
+		const std::size_t value = text.find("= ", at) + 2;
+		text.replace(value, text.find(' ', value) - value,
+					 KOR::FormatString("%1").arg(0.5 * std::stod(text.substr(value)), 0, 'g', 15).str());
+	}
+	const std::size_t comments = text.find("  COMMENTS");
+	if (comments == std::string::npos)
+		return std::string();
+	text.replace(comments, text.find('\n', comments) - comments, "  COMMENTS                 = en:SALT_CONTENT=50 kg/m3");
+	return text;
+}
+
 struct Case {
 	const Material *	material;
 	double				surfaceWidth;	///< m
@@ -128,6 +166,12 @@ struct Case {
 		(kg/m3) instead of 50 % RH.
 	*/
 	double				initialSolution = 0;
+	/*! With the salt balance: this much halite (kg/m3) in every element from the start. */
+	double				halite = 0;
+	/*! With the salt balance: the material's pores clog with halite, through a salt-loaded
+		variant at 50 kg/m3 (cloggedVariant()).
+	*/
+	bool				clogged = false;
 };
 
 bool withSalt(const Case & c) {
@@ -336,6 +380,20 @@ test::HeatProject columnProject(const Case & c, unsigned int & n) {
 						  "\t\t\t</InitialCondition>\n";
 			p.m_assignments += test::assignment("InitialCondition", "Element", "Solution", "0 0 " + last);
 		}
+		if (c.halite > 0) {
+			p.m_initial += "\t\t\t<InitialCondition name=\"Crystals\" type=\"SaltMass\">\n"
+						   "\t\t\t\t<KOR:Parameter name=\"Value\" unit=\"kg/m3\">"
+						   + KOR::FormatString("%1").arg(c.halite).str() + "</KOR:Parameter>\n"
+						   "\t\t\t\t<Reference>NaCl</Reference>\n"
+						   "\t\t\t</InitialCondition>\n";
+			p.m_assignments += test::assignment("InitialCondition", "Element", "Crystals", "0 0 " + last);
+		}
+		if (c.clogged) {
+			// the project keeps only assigned materials: the variant is assigned first, and the
+			// base over it
+			p.m_materials += test::materialReference("Clogged", "${Project Directory}/M_100001.m6");
+			p.m_assignments = test::assignment("Material", "Element", "Clogged", "0 0 " + last) + p.m_assignments;
+		}
 	}
 	p.m_extraSections = outputSection("<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>", outputs);
 	if (*c.mapping != 0) {
@@ -382,14 +440,20 @@ struct ColumnRun {
 
 /*! Sets the column of 'c' up in 'dir' and runs it to its end (fatal failures when it does not
 	get there or its outputs do not hold a row every hour); 'atEnd', if given, is called with the
-	unknowns at the end while the model is still set up.
+	unknowns at the end while the model is still set up. With 'integrate' false nothing runs:
+	'atEnd' is called with the unknowns at the start, and no outputs are read.
 */
 void solveColumn(const Case & c, test::TempDir & dir, ColumnRun & run,
-				 const std::function<void(const std::vector<double> &)> & atEnd = nullptr)
+				 const std::function<void(const std::vector<double> &)> & atEnd = nullptr, bool integrate = true)
 {
 	const std::string material = materialText(*c.material);
 	ASSERT_FALSE(material.empty()) << c.material->file;
 	dir.writeFile("M_1.m6", material);
+	if (c.clogged) {
+		const std::string variant = cloggedVariant(material);
+		ASSERT_FALSE(variant.empty()) << c.material->file;
+		dir.writeFile("M_100001.m6", variant);
+	}
 	const test::HeatProject p = columnProject(c, run.n);
 	run.n *= c.rows;
 	run.face = c.rows > 1 ? 0.01 * c.rows : 1;
@@ -427,6 +491,11 @@ void solveColumn(const Case & c, test::TempDir & dir, ColumnRun & run,
 		run.sorptivity = sorptivity([&transport](double theta) { return transport.Psi_Thetal(theta); },
 									m.m_moistureStorage.Thetal_pl(KOR::capillary_pressure_from_rh(0.5, 293.15), 293.15),
 									m.m_moistureStorage.Thetal_pl(0, 293.15));
+		if (!integrate) {
+			if (atEnd)
+				atEnd(ModelImpl::m_self->m_y0);
+			return;
+		}
 		try {
 			run.y = test::runToEnd(model);
 		}
@@ -889,6 +958,72 @@ TEST(SaltColumnWithTheLimit, ClosesItsWaterAndSaltBalancesAtSaturation) {
 			EXPECT_NEAR(saltHeld, 0, 1e-4 * salt(0)) << "of " << salt(0) << " kg/m2";
 		}
 		expectAtMostSaturated(CALCIUM_SILICATE, run);
+	}
+}
+
+
+// The water balance of the salt column under water contact where halite clogs its pores (a
+// salt-loaded variant at 50 kg/m3 with half the storage), with the limit and without, at 0, 5 and
+// 50 kg/m3 of halite: at every state of the surface element, from dry to 5 % above its clogged
+// saturation (the largest content the state update takes), and across the start of the base
+// material's saturation line, the water that all elements gain (the sum of their moisture
+// balances' derivatives times their volumes) is the water that the contact reports to pass. The
+// model's equations neither lose nor make water there; in particular the phase change of the
+// anhydrous halite frees no water.
+TEST(SaltColumnUnderPoreClogging, GainsTheWaterTheContactPassesAtEveryState) {
+	namespace Q = HYGRION_MODEL::QUANTITIES;
+	test::MessageCapture messages;
+	messages.setConsoleVerbosityLevel(1);
+	for (bool limited : {true, false}) {
+		for (double halite : {0.0, 5.0, 50.0}) {
+			SCOPED_TRACE(KOR::FormatString("%1 kg/m3 of halite, PreventOverfilling %2").arg(halite)
+						 .arg(limited ? "on" : "off").str());
+			Case c{&CALCIUM_SILICATE, 1e-4, 4, limited, 0.02, "BEHeatMoistureSalt"};
+			c.kirchhoff = false;
+			c.initialSolution = 20;
+			c.halite = halite;
+			c.clogged = true;
+			test::TempDir dir;
+			ColumnRun run;
+			auto check = [halite](const std::vector<double> & y0) {
+				ModelImpl & m = *ModelImpl::m_self;
+				const unsigned int equations = m.m_nEquations;
+				ASSERT_EQ(equations, 4u);
+				ASSERT_EQ(y0[3], halite);
+				const HYGRION::Side & side = *m.m_elements[0].m_sides[0];
+				ASSERT_EQ(side.m_leftElement, nullptr);
+				const unsigned int flux = test::slot(KOR::Quantity::BCFLUX, Q::Flux::FluxLiquidConvection);
+				// the clogged saturation: half the base's at 50 kg/m3, in between linearly
+				const double thetaMax = CALCIUM_SILICATE.thetaEff * (1 - 0.5 * halite / 50);
+				const double T = 293.15;
+				unsigned int clipped = 0;
+				for (double share : {0.05, 0.5, 0.9, 0.99, 0.9999, 0.99999, 0.999999, 1.0, 1.0001, 1.001, 1.01, 1.049}) {
+					SCOPED_TRACE(KOR::FormatString("%1 times the clogged saturation").arg(share).str());
+					std::vector<double> y = y0;
+					const double water = 1000 * thetaMax * share;
+					y[1] = water;
+					y[2] = water * 0.058443;
+					y[0] = ((212 + halite) * 1000 + KOR::C_WATER * water) * T;
+					m.setTime(0);
+					m.setY(y.data());
+					std::vector<double> ydot(m.m_n);
+					ASSERT_EQ(m.ydot(ydot.data()), STEPRA::ModelInterface::CalculationSuccess);
+					EXPECT_NEAR(test::state(0, Q::State::Temperature), T, 1e-9);
+					clipped += test::state(0, Q::State::LiquidContent) < 1e-3 * water * (1 - 1e-12) ? 1 : 0;
+					double gained = 0, largest = 0;
+					for (unsigned int e = 0; e < m.m_elements.size(); ++e) {
+						const double g = ydot[equations * e + 1] * m.m_elements[e].m_V;
+						gained += g;
+						largest = std::max(largest, std::fabs(g));
+					}
+					const double passed = m.m_sideFluxQuantities[side.m_index][flux];
+					EXPECT_NEAR(gained, passed, 1e-12 * largest) << "the contact passes " << passed << " kg/m2s";
+				}
+				// above the clogged saturation the state's content is held at it
+				EXPECT_EQ(clipped, 4u);
+			};
+			ASSERT_NO_FATAL_FAILURE(solveColumn(c, dir, run, check, false));
+		}
 	}
 }
 
