@@ -25,11 +25,17 @@
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
 #include <KOR_PhysicsFunctions.h>
+#include <KOR_math.h>
 
 #include <HYGRION_ArgParser.h>
+#include <HYGRION_Element.h>
+#include <HYGRION_Side.h>
 
+#include <HM_Constants.h>
 #include <HM_Model.h>
 #include <HM_ModelImpl.h>
+#include <HM_Quantities.h>
+#include <HM_SaturationLine.h>
 
 #include <MM_Material.h>
 
@@ -92,6 +98,44 @@ std::string materialText(const Material & m) {
 	return text;
 }
 
+/*! The salt-loaded variant (ID 100001) of the material file 'text' (ID 1) at 50 kg/m3 of
+	halite: its storage holds half the base's liquid content at every suction (THETA_EFF 0.4355
+	for the calcium silicate); its transport functions are the base's.
+*/
+std::string cloggedVariant(std::string text) {
+	// the liquid contents of a storage function: the second line of Theta_l(pC), the first of
+	// pC(Theta_l)
+	auto halve = [&text](const char * function, unsigned int line) {
+		std::size_t at = text.find(function);
+		if (at == std::string::npos)
+			return false;
+		for (unsigned int i = 0; i < line; ++i)
+			at = text.find('\n', at) + 1;
+		const std::size_t end = text.find('\n', at);
+		std::istringstream in(text.substr(at, end - at));
+		std::string halved = "     ";
+		for (double v; in >> v; )
+			halved += " " + KOR::FormatString("%1").arg(0.5 * v, 0, 'g', 15).str();
+		text.replace(at, end - at, halved);
+		return true;
+	};
+	if (!halve("Theta_l(pC)_de", 2) || !halve("pC(Theta_l)_de", 1))
+		return std::string();
+	for (const char * key : {"\n  THETA_POR ", "\n  THETA_EFF "}) {
+		const std::size_t at = text.find(key);
+		if (at == std::string::npos)
+			return std::string();
+		const std::size_t value = text.find("= ", at) + 2;
+		text.replace(value, text.find(' ', value) - value,
+					 KOR::FormatString("%1").arg(0.5 * std::stod(text.substr(value)), 0, 'g', 15).str());
+	}
+	const std::size_t comments = text.find("  COMMENTS");
+	if (comments == std::string::npos)
+		return std::string();
+	text.replace(comments, text.find('\n', comments) - comments, "  COMMENTS                 = en:SALT_CONTENT=50 kg/m3");
+	return text;
+}
+
 struct Case {
 	const Material *	material;
 	double				surfaceWidth;	///< m
@@ -114,7 +158,25 @@ struct Case {
 	bool				rainBesideWater = false;
 	/*! UseKirchhoffPotential. */
 	bool				kirchhoff = true;
+	/*! With the salt balance (module "BEHeatMoistureSalt", sodium chloride): above 0 a solution
+		of this molality (mol/kg) in contact instead of the water.
+	*/
+	double				solution = 0;
+	/*! With the salt balance: above 0 the column starts with this much salt solution of 1 mol/kg
+		(kg/m3) instead of 50 % RH.
+	*/
+	double				initialSolution = 0;
+	/*! With the salt balance: this much halite (kg/m3) in every element from the start. */
+	double				halite = 0;
+	/*! With the salt balance: the material's pores clog with halite, through a salt-loaded
+		variant at 50 kg/m3 (cloggedVariant()).
+	*/
+	bool				clogged = false;
 };
+
+bool withSalt(const Case & c) {
+	return std::strstr(c.module, "Salt") != nullptr;
+}
 
 
 /*! The sorptivity S (kg/(m2 s^0.5)) of a semi-infinite medium at the liquid content thetaI whose
@@ -283,12 +345,55 @@ test::HeatProject columnProject(const Case & c, unsigned int & n) {
 				   + output("load", "FluxRainNormal", "kg/m2", "Integral", "Single");
 		p.m_assignments += test::assignment("Output", "Left", "load", wetted);
 	}
+	else if (c.solution > 0) {
+		p.m_boundary = "\t\t\t<BoundaryCondition name=\"Water\" type=\"SolutionContact\" kind=\"SurfaceValue\">\n"
+					   "\t\t\t\t<CCReference type=\"PressureHead\">"
+					   + KOR::FormatString("%1").arg(c.head).str() + " m</CCReference>\n"
+					   "\t\t\t\t<CCReference type=\"Temperature\">20 C</CCReference>\n"
+					   "\t\t\t\t<CCReference type=\"SolutionConcentration\">"
+					   + KOR::FormatString("%1").arg(c.solution).str() + " mol/kg</CCReference>\n"
+					   "\t\t\t</BoundaryCondition>\n";
+		outputs += output("inflow", "FluxLiquidConvection", "kg/m2", "Integral", "Single")
+				   + output("saltIn", "FluxSaltConvection", "kg/m2", "Integral", "Single")
+				   + output("saltDiffused", "FluxSaltDiffusion", "kg/m2", "Integral", "Single");
+		p.m_assignments += test::assignment("Output", "Left", "saltIn", wetted)
+						   + test::assignment("Output", "Left", "saltDiffused", wetted);
+	}
 	else {
 		p.m_boundary = test::waterContactCondition("Water", "SurfaceValue",
 												   "\t\t\t\t<CCReference type=\"PressureHead\">"
 												   + KOR::FormatString("%1").arg(c.head).str() + " m</CCReference>\n"
 												   "\t\t\t\t<CCReference type=\"Temperature\">20 C</CCReference>\n");
 		outputs += output("inflow", "FluxLiquidConvection", "kg/m2", "Integral", "Single");
+	}
+	if (withSalt(c)) {
+		// the salt held, dissolved and as halite (kg per m of the column's depth)
+		outputs += output("salt", "SaltMassDensity_NaCl(aq)", "kg", "None", "Integral")
+				   + output("halite", "SaltMassDensity_NaCl", "kg", "None", "Integral");
+		p.m_assignments += test::assignment("Output", "Element", "salt", "0 0 " + last)
+						   + test::assignment("Output", "Element", "halite", "0 0 " + last);
+		if (c.initialSolution > 0) {
+			p.m_initial = "\t\t\t<InitialCondition name=\"Solution\" type=\"SolutionMass\">\n"
+						  "\t\t\t\t<KOR:Parameter name=\"Value\" unit=\"kg/m3\">"
+						  + KOR::FormatString("%1").arg(c.initialSolution).str() + "</KOR:Parameter>\n"
+						  "\t\t\t\t<Reference>1</Reference>\n"
+						  "\t\t\t</InitialCondition>\n";
+			p.m_assignments += test::assignment("InitialCondition", "Element", "Solution", "0 0 " + last);
+		}
+		if (c.halite > 0) {
+			p.m_initial += "\t\t\t<InitialCondition name=\"Crystals\" type=\"SaltMass\">\n"
+						   "\t\t\t\t<KOR:Parameter name=\"Value\" unit=\"kg/m3\">"
+						   + KOR::FormatString("%1").arg(c.halite).str() + "</KOR:Parameter>\n"
+						   "\t\t\t\t<Reference>NaCl</Reference>\n"
+						   "\t\t\t</InitialCondition>\n";
+			p.m_assignments += test::assignment("InitialCondition", "Element", "Crystals", "0 0 " + last);
+		}
+		if (c.clogged) {
+			// the project keeps only assigned materials: the variant is assigned first, and the
+			// base over it
+			p.m_materials += test::materialReference("Clogged", "${Project Directory}/M_100001.m6");
+			p.m_assignments = test::assignment("Material", "Element", "Clogged", "0 0 " + last) + p.m_assignments;
+		}
 	}
 	p.m_extraSections = outputSection("<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>", outputs);
 	if (*c.mapping != 0) {
@@ -304,8 +409,14 @@ test::HeatProject columnProject(const Case & c, unsigned int & n) {
 */
 struct ColumnRun {
 	test::Rows			storage, inflow, wettest, pressure, load, rainIn;
+	/*! With the salt balance: the salt held dissolved and as halite (kg), and with a solution in
+		contact the salt that entered with it and by diffusion (kg/m2).
+	*/
+	test::Rows			salt, halite, saltIn, saltDiffused;
 	std::vector<double>	y;
 	unsigned int		n = 0;
+	/*! The position of the moisture balance among the unknowns of an element. */
+	unsigned int		moisture = 0;
 	unsigned int		steps = 0;
 	/*! The integrator's Newton convergence failures. */
 	unsigned int		convergenceFailures = 0;
@@ -328,20 +439,39 @@ struct ColumnRun {
 };
 
 /*! Sets the column of 'c' up in 'dir' and runs it to its end (fatal failures when it does not
-	get there or its outputs do not hold a row every hour).
+	get there or its outputs do not hold a row every hour); 'atEnd', if given, is called with the
+	unknowns at the end while the model is still set up. With 'integrate' false nothing runs:
+	'atEnd' is called with the unknowns at the start, and no outputs are read.
 */
-void solveColumn(const Case & c, test::TempDir & dir, ColumnRun & run) {
+void solveColumn(const Case & c, test::TempDir & dir, ColumnRun & run,
+				 const std::function<void(const std::vector<double> &)> & atEnd = nullptr, bool integrate = true)
+{
 	const std::string material = materialText(*c.material);
 	ASSERT_FALSE(material.empty()) << c.material->file;
 	dir.writeFile("M_1.m6", material);
+	if (c.clogged) {
+		const std::string variant = cloggedVariant(material);
+		ASSERT_FALSE(variant.empty()) << c.material->file;
+		dir.writeFile("M_100001.m6", variant);
+	}
 	const test::HeatProject p = columnProject(c, run.n);
 	run.n *= c.rows;
 	run.face = c.rows > 1 ? 0.01 * c.rows : 1;
+	std::string text = p.text();
+	if (withSalt(c)) {
+		const std::string database = test::readFile(std::string(HYGRION_TEST_DATA_DIR) + "/chemistry/salt_nacl.sdb");
+		ASSERT_FALSE(database.empty());
+		dir.writeFile("salt.sdb", database);
+		text.insert(text.find("\t</Init>"), "\t\t<ModelSettingsSalt>\n"
+											"\t\t\t<SaltDatabase>${Project Directory}/salt.sdb</SaltDatabase>\n"
+											"\t\t\t<SaltSpeciesIDs>NaCl NaCl(aq)</SaltSpeciesIDs>\n"
+											"\t\t</ModelSettingsSalt>\n");
+	}
 	{
 		HYGRION_MODEL::Model model;
 		HYGRION::ArgParser args;
 		try {
-			test::initModel(model, args, dir.writeFile("column.h6p", p.text()));
+			test::initModel(model, args, dir.writeFile("column.h6p", text));
 		}
 		catch (KOR::Exception & ex) {
 			FAIL() << ex.msgStack();
@@ -361,6 +491,11 @@ void solveColumn(const Case & c, test::TempDir & dir, ColumnRun & run) {
 		run.sorptivity = sorptivity([&transport](double theta) { return transport.Psi_Thetal(theta); },
 									m.m_moistureStorage.Thetal_pl(KOR::capillary_pressure_from_rh(0.5, 293.15), 293.15),
 									m.m_moistureStorage.Thetal_pl(0, 293.15));
+		if (!integrate) {
+			if (atEnd)
+				atEnd(ModelImpl::m_self->m_y0);
+			return;
+		}
 		try {
 			run.y = test::runToEnd(model);
 		}
@@ -369,9 +504,14 @@ void solveColumn(const Case & c, test::TempDir & dir, ColumnRun & run) {
 		}
 		run.saturatedPressure = ModelImpl::m_self->saturationLine(m).liquidPressure(c.material->thetaEff * (1 + 1e-6),
 																					 -1e100);
+		const std::vector<HYGRION_MODEL::BalanceEquationTypes> & types = ModelImpl::m_self->m_balanceEquationTypes;
+		run.moisture = static_cast<unsigned int>(std::find(types.begin(), types.end(), HYGRION_MODEL::BET_MOISTURE)
+												 - types.begin());
 		run.steps = cvode->stats(STEPRA::IntegratorSundialsCVODE::NumSteps);
 		run.convergenceFailures = cvode->stats(STEPRA::IntegratorSundialsCVODE::NumNonlinConvFails);
 		EXPECT_TRUE(ModelImpl::m_self->renewNewtonMatrixEveryStep());
+		if (atEnd)
+			atEnd(run.y);
 	}
 
 	const std::string results = dir.path() + "/column/results/";
@@ -391,6 +531,18 @@ void solveColumn(const Case & c, test::TempDir & dir, ColumnRun & run) {
 		run.load = test::readRows(results + "load.h6o");
 		ASSERT_EQ(run.load.times, run.storage.times);
 	}
+	if (withSalt(c)) {
+		run.salt = test::readRows(results + "salt.h6o");
+		run.halite = test::readRows(results + "halite.h6o");
+		ASSERT_EQ(run.salt.times, run.storage.times);
+		ASSERT_EQ(run.halite.times, run.storage.times);
+	}
+	if (c.solution > 0) {
+		run.saltIn = test::readRows(results + "saltIn.h6o");
+		run.saltDiffused = test::readRows(results + "saltDiffused.h6o");
+		ASSERT_EQ(run.saltIn.times, run.storage.times);
+		ASSERT_EQ(run.saltDiffused.times, run.storage.times);
+	}
 }
 
 /*! No element of the run above the saturation of 'material': in the contents written out within
@@ -408,7 +560,7 @@ void expectAtMostSaturated(const Material & material, const ColumnRun & run) {
 		EXPECT_LE(run.pressure.values[h][0], run.saturatedPressure) << "the largest liquid pressure within hour " << h;
 	const unsigned int equations = static_cast<unsigned int>(run.y.size()) / run.n;
 	for (unsigned int e = 0; e < run.n; ++e)
-		EXPECT_LE(run.y[equations * e + equations - 1], saturated * (1 + 1e-6)) << "element " << e;
+		EXPECT_LE(run.y[equations * e + run.moisture], saturated * (1 + 1e-6)) << "element " << e;
 }
 
 class WaterContactColumn : public ::testing::TestWithParam<Case> {};
@@ -702,6 +854,176 @@ TEST(SaturatedColumnWithTheLimit, RainBesideWaterContactStaysWithinSaturation) {
 		ASSERT_EQ(run.inflow.values[end].size() + run.rainIn.values[end].size(), 3u);
 		EXPECT_NEAR(held / entered, 1, 1e-4) << "held " << held << " kg, entered " << entered << " kg";
 		expectAtMostSaturated(CALCIUM_SILICATE, run);
+	}
+}
+
+
+// The salt balance under liquid contact with the limit: a 20 mm column of the calcium silicate
+// with a closed back fills within minutes and then sits at saturation for the rest of the 4 h.
+// With water in contact it starts with 20 kg/m3 of a solution of 1 mol/kg sodium chloride; with a
+// solution of 2 mol/kg in contact it starts with 800 kg/m3 of the solution of 1 mol/kg (the
+// solution contact's conductivity, the mean of the saturated surface's and the element's, takes
+// a dry element in at thousands of kg/m2s, and the integration fails at its start). The salt
+// balance's pressure near saturation is the storage function's of its water content, not the
+// saturation line's, and the water contact takes the element's potential as the balance stores
+// it (checked at the end at contents on the line and below it). The column holds the water that
+// the contact reports to have passed within 0.01 %, the salt that it reports (none through the
+// water; what the solution carried in and what diffused) within 0.01 % of the salt at stake, holds
+// what its saturation gives, and no element goes above saturation within any hour, in its water
+// content (the balance's own unknown, unclipped) nor its pressure.
+namespace {
+
+/*! With the salt balance's column under water set up: the water contact's inflow into the
+	surface element, at water contents of a solution of 1 mol/kg from below the saturation line to
+	just below THETA_EFF (20 C), is that of the potential difference between the surface (the
+	material's at saturation) and the element's potential as the balance stores it
+	("KirchhoffPotentialLiquidFlux"), times the limiter's factor: 2 f (psi_s - psi_e) / dx. So the
+	contact takes the element where the balance has it, on the line's potential only where the
+	balance's own states put the element there.
+*/
+void expectWaterContactTakesTheBalancesPotential(const std::vector<double> & yEnd) {
+	namespace Q = HYGRION_MODEL::QUANTITIES;
+	ModelImpl & m = *ModelImpl::m_self;
+	const HYGRION::Side & side = *m.m_elements[0].m_sides[0];
+	ASSERT_EQ(side.m_leftElement, nullptr);
+	const MM::Material & material = *m.m_elements[0].m_material;
+	const double thetaEff = CALCIUM_SILICATE.thetaEff;
+	const double T = 293.15;
+	const double psiS = material.m_moistureTransport[MM::MD_U].Psi_Thetal(material.m_moistureStorage.Thetal_pl(0, T));
+	const HYGRION_MODEL::SaturationLine line = m.saturationLine(material);
+	const unsigned int flux = test::slot(KOR::Quantity::BCFLUX, Q::Flux::FluxLiquidConvection);
+	unsigned int onLine = 0;
+	for (double below : {1e-2, 5e-5, 8e-6, 4e-6, 1e-6}) {
+		SCOPED_TRACE(KOR::FormatString("%1 below THETA_EFF").arg(below).str());
+		std::vector<double> y = yEnd;
+		const double water = 1000 * (thetaEff - below);
+		y[1] = water;
+		y[2] = water * 0.058443;
+		y[3] = 0;
+		y[0] = (212 * 1000 + KOR::C_WATER * water) * T;
+		m.setTime(0);
+		m.setY(y.data());
+		std::vector<double> ydot(m.m_n);
+		ASSERT_EQ(m.ydot(ydot.data()), STEPRA::ModelInterface::CalculationSuccess);
+		EXPECT_NEAR(test::state(0, Q::State::Temperature), T, 1e-9);
+		const double psiE = test::state(0, Q::State::KirchhoffPotentialLiquidFlux);
+		const double thetaL = test::state(0, Q::State::LiquidContent);
+		onLine += test::state(0, Q::State::LiquidPressure) > line.m_pl ? 1 : 0;
+		const double f = KOR::scale2(thetaEff - thetaL, HYGRION_MODEL::fluxLimiterWidth(thetaEff));
+		const double expected = 2 * f * (psiS - psiE) / side.m_distance;
+		EXPECT_GT(expected, 0);
+		EXPECT_NEAR(m.m_sideFluxQuantities[side.m_index][flux], expected, 1e-9 * expected);
+	}
+	// three of the contents lie on the line (1e-5 wide), two below it
+	EXPECT_EQ(line.m_width, 1e-5);
+	EXPECT_EQ(onLine, 3u);
+}
+
+} // namespace
+
+
+TEST(SaltColumnWithTheLimit, ClosesItsWaterAndSaltBalancesAtSaturation) {
+	test::MessageCapture messages;
+	messages.setConsoleVerbosityLevel(1);
+	for (bool solution : {false, true}) {
+		SCOPED_TRACE(solution ? "solution in contact" : "water in contact");
+		Case c{&CALCIUM_SILICATE, 1e-4, 4, true, 0.02, "BEHeatMoistureSalt"};
+		c.kirchhoff = false;
+		c.solution = solution ? 2 : 0;
+		c.initialSolution = solution ? 800 : 20;
+		test::TempDir dir;
+		ColumnRun run;
+		ASSERT_NO_FATAL_FAILURE(solveColumn(c, dir, run, solution ? nullptr : expectWaterContactTakesTheBalancesPotential));
+		const std::size_t end = run.storage.times.size() - 1;
+		const double held = run.held(end);
+		const double entered = run.entered(end);
+		EXPECT_NEAR(held / entered, 1, 1e-4) << "held " << held << " kg/m2, entered " << entered << " kg/m2";
+		unsigned int n = 0;
+		double length = 0;
+		columnSteps(c.surfaceWidth, c.length, n, &length);
+		const double full = 1000 * CALCIUM_SILICATE.thetaEff * length - run.storage.values[0][0];
+		EXPECT_NEAR(held / full, 1, 1e-3) << "held " << held << " kg/m2 of " << full << " kg/m2";
+
+		auto salt = [&run](std::size_t h) { return run.salt.values[h][0] + run.halite.values[h][0]; };
+		const double saltHeld = salt(end) - salt(0);
+		if (solution) {
+			const double saltEntered = run.saltIn.values[end][0] - run.saltIn.values[0][0]
+									   + run.saltDiffused.values[end][0] - run.saltDiffused.values[0][0];
+			EXPECT_NEAR(saltHeld / saltEntered, 1, 1e-4) << "held " << saltHeld << " kg/m2, entered " << saltEntered
+														 << " kg/m2";
+		}
+		else {
+			// 20 kg/m3 of a solution of 1 mol/kg: 20 (1 - 1 / 1.058443) kg/m3 of salt
+			EXPECT_NEAR(salt(0) / (20 * (1 - 1 / 1.058443) * length), 1, 1e-5) << salt(0) << " kg/m2 of salt";
+			EXPECT_NEAR(saltHeld, 0, 1e-4 * salt(0)) << "of " << salt(0) << " kg/m2";
+		}
+		expectAtMostSaturated(CALCIUM_SILICATE, run);
+	}
+}
+
+
+// The water balance of the salt column under water contact where halite clogs its pores (a
+// salt-loaded variant at 50 kg/m3 with half the storage), with the limit and without, at 0, 5 and
+// 50 kg/m3 of halite: at every state of the surface element, from dry to 5 % above its clogged
+// saturation (the largest content the state update takes), and across the start of the base
+// material's saturation line, the water that all elements gain (the sum of their moisture
+// balances' derivatives times their volumes) is the water that the contact reports to pass. The
+// model's equations neither lose nor make water there; in particular the phase change of the
+// anhydrous halite frees no water.
+TEST(SaltColumnUnderPoreClogging, GainsTheWaterTheContactPassesAtEveryState) {
+	namespace Q = HYGRION_MODEL::QUANTITIES;
+	test::MessageCapture messages;
+	messages.setConsoleVerbosityLevel(1);
+	for (bool limited : {true, false}) {
+		for (double halite : {0.0, 5.0, 50.0}) {
+			SCOPED_TRACE(KOR::FormatString("%1 kg/m3 of halite, PreventOverfilling %2").arg(halite)
+						 .arg(limited ? "on" : "off").str());
+			Case c{&CALCIUM_SILICATE, 1e-4, 4, limited, 0.02, "BEHeatMoistureSalt"};
+			c.kirchhoff = false;
+			c.initialSolution = 20;
+			c.halite = halite;
+			c.clogged = true;
+			test::TempDir dir;
+			ColumnRun run;
+			auto check = [halite](const std::vector<double> & y0) {
+				ModelImpl & m = *ModelImpl::m_self;
+				const unsigned int equations = m.m_nEquations;
+				ASSERT_EQ(equations, 4u);
+				ASSERT_EQ(y0[3], halite);
+				const HYGRION::Side & side = *m.m_elements[0].m_sides[0];
+				ASSERT_EQ(side.m_leftElement, nullptr);
+				const unsigned int flux = test::slot(KOR::Quantity::BCFLUX, Q::Flux::FluxLiquidConvection);
+				// the clogged saturation: half the base's at 50 kg/m3, in between linearly
+				const double thetaMax = CALCIUM_SILICATE.thetaEff * (1 - 0.5 * halite / 50);
+				const double T = 293.15;
+				unsigned int clipped = 0;
+				for (double share : {0.05, 0.5, 0.9, 0.99, 0.9999, 0.99999, 0.999999, 1.0, 1.0001, 1.001, 1.01, 1.049}) {
+					SCOPED_TRACE(KOR::FormatString("%1 times the clogged saturation").arg(share).str());
+					std::vector<double> y = y0;
+					const double water = 1000 * thetaMax * share;
+					y[1] = water;
+					y[2] = water * 0.058443;
+					y[0] = ((212 + halite) * 1000 + KOR::C_WATER * water) * T;
+					m.setTime(0);
+					m.setY(y.data());
+					std::vector<double> ydot(m.m_n);
+					ASSERT_EQ(m.ydot(ydot.data()), STEPRA::ModelInterface::CalculationSuccess);
+					EXPECT_NEAR(test::state(0, Q::State::Temperature), T, 1e-9);
+					clipped += test::state(0, Q::State::LiquidContent) < 1e-3 * water * (1 - 1e-12) ? 1 : 0;
+					double gained = 0, largest = 0;
+					for (unsigned int e = 0; e < m.m_elements.size(); ++e) {
+						const double g = ydot[equations * e + 1] * m.m_elements[e].m_V;
+						gained += g;
+						largest = std::max(largest, std::fabs(g));
+					}
+					const double passed = m.m_sideFluxQuantities[side.m_index][flux];
+					EXPECT_NEAR(gained, passed, 1e-12 * largest) << "the contact passes " << passed << " kg/m2s";
+				}
+				// above the clogged saturation the state's content is held at it
+				EXPECT_EQ(clipped, 4u);
+			};
+			ASSERT_NO_FATAL_FAILURE(solveColumn(c, dir, run, check, false));
+		}
 	}
 }
 
