@@ -17,6 +17,7 @@
 #include "TestBusyProcessors.h"
 #include "TestHelpers.h"
 #include "TestProcess.h"
+#include "TestSanitizer.h"
 
 namespace {
 
@@ -137,7 +138,10 @@ TEST(HygrionSolverThreads, ShippedCornerGivesTheSameFilesOnEveryThreadCount) {
 // test's own mask (the solver sees 4 processors), the spinning process to the last of them, so
 // that a team of four must share a processor with it: the log of that run names smaller teams for
 // most of its evaluations (a team of four waits a time slice of the system at every barrier). On
-// fewer than 4 processors the runs without load are compared and the test is then skipped.
+// fewer than 4 processors the runs without load are compared and the test is then skipped. Under
+// the address sanitizer an evaluation takes several times as long, so that a time slice at a
+// barrier costs a team of four too little to make a smaller team faster: there the team sizes are
+// not checked (a sanitizer run once took 762 of 1278 evaluations on four threads).
 TEST(HygrionSolverThreads, TwoDimensionalRunsGiveTheSameFilesOnEveryThreadCountAndUnderLoad) {
 	test::TempDir dir("hygrion_threads_load");
 	ASSERT_TRUE(writeCorner(dir));
@@ -190,7 +194,7 @@ TEST(HygrionSolverThreads, TwoDimensionalRunsGiveTheSameFilesOnEveryThreadCountA
 				if (!teams.empty()) {
 					EXPECT_LE(teams.rbegin()->first, team) << teamSizes;
 				}
-				if (run.busy) {
+				if (run.busy && !HYGRION_TEST_ASAN) {
 					unsigned long long smaller = 0, total = 0;
 					for (const auto & t : teams) {
 						total += t.second;
