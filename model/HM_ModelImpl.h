@@ -1266,6 +1266,12 @@ public:
 	// Element and side values, sized once by setupDataStorage()
 	/*! Per element number, the values of the state quantities (index: state quantity slot). */
 	std::vector<std::vector<double> >			m_elementStateQuantities;
+	/*! Per element number, the liquid content (m3/m3) at which the element is saturated: THETA_EFF
+		of its material, or where halite clogs its pores the saturation of its clogged storage (the
+		salt balance's state update sets it). The limits of the moisture inflows compare the
+		element's content with it: its content is held at it.
+	*/
+	std::vector<double>							m_elementSaturations;
 	/*! Per element number, the source slots: the summed sources of the equations first, then
 		the module slots grouped by equation.
 	*/

@@ -9,6 +9,10 @@
 
 #include <KORNUM_IndexGenerator.h>
 
+#include <HYGRION_Element.h>
+
+#include <MM_Material.h>
+
 namespace HYGRION_MODEL {
 
 namespace {
@@ -36,6 +40,10 @@ void ModelImpl::setupDataStorage() {
 	m_yNew.assign(m_n, 0);
 
 	m_elementStateQuantities.assign(m_nElements, std::vector<double>(m_nStateQuantities, 0.0));
+	m_elementSaturations.assign(m_nElements, 0.0);
+	for (const HYGRION::Element & e : m_elements)
+		if (e.m_material != nullptr)
+			m_elementSaturations[e.m_n] = e.m_material->m_paraStorage[MM::Material::THETA_EFF].value;
 	m_elementSourceQuantities.assign(m_nElements, std::vector<double>(m_nSourceQuantities, 0.0));
 	m_elementSources.assign(m_nElements, std::vector<double>(m_nEquations, 0.0));
 

@@ -152,7 +152,7 @@ void ModuleBCFluxRain::updateFlux(unsigned int side) {
 	const HYGRION::Element & E = upper ? *s.m_leftElement : *s.m_rightElement;
 	const MM::Material & material = *E.m_material;
 	const double * states = model.m_elementStateQuantities[s.m_boundaryElement].data();
-	const double thetaE = thetaEff(material);
+	const double thetaE = model.m_elementSaturations[s.m_boundaryElement];
 	const double thetaL = m_storageContent(states);
 
 	const bool limited = simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING);

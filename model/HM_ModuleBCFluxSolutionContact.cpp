@@ -140,7 +140,7 @@ void ModuleBCFluxSolutionContact::updateFlux(unsigned int side) {
 
 	if (q > 0) {
 		const double thetaL = states[m_liquidContentIndex];
-		const double thetaE = thetaEff(material);
+		const double thetaE = model.m_elementSaturations[s.m_boundaryElement];
 		const double f = KOR::scale2(thetaE - thetaL, fluxLimiterWidth(thetaE));
 		if (f < 1 && verbosityAdmits(4) && omp_get_thread_num() == 0)
 			KOR::KOR_Message(KOR::FormatString("Applying clipping to solution flux due to overfilling of boundary "

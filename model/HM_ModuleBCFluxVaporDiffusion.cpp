@@ -167,7 +167,7 @@ void ModuleBCFluxVaporDiffusion::updateFlux(unsigned int side) {
 	double j = (pa - SurfaceExchange::surfaceVaporPressure(s, beta, pa, Ts, m_surfaceSlots)) * beta;
 	if (pa > pe && simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING)) {
 		const double thetaL = m_storageContent(states);
-		const double thetaE = thetaEff(*e.m_material);
+		const double thetaE = model.m_elementSaturations[e.m_n];
 		const double f = KOR::scale2(thetaE - thetaL, fluxLimiterWidth(thetaE));
 		if (f < 1 && verbosityAdmits(4) && omp_get_thread_num() == 0)
 			KOR::KOR_Message(KOR::FormatString("Applying clipping to vapor diffusion flux due to overfilling of boundary "

@@ -150,10 +150,13 @@ void ModuleBCFluxWaterContact::updateFlux(unsigned int side) {
 		// as in the element's states: without the limit at the surface and in the element, with
 		// it in the element (the surface's as the storage functions give it, unchanged where no
 		// element is near saturation); else the element's at the content its pressure belongs to
-		// (StorageContent); along the side's direction in the anisotropic module
+		// (StorageContent); along the side's direction in the anisotropic module. The element takes
+		// the line only where its states do (SaturationLine::reaches()): under pore clogging its
+		// pressure passes the line's start far below saturation, and the contact's flux jumped
+		// there from the inflow to nothing
 		const HYGRION::Side::Orientation axis = s.m_orientation;
 		auto potential = [&](double p, double theta, bool element) {
-			if ((onLine || (element && m_lineWithLimit)) && p > line.m_pl) {
+			if ((onLine || (element && m_lineWithLimit)) && p > line.m_pl && (!element || line.reaches(theta))) {
 				if (!m_anisotropic)
 					return line.psi(p);
 				double axes[3];
@@ -183,7 +186,7 @@ void ModuleBCFluxWaterContact::updateFlux(unsigned int side) {
 
 	if (g > 0 && simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING)) {
 		const double thetaL = m_storageContent(states);
-		const double thetaE = thetaEff(material);
+		const double thetaE = model.m_elementSaturations[s.m_boundaryElement];
 		const double f = KOR::scale2(thetaE - thetaL, fluxLimiterWidth(thetaE));
 		if (f < 1 && verbosityAdmits(4) && omp_get_thread_num() == 0)
 			KOR::KOR_Message(KOR::FormatString("Applying clipping to liquid water flux due to overfilling of boundary "

@@ -394,6 +394,8 @@ int ModuleBEHeatMoistureSalt::updateStates(unsigned int element, const double * 
 	const double rhoSol = model.m_salts.density(molality, T);
 	double thetaL = sigma / rhoSol;
 	const double thetaMax = isAir(material) ? 1.0 : ThetaEffective(material, S);
+	if (!isAir(material))
+		ModelImpl::m_self->m_elementSaturations[element] = thetaMax;
 	if (thetaL > thetaMax) {
 		if (thetaL > THETAL_OVERSHOOT_LIMIT_PERCENTAGE * thetaMax)
 			return 1;

@@ -111,7 +111,7 @@ void ModuleBEMoistureAnisotropic::updateDirectionalCoefficients(unsigned int ele
 		// as in the isotropic balance
 		const double pl = states[m_liquidPressureIndex];
 		const SaturationLine line = saturationLine ? model.saturationLine(material) : SaturationLine();
-		const bool onLine = thetaL > line.m_thetaEff - 2 * line.m_width && pl > line.m_pl;
+		const bool onLine = line.reaches(thetaL) && pl > line.m_pl;
 		double psi[3], kl[3];
 		if (onLine) {
 			line.psi(pl, e, psi);

@@ -100,9 +100,9 @@ void ModuleFluxLiquidConvection::updateFluxes(const unsigned int * sides, unsign
 		{
 			// exchange between a porous element P and an air layer A
 			const HYGRION::Element & A = airL ? L : R;
+			const HYGRION::Element & P = airL ? R : L;
 			const double * statesP = airL ? statesR : statesL;
 			const double * statesA = airL ? statesL : statesR;
-			const MM::Material & mP = airL ? mR : mL;
 			double K = statesP[m_permeabilitySlots[orientation]];
 			if (Rc > 0)
 				K = K / (Rc * K / d + 1);
@@ -114,7 +114,8 @@ void ModuleFluxLiquidConvection::updateFluxes(const unsigned int * sides, unsign
 				if (leavesAir)
 					g *= KOR::scale2(statesA[m_liquidContentIndex], FLUX_LIMITER_AIR_BOUNDARY_LIQUID_CONTENT);
 				else
-					g *= KOR::scale2(m_storageContent(statesP) - thetaEff(mP), FLUX_LIMITER_AIR_BOUNDARY_LIQUID_CONTENT);
+					g *= KOR::scale2(m_storageContent(statesP) - model.m_elementSaturations[P.m_n],
+									 FLUX_LIMITER_AIR_BOUNDARY_LIQUID_CONTENT);
 			}
 		}
 		else {
@@ -160,7 +161,7 @@ void ModuleFluxLiquidConvection::updateFluxes(const unsigned int * sides, unsign
 		if (preventOverfilling) {
 			const HYGRION::Element & target = g > 0 ? R : L;
 			const double thetaL = m_storageContent(g > 0 ? statesR : statesL);
-			const double thetaE = thetaEff(*target.m_material);
+			const double thetaE = model.m_elementSaturations[target.m_n];
 			double f = KOR::scale2(thetaE - thetaL, fluxLimiterWidth(thetaE));
 			// water above saturation leaves its element as without the limit: its pressure, on
 			// its saturation line, lies above 0 (the limit holds the content written at THETA_EFF)

@@ -151,7 +151,7 @@ void ModuleFluxVaporDiffusion::updateFluxes(const unsigned int * sides, unsigned
 		if (preventOverfilling) {
 			const HYGRION::Element & target = g > 0 ? R : L;
 			const double thetaL = m_storageContent(g > 0 ? statesR : statesL);
-			const double thetaE = thetaEff(*target.m_material);
+			const double thetaE = model.m_elementSaturations[target.m_n];
 			const double f = KOR::scale2(thetaE - thetaL, fluxLimiterWidth(thetaE));
 			if (f < 1 && verbosityAdmits(4) && omp_get_thread_num() == 0)
 				KOR::KOR_Message(KOR::FormatString("Applying clipping to vapor diffusion flux due to overfilling of "

@@ -56,7 +56,7 @@ void ModuleSourceMoisture::updateSources(unsigned int element) {
 		return;
 
 	// limits of the water content
-	const double thetaEff = helpers::thetaEff(*e.m_material);
+	const double thetaEff = model.m_elementSaturations[element];
 	const KOR::Parameter & maxContent = fc->m_para[HYGRION::FieldCond::P_MAX_WATER_CONTENT];
 	const KOR::Parameter & minContent = fc->m_para[HYGRION::FieldCond::P_MIN_WATER_CONTENT];
 	const double thetaMax = maxContent.name.empty() ? thetaEff : std::min(thetaEff, maxContent.value);

@@ -168,7 +168,7 @@ void ModuleSourceRainPenetration::updateSources(unsigned int element) {
 	if (!(m > 0))
 		return;
 	const double thetaL = m_storageContent(model.m_elementStateQuantities[element].data());
-	const double thetaE = helpers::thetaEff(*e.m_material);
+	const double thetaE = model.m_elementSaturations[element];
 	if (thetaL > thetaE - SATURATION_RAMP) {
 		if (thetaL >= thetaE)
 			return;

@@ -86,7 +86,7 @@ double SaturationLine::liquidPressure(double thetaL, double pl) const {
 
 void SaturationLine::potential(double thetaL, double pl, double pTotal, bool buoyancy, double & psi, double & kl) const {
 	// the line lies above THETA_EFF - m_width; with buoyancy the total pressure decides the potential
-	if (!buoyancy && !(thetaL > m_thetaEff - 2 * m_width))
+	if (!buoyancy && !reaches(thetaL))
 		return;
 	const double p = buoyancy ? pTotal : pl;
 	if (p > m_pl)

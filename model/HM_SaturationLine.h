@@ -107,6 +107,13 @@ struct SaturationLine {
 	*/
 	void potential(double thetaL, double pl, double pTotal, bool buoyancy, double & psi, double & kl) const;
 
+	/*! Whether an element of liquid content thetaL lies near enough to saturation for its states
+		to take the line (within two widths below THETA_EFF). Where halite clogs the pores, the
+		clogged storage's pressure passes the line's start at contents far below it; the element's
+		potential stays its storage's there.
+	*/
+	bool reaches(double thetaL) const { return thetaL > m_thetaEff - 2 * m_width; }
+
 	/*! The potential at the liquid pressure p (Pa) on the line (p above m_pl). */
 	double psi(double p) const { return m_psi + m_kl * (p - m_pl); }
 	/*! The potential at the liquid pressure p (Pa) where the water content is thetaL: the

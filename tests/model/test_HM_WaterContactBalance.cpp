@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -969,7 +970,12 @@ TEST(SaltColumnWithTheLimit, ClosesItsWaterAndSaltBalancesAtSaturation) {
 // material's saturation line, the water that all elements gain (the sum of their moisture
 // balances' derivatives times their volumes) is the water that the contact reports to pass. The
 // model's equations neither lose nor make water there; in particular the phase change of the
-// anhydrous halite frees no water.
+// anhydrous halite frees no water. With the limit the contact's inflow falls as the element
+// fills and ends at its clogged saturation: the limit compares the element's content with the
+// saturation of its clogged pores, and the contact takes the element's potential from its own
+// states (with the base material's saturation the limit never acted on a clogged element, and
+// where the clogged pressure crossed the start of the base material's saturation line the
+// contact turned from 28.5 kg/m2s of inflow into an outflow).
 TEST(SaltColumnUnderPoreClogging, GainsTheWaterTheContactPassesAtEveryState) {
 	namespace Q = HYGRION_MODEL::QUANTITIES;
 	test::MessageCapture messages;
@@ -985,7 +991,7 @@ TEST(SaltColumnUnderPoreClogging, GainsTheWaterTheContactPassesAtEveryState) {
 			c.clogged = true;
 			test::TempDir dir;
 			ColumnRun run;
-			auto check = [halite](const std::vector<double> & y0) {
+			auto check = [halite, limited](const std::vector<double> & y0) {
 				ModelImpl & m = *ModelImpl::m_self;
 				const unsigned int equations = m.m_nEquations;
 				ASSERT_EQ(equations, 4u);
@@ -997,6 +1003,7 @@ TEST(SaltColumnUnderPoreClogging, GainsTheWaterTheContactPassesAtEveryState) {
 				const double thetaMax = CALCIUM_SILICATE.thetaEff * (1 - 0.5 * halite / 50);
 				const double T = 293.15;
 				unsigned int clipped = 0;
+				double previous = std::numeric_limits<double>::infinity();
 				for (double share : {0.05, 0.5, 0.9, 0.99, 0.9999, 0.99999, 0.999999, 1.0, 1.0001, 1.001, 1.01, 1.049}) {
 					SCOPED_TRACE(KOR::FormatString("%1 times the clogged saturation").arg(share).str());
 					std::vector<double> y = y0;
@@ -1018,6 +1025,15 @@ TEST(SaltColumnUnderPoreClogging, GainsTheWaterTheContactPassesAtEveryState) {
 					}
 					const double passed = m.m_sideFluxQuantities[side.m_index][flux];
 					EXPECT_NEAR(gained, passed, 1e-12 * largest) << "the contact passes " << passed << " kg/m2s";
+					if (limited) {
+						// the limit closes the contact at the clogged saturation (water above it
+						// may leave), and the inflow falls as the element fills
+						if (share >= 1) {
+							EXPECT_LE(passed, 0);
+						}
+						EXPECT_LE(passed, previous);
+						previous = passed;
+					}
 				}
 				// above the clogged saturation the state's content is held at it
 				EXPECT_EQ(clipped, 4u);
