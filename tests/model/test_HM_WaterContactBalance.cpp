@@ -35,6 +35,7 @@
 #include <HM_Constants.h>
 #include <HM_Model.h>
 #include <HM_ModelImpl.h>
+#include <HM_ModuleBEHeatMoistureSalt.h>
 #include <HM_Quantities.h>
 #include <HM_SaturationLine.h>
 
@@ -1041,6 +1042,46 @@ TEST(SaltColumnUnderPoreClogging, GainsTheWaterTheContactPassesAtEveryState) {
 			ASSERT_NO_FATAL_FAILURE(solveColumn(c, dir, run, check, false));
 		}
 	}
+}
+
+
+// The liquid pressure of the clogged storage is the one at which the group holds the content: the
+// variant holds half the base's content at every suction, so at s kg/m3 of halite the group holds
+// (1 - 0.5 s / 50) times the base's, and its pressure at that share of a content is the base's
+// pressure at the content. The pressures of the base and the variant interpolated at the same
+// content put the surface element of a clogged column at -3.2e5 Pa just below its saturation.
+TEST(SaltColumnUnderPoreClogging, TakesThePressureAtWhichTheGroupHoldsTheContent) {
+	test::MessageCapture messages;
+	Case c{&CALCIUM_SILICATE, 1e-3, 1, true, 0.005, "BEHeatMoistureSalt"};
+	c.kirchhoff = false;
+	c.initialSolution = 20;
+	c.halite = 5;
+	c.clogged = true;
+	test::TempDir dir;
+	ColumnRun run;
+	auto check = [](const std::vector<double> &) {
+		const ModelImpl & m = *ModelImpl::m_self;
+		const auto * salt = dynamic_cast<const HYGRION_MODEL::ModuleBEHeatMoistureSalt *>(m.m_moduleBE.get());
+		ASSERT_NE(salt, nullptr);
+		const MM::Material & base = *m.m_elements[0].m_material;
+		ASSERT_EQ(base.m_id, 1u);
+		const double T = 293.15;
+		for (double halite : {0.0, 5.0, 25.0, 50.0, 80.0}) {
+			const double share = 1 - 0.5 * std::min(halite, 50.0) / 50;
+			for (double theta : {0.05, 0.4, 0.8, 0.86, 0.8705, 0.87095, 0.871}) {
+				for (double guess : {-1.0, -1e5}) {
+					SCOPED_TRACE(KOR::FormatString("%1 kg/m3, content %2 of the base, guess %3 Pa").arg(halite)
+								 .arg(theta).arg(guess).str());
+					const double expected = base.m_moistureStorage.pl_Thetal(theta, T, -1);
+					const double pl = salt->pl_Thetal(base, halite, share * theta, T, guess);
+					// (the storage tables resolve no suction below 1 Pa)
+					EXPECT_NEAR(pl, expected, 1e-6 * (std::fabs(expected) + 1) + 1);
+					EXPECT_NEAR(salt->ThetaL(base, halite, pl, T), share * theta, 1e-12);
+				}
+			}
+		}
+	};
+	ASSERT_NO_FATAL_FAILURE(solveColumn(c, dir, run, check, false));
 }
 
 
