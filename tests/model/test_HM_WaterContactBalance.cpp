@@ -1085,6 +1085,55 @@ TEST(SaltColumnUnderPoreClogging, TakesThePressureAtWhichTheGroupHoldsTheContent
 }
 
 
+// The same column run for 4 h with the limit, at 5 and at 50 kg/m3 of halite: the water it holds
+// at the end is the water the contact reported to pass (within 0.1 %), and it fills to the
+// saturation of its clogged pores, no further. The water contact and the liquid flux between the
+// elements limit their inflow at the clogged saturation of the element they feed, and the
+// contact takes the element's potential where the balance's own states put it: with the limits
+// at the base material's saturation and the contact on the base's saturation line, the contact's
+// flux jumped where the clogged pressure crossed the line's start, the integration held a
+// quarter of the water it reported (50 kg/m3, the first 10 s) and stopped on an element filled
+// beyond its clogged pores (after 449 s at 50 kg/m3, after 6 ms at 5 kg/m3). With the pressures of
+// the group interpolated at a fixed content the surface element stood at -3.2e5 Pa just below its
+// clogged saturation (5 kg/m3), and with the error weights of the base's storage table its
+// moisture was resolved as though far below saturation: the integrator accepted states whose
+// contact passed up to 0.46 kg/m2s while their water did not change, and the outputs reported
+// 50.8 kg/m2 (5 kg/m3) and 50.9 kg/m2 (50 kg/m3) for the 18.2 and 9.4 kg/m2 the columns held.
+TEST(SaltColumnUnderPoreClogging, HoldsTheWaterTheContactPassesAndFillsOnlyItsCloggedPores) {
+	test::MessageCapture messages;
+	messages.setConsoleVerbosityLevel(1);
+	for (double halite : {5.0, 50.0}) {
+		SCOPED_TRACE(KOR::FormatString("%1 kg/m3 of halite").arg(halite).str());
+		Case c{&CALCIUM_SILICATE, 1e-4, 4, true, 0.02, "BEHeatMoistureSalt"};
+		c.kirchhoff = false;
+		c.initialSolution = 20;
+		c.halite = halite;
+		c.clogged = true;
+		test::TempDir dir;
+		ColumnRun run;
+		std::vector<double> thetaMax;
+		auto saturations = [&thetaMax](const std::vector<double> & yEnd) {
+			// the clogged saturation of every element at the end: its halite, between the base
+			// (0 kg/m3) and the variant (50 kg/m3, half the base's saturation) linearly
+			ModelImpl & m = *ModelImpl::m_self;
+			for (unsigned int e = 0; e < m.m_elements.size(); ++e)
+				thetaMax.push_back(CALCIUM_SILICATE.thetaEff
+								   * (1 - 0.5 * std::min(yEnd[m.m_nEquations * e + 3], 50.0) / 50));
+		};
+		ASSERT_NO_FATAL_FAILURE(solveColumn(c, dir, run, saturations));
+		const std::size_t end = run.storage.times.size() - 1;
+		const double held = run.held(end);
+		const double entered = run.entered(end);
+		EXPECT_GT(entered, 1) << "kg/m2";
+		EXPECT_NEAR(held / entered, 1, 1e-3) << "held " << held << " kg/m2, entered " << entered << " kg/m2";
+		ASSERT_EQ(thetaMax.size(), run.n);
+		const unsigned int equations = static_cast<unsigned int>(run.y.size()) / run.n;
+		for (unsigned int e = 0; e < run.n; ++e)
+			EXPECT_LE(run.y[equations * e + run.moisture], 1000 * thetaMax[e] * (1 + 1e-6)) << "element " << e;
+	}
+}
+
+
 // Rain onto a column with a closed back: once the column is full, what it cannot take up runs
 // off. Without the limit the run goes on at the pace it has with it: 5 days in at most 3 times the
 // integrator's steps it takes with the limit (the saturated surface once held the steps at
