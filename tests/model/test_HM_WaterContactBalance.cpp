@@ -964,6 +964,23 @@ TEST(SaltColumnWithTheLimit, ClosesItsWaterAndSaltBalancesAtSaturation) {
 }
 
 
+namespace {
+
+/*! The 20 mm calcium-silicate column of 0.1 mm at its surface for 4 h with the salt balance, a
+	solution of 20 kg/m3 at the start and 'halite' kg/m3 of halite clogging its pores.
+*/
+Case cloggedColumn(double halite, bool limited) {
+	Case c{&CALCIUM_SILICATE, 1e-4, 4, limited, 0.02, "BEHeatMoistureSalt"};
+	c.kirchhoff = false;
+	c.initialSolution = 20;
+	c.halite = halite;
+	c.clogged = true;
+	return c;
+}
+
+} // namespace
+
+
 // The water balance of the salt column under water contact where halite clogs its pores (a
 // salt-loaded variant at 50 kg/m3 with half the storage), with the limit and without, at 0, 5 and
 // 50 kg/m3 of halite: at every state of the surface element, from dry to 5 % above its clogged
@@ -985,11 +1002,7 @@ TEST(SaltColumnUnderPoreClogging, GainsTheWaterTheContactPassesAtEveryState) {
 		for (double halite : {0.0, 5.0, 50.0}) {
 			SCOPED_TRACE(KOR::FormatString("%1 kg/m3 of halite, PreventOverfilling %2").arg(halite)
 						 .arg(limited ? "on" : "off").str());
-			Case c{&CALCIUM_SILICATE, 1e-4, 4, limited, 0.02, "BEHeatMoistureSalt"};
-			c.kirchhoff = false;
-			c.initialSolution = 20;
-			c.halite = halite;
-			c.clogged = true;
+			const Case c = cloggedColumn(halite, limited);
 			test::TempDir dir;
 			ColumnRun run;
 			auto check = [halite, limited](const std::vector<double> & y0) {
@@ -1052,11 +1065,7 @@ TEST(SaltColumnUnderPoreClogging, GainsTheWaterTheContactPassesAtEveryState) {
 // content put the surface element of a clogged column at -3.2e5 Pa just below its saturation.
 TEST(SaltColumnUnderPoreClogging, TakesThePressureAtWhichTheGroupHoldsTheContent) {
 	test::MessageCapture messages;
-	Case c{&CALCIUM_SILICATE, 1e-3, 1, true, 0.005, "BEHeatMoistureSalt"};
-	c.kirchhoff = false;
-	c.initialSolution = 20;
-	c.halite = 5;
-	c.clogged = true;
+	const Case c = cloggedColumn(5, true);
 	test::TempDir dir;
 	ColumnRun run;
 	auto check = [](const std::vector<double> &) {
@@ -1104,11 +1113,7 @@ TEST(SaltColumnUnderPoreClogging, HoldsTheWaterTheContactPassesAndFillsOnlyItsCl
 	messages.setConsoleVerbosityLevel(1);
 	for (double halite : {5.0, 50.0}) {
 		SCOPED_TRACE(KOR::FormatString("%1 kg/m3 of halite").arg(halite).str());
-		Case c{&CALCIUM_SILICATE, 1e-4, 4, true, 0.02, "BEHeatMoistureSalt"};
-		c.kirchhoff = false;
-		c.initialSolution = 20;
-		c.halite = halite;
-		c.clogged = true;
+		const Case c = cloggedColumn(halite, true);
 		test::TempDir dir;
 		ColumnRun run;
 		std::vector<double> thetaMax;
