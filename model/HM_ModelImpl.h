@@ -1002,6 +1002,8 @@ public:
 		std::vector<double>	m_theta;
 		std::vector<double>	m_slope;
 		double				m_flatFrom = 0;
+		/*! THETA_EFF of the material (m3/m3). */
+		double				m_saturation = 0;
 	};
 	/*! Per element; empty tables for elements without a pC storage table. */
 	std::vector<StorageFlatness>	m_storageFlatness;

@@ -71,6 +71,7 @@ void ModelImpl::setupErrorWeights() {
 		// the table runs from pC = 0 (wet) to the dry end, Theta_l falling
 		StorageFlatness & f = m_storageFlatness[e];
 		f.m_flatFrom = std::numeric_limits<double>::infinity();
+		f.m_saturation = material->m_paraStorage[MM::Material::THETA_EFF].value;
 		for (std::size_t i = mrc.m_x.size(); i-- > 1; ) {
 			const double dTheta = mrc.m_y[i - 1] - mrc.m_y[i];
 			const double dpC = mrc.m_x[i] - mrc.m_x[i - 1];
@@ -120,7 +121,11 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::calculateErrorWeights(const
 		if (!m_flatStorageTolerances.empty())
 			m_flatStorageTolerances[i] = 0;
 		const double w = std::fabs(y[i]);
-		const double theta = w / KOR::RHO_W;
+		// where salt clogs the pores the storage is judged as the table scaled to the element's
+		// clogged saturation
+		const double share = m_elementSaturations[e] > 0 && f.m_saturation > 0 ? m_elementSaturations[e] / f.m_saturation
+																				: 1.0;
+		const double theta = w / (KOR::RHO_W * share);
 		if (!(theta > f.m_flatFrom))
 			continue;
 		// the interval of the table that holds Theta_l; above the table its wettest interval
@@ -128,7 +133,7 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::calculateErrorWeights(const
 													   - f.m_theta.begin());
 		const double slope = f.m_slope[k == 0 ? 0 : k - 1];
 		// STORAGE_RESOLUTION times the change of the moisture mass density per unit of ln(suction)
-		const double resolved = KOR::RHO_W * flatContent(slope);
+		const double resolved = KOR::RHO_W * share * flatContent(slope);
 		if (resolved < w) {
 			const double tolerance = relTol * resolved + (perUnknown ? absTol[i] : tolerances->m_absTol);
 			weights[i] = 1.0 / tolerance;

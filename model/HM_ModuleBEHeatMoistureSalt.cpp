@@ -43,6 +43,14 @@ const unsigned int MAX_SOLIDS = 3;
 const unsigned int MAX_IONS = 10;
 /*! Materials with a larger ID are salt-loaded variants of the material with ID modulo this. */
 const unsigned int VARIANT_ID_BASE = 100000;
+/*! The inversion of the group's storage (pl_Thetal()): the range of log10 of the suction (Pa)
+	it searches, its largest number of steps, and the width of the bracket (in log10 of the
+	suction) and the miss of the content (m3/m3) at which it stops.
+*/
+const double PC_RANGE = 12;
+const unsigned int PC_ITERATIONS = 100;
+const double PC_TOLERANCE = 1e-13;
+const double THETA_TOLERANCE = 1e-15;
 
 double rho(const MM::Material & material) {
 	return material.m_paraStorage[MM::Material::RHO].value;
@@ -211,7 +219,12 @@ const ModuleBEHeatMoistureSalt::MaterialGroup * ModuleBEHeatMoistureSalt::group(
 
 template <typename F>
 double ModuleBEHeatMoistureSalt::lookUp(const MM::Material & material, double s, F f) const {
-	const MaterialGroup * g = group(material);
+	return lookUp(group(material), material, s, f);
+}
+
+
+template <typename F>
+double ModuleBEHeatMoistureSalt::lookUp(const MaterialGroup * g, const MM::Material & material, double s, F f) {
 	if (g == nullptr || g->m_variants.empty())
 		return f(material);
 	const std::size_t n = g->m_variants.size();
@@ -243,11 +256,59 @@ double ModuleBEHeatMoistureSalt::ThetaEffective(const MM::Material & material, d
 double ModuleBEHeatMoistureSalt::pl_Thetal(const MM::Material & material, double saltMassDensity, double thetaL,
 										   double T, double plGuess) const
 {
-	if (saltMassDensity == 0)
+	const MaterialGroup * g = saltMassDensity == 0 ? nullptr : group(material);
+	if (g == nullptr || g->m_variants.empty())
 		return material.m_moistureStorage.pl_Thetal(thetaL, T, plGuess);
-	return lookUp(material, saltMassDensity, [thetaL, T, plGuess](const MM::Material & m) {
-		return m.m_moistureStorage.pl_Thetal(thetaL, T, plGuess);
-	});
+	// The pressures of the variants at the same content do not interpolate to the pressure at
+	// which the group holds that content: near the clogged saturation the base's pressure at it
+	// lies far below 0 (-3.2e5 Pa for the calcium silicate at 5 kg/m3 of halite), and a surface
+	// in contact with water drove it in at full pace up to the limit of the inflow, whose ramp
+	// alone then held the element.
+	auto storage = [g, &material, saltMassDensity, T](double pl) {
+		return lookUp(g, material, saltMassDensity,
+					  [pl, T](const MM::Material & m) { return m.m_moistureStorage.Thetal_pl(pl, T); });
+	};
+	const double thetaS = storage(0);
+	if (thetaL >= thetaS) {
+		// above saturation the storages go on linearly
+		const double slope = storage(1) - thetaS;
+		return slope > 0 ? (thetaL - thetaS) / slope : 0;
+	}
+	// the content falls with pC = log10(-pl): the Illinois variant of the false position within
+	// the bracket [lo, hi], f(lo) > 0 > f(hi)
+	auto f = [&storage, thetaL](double pC) { return storage(-KOR::f_exp10(pC)) - thetaL; };
+	double lo = -PC_RANGE, hi = PC_RANGE;
+	double fLo = f(lo), fHi = f(hi);
+	if (!(fHi < 0))
+		return -KOR::f_exp10(hi);
+	if (!(fLo > 0))
+		return -KOR::f_exp10(lo);
+	double x = plGuess < -1 ? std::min(std::max(std::log10(-plGuess), lo), hi) : 0;
+	double fx = f(x);
+	int kept = 0;	// the end kept in the last step: -1 lo, 1 hi
+	for (unsigned int i = 0; i < PC_ITERATIONS && fx != 0 && hi - lo > PC_TOLERANCE; ++i) {
+		if (fx > 0) {
+			lo = x;
+			fLo = fx;
+			if (kept == 1)
+				fHi *= 0.5;
+			kept = 1;
+		}
+		else {
+			hi = x;
+			fHi = fx;
+			if (kept == -1)
+				fLo *= 0.5;
+			kept = -1;
+		}
+		x = lo + fLo / (fLo - fHi) * (hi - lo);
+		if (!(x > lo) || !(x < hi))
+			x = 0.5 * (lo + hi);
+		fx = f(x);
+		if (std::fabs(fx) < THETA_TOLERANCE)
+			break;
+	}
+	return -KOR::f_exp10(x);
 }
 
 

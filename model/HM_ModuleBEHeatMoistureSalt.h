@@ -65,7 +65,10 @@ public:
 	double ThetaL(const MM::Material & material, double saltMassDensity, double pl, double T) const;
 	/*! The largest liquid content the clogged pores hold: ThetaL(material, s, 0, 273.15). */
 	double ThetaEffective(const MM::Material & material, double saltMassDensity) const;
-	/*! Liquid pressure (Pa) at a liquid content, over the group; plGuess starts the inversion. */
+	/*! Liquid pressure (Pa) at a liquid content, over the group: the inverse of ThetaL() at the
+		same salt (found over log10 of the suction; plGuess starts the search). Above the clogged
+		saturation the pressure goes on with the slope the storage has there.
+	*/
 	double pl_Thetal(const MM::Material & material, double saltMassDensity, double thetaL, double T,
 					 double plGuess) const;
 	/*! Liquid permeability (s) at a liquid content, over the group, or the given Kl. */
@@ -92,6 +95,9 @@ private:
 	/*! The look-up over the group of 'material' of f(variant) at precipitated salt s. */
 	template <typename F>
 	double lookUp(const MM::Material & material, double s, F f) const;
+	/*! lookUp() in the group g (null: f(material)). */
+	template <typename F>
+	static double lookUp(const MaterialGroup * g, const MM::Material & material, double s, F f);
 };
 
 } // namespace HYGRION_MODEL

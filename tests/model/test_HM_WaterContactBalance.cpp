@@ -35,6 +35,7 @@
 #include <HM_Constants.h>
 #include <HM_Model.h>
 #include <HM_ModelImpl.h>
+#include <HM_ModuleBEHeatMoistureSalt.h>
 #include <HM_Quantities.h>
 #include <HM_SaturationLine.h>
 
@@ -963,6 +964,23 @@ TEST(SaltColumnWithTheLimit, ClosesItsWaterAndSaltBalancesAtSaturation) {
 }
 
 
+namespace {
+
+/*! The 20 mm calcium-silicate column of 0.1 mm at its surface for 4 h with the salt balance, a
+	solution of 20 kg/m3 at the start and 'halite' kg/m3 of halite clogging its pores.
+*/
+Case cloggedColumn(double halite, bool limited) {
+	Case c{&CALCIUM_SILICATE, 1e-4, 4, limited, 0.02, "BEHeatMoistureSalt"};
+	c.kirchhoff = false;
+	c.initialSolution = 20;
+	c.halite = halite;
+	c.clogged = true;
+	return c;
+}
+
+} // namespace
+
+
 // The water balance of the salt column under water contact where halite clogs its pores (a
 // salt-loaded variant at 50 kg/m3 with half the storage), with the limit and without, at 0, 5 and
 // 50 kg/m3 of halite: at every state of the surface element, from dry to 5 % above its clogged
@@ -984,11 +1002,7 @@ TEST(SaltColumnUnderPoreClogging, GainsTheWaterTheContactPassesAtEveryState) {
 		for (double halite : {0.0, 5.0, 50.0}) {
 			SCOPED_TRACE(KOR::FormatString("%1 kg/m3 of halite, PreventOverfilling %2").arg(halite)
 						 .arg(limited ? "on" : "off").str());
-			Case c{&CALCIUM_SILICATE, 1e-4, 4, limited, 0.02, "BEHeatMoistureSalt"};
-			c.kirchhoff = false;
-			c.initialSolution = 20;
-			c.halite = halite;
-			c.clogged = true;
+			const Case c = cloggedColumn(halite, limited);
 			test::TempDir dir;
 			ColumnRun run;
 			auto check = [halite, limited](const std::vector<double> & y0) {
@@ -1040,6 +1054,87 @@ TEST(SaltColumnUnderPoreClogging, GainsTheWaterTheContactPassesAtEveryState) {
 			};
 			ASSERT_NO_FATAL_FAILURE(solveColumn(c, dir, run, check, false));
 		}
+	}
+}
+
+
+// The liquid pressure of the clogged storage is the one at which the group holds the content: the
+// variant holds half the base's content at every suction, so at s kg/m3 of halite the group holds
+// (1 - 0.5 s / 50) times the base's, and its pressure at that share of a content is the base's
+// pressure at the content. The pressures of the base and the variant interpolated at the same
+// content put the surface element of a clogged column at -3.2e5 Pa just below its saturation.
+TEST(SaltColumnUnderPoreClogging, TakesThePressureAtWhichTheGroupHoldsTheContent) {
+	test::MessageCapture messages;
+	const Case c = cloggedColumn(5, true);
+	test::TempDir dir;
+	ColumnRun run;
+	auto check = [](const std::vector<double> &) {
+		const ModelImpl & m = *ModelImpl::m_self;
+		const auto * salt = dynamic_cast<const HYGRION_MODEL::ModuleBEHeatMoistureSalt *>(m.m_moduleBE.get());
+		ASSERT_NE(salt, nullptr);
+		const MM::Material & base = *m.m_elements[0].m_material;
+		ASSERT_EQ(base.m_id, 1u);
+		const double T = 293.15;
+		for (double halite : {0.0, 5.0, 25.0, 50.0, 80.0}) {
+			const double share = 1 - 0.5 * std::min(halite, 50.0) / 50;
+			for (double theta : {0.05, 0.4, 0.8, 0.86, 0.8705, 0.87095, 0.871}) {
+				for (double guess : {-1.0, -1e5}) {
+					SCOPED_TRACE(KOR::FormatString("%1 kg/m3, content %2 of the base, guess %3 Pa").arg(halite)
+								 .arg(theta).arg(guess).str());
+					const double expected = base.m_moistureStorage.pl_Thetal(theta, T, -1);
+					const double pl = salt->pl_Thetal(base, halite, share * theta, T, guess);
+					// (the storage tables resolve no suction below 1 Pa)
+					EXPECT_NEAR(pl, expected, 1e-6 * (std::fabs(expected) + 1) + 1);
+					EXPECT_NEAR(salt->ThetaL(base, halite, pl, T), share * theta, 1e-12);
+				}
+			}
+		}
+	};
+	ASSERT_NO_FATAL_FAILURE(solveColumn(c, dir, run, check, false));
+}
+
+
+// The same column run for 4 h with the limit, at 5 and at 50 kg/m3 of halite: the water it holds
+// at the end is the water the contact reported to pass (within 0.1 %), and it fills to the
+// saturation of its clogged pores, no further. The water contact and the liquid flux between the
+// elements limit their inflow at the clogged saturation of the element they feed, and the
+// contact takes the element's potential where the balance's own states put it: with the limits
+// at the base material's saturation and the contact on the base's saturation line, the contact's
+// flux jumped where the clogged pressure crossed the line's start, the integration held a
+// quarter of the water it reported (50 kg/m3, the first 10 s) and stopped on an element filled
+// beyond its clogged pores (after 449 s at 50 kg/m3, after 6 ms at 5 kg/m3). With the pressures of
+// the group interpolated at a fixed content the surface element stood at -3.2e5 Pa just below its
+// clogged saturation (5 kg/m3), and with the error weights of the base's storage table its
+// moisture was resolved as though far below saturation: the integrator accepted states whose
+// contact passed up to 0.46 kg/m2s while their water did not change, and the outputs reported
+// 50.8 kg/m2 (5 kg/m3) and 50.9 kg/m2 (50 kg/m3) for the 18.2 and 9.4 kg/m2 the columns held.
+TEST(SaltColumnUnderPoreClogging, HoldsTheWaterTheContactPassesAndFillsOnlyItsCloggedPores) {
+	test::MessageCapture messages;
+	messages.setConsoleVerbosityLevel(1);
+	for (double halite : {5.0, 50.0}) {
+		SCOPED_TRACE(KOR::FormatString("%1 kg/m3 of halite").arg(halite).str());
+		const Case c = cloggedColumn(halite, true);
+		test::TempDir dir;
+		ColumnRun run;
+		std::vector<double> thetaMax;
+		auto saturations = [&thetaMax](const std::vector<double> & yEnd) {
+			// the clogged saturation of every element at the end: its halite, between the base
+			// (0 kg/m3) and the variant (50 kg/m3, half the base's saturation) linearly
+			ModelImpl & m = *ModelImpl::m_self;
+			for (unsigned int e = 0; e < m.m_elements.size(); ++e)
+				thetaMax.push_back(CALCIUM_SILICATE.thetaEff
+								   * (1 - 0.5 * std::min(yEnd[m.m_nEquations * e + 3], 50.0) / 50));
+		};
+		ASSERT_NO_FATAL_FAILURE(solveColumn(c, dir, run, saturations));
+		const std::size_t end = run.storage.times.size() - 1;
+		const double held = run.held(end);
+		const double entered = run.entered(end);
+		EXPECT_GT(entered, 1) << "kg/m2";
+		EXPECT_NEAR(held / entered, 1, 1e-3) << "held " << held << " kg/m2, entered " << entered << " kg/m2";
+		ASSERT_EQ(thetaMax.size(), run.n);
+		const unsigned int equations = static_cast<unsigned int>(run.y.size()) / run.n;
+		for (unsigned int e = 0; e < run.n; ++e)
+			EXPECT_LE(run.y[equations * e + run.moisture], 1000 * thetaMax[e] * (1 + 1e-6)) << "element " << e;
 	}
 }
 
