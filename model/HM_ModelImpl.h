@@ -1271,7 +1271,8 @@ public:
 	/*! Per element number, the liquid content (m3/m3) at which the element is saturated: THETA_EFF
 		of its material, or where halite clogs its pores the saturation of its clogged storage (the
 		salt balance's state update sets it). The limits of the moisture inflows compare the
-		element's content with it: its content is held at it.
+		element's content with it (its content is held at it), and the error weights judge the
+		flatness of its storage by the material's table scaled to it.
 	*/
 	std::vector<double>							m_elementSaturations;
 	/*! Per element number, the source slots: the summed sources of the equations first, then
