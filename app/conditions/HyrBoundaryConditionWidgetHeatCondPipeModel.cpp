@@ -15,6 +15,7 @@
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_Project.h>
 
+#include <QtVela_RefusedInput.h>
 #include <QtVela_ValidatingLineEdit.h>
 
 #include "HyrCCSelectorWidget.h"
@@ -294,6 +295,12 @@ void HyrBoundaryConditionWidgetHeatCondPipeModel::populateUi(const BoundaryCond 
 
 
 bool HyrBoundaryConditionWidgetHeatCondPipeModel::checkInput() {
+	// a refused text in a number box: OK would take the value it keeps
+	for (QWidget * box : { static_cast<QWidget *>(m_ui->doubleSpinBoxModelFraction),
+						   static_cast<QWidget *>(m_ui->doubleSpinBoxGlycolContent) }) {
+		if (QtVela::holdBackRefusedInput(box))
+			return false;
+	}
 	HyrCCSelectorWidget * selector = m_ui->widgetCCSelect;
 	for (ClimateCond::condition_t t : { ClimateCond::CC_POWER, ClimateCond::CC_MASS_FLOW_RATE,
 										ClimateCond::CC_HEAT_TRANSFER_COEFFICIENT, ClimateCond::CC_TEMPERATURE }) {

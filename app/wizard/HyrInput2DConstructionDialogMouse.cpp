@@ -23,6 +23,7 @@
 #include <QRubberBand>
 #include <QWheelEvent>
 
+#include <QtVela_RefusedInput.h>
 #include <QtVela_ValidatingLineEdit.h>
 
 namespace {
@@ -447,7 +448,11 @@ bool HyrInput2DConstructionDialog::askRectangleSize(double & width, double & hei
 		layout->addWidget(edits[i], i, 1);
 	}
 	QDialogButtonBox * buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-	connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+	// OK and Return close only with two valid sizes: a red one would drop the other as well
+	connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog]() {
+		if (!QtVela::holdBackRefusedInput(&dialog))
+			dialog.accept();
+	});
 	connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 	layout->addWidget(buttons, 2, 0, 1, 2);
 	if (dialog.exec() != QDialog::Accepted || !edits[0]->isValid() || !edits[1]->isValid())

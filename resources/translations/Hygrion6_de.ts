@@ -21079,6 +21079,32 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
 </context>
 <context>
+    <name>QtVela::Locale</name>
+    <message>
+        <source>&quot;%1&quot; may mean %2 or %3. Type &quot;%2&quot; or &quot;%3&quot;.</source>
+        <translation>„%1“ kann %2 oder %3 bedeuten. Bitte „%2“ oder „%3“ eingeben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; may mean %2. Type it without points: &quot;%2&quot;.</source>
+        <translation>„%1“ kann %2 bedeuten. Bitte ohne Punkte eingeben: „%2“.</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::ValidatingLineEdit</name>
+    <message>
+        <source>No number was typed.</source>
+        <translation>Es wurde keine Zahl eingegeben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not valid here.</source>
+        <translation>„%1“ ist hier nicht gültig.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>„%1“ ist keine Zahl.</translation>
+    </message>
+</context>
+<context>
     <name>QtVela::ComboBoxCountries</name>
     <message>
         <source>None</source>
