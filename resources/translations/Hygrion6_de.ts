@@ -9464,6 +9464,14 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <source>&apos;%1&apos; is ticked, but no connected interface is selected. Select the interface in &apos;%2&apos;, or untick the option.</source>
         <translation>&apos;%1&apos; ist angekreuzt, aber keine verbundene Schnittstelle ist ausgewählt. Wählen Sie die Schnittstelle unter &apos;%2&apos; aus oder entfernen Sie das Häkchen.</translation>
     </message>
+    <message>
+        <source>Glycol kind (0 – water, 1 – ethylene glycol, 2 – propylene glycol):</source>
+        <translation>Glykolart (0 – Wasser, 1 – Ethylenglykol, 2 – Propylenglykol):</translation>
+    </message>
+    <message>
+        <source>Please enter a value for &apos;%1&apos;.</source>
+        <translation>Bitte geben Sie einen Wert für &apos;%1&apos; ein.</translation>
+    </message>
 </context>
 <context>
     <name>HyrBoundaryConditionWidgetLongWaveRadiation</name>
