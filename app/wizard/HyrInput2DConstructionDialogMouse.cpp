@@ -23,6 +23,7 @@
 #include <QRubberBand>
 #include <QWheelEvent>
 
+#include <QtVela_NumberInputDialog.h>
 #include <QtVela_RefusedInput.h>
 #include <QtVela_ValidatingLineEdit.h>
 
@@ -455,6 +456,8 @@ bool HyrInput2DConstructionDialog::askRectangleSize(double & width, double & hei
 	});
 	connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 	layout->addWidget(buttons, 2, 0, 1, 2);
+	// a window frame would cut the title of the narrow dialog
+	QtVela::widenForTitle(&dialog);
 	if (dialog.exec() != QDialog::Accepted || !edits[0]->isValid() || !edits[1]->isValid())
 		return false;
 	width = edits[0]->value();

@@ -20120,6 +20120,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Lambda [W/mK]</translation>
     </message>
     <message>
+        <source>Thermal conductivity Lambda [W/mK]: measured / design value</source>
+        <translation>Wärmeleitfähigkeit Lambda [W/mK]: Messwert / Bemessungswert</translation>
+    </message>
+    <message>
         <source>W80 [kg/m3]</source>
         <translation>W80 [kg/m3]</translation>
     </message>
