@@ -15,6 +15,7 @@
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_Project.h>
 
+#include <QtVela_RefusedInput.h>
 #include <QtVela_ValidatingLineEdit.h>
 
 #include "HyrCCSelectorWidget.h"
@@ -75,6 +76,8 @@ HyrBoundaryConditionWidgetHeatCondPipeModel::HyrBoundaryConditionWidgetHeatCondP
 	setParameterLabel(m_ui->labelPipeCollectorModelFraction, BoundaryCond::P_PIPE_COLLECTOR_MODEL_FRACTION, "%");
 	setParameterLabel(m_ui->labelPipeCollectorGlycolContent, BoundaryCond::P_PIPE_COLLECTOR_GLYCOL_CONTENT, "%");
 	setIntParameterLabel(m_ui->labelPipeCollectorGlycolKind, BoundaryCond::IP_HP_GLYCOL_KIND);
+	// the keyword's description names the library's constants; the page says it in words
+	m_ui->labelPipeCollectorGlycolKind->setText(tr("Glycol kind (0 – water, 1 – ethylene glycol, 2 – propylene glycol):"));
 
 	// the slots run while the entries are added and leave the page in the state of type 1
 	m_ui->comboBoxPipeModelType->clear();
@@ -294,6 +297,12 @@ void HyrBoundaryConditionWidgetHeatCondPipeModel::populateUi(const BoundaryCond 
 
 
 bool HyrBoundaryConditionWidgetHeatCondPipeModel::checkInput() {
+	// a refused text in a number box: OK would take the value it keeps
+	for (QWidget * box : { static_cast<QWidget *>(m_ui->doubleSpinBoxModelFraction),
+						   static_cast<QWidget *>(m_ui->doubleSpinBoxGlycolContent) }) {
+		if (QtVela::holdBackRefusedInput(box))
+			return false;
+	}
 	HyrCCSelectorWidget * selector = m_ui->widgetCCSelect;
 	for (ClimateCond::condition_t t : { ClimateCond::CC_POWER, ClimateCond::CC_MASS_FLOW_RATE,
 										ClimateCond::CC_HEAT_TRANSFER_COEFFICIENT, ClimateCond::CC_TEMPERATURE }) {
@@ -304,6 +313,15 @@ bool HyrBoundaryConditionWidgetHeatCondPipeModel::checkInput() {
 	for (QtVela::ValidatingLineEdit * edit : { m_ui->lineEditPipeCollectorDiameter, m_ui->lineEditPipeCollectorLength,
 											   m_ui->lineEditPipeCollectorThickness, m_ui->lineEditPipeCollectorFluidHeatCapacity,
 											   m_ui->lineEditPipeCollectorThermalConductivity }) {
+		if (edit->isEnabled() && edit->text().trimmed().isEmpty()) {
+			// an empty field is not malformed: the message names the value to give
+			QString name = m_lineEditLabelMap.value(edit)->text();
+			if (name.endsWith(':'))
+				name.chop(1);
+			QMessageBox::critical(this, tr("Invalid input"), tr("Please enter a value for '%1'.").arg(name));
+			edit->setFocus(Qt::OtherFocusReason);
+			return false;
+		}
 		if (!checkParameterInput(edit))
 			return false;
 	}

@@ -3,6 +3,8 @@
 
 #include <QColorDialog>
 
+#include <QtVela_RefusedInput.h>
+
 HyrPreview3DOptionsDialog::HyrPreview3DOptionsDialog(QWidget * parent) :
 	QDialog(parent),
 	m_ui(new Ui::HyrPreview3DOptionsDialog),
@@ -48,6 +50,13 @@ void HyrPreview3DOptionsDialog::setAutoFadeMaterials(bool autoFade) {
 
 bool HyrPreview3DOptionsDialog::autoFadeMaterials() const {
 	return m_ui->checkBoxAutoFadeMaterials->isChecked();
+}
+
+
+void HyrPreview3DOptionsDialog::accept() {
+	if (QtVela::holdBackRefusedInput(this))
+		return;
+	QDialog::accept();
 }
 
 

@@ -33,6 +33,11 @@ public:
 	void setAutoFadeMaterials(bool autoFade);
 	bool autoFadeMaterials() const;
 
+	/*! Closes the dialog accepted, unless the zoom factor's box holds a text it refuses: then
+		the dialog stays open with the text and says why beside the box.
+	*/
+	void accept() override;
+
 private slots:
 	void on_pushButtonBackgroundColor_clicked();
 	void on_pushButtonGridColor_clicked();

@@ -147,6 +147,12 @@ QVariant HyrMaterialDBTableModel::data(const QModelIndex & index, int role) cons
 				default				: return QVariant();
 			}
 
+		case Qt::ToolTipRole :
+			// the texts a column may cut: the file path above all
+			if (col == ColName || col == ColCategory || col == ColProducer || col == ColFilePath)
+				return displayText(row, col, *e);
+			return QVariant();
+
 		case Qt::DecorationRole :
 			if (col == ColParametrization && static_cast<std::size_t>(row) < m_capabilityPixmaps.size())
 				return m_capabilityPixmaps[static_cast<std::size_t>(row)];
@@ -218,7 +224,15 @@ QVariant HyrMaterialDBTableModel::data(const QModelIndex & index, int role) cons
 
 
 QVariant HyrMaterialDBTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-	if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+	if (orientation != Qt::Horizontal)
+		return QVariant();
+	// a narrow or half-shown column still says what it holds
+	if (role == Qt::ToolTipRole) {
+		if (section == ColLambda)
+			return tr("Thermal conductivity Lambda [W/mK]: measured / design value");
+		return headerData(section, orientation, Qt::DisplayRole);
+	}
+	if (role != Qt::DisplayRole)
 		return QVariant();
 	switch (section) {
 		case ColID			: return tr("ID");

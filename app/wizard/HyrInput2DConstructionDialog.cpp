@@ -39,6 +39,7 @@
 #include <QtVela_DoubleSpinBox.h>
 #include <QtVela_Locale.h>
 #include <QtVela_NumberInputDialog.h>
+#include <QtVela_RefusedInput.h>
 #include <QtVela_ValidatingLineEdit.h>
 
 #include "HyrHelperLinesFile.h"
@@ -1042,7 +1043,11 @@ void HyrInput2DConstructionDialog::onAddGuideWithOffset() {
 	edit->setValue(m_guideOffset > 0 ? m_guideOffset : 0.1);
 	layout->addWidget(edit);
 	QDialogButtonBox * buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-	connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+	// OK and Return close only with a valid distance
+	connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog]() {
+		if (!QtVela::holdBackRefusedInput(&dialog))
+			dialog.accept();
+	});
 	connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 	layout->addWidget(buttons);
 	QtVela::widenForTitle(&dialog);

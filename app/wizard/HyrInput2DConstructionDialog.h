@@ -289,7 +289,8 @@ public:
 	*/
 	bool addRectangleAt(const QString & material, const QPoint & viewportPoint);
 	/*! The modal "Rectangle Size" dialog; true and both values written only on OK with two
-		valid inputs (0.01 to 1000000 m).
+		valid inputs (0.01 to 1000000 m). OK and Return with an invalid input leave the dialog
+		open with both texts as typed, the note beside the invalid input and the focus in it.
 	*/
 	bool askRectangleSize(double & width, double & height);
 

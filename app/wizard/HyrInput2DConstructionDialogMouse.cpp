@@ -23,6 +23,8 @@
 #include <QRubberBand>
 #include <QWheelEvent>
 
+#include <QtVela_NumberInputDialog.h>
+#include <QtVela_RefusedInput.h>
 #include <QtVela_ValidatingLineEdit.h>
 
 namespace {
@@ -447,9 +449,15 @@ bool HyrInput2DConstructionDialog::askRectangleSize(double & width, double & hei
 		layout->addWidget(edits[i], i, 1);
 	}
 	QDialogButtonBox * buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-	connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+	// OK and Return close only with two valid sizes: a red one would drop the other as well
+	connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog]() {
+		if (!QtVela::holdBackRefusedInput(&dialog))
+			dialog.accept();
+	});
 	connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 	layout->addWidget(buttons, 2, 0, 1, 2);
+	// a window frame would cut the title of the narrow dialog
+	QtVela::widenForTitle(&dialog);
 	if (dialog.exec() != QDialog::Accepted || !edits[0]->isValid() || !edits[1]->isValid())
 		return false;
 	width = edits[0]->value();

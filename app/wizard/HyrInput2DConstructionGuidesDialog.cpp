@@ -125,7 +125,8 @@ void HyrInput2DConstructionGuidesDialog::updatePositionEdit() {
 
 
 void HyrInput2DConstructionGuidesDialog::moveSelected() {
-	if (!m_positionEdit->isValid())
+	// a refused position is told beside the field, which keeps the focus
+	if (m_positionEdit->holdBack() || !m_positionEdit->isValid())
 		return;
 	const double value = m_positionEdit->value();
 	const bool horizontal = m_ui->tabWidget->currentIndex() == 0;

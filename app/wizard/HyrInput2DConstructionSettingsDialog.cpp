@@ -5,6 +5,7 @@
 
 #include <QtVela_DoubleSpinBox.h>
 #include <QtVela_Locale.h>
+#include <QtVela_RefusedInput.h>
 #include <QtVela_ValidatingLineEdit.h>
 
 namespace {
@@ -95,4 +96,12 @@ bool HyrInput2DConstructionSettingsDialog::isValid() const {
 	for (const QtVela::ValidatingLineEdit * edit : m_edits)
 		valid = edit->isValid() && valid;
 	return valid;
+}
+
+
+void HyrInput2DConstructionSettingsDialog::accept() {
+	// an invalid size would drop every value typed in this visit
+	if (QtVela::holdBackRefusedInput(this))
+		return;
+	QDialog::accept();
 }

@@ -12,9 +12,10 @@ namespace QtVela {
 }
 
 /*! The "Settings" dialog of the 2D construction input: area width and height, snap distance and
-	auto-grid merge tolerance, all in m. It only shows and validates the values; Ok accepts the
-	dialog whatever the inputs hold, and the caller takes the values only when the dialog was
-	accepted and isValid() holds.
+	auto-grid merge tolerance, all in m. It only shows and validates the values. Ok and Return
+	close it only while every input holds a valid number: otherwise the dialog stays open with
+	every text as typed, and the note beside the first invalid input says why. The caller takes
+	the values when the dialog was accepted (isValid() then holds).
 */
 class HyrInput2DConstructionSettingsDialog : public QDialog {
 	Q_OBJECT
@@ -32,6 +33,9 @@ public:
 
 	/*! All four inputs hold valid numbers (not finite ones are never valid). */
 	bool isValid() const;
+
+	/*! Closes the dialog accepted, unless an input holds an invalid text. */
+	void accept() override;
 
 	/*! The construction area's sizes (width and height, m) as its number boxes hold them: the
 		dialog refuses a size they would cut to their range or decimals.

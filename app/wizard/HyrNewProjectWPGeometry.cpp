@@ -19,6 +19,7 @@
 #include <HYGRION_Materials.h>
 
 #include <QtVela_Locale.h>
+#include <QtVela_RefusedInput.h>
 
 #include "HyrInput2DConstructionDialog.h"
 #include "HyrNewProjectWizardDialog.h"
@@ -122,6 +123,9 @@ void HyrNewProjectWPGeometry::cleanupPage() {
 bool HyrNewProjectWPGeometry::validatePage() {
 	if (!isLayered(geometryType()))
 		return true;
+	// a thickness editor with a refused text: the page would go on with the thickness it keeps
+	if (QtVela::holdBackRefusedInput(m_ui->tableWidgetLayers))
+		return false;
 	const unsigned int n = layerCount();
 	for (unsigned int i = 0; i < n && i < m_currentLayers.size(); ++i) {
 		// also catches a thickness that is not a number

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
+#include <QKeyEvent>
 
 #include <QtVela_DoubleSpinBox.h>
 #include <QtVela_Locale.h>
@@ -94,4 +96,23 @@ void LayerTableItemDelegate::setModelData(QWidget * editor, QAbstractItemModel *
 		return;
 	l->m_materialName = combo->currentText().toUtf8().toStdString();
 	model->setData(index, combo->currentText(), Qt::EditRole);
+}
+
+
+bool LayerTableItemDelegate::eventFilter(QObject * object, QEvent * event) {
+	QtVela::DoubleSpinBox * spinBox = qobject_cast<QtVela::DoubleSpinBox *>(object);
+	if (spinBox != nullptr && spinBox->holdsRefusedText()) {
+		// the item delegate would commit the editor and close it, and the typed text would be gone
+		if (event->type() == QEvent::FocusOut)
+			return false;	// the box keeps the text and says why
+		if (event->type() == QEvent::KeyPress) {
+			const int key = static_cast<const QKeyEvent *>(event)->key();
+			if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+				spinBox->finishEditing();
+				spinBox->selectAll();
+				return true;
+			}
+		}
+	}
+	return QItemDelegate::eventFilter(object, event);
 }

@@ -7,6 +7,8 @@
 
 #include <KOR_Path.h>
 
+#include "QtVela_CutTextToolTip.h"
+
 namespace QtVela {
 
 BrowseFilenameWidget::BrowseFilenameWidget(QWidget * parent) :
@@ -24,6 +26,8 @@ BrowseFilenameWidget::BrowseFilenameWidget(QWidget * parent) :
 	connect(m_toolBtn, &QToolButton::clicked, this, &BrowseFilenameWidget::onToolBtnClicked);
 	connect(m_lineEdit, &QLineEdit::editingFinished, this, &BrowseFilenameWidget::editingFinished);
 	connect(m_lineEdit, &QLineEdit::returnPressed, this, &BrowseFilenameWidget::returnPressed);
+	// a long path in a narrow dialog
+	showCutTextAsToolTip(m_lineEdit);
 }
 
 

@@ -1,106 +1,23 @@
 #include "QtVela_DoubleSpinBox.h"
 
-#include <algorithm>
-
-#include <QCoreApplication>
+#include <QEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
-#include <QTimer>
-#include <QToolTip>
 
 #include "QtVela_Assert.h"
 #include "QtVela_Locale.h"
+#include "QtVela_RefusalNote.h"
+#include "QtVela_Style.h"
 #include "QtVela_ValidatingInputBase.h"
 
 namespace QtVela {
 
 namespace {
 
-/*! How long a refusal stays at its box, ms. */
-const int REFUSAL_SHOWN_MS = 6000;
-
 /*! Whether a number can be the value of a box of the range and decimals. */
 bool takesNumber(double number, double minimum, double maximum, int decimals) {
 	return number >= minimum && number <= maximum && DoubleSpinBox::fitsDecimals(number, decimals);
 }
-
-
-/*! The one note that tells a refused text, below the box that refused it, in the colours and
-	font of a tool tip. Shared by all boxes and not owned by one: an item view's editor that
-	refuses its text is closed at once, while the note has to stay. Unlike a QToolTip it is not
-	hidden by the focus change or the mouse release that ended the editing; it goes after
-	REFUSAL_SHOWN_MS or when a box is typed into again.
-*/
-class RefusalNotice {
-public:
-	static RefusalNotice & instance() {
-		// GUI thread only, as every widget
-		static RefusalNotice notice;
-		return notice;
-	}
-
-	void show(QWidget * box, const QString & message) {
-		if (m_label == nullptr) {
-			m_label = new QLabel(nullptr, Qt::ToolTip);
-			m_label->setAttribute(Qt::WA_ShowWithoutActivating);
-			m_label->setTextFormat(Qt::PlainText);
-			m_label->setPalette(QToolTip::palette());
-			m_label->setFont(QToolTip::font());
-			m_label->setForegroundRole(QPalette::ToolTipText);
-			m_label->setBackgroundRole(QPalette::ToolTipBase);
-			m_label->setAutoFillBackground(true);
-			m_label->setFrameStyle(QFrame::Box | QFrame::Plain);
-			m_label->setMargin(3);
-			m_timer = new QTimer(m_label);
-			m_timer->setSingleShot(true);
-			m_timer->setInterval(REFUSAL_SHOWN_MS);
-			QObject::connect(m_timer, &QTimer::timeout, m_label, &QWidget::hide);
-			// the note has no parent: it goes before the application's widgets do
-			qAddPostRoutine(&RefusalNotice::release);
-		}
-		m_message = message;
-		m_label->setText(message);
-		m_label->adjustSize();
-		// below the box, inside its screen; above it when there is no room below
-		QPoint p = box->mapToGlobal(QPoint(0, box->height()));
-		if (const QScreen * screen = box->screen()) {
-			const QRect area = screen->availableGeometry();
-			if (p.y() + m_label->height() > area.bottom())
-				p.setY(box->mapToGlobal(QPoint(0, 0)).y() - m_label->height());
-			p.setX(std::max(area.left(), std::min(p.x(), area.right() - m_label->width())));
-		}
-		m_label->move(p);
-		m_label->show();
-		m_label->raise();
-		m_timer->start();
-	}
-
-	void hide() {
-		if (m_label != nullptr)
-			m_label->hide();
-	}
-
-	QString shown() const {
-		return m_label != nullptr && m_label->isVisible() ? m_message : QString();
-	}
-
-private:
-	RefusalNotice() = default;
-
-	static void release() {
-		RefusalNotice & notice = instance();
-		delete notice.m_label;
-		notice.m_label = nullptr;
-		notice.m_timer = nullptr;
-	}
-
-	/*! Made with the first refusal; deleted when the application ends (see show()). */
-	QLabel *	m_label = nullptr;
-	QTimer *	m_timer = nullptr;
-	QString		m_message;
-};
 
 } // namespace
 
@@ -110,6 +27,13 @@ DoubleSpinBox::DoubleSpinBox(QWidget * parent) :
 {
 	// a typed number is taken when the editing ends, not from the texts on its way
 	setKeyboardTracking(false);
+	// the error colour goes with the refused text: when it is typed over, when a value is set
+	// (the field's text signals are blocked then, so also when the field paints another text)
+	lineEdit()->installEventFilter(this);
+	connect(lineEdit(), &QLineEdit::textChanged, this, [this]() {
+		if (m_marked && lineEdit()->text() != m_markedText)
+			unmarkRefused();
+	});
 }
 
 
@@ -159,8 +83,10 @@ QString DoubleSpinBox::refusalOfText(const QString & text) const {
 		return tr("No number was typed.");
 	bool ok = false;
 	const double number = numberOfText(text, &ok);
-	if (!ok)
-		return tr("\"%1\" is not a number.").arg(core);
+	if (!ok) {
+		const QString grouped = Locale().groupedThousandsRefusal(core);
+		return grouped.isEmpty() ? tr("\"%1\" is not a number.").arg(core) : grouped;
+	}
 	return refusalOfNumber(number, minimum(), maximum(), decimals(), core);
 }
 
@@ -195,8 +121,10 @@ void DoubleSpinBox::fixup(QString &) const {
 }
 
 
-QString DoubleSpinBox::pendingRefusal() const {
+QString DoubleSpinBox::refusalOfShownText() const {
 	QString text = lineEdit()->displayText();
+	if (!specialValueText().isEmpty() && text == specialValueText() && value() == minimum())
+		return QString();
 	int pos = lineEdit()->cursorPosition();
 	if (validate(text, pos) == QValidator::Acceptable)
 		return QString();
@@ -205,39 +133,125 @@ QString DoubleSpinBox::pendingRefusal() const {
 }
 
 
+void DoubleSpinBox::keepText(const QString & text) {
+	if (lineEdit()->text() != text)
+		lineEdit()->setText(text);
+}
+
+
 void DoubleSpinBox::tellRefusal(const QString & message) {
-	RefusalNotice::instance().show(this, message);
+	markRefused(lineEdit()->text(), message);
+	RefusalNote::show(this, message);
 	emit textRefused(message);
 }
 
 
+void DoubleSpinBox::markRefused(const QString & text, const QString & message) {
+	if (!m_marked) {
+		m_paletteBeforeMark = palette();
+		m_fieldPaletteBeforeMark = lineEdit()->palette();
+		m_marked = true;
+	}
+	m_markedText = text;
+	// the frame and the field: the field paints its own background
+	const QBrush error(QColor::fromString(Style::ErrorEditFieldBackground));
+	QPalette marked = m_paletteBeforeMark;
+	marked.setBrush(QPalette::Base, error);
+	setPalette(marked);
+	QPalette field = m_fieldPaletteBeforeMark;
+	field.setBrush(QPalette::Base, error);
+	lineEdit()->setPalette(field);
+	lineEdit()->setToolTip(message);
+}
+
+
+void DoubleSpinBox::unmarkRefused() {
+	if (!m_marked)
+		return;
+	m_marked = false;
+	m_markedText.clear();
+	setPalette(m_paletteBeforeMark);
+	lineEdit()->setPalette(m_fieldPaletteBeforeMark);
+	lineEdit()->setToolTip(QString());
+}
+
+
+bool DoubleSpinBox::eventFilter(QObject * watched, QEvent * event) {
+	if (m_marked && watched == lineEdit() && event->type() == QEvent::Paint && lineEdit()->text() != m_markedText)
+		unmarkRefused();
+	return QDoubleSpinBox::eventFilter(watched, event);
+}
+
+
 QString DoubleSpinBox::refusalShown() {
-	return RefusalNotice::instance().shown();
+	return RefusalNote::shown();
 }
 
 
 bool DoubleSpinBox::finishEditing() {
-	const QString refusal = pendingRefusal();
-	// a refused text is not read: the box shows its value again
-	interpretText();
-	if (refusal.isEmpty())
+	const QString refusal = refusalOfShownText();
+	if (refusal.isEmpty()) {
+		interpretText();
 		return true;
+	}
+	// a refused text is not read: it stays for the user to mend
 	tellRefusal(refusal);
 	return false;
 }
 
 
+bool DoubleSpinBox::holdBack() {
+	const QString refusal = refusalOfShownText();
+	if (refusal.isEmpty())
+		return false;
+	setFocus(Qt::OtherFocusReason);
+	selectAll();
+	tellRefusal(refusal);
+	return true;
+}
+
+
 void DoubleSpinBox::focusOutEvent(QFocusEvent * event) {
-	const QString refusal = pendingRefusal();
+	const QString refusal = refusalOfShownText();
+	const QString typed = lineEdit()->text();
+	// shows the value in place of a text it does not take
 	QDoubleSpinBox::focusOutEvent(event);
-	if (!refusal.isEmpty())
+	if (refusal.isEmpty())
+		return;
+	keepText(typed);
+	// a menu opened or another window chosen: the user comes back to the text, told by its colour
+	if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+		markRefused(typed, refusal);
+	else
 		tellRefusal(refusal);
+}
+
+
+void DoubleSpinBox::hideEvent(QHideEvent * event) {
+	m_textWhileHidden = holdsRefusedText() ? lineEdit()->text() : QString();
+	QDoubleSpinBox::hideEvent(event);
+	// a page left or a dialog closed: the text is there again when it shows (see showEvent())
+	if (!m_textWhileHidden.isEmpty())
+		keepText(m_textWhileHidden);
+}
+
+
+void DoubleSpinBox::showEvent(QShowEvent * event) {
+	const QString kept = m_textWhileHidden;
+	const QString message = kept.isEmpty() ? QString() : refusalOfShownText();
+	m_textWhileHidden.clear();
+	// shows the value
+	QDoubleSpinBox::showEvent(event);
+	if (kept.isEmpty() || message.isEmpty())
+		return;
+	keepText(kept);
+	markRefused(kept, message);
 }
 
 
 void DoubleSpinBox::keyPressEvent(QKeyEvent * event) {
 	if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-		RefusalNotice::instance().hide();
+		RefusalNote::hide();
 		QDoubleSpinBox::keyPressEvent(event);
 		return;
 	}
@@ -252,11 +266,14 @@ void DoubleSpinBox::keyPressEvent(QKeyEvent * event) {
 
 
 void DoubleSpinBox::stepBy(int steps) {
-	const QString refusal = pendingRefusal();
+	const QString refusal = refusalOfShownText();
 	// a refused text does not step: the box shows its value again
 	QDoubleSpinBox::stepBy(steps);
-	if (!refusal.isEmpty())
-		tellRefusal(refusal);
+	if (refusal.isEmpty())
+		return;
+	unmarkRefused();
+	RefusalNote::show(this, refusal);
+	emit textRefused(refusal);
 }
 
 } // namespace QtVela

@@ -10,17 +10,22 @@ namespace QtVela {
 /*! A spin box of a floating-point number that reads typed text as every number input of the
 	suite does (QString2Double()): in the suite's number locale or in the C form, so that with a
 	German locale "0,25" and "0.25" are both a quarter; a group separator is never guessed
-	("1.000,5" is refused, where QDoubleSpinBox would take "0.25" for 25). Shown in the suite's
-	number locale (QtVela::Locale, without group separators) with decimals() decimals.
+	("1.000,5" is refused, where QDoubleSpinBox would take "0.25" for 25; a German "1.000" may mean
+	a thousand or one and is refused as well). Shown in the suite's number locale (QtVela::Locale,
+	without group separators) with decimals() decimals.
 
 	A typed text is taken when the editing ends (Return, leaving the box, a step of the arrows
 	or finishEditing()), never from an intermediate text while it is typed (keyboard tracking is
 	off, so valueChanged() comes at the end of the editing): "1.000" on its way to "1.000,5" does
 	not become 1. At the end a text is taken only when it is one number within the range that
 	needs no more than decimals() decimals ("1,255" in a box of 2 decimals is refused, not cut to
-	1,25); any other text is refused: the box shows its previous value again and says why in a
-	note at the box in the colours of a tool tip (refusalShown()). While typing, characters that
-	cannot belong to a number are refused at once. GUI thread only.
+	1,25); any other text is refused: the value stays as it was, and the box says why in a note
+	beside it (QtVela::RefusalNote, refusalShown()). A refused text is never replaced behind the
+	user's back: the box keeps it, in the error colour with the reason as tool tip, until the
+	user types over it or steps (a step starts from the value, which it shows again). A Return on
+	a refused text ends no dialog; owners hold back their OK while a box refuses its text
+	(holdsRefusedText(), QtVela::holdBackRefusedInput()). While typing, characters that cannot
+	belong to a number are refused at once. GUI thread only.
 */
 class QTVELA_EXPORT DoubleSpinBox : public QDoubleSpinBox {
 	Q_OBJECT
@@ -48,11 +53,24 @@ public:
 	QString refusalOfText(const QString & text) const;
 
 	/*! Ends the editing as leaving the box does: the typed text becomes the value, or it is
-		refused (the box shows its value again and says why). Returns false for a refused text.
-		Owners that read value() while the box may still be edited (an item delegate committing
-		its editor) call this instead of interpretText().
+		refused (the box keeps the text, says why and its value stays). Returns false for a
+		refused text. Owners that read value() while the box may still be edited (an item
+		delegate committing its editor) call this instead of interpretText(), which would show
+		the value in place of a refused text.
 	*/
 	bool finishEditing();
+
+	/*! Why the text the box shows cannot become its value, with the value that stays ("1,255 has
+		more than 2 decimals. The previous value 1,00 stays."); empty while it can (the text shows
+		the value, or a number the box takes has been typed).
+	*/
+	QString refusalOfShownText() const;
+	/*! The box shows a text it refuses. */
+	bool holdsRefusedText() const { return !refusalOfShownText().isEmpty(); }
+	/*! When the box shows a text it refuses: the note beside it says why, the focus goes into
+		it with its text selected, and the result is true. False (and nothing done) otherwise.
+	*/
+	bool holdBack();
 
 	/*! Why a number typed into a box of the range and decimals cannot be its value, with 'shown'
 		as the number's text in the message; empty when it can. The rule of every number box and
@@ -65,7 +83,7 @@ public:
 	*/
 	static bool fitsDecimals(double number, int decimals);
 
-	/*! The text of the refusal the note at a box shows at the moment; empty while none shows. */
+	/*! The text of the refusal the note at an input shows at the moment; empty while none shows. */
 	static QString refusalShown();
 
 signals:
@@ -74,18 +92,34 @@ signals:
 
 protected:
 	void focusOutEvent(QFocusEvent * event) override;
+	void hideEvent(QHideEvent * event) override;
+	void showEvent(QShowEvent * event) override;
 	void keyPressEvent(QKeyEvent * event) override;
 	void stepBy(int steps) override;
+	/*! Takes the error colour away once the field shows another text than the refused one. */
+	bool eventFilter(QObject * watched, QEvent * event) override;
 
 private:
 	/*! The text without prefix, suffix and the blanks around the number. */
 	QString coreText(const QString & text) const;
-	/*! The message for the typed text when it will be refused at the end of the editing; empty
-		when it will be taken. Asked before the spin box reads the text.
-	*/
-	QString pendingRefusal() const;
-	/*! Shows the message at the box and emits textRefused(). */
+	/*! Shows the text again that QDoubleSpinBox replaced by the value. */
+	void keepText(const QString & text);
+	/*! Shows the message beside the box, marks the refused text and emits textRefused(). */
 	void tellRefusal(const QString & message);
+	/*! The error colour and the message as tool tip of the field, while it shows 'text'. */
+	void markRefused(const QString & text, const QString & message);
+	void unmarkRefused();
+
+	/*! The refused text marked in the error colour; null while none is. */
+	QString		m_markedText;
+	bool		m_marked = false;
+	/*! The palettes of the box and of its field before the marking, given back with it. */
+	QPalette	m_paletteBeforeMark;
+	QPalette	m_fieldPaletteBeforeMark;
+	/*! The refused text the box held when it was hidden, shown again with the box; null when
+		it held none.
+	*/
+	QString		m_textWhileHidden;
 };
 
 } // namespace QtVela

@@ -1,6 +1,7 @@
 #include "QtVela_LanguageStringEditWidget1.h"
 #include "ui_QtVela_LanguageStringEditWidget1.h"
 
+#include "QtVela_CutTextToolTip.h"
 #include "QtVela_LanguageStringEditDialog3.h"
 
 namespace QtVela {
@@ -15,6 +16,8 @@ LanguageStringEditWidget1::LanguageStringEditWidget1(QWidget * parent) :
 {
 	m_ui->setupUi(this);
 	connect(m_ui->lineEdit, &QLineEdit::editingFinished, this, &LanguageStringEditWidget1::editingFinished);
+	// a long source or producer name in a narrow field
+	showCutTextAsToolTip(m_ui->lineEdit);
 }
 
 

@@ -6,12 +6,11 @@
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "QtVela_DoubleSpinBox.h"
+#include "QtVela_RefusedInput.h"
 
 namespace QtVela {
 
@@ -43,13 +42,6 @@ NumberInputDialog::NumberInputDialog(QWidget * parent, const QString & title, co
 	connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 	connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 	layout->addWidget(buttons);
-	// OK only for a text that is a number within the range
-	QPushButton * ok = buttons->button(QDialogButtonBox::Ok);
-	// (the box's own textChanged comes with a new value only, not with every typed text)
-	const auto enableOk = [this, ok]() { ok->setEnabled(m_spinBox->hasAcceptableInput()); };
-	connect(m_spinBox->findChild<QLineEdit *>(), &QLineEdit::textChanged, ok, enableOk);
-	// a refused text gives way to the value shown again
-	connect(m_spinBox, &DoubleSpinBox::textRefused, ok, enableOk);
 	m_spinBox->selectAll();
 	m_spinBox->setFocus();
 	widenForTitle(this);
@@ -68,6 +60,13 @@ double NumberInputDialog::getDouble(QWidget * parent, const QString & title, con
 	// a text still being edited is read as the box reads it when it loses focus
 	dialog.m_spinBox->finishEditing();
 	return dialog.m_spinBox->value();
+}
+
+
+void NumberInputDialog::accept() {
+	if (holdBackRefusedInput(this))
+		return;
+	QDialog::accept();
 }
 
 

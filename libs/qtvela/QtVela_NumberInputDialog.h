@@ -10,10 +10,11 @@ namespace QtVela {
 class DoubleSpinBox;
 
 /*! A small dialog that asks for one number: a label, a QtVela::DoubleSpinBox (typed text read as
-	every number input of the suite reads it) and OK and Cancel; OK is enabled while the text is
-	a number the box takes (QtVela::DoubleSpinBox: within the range, no more decimals than it
-	has); a refused Return keeps the dialog open. At least as wide as its title
-	needs (widenForTitle()), so that a window frame does not cut the title. GUI thread only.
+	every number input of the suite reads it) and OK and Cancel. OK and Return take only a text
+	the box takes (QtVela::DoubleSpinBox: a number within the range, no more decimals than it
+	has): while the box holds a refused text they are held back, the dialog stays open with the
+	text and the note beside the box says why. At least as wide as its title needs
+	(widenForTitle()), so that a window frame does not cut the title. GUI thread only.
 */
 class QTVELA_EXPORT NumberInputDialog : public QDialog {
 	Q_OBJECT
@@ -25,11 +26,13 @@ public:
 	DoubleSpinBox * spinBox() const { return m_spinBox; }
 
 	/*! Asks modally as QInputDialog::getDouble() does: the number of the box when the user
-		accepted (also the last valid one, when the box held a refused text), 'value' when the
-		dialog was cancelled; 'ok' (may be null) tells which.
+		accepted, 'value' when the dialog was cancelled; 'ok' (may be null) tells which.
 	*/
 	static double getDouble(QWidget * parent, const QString & title, const QString & label, double value,
 							double minimum, double maximum, int decimals, bool * ok, double step);
+
+	/*! Closes the dialog accepted, unless the box holds a refused text. */
+	void accept() override;
 
 private:
 	DoubleSpinBox *	m_spinBox = nullptr;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -25,6 +26,7 @@
 #include "QtVela_Assert.h"
 #include "QtVela_HtmlReportWriter.h"
 #include "QtVela_OdtReportWriter.h"
+#include "QtVela_RefusedInput.h"
 #include "QtVela_Report.h"
 #include "QtVela_ReportPreviewPageWidget.h"
 #include "QtVela_ReportSettingsBase.h"
@@ -321,6 +323,15 @@ void ReportPreview::showEvent(QShowEvent * event) {
 }
 
 
+void ReportPreview::keyPressEvent(QKeyEvent * event) {
+	if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+		event->accept();
+		return;
+	}
+	QDialog::keyPressEvent(event);
+}
+
+
 void ReportPreview::setFontSizes(const QFont & font) {
 	QList<int> sizes = QFontDatabase::pointSizes(font.family());
 	if (sizes.isEmpty())
@@ -353,6 +364,9 @@ void ReportPreview::updateToolBoxWidth() {
 
 
 void ReportPreview::on_pushButtonPrint_clicked() {
+	// a settings field holds a text it refuses: the report would not show what the field does
+	if (holdBackRefusedInput(this))
+		return;
 	QPrintDialog dialog(m_printer, this);
 	if (dialog.exec() != QDialog::Accepted)
 		return;
@@ -363,6 +377,9 @@ void ReportPreview::on_pushButtonPrint_clicked() {
 
 
 void ReportPreview::on_pushButtonClose_clicked() {
+	// the settings are changed in place: a refused text would be gone with the window
+	if (holdBackRefusedInput(this))
+		return;
 	close();
 }
 
@@ -391,6 +408,8 @@ void ReportPreview::on_pushButtonPageSetup_clicked() {
 
 
 void ReportPreview::on_pushButtonWritePdf_clicked() {
+	if (holdBackRefusedInput(this))
+		return;
 	// in the folder of the report's project, as the export of a page
 	QString fileName = QFileDialog::getSaveFileName(this, tr("Export PDF"), m_exportDirectory, tr("Pdf file (*.pdf)"),
 													nullptr, QFileDialog::DontUseNativeDialog);
@@ -429,6 +448,8 @@ void ReportPreview::on_comboBoxFontSize_currentIndexChanged(int index) {
 
 
 void ReportPreview::on_pushButtonExportPage_clicked() {
+	if (holdBackRefusedInput(this))
+		return;
 	// a dialog that saves: its button says so, and Return in the name field writes the file
 	QFileDialog dialog(this, tr("Export file"), m_exportDirectory.isEmpty() ? QString("./") : m_exportDirectory);
 	dialog.setOption(QFileDialog::DontUseNativeDialog);

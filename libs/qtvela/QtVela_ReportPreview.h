@@ -86,6 +86,10 @@ public slots:
 
 protected:
 	void showEvent(QShowEvent * event) override;
+	/*! Return and Enter in a settings field end its editing only: they press no button (the
+		first button, "Print ...", would be the dialog's default one).
+	*/
+	void keyPressEvent(QKeyEvent * event) override;
 
 private slots:
 	void on_pushButtonPrint_clicked();

@@ -14,6 +14,7 @@
 #include <KOR_Unit.h>
 
 #include "QtVela_Locale.h"
+#include "QtVela_RefusalNote.h"
 #include "QtVela_Style.h"
 
 namespace QtVela {
@@ -56,6 +57,47 @@ bool ValidatingLineEdit::isValidNumber(double & number) const {
 
 bool ValidatingLineEdit::isValid() const {
 	return isValidText(text());
+}
+
+
+QString ValidatingLineEdit::refusal() const {
+	if (isValid())
+		return QString();
+	const QString grouped = groupedThousandsRefusal();
+	if (!grouped.isEmpty())
+		return grouped;
+	// what the text is, then the rule it breaks
+	const QString message = invalidEntryMessage();
+	const QString typed = text().trimmed();
+	double number = 0;
+	QString what;
+	if (typed.isEmpty())
+		what = tr("No number was typed.");
+	else if (!isValidNumber(number))
+		what = tr("\"%1\" is not a number.").arg(typed);
+	else if (message.isEmpty())
+		what = tr("\"%1\" is not valid here.").arg(typed);
+	if (what.isEmpty())
+		return message;
+	return message.isEmpty() ? what : what + QLatin1Char(' ') + message;
+}
+
+
+QString ValidatingLineEdit::groupedThousandsRefusal() const {
+	// the integer form reads "1.000" with the locale's group separator
+	if (m_acceptOnlyInteger)
+		return QString();
+	return Locale().groupedThousandsRefusal(text());
+}
+
+
+bool ValidatingLineEdit::holdBack() {
+	if (!isEnabled() || isReadOnly() || isValid())
+		return false;
+	setFocus(Qt::OtherFocusReason);
+	selectAll();
+	RefusalNote::show(this, refusal());
+	return true;
 }
 
 
@@ -191,6 +233,8 @@ void ValidatingLineEdit::onTextChanged(const QString &) {
 
 
 void ValidatingLineEdit::onTextEdited(const QString &) {
+	// the user mends the text the note was about
+	RefusalNote::hide();
 	if (m_delayedUpdate)
 		m_delayedUpdateTimer->start(m_delayedUpdateInterval);
 }
@@ -223,7 +267,9 @@ void ValidatingLineEdit::updateAppearance() {
 		return;
 	}
 	setPalette(paletteWithBase(palette(), Style::ErrorEditFieldBackground));
-	setToolTip(invalidEntryMessage());
+	// a German "1.000" is refused for a reason of its own
+	const QString grouped = groupedThousandsRefusal();
+	setToolTip(grouped.isEmpty() ? invalidEntryMessage() : grouped);
 }
 
 } // namespace QtVela

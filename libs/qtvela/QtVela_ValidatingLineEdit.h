@@ -63,6 +63,19 @@ public:
 		empty entries are allowed. The read-only and disabled states do not matter here.
 	*/
 	bool isValid() const;
+	/*! Why the current text is not valid, for the note that tells it: for a German "1.000" that
+		it may mean a thousand or one (QtVela::Locale::groupedThousandsRefusal()); otherwise what
+		the text is ("No number was typed.", "\"abc\" is not a number.") followed by the tool tip
+		of an invalid entry (the validator's message or the error message of setup()), for a
+		number outside the range that tool tip alone. Empty for a valid text.
+	*/
+	QString refusal() const;
+	/*! When the edit is enabled, editable and holds a text that is not valid: the note beside it
+		says why (QtVela::RefusalNote), the focus goes into it with its text selected, and the
+		result is true. False (and nothing done) otherwise. Owners call it, or
+		QtVela::holdBackRefusedInput(), before they take the entry (OK, "Next").
+	*/
+	bool holdBack();
 
 	/*! Enables or disables the edit and updates its colours. */
 	void setEnabled(bool enabled);
@@ -124,6 +137,8 @@ private slots:
 private:
 	/*! Background colour and tool tip for the current state and text. */
 	void updateAppearance();
+	/*! Why a text read as digits grouped in thousands is refused; empty for any other text. */
+	QString groupedThousandsRefusal() const;
 
 	/*! Drives the delayed update (single shot). */
 	QTimer *	m_delayedUpdateTimer;

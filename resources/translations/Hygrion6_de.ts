@@ -9464,6 +9464,14 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <source>&apos;%1&apos; is ticked, but no connected interface is selected. Select the interface in &apos;%2&apos;, or untick the option.</source>
         <translation>&apos;%1&apos; ist angekreuzt, aber keine verbundene Schnittstelle ist ausgewählt. Wählen Sie die Schnittstelle unter &apos;%2&apos; aus oder entfernen Sie das Häkchen.</translation>
     </message>
+    <message>
+        <source>Glycol kind (0 – water, 1 – ethylene glycol, 2 – propylene glycol):</source>
+        <translation>Glykolart (0 – Wasser, 1 – Ethylenglykol, 2 – Propylenglykol):</translation>
+    </message>
+    <message>
+        <source>Please enter a value for &apos;%1&apos;.</source>
+        <translation>Bitte geben Sie einen Wert für &apos;%1&apos; ein.</translation>
+    </message>
 </context>
 <context>
     <name>HyrBoundaryConditionWidgetLongWaveRadiation</name>
@@ -20112,6 +20120,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Lambda [W/mK]</translation>
     </message>
     <message>
+        <source>Thermal conductivity Lambda [W/mK]: measured / design value</source>
+        <translation>Wärmeleitfähigkeit Lambda [W/mK]: Messwert / Bemessungswert</translation>
+    </message>
+    <message>
         <source>W80 [kg/m3]</source>
         <translation>W80 [kg/m3]</translation>
     </message>
@@ -21076,6 +21088,32 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>%1 The previous value %2 stays.</source>
         <translation>%1 Der vorige Wert %2 bleibt.</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::Locale</name>
+    <message>
+        <source>&quot;%1&quot; may mean %2 or %3. Type &quot;%2&quot; or &quot;%3&quot;.</source>
+        <translation>„%1“ kann %2 oder %3 bedeuten. Bitte „%2“ oder „%3“ eingeben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; may mean %2. Type it without points: &quot;%2&quot;.</source>
+        <translation>„%1“ kann %2 bedeuten. Bitte ohne Punkte eingeben: „%2“.</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::ValidatingLineEdit</name>
+    <message>
+        <source>No number was typed.</source>
+        <translation>Es wurde keine Zahl eingegeben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not valid here.</source>
+        <translation>„%1“ ist hier nicht gültig.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>„%1“ ist keine Zahl.</translation>
     </message>
 </context>
 <context>

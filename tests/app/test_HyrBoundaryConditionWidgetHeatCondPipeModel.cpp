@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -133,8 +134,10 @@ TEST_F(BCPagePipe, TypeIsDerivedAndShowsItsInputs) {
 		EXPECT_EQ(edit("lineEditPipeCollectorLength")->text(), "") << c.m_what;
 		EXPECT_EQ(fraction()->value(), 100) << c.m_what;
 	}
+	// in words, not the library's names of the keyword's description (which stays its tool tip's keyword)
 	EXPECT_EQ(child<QLabel>("labelPipeCollectorGlycolKind")->text(),
-			  "Glycol kind according KOR::FluidPhysics (0-Water, 1-EthylenGlycol, 2-PropylenGlycol):");
+			  "Glycol kind (0 – water, 1 – ethylene glycol, 2 – propylene glycol):");
+	EXPECT_EQ(child<QLabel>("labelPipeCollectorGlycolKind")->toolTip(), "HP_GlycolKind");
 }
 
 
@@ -154,6 +157,44 @@ TEST_F(BCPagePipe, SwitchingFromHeatLossStoresNoPower) {
 	EXPECT_FALSE(stored.m_flag[BoundaryCond::F_FLUID_SETTINGS_HEAT_PIPE].isEnabled());
 	// the heat capacity was not touched: kept in its own unit
 	EXPECT_EQ(stored.m_para[BoundaryCond::P_PIPE_COLLECTOR_FLUID_HEAT_CAPACITY].IO_unit.name(), "kJ/kgK");
+}
+
+
+// An empty field is not a malformed number: OK is refused with a message that names the value
+// to give, in English and German, the focus in the field.
+TEST_F(BCPagePipe, AnEmptyValueIsRefusedByItsName) {
+	for (const bool inGerman : { false, true }) {
+		std::unique_ptr<test::German> german;
+		if (inGerman) {
+			german = std::make_unique<test::German>();
+			ASSERT_TRUE(german->m_loaded);
+		}
+		HyrBoundaryConditionWidgetHeatCondPipeModel page;
+		page.populateUi(fullPipe(1));
+		QString title, message;
+		ASSERT_TRUE(check(page, title, message)) << message.toStdString();
+		QtVela::ValidatingLineEdit * length = page.findChild<QtVela::ValidatingLineEdit *>("lineEditPipeCollectorLength");
+		ASSERT_NE(length, nullptr);
+		length->setText("");
+		page.show();
+		page.activateWindow();
+		ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+		EXPECT_FALSE(check(page, title, message));
+		if (inGerman) {
+			EXPECT_EQ(title.toStdString(), "Ungültige Eingabe");
+			EXPECT_EQ(message.toStdString(), "Bitte geben Sie einen Wert für 'Rohrkollektormodell: Rohrlänge [m]' ein.");
+		}
+		else {
+			EXPECT_EQ(title.toStdString(), "Invalid input");
+			EXPECT_EQ(message.toStdString(), "Please enter a value for 'Pipe collector model: pipe length [m]'.");
+		}
+		EXPECT_EQ(page.focusWidget(), length);
+		// a text that is no number keeps its own message
+		length->setText("abc");
+		EXPECT_FALSE(check(page, title, message));
+		EXPECT_EQ(message, inGerman ? QString::fromUtf8("Der Parameter ist fehlerhaft oder liegt außerhalb des zulässigen Wertebereichs.")
+									: test::MALFORMED);
+	}
 }
 
 

@@ -24,6 +24,7 @@
 
 #include <QtVela_DoubleSpinBox.h>
 #include <QtVela_NumberInputDialog.h>
+#include <QtVela_RefusalNote.h>
 #include <QtVela_ValidatingLineEdit.h>
 
 #include "AppTestSupport.h"
@@ -675,19 +676,29 @@ TEST(HyrInput2DConstructionDialogTest, SettingsDialogAndStoredSettings) {
 		EXPECT_DOUBLE_EQ(dialog.areaHeight(), 3);
 		EXPECT_DOUBLE_EQ(dialog.snapDistance(), 0.1);
 		EXPECT_DOUBLE_EQ(dialog.autoGridMergeTolerance(), 1e-4);
-		// OK with one invalid input, and Cancel: nothing taken over
+		// OK with one invalid input is held back (the dialog stays open with every text, the
+		// invalid one is told), then Cancel; and Cancel: nothing taken over
 		{
-			test::ModalScript refused({
-				[&](QWidget * w) {
-					setTexts(w, { "0.05", "2", "0.5", "0.01" });
+			std::vector<std::string> told;
+			const auto refuse = [&](QWidget * w, const std::vector<QString> & texts, bool byButton) {
+				setTexts(w, texts);
+				if (byButton)
 					w->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
-				},
-				[&](QWidget * w) { setTexts(w, { "2", "2", "0.5", "inf" }); qobject_cast<QDialog *>(w)->accept(); },
+				else
+					qobject_cast<QDialog *>(w)->accept();
+				EXPECT_TRUE(w->isVisible());
+				told.push_back(QtVela::RefusalNote::shown().toStdString());
+				qobject_cast<QDialog *>(w)->reject();
+			};
+			test::ModalScript refused({
+				[&](QWidget * w) { refuse(w, { "0.05", "2", "0.5", "0.01" }, true); },
+				[&](QWidget * w) { refuse(w, { "2", "2", "0.5", "inf" }, false); },
 				[&](QWidget * w) { setTexts(w, { "2", "2", "0.5", "0.01" }); qobject_cast<QDialog *>(w)->reject(); },
 			});
 			for (int i = 0; i < 3; ++i)
 				dialog.onSettings();
 			EXPECT_EQ(refused.count(), 3);
+			EXPECT_EQ(told, (std::vector<std::string>{ "Must be > 0.", "\"inf\" is not a number. Must be >= 0." }));
 		}
 		EXPECT_DOUBLE_EQ(dialog.areaWidth(), 4);
 		EXPECT_DOUBLE_EQ(dialog.snapDistance(), 0.1);

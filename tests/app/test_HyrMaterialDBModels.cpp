@@ -75,6 +75,12 @@ TEST_F(HyrMaterialDBModelsTest, EmptyListsGiveNoRowsAndThirteenColumns) {
 	EXPECT_FALSE(model.headerData(1, Qt::Horizontal).isValid());
 	EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), "Name");
 	EXPECT_FALSE(model.headerData(0, Qt::Vertical).isValid());
+	// a column cut by a narrow table says what it holds
+	EXPECT_EQ(model.headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(), "Name");
+	EXPECT_EQ(model.headerData(7, Qt::Horizontal, Qt::ToolTipRole).toString(),
+			  "Thermal conductivity Lambda [W/mK]: measured / design value");
+	EXPECT_EQ(model.headerData(12, Qt::Horizontal, Qt::ToolTipRole).toString(), "Material file path");
+	EXPECT_FALSE(model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).isValid());
 	EXPECT_FALSE(model.data(model.index(0, 0)).isValid());
 	EXPECT_EQ(HyrMaterialDBTableModel::columnSettingsKey(5), "Col_ProductID");
 	EXPECT_TRUE(HyrMaterialDBTableModel::columnSettingsKey(13).isEmpty());
@@ -106,6 +112,10 @@ TEST_F(HyrMaterialDBModelsTest, CellsOfAMaterialFromItsFile) {
 		EXPECT_EQ(model.data(model.index(c.row, c.col)).toString().toStdString(), c.text) << c.row << "," << c.col;
 	EXPECT_FALSE(model.data(model.index(0, 5)).isValid());
 	EXPECT_FALSE(model.data(model.index(1, 1)).isValid());
+	// the texts a narrow column cuts are whole in their tool tips; numbers have none
+	EXPECT_EQ(model.data(model.index(1, 12), Qt::ToolTipRole).toString(), "${User Material Database}/brick_all_sections_17.m6");
+	EXPECT_EQ(model.data(model.index(1, 2), Qt::ToolTipRole).toString(), "Solid brick");
+	EXPECT_FALSE(model.data(model.index(1, 7), Qt::ToolTipRole).isValid());
 	EXPECT_FALSE(model.data(model.index(1, 13)).isValid());
 
 	EXPECT_DOUBLE_EQ(model.data(model.index(1, 9), Qt::UserRole).toDouble(), 0.005);

@@ -11,16 +11,21 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolBox>
 #include <QVBoxLayout>
+#include <QWizard>
+#include <QWizardPage>
 
 #include <gtest/gtest.h>
 
@@ -29,17 +34,24 @@
 #include <QtVela_DoubleSpinBox.h>
 #include <QtVela_Locale.h>
 #include <QtVela_NumberInputDialog.h>
+#include <QtVela_RefusalNote.h>
+#include <QtVela_Report.h>
+#include <QtVela_ReportPreview.h>
+#include <QtVela_ReportPreviewPageWidget.h>
 #include <QtVela_ValidatingInputBase.h>
 #include <QtVela_ValidatingLineEdit.h>
 
 #include "AppTestSupport.h"
+#include "BoundaryConditionDialogDriver.h"
 #include "BoundaryConditionPageFixture.h"
 #include "GermanTexts.h"
 #include "TestLocale.h"
+#include "HyrBoundaryConditionEditDialog.h"
 #include "HyrBoundaryConditionWidgetHeatCondPipeModel.h"
 #include "HyrInput2DConstructionDialog.h"
 #include "HyrInput2DConstructionSettingsDialog.h"
 #include "HyrNewProjectLayer.h"
+#include "HyrNewProjectWPGeometry.h"
 #include "HyrPreview3DOptionsDialog.h"
 #include "HyrReportOutputHelper.h"
 #include "HyrReportPreviewMoistAccumulationSettingsWidget.h"
@@ -47,6 +59,7 @@
 #include "HyrReportSettings.h"
 #include "HyrReportSketchDialog.h"
 #include "LayerTableItemDelegate.h"
+#include "WizardTestSupport.h"
 
 using HYGRION::BoundaryCond;
 using HYGRION::ClimateCond;
@@ -138,21 +151,26 @@ TEST(HyrTypedNumbers, GuideInputReadsTheTextAsEveryNumberInputDoes) {
 		const test::DefaultLocale locale{ QLocale(c.m_language) };
 		test::SettingsScope settings;
 		HyrInput2DConstructionDialog dialog(nullptr);
-		bool okEnabled = true;
-		test::ModalScript script({ [&c, &okEnabled](QWidget * w) {
+		bool heldBack = false;
+		QString told;
+		test::ModalScript script({ [&c, &heldBack, &told](QWidget * w) {
 			QtVela::NumberInputDialog * input = qobject_cast<QtVela::NumberInputDialog *>(w);
 			ASSERT_NE(input, nullptr);
 			input->spinBox()->findChild<QLineEdit *>()->setText(c.m_text);
 			QPushButton * ok = input->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
-			okEnabled = ok->isEnabled();
 			ok->click();
-			// a refused text leaves the dialog open
-			if (input->isVisible())
+			// a refused text holds OK back: the dialog stays open with the text and says why
+			heldBack = input->isVisible();
+			told = QtVela::DoubleSpinBox::refusalShown();
+			if (input->isVisible()) {
+				EXPECT_EQ(input->spinBox()->text().toStdString(), c.m_text) << caseName(c);
 				input->reject();
+			}
 		} });
 		dialog.onAddHorizontalGuide();
 		EXPECT_EQ(script.count(), 1) << caseName(c);
-		EXPECT_EQ(okEnabled, c.m_read) << caseName(c);
+		EXPECT_EQ(heldBack, !c.m_read) << caseName(c);
+		EXPECT_EQ(told.isEmpty(), c.m_read) << caseName(c);
 		EXPECT_EQ(dialog.horizontalGuides(), c.m_read ? std::vector<double>{ c.m_value } : std::vector<double>())
 			<< caseName(c);
 	}
@@ -471,7 +489,6 @@ TEST_F(TypedByKey, GuideInputTakesTheTextWhenTheEditingEnds) {
 				box->setFocus(Qt::OtherFocusReason);
 				box->selectAll();
 				QTest::keyClicks(box, c.m_text);
-				// (OK is disabled while the text is refused: the focus goes to Cancel)
 				if (end == END_RETURN)
 					QTest::keyClick(box, Qt::Key_Return);
 				else
@@ -479,11 +496,21 @@ TEST_F(TypedByKey, GuideInputTakesTheTextWhenTheEditingEnds) {
 				closedByReturn = !input->isVisible();
 				held = box->value();
 				refusal = QtVela::DoubleSpinBox::refusalShown();
-				// a refused text showed the previous value again, which OK takes
-				if (input->isVisible()) {
-					EXPECT_TRUE(ok->isEnabled()) << what;
+				if (!input->isVisible())
+					return;
+				// a refused text stays: OK is held back with the note, the focus back in the box
+				if (!c.m_read) {
+					EXPECT_EQ(box->text().toStdString(), c.m_text) << what;
 					ok->click();
+					EXPECT_TRUE(input->isVisible()) << what;
+					EXPECT_EQ(QApplication::focusWidget(), box) << what;
+					EXPECT_EQ(QtVela::DoubleSpinBox::refusalShown(), refusal) << what;
 				}
+				if (input->isVisible())
+					ok->click();
+				// still refused: given up with Cancel
+				if (input->isVisible())
+					input->reject();
 			} });
 			dialog.onAddHorizontalGuide();
 			EXPECT_EQ(script.count(), 1) << what;
@@ -494,7 +521,7 @@ TEST_F(TypedByKey, GuideInputTakesTheTextWhenTheEditingEnds) {
 			if (end == END_RETURN) {
 				EXPECT_EQ(closedByReturn, c.m_read) << what;
 			}
-			EXPECT_EQ(dialog.horizontalGuides(), std::vector<double>{ expected }) << what;
+			EXPECT_EQ(dialog.horizontalGuides(), c.m_read ? std::vector<double>{ expected } : std::vector<double>()) << what;
 		}
 	}
 }
@@ -527,6 +554,10 @@ TEST_F(TypedByKey, TheAreaSizeIsOneItsNumberBoxHolds) {
 			QTest::keyClicks(d->edit(1), c.m_text);
 			told = d->edit(1)->toolTip();
 			d->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+			// a refused size holds OK back
+			EXPECT_EQ(d->isVisible(), !c.m_read) << what;
+			if (d->isVisible())
+				d->reject();
 		} });
 		dialog.onSettings();
 		EXPECT_EQ(script.count(), 1) << what;
@@ -575,5 +606,434 @@ TEST_F(TypedByKey, TheRefusalIsToldInTheProgramsLanguage) {
 			// the layer table's editor closes with its Return
 			QCoreApplication::processEvents();
 		}
+	}
+}
+
+
+// --- The third way to end the editing: a click on the owner's OK, "Next" or "Finish" ---
+
+namespace {
+
+/*! A report without frames: the report window around the settings pages. */
+class SettingsOnlyReport : public QtVela::Report {
+public:
+	explicit SettingsOnlyReport(QtVela::ReportSettingsBase * settings) : QtVela::Report(settings, 10) {}
+	void setReportData(QtVela::ReportData *) override {}
+	void initFrames() override {}
+};
+
+/*! A settings page of the report window holding the moisture accumulation settings and the
+	construction sketch's scale, as the report's pages hold them.
+*/
+class NumbersPage : public QtVela::ReportPreviewPageWidget {
+public:
+	NumbersPage(QtVela::ReportPreview * preview, HyrReportSettings * settings, HyrReportOutputHelper * output,
+				HyrReportProjectHelper * project) :
+		QtVela::ReportPreviewPageWidget(preview)
+	{
+		QVBoxLayout * layout = new QVBoxLayout(this);
+		m_accumulation = new HyrReportPreviewMoistAccumulationSettingsWidget(this);
+		m_accumulation->setup(settings, output, project);
+		layout->addWidget(m_accumulation);
+		m_scale = newSketchScaleSpinBox(this, 2.0, 1.0);
+		layout->addWidget(m_scale);
+		storeConstructionSketchScale(settings, m_scale->value(), false);
+		connect(m_scale, &QDoubleSpinBox::valueChanged, this,
+				[settings](double value) { storeConstructionSketchScale(settings, value, false); });
+	}
+
+	HyrReportPreviewMoistAccumulationSettingsWidget *	m_accumulation;
+	QDoubleSpinBox *									m_scale;
+};
+
+/*! What an owner did with a text typed into its box and ended by a click on its button. */
+struct Clicked {
+	/*! The owner closed (or turned its page), taking the text. */
+	bool		m_closed = false;
+	/*! The box's text and the note after the click, while the owner stayed open. */
+	std::string	m_text;
+	std::string	m_note;
+	/*! The focus was in the box after the click. */
+	bool		m_focusInBox = false;
+	/*! The value the owner saved; HELD_BEFORE when it saved none. */
+	double		m_saved = 0;
+};
+
+/*! The value the boxes hold before a text is typed. */
+const double HELD_BEFORE = 7;
+
+/*! Whether the owner took the typed text: closed, or turned its page. */
+using Taken = std::function<bool()>;
+
+/*! What the test does in an owner: types into its box and clicks its button. */
+using Action = std::function<void(QDoubleSpinBox *, QAbstractButton *, const Taken &)>;
+
+/*! Types the text key by key into the box, which shows HELD_BEFORE in a range and with
+	decimals wide enough for the cases, clicks the button as the user does with the mouse and
+	reads what the box's window shows. The caller ends a dialog that stayed open.
+*/
+void typeAndClick(QDoubleSpinBox * box, QAbstractButton * button, const Taken & taken, const QString & text,
+				  double minimum, double maximum, int decimals, Clicked & clicked)
+{
+	ASSERT_NE(box, nullptr);
+	ASSERT_NE(button, nullptr);
+	const QPointer<QDoubleSpinBox> watched(box);
+	activate(box->window());
+	box->setRange(minimum, maximum);
+	box->setDecimals(decimals);
+	box->setValue(HELD_BEFORE);
+	box->setFocus(Qt::OtherFocusReason);
+	box->selectAll();
+	QTest::keyClicks(box, text);
+	QTest::mouseClick(button, Qt::LeftButton);
+	QCoreApplication::processEvents();
+	clicked.m_closed = taken();
+	if (clicked.m_closed || watched.isNull())
+		return;
+	clicked.m_text = box->cleanText().toStdString();
+	clicked.m_note = QtVela::DoubleSpinBox::refusalShown().toStdString();
+	clicked.m_focusInBox = QApplication::focusWidget() == box;
+	EXPECT_EQ(qobject_cast<QtVela::DoubleSpinBox *>(box)->refusalOfShownText().toStdString(), clicked.m_note);
+}
+
+/*! One number box of the program in the owner whose button takes it: 'm_run' opens the owner,
+	hands its box and button to the action and puts what the owner saved into the result.
+*/
+struct ClickedBox {
+	std::string								m_name;
+	std::function<void(const Action &, Clicked &)>	m_run;
+};
+
+class ClickedByMouse : public test::BoundaryConditionPage {
+protected:
+	void SetUp() override {
+		test::BoundaryConditionPage::SetUp();
+		test::addClimateCondition(project(), "Supply T", ClimateCond::CC_TEMPERATURE);
+		// a pipe with glycol that the dialog takes as it is: both of its boxes stored
+		m_pipe = test::resetCondition("Pipe", BoundaryCond::BC_HEAT_CONDUCTION, BoundaryCond::BK_PIPECOLLECTOR);
+		m_pipe.m_ccReferences[ClimateCond::CC_TEMPERATURE] = "Supply T";
+		m_pipe.m_ccReferences[ClimateCond::CC_MASS_FLOW_RATE] = "0.1 kg/s";
+		m_pipe.m_ccReferences[ClimateCond::CC_HEAT_TRANSFER_COEFFICIENT] = "500 W/m2K";
+		test::setPara(m_pipe, BoundaryCond::P_PIPE_COLLECTOR_LENGTH, 10, "m");
+		test::setPara(m_pipe, BoundaryCond::P_PIPE_COLLECTOR_THICKNESS, 2, "mm");
+		test::setPara(m_pipe, BoundaryCond::P_PIPE_COLLECTOR_DIAMETER, 20, "mm");
+		test::setPara(m_pipe, BoundaryCond::P_PIPE_COLLECTOR_THERMAL_CONDUCTIVITY, 0.4, "W/mK");
+		test::setPara(m_pipe, BoundaryCond::P_PIPE_COLLECTOR_MODEL_FRACTION, 50, "%");
+		test::setIntPara(m_pipe, BoundaryCond::IP_HP_GLYCOL_KIND, 2);
+		test::setPara(m_pipe, BoundaryCond::P_PIPE_COLLECTOR_GLYCOL_CONTENT, 30, "%");
+		test::setFlag(m_pipe, BoundaryCond::F_FLUID_SETTINGS_HEAT_PIPE, true);
+
+		m_output.m_moistureBalance = true;
+		m_output.m_resultsAvailable = true;
+		m_output.m_moistAccumulationTotal = true;
+		HyrReportOutputHelper::MoistMassSeries total;
+		total.m_kind = HyrReportOutputHelper::MoistMassSeries::MK_TOTAL;
+		total.m_layerIndex = -1;
+		m_output.m_moistMassSeries = { total };
+	}
+
+	/*! The owners, made under the current default locale as the program makes them after its start. */
+	std::vector<ClickedBox> owners() {
+		const auto pipeBox = [this](const char * name, BoundaryCond::para_t para) {
+			return [this, name, para](const Action & act, Clicked & clicked) {
+				HyrBoundaryConditionEditDialog dialog(m_window.get());
+				BoundaryCond bc = m_pipe;
+				test::ModalScript script({ [&](QWidget *) {
+					act(test::pageChild<QDoubleSpinBox>(&dialog, name),
+						dialog.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok),
+						[&dialog]() { return !dialog.isVisible(); });
+					if (dialog.isVisible())
+						dialog.reject();
+				} });
+				const bool accepted = dialog.edit(bc, -1);
+				EXPECT_EQ(script.count(), 1) << script.classes();
+				// nothing saved: the condition as it was
+				if (!accepted) {
+					EXPECT_EQ(test::xmlOf(bc), test::xmlOf(m_pipe));
+				}
+				clicked.m_saved = accepted ? bc.m_para[para].value * 100 : HELD_BEFORE;
+			};
+		};
+		const auto inReportWindow = [this](bool scale) {
+			return [this, scale](const Action & act, Clicked & clicked) {
+				HyrReportSettings settings;
+				HyrReportProjectHelper analysis;
+				SettingsOnlyReport report(&settings);
+				QtVela::ReportData1<const HYGRION::Project> data(&project());
+				QtVela::ReportPreview preview(&report, &data, nullptr);
+				NumbersPage * page = new NumbersPage(&preview, &settings, &m_output, &analysis);
+				preview.addPage("Numbers", page);
+				preview.show();
+				// the page open in the tool box, as the user opens it to type
+				preview.findChild<QToolBox *>()->setCurrentWidget(page);
+				QDoubleSpinBox * box = scale ? page->m_scale : page->m_accumulation->findChild<QDoubleSpinBox *>();
+				// "Close" takes the settings as the window shows them; printing is held back as well
+				// (a print that went on would open the print dialog)
+				act(box, preview.findChild<QPushButton *>("pushButtonClose"), [&preview]() { return !preview.isVisible(); });
+				if (preview.isVisible() && box->hasFocus()) {
+					QTest::mouseClick(preview.findChild<QPushButton *>("pushButtonPrint"), Qt::LeftButton);
+					EXPECT_TRUE(preview.isVisible());
+					EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+				}
+				clicked.m_saved = scale ? settings.sketchSettings(4, 1).m_reportScaleFactor
+										: settings.m_moistureAccumulationCheckPercentage;
+				preview.hide();
+			};
+		};
+		const auto inWizard = [this](bool last) {
+			return [this, last](const Action & act, Clicked & clicked) {
+				QWizard wizard;
+				HyrNewProjectWPGeometry * page = new HyrNewProjectWPGeometry(&wizard);
+				wizard.addPage(page);
+				if (!last)
+					wizard.addPage(new QWizardPage(&wizard));
+				page->setMaterials(m_materials);
+				page->setLayers(0, { HyrNewProjectLayer(HELD_BEFORE, "Brick") });
+				wizard.show();
+				activate(&wizard);
+				QTableWidget * table = page->findChild<QTableWidget *>("tableWidgetLayers");
+				table->setFocus();
+				table->setCurrentCell(0, 0);
+				const QModelIndex cell = table->model()->index(0, 0);
+				table->edit(cell);
+				act(qobject_cast<QDoubleSpinBox *>(table->indexWidget(cell)),
+					wizard.button(last ? QWizard::FinishButton : QWizard::NextButton),
+					// the page turned, or the assistant finished
+					[&wizard, page, last]() { return last ? !wizard.isVisible() : wizard.currentPage() != page; });
+				clicked.m_saved = page->layers()[0].m_thickness;
+				// the cell shows the thickness the layer holds
+				bool ok = false;
+				EXPECT_EQ(QtVela::QString2Double(table->item(0, 0)->text(), &ok), clicked.m_saved);
+				wizard.hide();
+			};
+		};
+		return {
+			{ "pipe model fraction", pipeBox("doubleSpinBoxModelFraction", BoundaryCond::P_PIPE_COLLECTOR_MODEL_FRACTION) },
+			{ "pipe glycol content", pipeBox("doubleSpinBoxGlycolContent", BoundaryCond::P_PIPE_COLLECTOR_GLYCOL_CONTENT) },
+			{ "3D preview wheel zoom", [](const Action & act, Clicked & clicked) {
+				  HyrPreview3DOptionsDialog dialog(nullptr);
+				  test::ModalScript script({ [&](QWidget *) {
+					  act(dialog.findChild<QDoubleSpinBox *>("doubleSpinBoxWheelZoomFactor"),
+						  dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
+						  [&dialog]() { return !dialog.isVisible(); });
+					  if (dialog.isVisible())
+						  dialog.reject();
+				  } });
+				  // the caller reads the factor only after OK
+				  clicked.m_saved = dialog.exec() == QDialog::Accepted ? dialog.wheelZoomFactor() : HELD_BEFORE;
+				  EXPECT_EQ(script.count(), 1);
+			  } },
+			{ "accumulation stability", inReportWindow(false) },
+			{ "report sketch scale", inReportWindow(true) },
+			{ "layer thickness, Next", inWizard(false) },
+			{ "layer thickness, Finish", inWizard(true) },
+			{ "guide input", [](const Action & act, Clicked & clicked) {
+				  HyrInput2DConstructionDialog dialog(nullptr);
+				  test::ModalScript script({ [&](QWidget * w) {
+					  QtVela::NumberInputDialog * input = qobject_cast<QtVela::NumberInputDialog *>(w);
+					  ASSERT_NE(input, nullptr);
+					  act(input->spinBox(), input->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
+						  [input]() { return !input->isVisible(); });
+					  if (input->isVisible())
+						  input->reject();
+				  } });
+				  dialog.onAddHorizontalGuide();
+				  EXPECT_EQ(script.count(), 1);
+				  const std::vector<double> guides = dialog.horizontalGuides();
+				  EXPECT_LE(guides.size(), 1u);
+				  clicked.m_saved = guides.empty() ? HELD_BEFORE : guides.front();
+			  } },
+		};
+	}
+
+	/*! Types the case's text into every box and clicks the owner's button: a text the box takes
+		is saved and closes the owner (turns the page), a refused one leaves the owner open with
+		the text, the note and the focus in the box, and nothing saved.
+	*/
+	void clickEveryOwner(const TypedCase & c, double minimum, double maximum, int decimals, const std::string & table) {
+		for (ClickedBox & b : owners()) {
+			const std::string what = b.m_name + ", " + caseName(c) + ", " + table;
+			Clicked clicked;
+			b.m_run([&](QDoubleSpinBox * box, QAbstractButton * button, const Taken & taken) {
+				typeAndClick(box, button, taken, c.m_text, minimum, maximum, decimals, clicked);
+			}, clicked);
+			EXPECT_EQ(clicked.m_closed, c.m_read) << what << ": " << clicked.m_note;
+			EXPECT_DOUBLE_EQ(clicked.m_saved, c.m_read ? c.m_value : HELD_BEFORE) << what;
+			if (c.m_read)
+				continue;
+			EXPECT_EQ(clicked.m_text, c.m_text) << what;
+			EXPECT_FALSE(clicked.m_note.empty()) << what;
+			EXPECT_TRUE(clicked.m_focusInBox) << what;
+		}
+	}
+
+	BoundaryCond									m_pipe;
+	HyrReportOutputHelper							m_output;
+	const std::vector<HYGRION::MaterialReference>	m_materials = { test::materialReference("Brick", "brick.m6") };
+};
+
+} // namespace
+
+
+TEST_F(ClickedByMouse, EveryNumberBoxTakesTheTextOrHoldsItsOwnerBackOnAClick) {
+	for (const QLocale::Language language : { QLocale::German, QLocale::English }) {
+		const test::DefaultLocale locale{ QLocale(language) };
+		for (const TypedCase & c : KEY_CASES) {
+			if (c.m_language == language)
+				clickEveryOwner(c, -1000, 1000, 2, "the key-by-key table");
+		}
+	}
+}
+
+
+// On a German desktop a text read as digits grouped in thousands may mean a thousand or one:
+// every box refuses it with a note that says so (in a box whose range and decimals would hold
+// either number); a point that groups no digits is a decimal point.
+TEST_F(ClickedByMouse, AGermanGroupedThousandIsRefusedInEveryNumberBox) {
+	const TypedCase GROUPED[] = {
+		{ QLocale::German, "1.000", false, 0 },
+		{ QLocale::German, "2.125", false, 0 },
+		{ QLocale::German, "12.500", false, 0 },
+		{ QLocale::German, "1.000.000", false, 0 },
+		{ QLocale::German, "0.25", true, 0.25 },
+		{ QLocale::German, "0.125", true, 0.125 },
+		{ QLocale::German, "2.55", true, 2.55 },
+	};
+	const test::DefaultLocale locale{ QLocale(QLocale::German) };
+	for (const TypedCase & c : GROUPED)
+		clickEveryOwner(c, -1e7, 1e7, 3, "grouped thousands");
+	// the note names both numbers
+	const TypedCase thousand = GROUPED[0];
+	Clicked clicked;
+	owners().front().m_run([&](QDoubleSpinBox * box, QAbstractButton * button, const Taken & taken) {
+		typeAndClick(box, button, taken, thousand.m_text, -1e7, 1e7, 3, clicked);
+	}, clicked);
+	EXPECT_EQ(clicked.m_note, "\"1.000\" may mean 1000 or 1. Type \"1000\" or \"1\". The previous value 7,000% stays.");
+}
+
+
+// The 2D construction dialog's "Settings" and "Rectangle Size" with one invalid and one valid
+// input typed key by key: a click on OK and a Return are held back, the dialog stays open with
+// both texts, the note beside the invalid input and the focus in it, nothing is taken; once
+// mended, OK takes both, the valid one as it was typed.
+TEST_F(TypedByKey, TheConstructionDialogsKeepEveryValueWhileOneIsInvalid) {
+	const struct {
+		QLocale::Language	m_language;
+		const char *		m_valid;
+		const char *		m_invalid;
+		const char *		m_mended;
+		const char *		m_settingsNote;
+		const char *		m_rectangleNote;
+	} cases[] = {
+		{ QLocale::German, "2,55", "1.255", "1,25", "\"1.255\" may mean 1255 or 1,255. Type \"1255\" or \"1,255\".",
+		  "\"1.255\" may mean 1255 or 1,255. Type \"1255\" or \"1,255\"." },
+		{ QLocale::German, "2.55", "1,255", "1.25", "1,255 has more than 2 decimals.", "" },
+		{ QLocale::German, "2,55", "1.000,5", "1000", "\"1.000,5\" is not a number. Must be > 0.",
+		  "\"1.000,5\" is not a number. Must be > 0." },
+		{ QLocale::English, "2.55", "1.255", "1.25", "1.255 has more than 2 decimals.", "" },
+		{ QLocale::English, "2.55", "1,25", "1.25", "\"1,25\" is not a number. Must be > 0.",
+		  "\"1,25\" is not a number. Must be > 0." },
+	};
+	for (const auto & c : cases) {
+		const std::string what = QLocale::languageToString(c.m_language).toStdString() + " " + c.m_valid + " / " + c.m_invalid;
+		const test::DefaultLocale locale{ QLocale(c.m_language) };
+		const double valid = QtVela::QString2Double(c.m_valid, nullptr);
+		const double mended = QtVela::QString2Double(c.m_mended, nullptr);
+		// "Settings": width valid, height invalid
+		{
+			m_settings.m_settings.m_input2DConstructionAreaWidth = 4;
+			m_settings.m_settings.m_input2DConstructionAreaHeight = 3;
+			HyrInput2DConstructionDialog dialog(nullptr);
+			const auto refuse = [&](HyrInput2DConstructionSettingsDialog * d, bool byReturn) {
+				QPushButton * ok = d->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok);
+				for (int row : { 0, 1 }) {
+					d->edit(row)->setFocus(Qt::OtherFocusReason);
+					d->edit(row)->selectAll();
+					QTest::keyClicks(d->edit(row), row == 0 ? c.m_valid : c.m_invalid);
+				}
+				if (byReturn) {
+					d->edit(0)->setFocus(Qt::OtherFocusReason);
+					QTest::keyClick(d->edit(0), Qt::Key_Return);
+				}
+				else {
+					QTest::mouseClick(ok, Qt::LeftButton);
+				}
+				EXPECT_TRUE(d->isVisible()) << what;
+				EXPECT_EQ(d->edit(0)->text().toStdString(), c.m_valid) << what;
+				EXPECT_EQ(d->edit(1)->text().toStdString(), c.m_invalid) << what;
+				EXPECT_EQ(QApplication::focusWidget(), d->edit(1)) << what;
+				EXPECT_EQ(QtVela::RefusalNote::shown().toStdString(), c.m_settingsNote) << what;
+			};
+			test::ModalScript script({
+				[&](QWidget * w) {
+					HyrInput2DConstructionSettingsDialog * d = qobject_cast<HyrInput2DConstructionSettingsDialog *>(w);
+					ASSERT_NE(d, nullptr);
+					activate(d);
+					refuse(d, false);
+					refuse(d, true);
+					d->reject();
+				},
+				[&](QWidget * w) {
+					HyrInput2DConstructionSettingsDialog * d = qobject_cast<HyrInput2DConstructionSettingsDialog *>(w);
+					ASSERT_NE(d, nullptr);
+					activate(d);
+					refuse(d, false);
+					// mended: OK takes both
+					d->edit(1)->selectAll();
+					QTest::keyClicks(d->edit(1), c.m_mended);
+					QTest::mouseClick(d->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
+					EXPECT_FALSE(d->isVisible()) << what;
+					if (d->isVisible())
+						d->reject();
+				},
+			});
+			dialog.onSettings();
+			EXPECT_DOUBLE_EQ(dialog.areaWidth(), 4) << what;
+			EXPECT_DOUBLE_EQ(dialog.areaHeight(), 3) << what;
+			dialog.onSettings();
+			EXPECT_EQ(script.count(), 2) << what;
+			EXPECT_DOUBLE_EQ(dialog.areaWidth(), valid) << what;
+			EXPECT_DOUBLE_EQ(dialog.areaHeight(), mended) << what;
+		}
+		// "Rectangle Size": width invalid, height valid (where the height is one it takes)
+		if (*c.m_rectangleNote == 0)
+			continue;
+		HyrInput2DConstructionDialog dialog(nullptr);
+		double width = 0.5;
+		double height = 0.5;
+		test::ModalScript script({ [&](QWidget * w) {
+			QtVela::ValidatingLineEdit * we = w->findChild<QtVela::ValidatingLineEdit *>("lineEditWidth");
+			QtVela::ValidatingLineEdit * he = w->findChild<QtVela::ValidatingLineEdit *>("lineEditHeight");
+			ASSERT_NE(we, nullptr);
+			ASSERT_NE(he, nullptr);
+			activate(w);
+			QPushButton * ok = w->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+			for (const bool byReturn : { false, true }) {
+				for (QtVela::ValidatingLineEdit * e : { we, he }) {
+					e->setFocus(Qt::OtherFocusReason);
+					e->selectAll();
+					QTest::keyClicks(e, e == we ? c.m_invalid : c.m_valid);
+				}
+				if (byReturn)
+					QTest::keyClick(he, Qt::Key_Return);
+				else
+					QTest::mouseClick(ok, Qt::LeftButton);
+				EXPECT_TRUE(w->isVisible()) << what;
+				EXPECT_EQ(we->text().toStdString(), c.m_invalid) << what;
+				EXPECT_EQ(he->text().toStdString(), c.m_valid) << what;
+				EXPECT_EQ(QApplication::focusWidget(), we) << what;
+				EXPECT_EQ(QtVela::RefusalNote::shown().toStdString(), c.m_rectangleNote) << what;
+			}
+			we->selectAll();
+			QTest::keyClicks(we, c.m_mended);
+			QTest::mouseClick(ok, Qt::LeftButton);
+			EXPECT_FALSE(w->isVisible()) << what;
+			if (w->isVisible())
+				qobject_cast<QDialog *>(w)->reject();
+		} });
+		EXPECT_TRUE(dialog.askRectangleSize(width, height)) << what;
+		EXPECT_EQ(script.count(), 1) << what;
+		EXPECT_DOUBLE_EQ(width, mended) << what;
+		EXPECT_DOUBLE_EQ(height, valid) << what;
 	}
 }

@@ -218,3 +218,22 @@ TEST(QtVelaBrowseFilenameWidget, BeforeSetupAndFocusChanges) {
 	EXPECT_EQ(finished.count(), 0);
 	EXPECT_EQ(w.filename(), tmp.path() + "/a.txt");
 }
+
+
+// A path longer than the field shows whole as the field's tool tip; one that fits has none.
+TEST(QtVelaBrowseFilenameWidget, ACutPathIsItsToolTip) {
+	QtVela::BrowseFilenameWidget w(nullptr);
+	const QString path = "${Project Directory}/materials/a/long/way/down/to/the/InsulatingPlaster_102.m6";
+	w.resize(160, w.sizeHint().height());
+	w.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+	w.setFilename(path);
+	EXPECT_EQ(w.m_lineEdit->toolTip(), path);
+	w.setFilename("a.m6");
+	EXPECT_TRUE(w.m_lineEdit->toolTip().isEmpty());
+	w.setFilename(path);
+	// wide enough: the whole text shows
+	w.resize(w.m_lineEdit->fontMetrics().horizontalAdvance(path) + 200, w.height());
+	QCoreApplication::processEvents();
+	EXPECT_TRUE(w.m_lineEdit->toolTip().isEmpty());
+}

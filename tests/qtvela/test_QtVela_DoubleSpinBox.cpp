@@ -7,12 +7,17 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QTest>
+#include <QToolTip>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <QtVela_DoubleSpinBox.h>
 #include <QtVela_NumberInputDialog.h>
+#include <QtVela_RefusalNote.h>
+#include <QtVela_Style.h>
 
 #include "TestLocale.h"
 
@@ -88,10 +93,27 @@ TEST(QtVelaNumberInputDialog, WideEnoughForItsTitleAndOkOnlyForANumber) {
 		if (b->text().contains("OK", Qt::CaseInsensitive))
 			ok = b;
 	ASSERT_NE(ok, nullptr);
-	field->setText("20");							// out of range
-	EXPECT_FALSE(ok->isEnabled());
-	field->setText("2.5");
-	EXPECT_TRUE(ok->isEnabled());
+	dialog.show();
+	dialog.activateWindow();
+	ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+	// out of range: OK is held back with the text, the note and the focus at the box
+	dialog.spinBox()->setFocus();
+	field->selectAll();
+	QTest::keyClicks(field, "20");
+	QTest::mouseClick(ok, Qt::LeftButton);
+	EXPECT_TRUE(dialog.isVisible());
+	EXPECT_EQ(dialog.result(), QDialog::Rejected);
+	EXPECT_EQ(field->text(), "20");
+	EXPECT_EQ(QtVela::DoubleSpinBox::refusalShown().toStdString(), "20 is not between -10.000 and 10.000. The previous value 1.500 stays.");
+	EXPECT_EQ(QApplication::focusWidget(), dialog.spinBox());
+	EXPECT_EQ(field->selectedText(), "20");
+	EXPECT_EQ(dialog.spinBox()->value(), 1.5);
+	// a number the box takes: OK closes the dialog with it
+	QTest::keyClicks(field, "2.5");
+	QTest::mouseClick(ok, Qt::LeftButton);
+	EXPECT_FALSE(dialog.isVisible());
+	EXPECT_EQ(dialog.result(), QDialog::Accepted);
+	EXPECT_EQ(dialog.spinBox()->value(), 2.5);
 }
 
 
@@ -115,6 +137,7 @@ TEST(QtVelaDoubleSpinBox, TakesTheTextWhenTheEditingEndsAndSaysWhyItRefusesOne) 
 		{ 0, "2.5", "2.5 is not a whole number. The previous value 1 stays.", 1 },
 		{ 0, "3", "", 3 },
 	};
+	const QColor error = QColor::fromString(QtVela::Style::ErrorEditFieldBackground);
 	for (const auto & c : cases) {
 		for (const bool byReturn : { true, false }) {
 			const std::string what = std::string(c.m_text) + (byReturn ? ", Return" : ", finishEditing()");
@@ -122,6 +145,10 @@ TEST(QtVelaDoubleSpinBox, TakesTheTextWhenTheEditingEndsAndSaysWhyItRefusesOne) 
 			box.setDecimals(c.m_decimals);
 			box.setRange(0.01, 5);
 			box.setValue(1);
+			// shown: the colour is taken away when the field paints another text
+			box.show();
+			ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+			const QColor base = box.palette().color(QPalette::Base);
 			QSignalSpy changed(&box, &QDoubleSpinBox::valueChanged);
 			QSignalSpy refused(&box, &QtVela::DoubleSpinBox::textRefused);
 			box.selectAll();
@@ -135,18 +162,35 @@ TEST(QtVelaDoubleSpinBox, TakesTheTextWhenTheEditingEndsAndSaysWhyItRefusesOne) 
 				EXPECT_EQ(box.finishEditing(), *c.m_refusal == 0) << what;
 			EXPECT_EQ(box.value(), c.m_value) << what;
 			EXPECT_EQ(changed.count(), c.m_value != 1 ? 1 : 0) << what;
-			EXPECT_EQ(box.text(), box.textFromValue(c.m_value)) << what;
 			ASSERT_EQ(refused.count(), *c.m_refusal == 0 ? 0 : 1) << what;
-			if (refused.count() == 1) {
-				EXPECT_EQ(refused.at(0).at(0).toString().toStdString(), c.m_refusal) << what;
-				// shown at the box until the next key
-				EXPECT_EQ(QtVela::DoubleSpinBox::refusalShown().toStdString(), c.m_refusal) << what;
-				QTest::keyClick(&box, Qt::Key_Home);
-				EXPECT_TRUE(QtVela::DoubleSpinBox::refusalShown().isEmpty()) << what;
+			EXPECT_EQ(box.holdsRefusedText(), *c.m_refusal != 0) << what;
+			if (refused.count() == 0) {
+				EXPECT_EQ(box.text(), box.textFromValue(c.m_value)) << what;
+				EXPECT_EQ(box.palette().color(QPalette::Base), base) << what;
+				continue;
 			}
+			// the refused text stays, in the error colour with the reason as tool tip
+			EXPECT_EQ(box.text().toStdString(), c.m_text) << what;
+			EXPECT_EQ(box.palette().color(QPalette::Base), error) << what;
+			EXPECT_EQ(box.findChild<QLineEdit *>()->palette().color(QPalette::Base), error) << what;
+			EXPECT_EQ(box.findChild<QLineEdit *>()->toolTip().toStdString(), c.m_refusal) << what;
+			EXPECT_EQ(box.refusalOfShownText().toStdString(), c.m_refusal) << what;
+			EXPECT_EQ(refused.at(0).at(0).toString().toStdString(), c.m_refusal) << what;
+			// shown at the box until the next key
+			EXPECT_EQ(QtVela::DoubleSpinBox::refusalShown().toStdString(), c.m_refusal) << what;
+			QTest::keyClick(&box, Qt::Key_Home);
+			EXPECT_TRUE(QtVela::DoubleSpinBox::refusalShown().isEmpty()) << what;
+			// the value set again takes the text and its colour away
+			box.setValue(2);
+			box.findChild<QLineEdit *>()->repaint();
+			EXPECT_EQ(box.text(), box.textFromValue(2)) << what;
+			EXPECT_EQ(box.palette().color(QPalette::Base), base) << what;
+			EXPECT_EQ(box.findChild<QLineEdit *>()->palette().color(QPalette::Base), base) << what;
+			EXPECT_TRUE(box.findChild<QLineEdit *>()->toolTip().isEmpty()) << what;
+			EXPECT_FALSE(box.holdsRefusedText()) << what;
 		}
 	}
-	// a step from a refused text is no step: the box says why and keeps its value
+	// a step from a refused text is no step: the box says why, keeps its value and shows it again
 	QtVela::DoubleSpinBox box;
 	box.setRange(0, 10);
 	box.setValue(1);
@@ -155,10 +199,134 @@ TEST(QtVelaDoubleSpinBox, TakesTheTextWhenTheEditingEndsAndSaysWhyItRefusesOne) 
 	QTest::keyClicks(&box, "20");
 	QTest::keyClick(&box, Qt::Key_Up);
 	EXPECT_EQ(box.value(), 1);
+	EXPECT_EQ(box.text(), "1.00");
 	EXPECT_EQ(refused.count(), 1);
 	QTest::keyClick(&box, Qt::Key_Up);
 	EXPECT_EQ(box.value(), 2);
 	EXPECT_EQ(refused.count(), 1);
+}
+
+
+// Leaving the box, hiding it and closing its window never replace a refused text by the value;
+// the note lies beside the box, inside the screen, and goes with the box's window.
+TEST(QtVelaDoubleSpinBox, ARefusedTextStaysWhenTheFocusLeavesAndTheNoteLiesBesideTheBox) {
+	const test::DefaultLocale german{ QLocale(QLocale::German) };
+	const QRect screen = QApplication::primaryScreen()->availableGeometry();
+	// left on the screen, at its right edge, and as wide as the screen but for a narrow room to
+	// its right (the note wrapped into it rather than over the field below)
+	enum Where { LEFT, AT_THE_RIGHT_EDGE, WIDE };
+	for (const Where where : { LEFT, AT_THE_RIGHT_EDGE, WIDE }) {
+		const bool atTheRightEdge = where == AT_THE_RIGHT_EDGE;
+		const std::string what = where == LEFT ? "left on the screen" : atTheRightEdge ? "at the right edge" : "wide";
+		QWidget window;
+		QVBoxLayout * layout = new QVBoxLayout(&window);
+		// a page of its own, as on a stacked widget
+		QWidget * page = new QWidget(&window);
+		QVBoxLayout * pageLayout = new QVBoxLayout(page);
+		QtVela::DoubleSpinBox * box = new QtVela::DoubleSpinBox(page);
+		box->setRange(0, 100);
+		box->setDecimals(2);
+		box->setValue(7);
+		pageLayout->addWidget(box);
+		QLineEdit * other = new QLineEdit(&window);
+		layout->addWidget(page);
+		layout->addWidget(other);
+		window.resize(where == WIDE ? screen.width() - 300 : 200, window.sizeHint().height());
+		window.move(atTheRightEdge ? screen.right() - 200 : screen.left() + (where == WIDE ? 0 : 50), screen.top() + 100);
+		window.show();
+		window.activateWindow();
+		ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+		box->setFocus();
+		box->selectAll();
+		QTest::keyClicks(box, "1.000,5");
+		other->setFocus(Qt::TabFocusReason);
+		EXPECT_EQ(box->text(), "1.000,5") << what;
+		EXPECT_EQ(box->value(), 7) << what;
+		EXPECT_TRUE(box->holdsRefusedText()) << what;
+		EXPECT_EQ(QtVela::DoubleSpinBox::refusalShown().toStdString(), "\"1.000,5\" is not a number. The previous value 7,00 stays.")
+			<< what;
+		// beside the box, not over it nor over the field below it
+		const QRect note = QtVela::RefusalNote::shownGeometry();
+		const QRect field(box->mapToGlobal(QPoint(0, 0)), box->size());
+		const QRect next(other->mapToGlobal(QPoint(0, 0)), other->size());
+		EXPECT_TRUE(screen.contains(note)) << what << ": " << note.left() << "-" << note.right() << " within " << screen.left()
+										   << "-" << screen.right();
+		EXPECT_FALSE(note.intersects(field)) << what;
+		EXPECT_FALSE(note.intersects(next)) << what;
+		if (atTheRightEdge) {
+			EXPECT_LT(note.right(), field.left()) << what;
+		}
+		else {
+			EXPECT_GT(note.left(), field.right()) << what;
+		}
+		EXPECT_LE(note.top(), field.bottom()) << what;
+		EXPECT_GE(note.bottom(), field.top()) << what;
+		// where one line does not fit beside the box, several do
+		if (where == WIDE) {
+			EXPECT_GT(note.height(), 2 * QFontMetrics(QToolTip::font()).height()) << what;
+		}
+		// a page left and shown again: the text is there again, marked
+		page->hide();
+		page->show();
+		EXPECT_EQ(box->text(), "1.000,5") << what;
+		EXPECT_EQ(box->value(), 7) << what;
+		EXPECT_EQ(box->palette().color(QPalette::Base), QColor::fromString(QtVela::Style::ErrorEditFieldBackground)) << what;
+		// holding back: the focus goes to the box with its text selected, and the note says why
+		QtVela::RefusalNote::hide();
+		EXPECT_TRUE(box->holdBack()) << what;
+		EXPECT_EQ(QApplication::focusWidget(), box) << what;
+		EXPECT_EQ(box->findChild<QLineEdit *>()->selectedText(), "1.000,5") << what;
+		EXPECT_FALSE(QtVela::DoubleSpinBox::refusalShown().isEmpty()) << what;
+		// the window closed: the note goes with it
+		window.hide();
+		EXPECT_TRUE(QtVela::DoubleSpinBox::refusalShown().isEmpty()) << what;
+		// a number it takes ends the refusal
+		box->findChild<QLineEdit *>()->setText("12,5");
+		EXPECT_TRUE(box->finishEditing()) << what;
+		EXPECT_EQ(box->value(), 12.5) << what;
+		EXPECT_FALSE(box->holdsRefusedText()) << what;
+		EXPECT_FALSE(box->holdBack()) << what;
+	}
+}
+
+
+// On a German desktop a text that reads as digits grouped in thousands may mean a thousand or
+// one: it is refused with a note that says so; a point that cannot group digits is a decimal point.
+TEST(QtVelaDoubleSpinBox, AGermanGroupedThousandIsRefusedWithTheNumbersItMayMean) {
+	const struct {
+		QLocale::Language	m_language;
+		const char *		m_text;
+		const char *		m_refusal;	// empty: taken
+		double				m_value;
+	} cases[] = {
+		{ QLocale::German, "1.000", "\"1.000\" may mean 1000 or 1. Type \"1000\" or \"1\". The previous value 7,000 stays.", 7 },
+		{ QLocale::German, "2.125", "\"2.125\" may mean 2125 or 2,125. Type \"2125\" or \"2,125\". The previous value 7,000 stays.", 7 },
+		{ QLocale::German, "12.500", "\"12.500\" may mean 12500 or 12,5. Type \"12500\" or \"12,5\". The previous value 7,000 stays.", 7 },
+		{ QLocale::German, "1.000.000", "\"1.000.000\" may mean 1000000. Type it without points: \"1000000\". The previous value 7,000 stays.", 7 },
+		{ QLocale::German, "-1.000", "\"-1.000\" may mean -1000 or -1. Type \"-1000\" or \"-1\". The previous value 7,000 stays.", 7 },
+		{ QLocale::German, "0.25", "", 0.25 },
+		{ QLocale::German, "0.125", "", 0.125 },
+		{ QLocale::German, "1.5", "", 1.5 },
+		{ QLocale::German, "2.55", "", 2.55 },
+		{ QLocale::German, "1000", "", 1000 },
+		{ QLocale::German, "2,125", "", 2.125 },
+		{ QLocale::English, "1.000", "", 1 },
+		{ QLocale::English, "2.125", "", 2.125 },
+	};
+	for (const auto & c : cases) {
+		const std::string what = QLocale::languageToString(c.m_language).toStdString() + " " + c.m_text;
+		const test::DefaultLocale locale{ QLocale(c.m_language) };
+		QtVela::DoubleSpinBox box;
+		box.setRange(-1e7, 1e7);
+		box.setDecimals(3);
+		box.setValue(7);
+		box.selectAll();
+		QTest::keyClicks(&box, c.m_text);
+		EXPECT_EQ(box.finishEditing(), *c.m_refusal == 0) << what;
+		EXPECT_EQ(box.value(), c.m_value) << what;
+		EXPECT_EQ(QtVela::DoubleSpinBox::refusalShown().toStdString(), c.m_refusal) << what;
+		QtVela::RefusalNote::hide();
+	}
 }
 
 

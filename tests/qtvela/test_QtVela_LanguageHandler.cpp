@@ -274,12 +274,28 @@ TEST(QtVelaLocale, ToDoubleWithFallback) {
 	const Case cases[] = {
 		{QLocale::German, "0,5", true, 0.5},
 		{QLocale::German, "0.5", true, 0.5},
-		{QLocale::German, "1.000", true, 1},
+		// grouped in thousands: a German reader means a thousand, the C form reads one
+		{QLocale::German, "1.000", false, 0},
+		{QLocale::German, "2.125", false, 0},
+		{QLocale::German, "12.500", false, 0},
+		{QLocale::German, "1.000.000", false, 0},
+		{QLocale::German, " -1.000 ", false, 0},
+		{QLocale::German, "+999.999", false, 0},
+		// no group of digits: the point is a decimal point
+		{QLocale::German, "0.125", true, 0.125},
+		{QLocale::German, "1.5", true, 1.5},
+		{QLocale::German, "2.55", true, 2.55},
+		{QLocale::German, "1.0000", true, 1},
+		{QLocale::German, "1000.5", true, 1000.5},
+		{QLocale::German, "1234.567", true, 1234.567},
+		{QLocale::German, "1.000e3", true, 1000},
+		{QLocale::German, "1000", true, 1000},
 		{QLocale::German, "1.234,5", false, 0},
 		{QLocale::German, "-2,5e3", true, -2500},
 		{QLocale::German, "abc", false, 0},
 		{QLocale::German, "", false, 0},
 		{QLocale::English, "1.5", true, 1.5},
+		{QLocale::English, "1.000", true, 1},
 		{QLocale::English, "1,5", false, 0},
 		{QLocale::English, "1,234.5", false, 0},
 	};
@@ -289,6 +305,17 @@ TEST(QtVelaLocale, ToDoubleWithFallback) {
 		EXPECT_EQ(QtVela::Locale().toDoubleWithFallback(c.text, &ok), c.value) << c.text.toStdString();
 		EXPECT_EQ(ok, c.ok) << c.text.toStdString();
 	}
+	// the refusal of a grouped text names what it may mean; none for any other text
+	QLocale::setDefault(QLocale(QLocale::German));
+	EXPECT_EQ(QtVela::Locale().groupedThousandsRefusal("1.000"), "\"1.000\" may mean 1000 or 1. Type \"1000\" or \"1\".");
+	EXPECT_EQ(QtVela::Locale().groupedThousandsRefusal(" 12.500"), "\"12.500\" may mean 12500 or 12,5. Type \"12500\" or \"12,5\".");
+	EXPECT_EQ(QtVela::Locale().groupedThousandsRefusal("+2.125"), "\"+2.125\" may mean 2125 or 2,125. Type \"2125\" or \"2,125\".");
+	EXPECT_EQ(QtVela::Locale().groupedThousandsRefusal("1.000.000"), "\"1.000.000\" may mean 1000000. Type it without points: \"1000000\".");
+	for (const char * text : { "0.125", "0.250", "00.12", "1.5", "1.0000", "1234.567", "1.000,5", "", "." })
+		EXPECT_EQ(QtVela::Locale().groupedThousandsRefusal(text), "") << text;
+	QLocale::setDefault(QLocale(QLocale::English));
+	EXPECT_FALSE(QtVela::Locale().readsAsGroupedThousands("1.000"));
+	EXPECT_EQ(QtVela::Locale().groupedThousandsRefusal("1.000"), "");
 	// no group separators written, whatever the default locale says
 	QLocale::setDefault(QLocale(QLocale::German));
 	EXPECT_EQ(QtVela::Locale().toString(1234567.5, 'f', 1), "1234567,5");

@@ -23,6 +23,7 @@
 
 #include <KOR_Exception.h>
 
+#include <QtVela_DoubleSpinBox.h>
 #include <QtVela_ReportPreview.h>
 #include <QtVela_ReportPreviewPageWidget.h>
 
@@ -521,4 +522,55 @@ TEST_F(QtVelaReportPreviewShown, PrintingFailures) {
 	}
 	EXPECT_EQ(test::readText(m_dir.filePath("kept.pdf")), "old");
 	EXPECT_FALSE(filesIn(m_dir.path()).join(' ').contains(".part"));
+}
+
+
+// A number of a settings page: Return ends its editing and presses no button ("Print ..." would
+// be the default one); while its box holds a refused text, printing, writing PDF, exporting and
+// closing are held back, with the note beside the box and the focus in it.
+TEST_F(QtVelaReportPreviewShown, SettingsNumbersPressNoButtonAndHoldBackWhatWouldTakeThem) {
+	SettingsPage * page = new SettingsPage(&m_dialog);
+	QtVela::DoubleSpinBox * box = new QtVela::DoubleSpinBox(page);
+	box->setRange(0.01, 5);
+	box->setDecimals(2);
+	box->setValue(1);
+	page->layout()->addWidget(box);
+	m_dialog.addPage("Numbers", page);
+	m_dialog.activateWindow();
+	ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
+	m_dialog.findChild<QToolBox *>()->setCurrentWidget(page);
+	ASSERT_TRUE(box->isVisible());
+	QSignalSpy progress(&m_dialog, &QtVela::ReportPreview::progress);
+	{
+		// a dialog that opened would be answered and counted
+		test::DialogDriver driver(cancel());
+		box->setFocus();
+		box->selectAll();
+		QTest::keyClicks(box, "2.5");
+		QTest::keyClick(box, Qt::Key_Return);
+		QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+		EXPECT_EQ(box->value(), 2.5);
+		EXPECT_FALSE(driver.handled());
+		EXPECT_TRUE(m_dialog.isVisible());
+		for (const char * button : { "pushButtonPrint", "pushButtonWritePdf", "pushButtonExportPage", "pushButtonClose" }) {
+			box->setFocus();
+			box->selectAll();
+			QTest::keyClicks(box, "25");
+			QTest::mouseClick(child<QPushButton>(m_dialog, button), Qt::LeftButton);
+			EXPECT_FALSE(driver.handled()) << button;
+			EXPECT_TRUE(m_dialog.isVisible()) << button;
+			EXPECT_EQ(box->text(), "25") << button;
+			EXPECT_EQ(box->value(), 2.5) << button;
+			EXPECT_EQ(QApplication::focusWidget(), box) << button;
+			EXPECT_EQ(QtVela::DoubleSpinBox::refusalShown().toStdString(), "25 is not between 0.01 and 5.00. The previous value 2.50 stays.")
+				<< button;
+		}
+	}
+	EXPECT_EQ(progress.count(), 0);
+	// mended: Close closes
+	box->selectAll();
+	QTest::keyClicks(box, "3");
+	QTest::mouseClick(child<QPushButton>(m_dialog, "pushButtonClose"), Qt::LeftButton);
+	EXPECT_FALSE(m_dialog.isVisible());
+	EXPECT_EQ(box->value(), 3);
 }

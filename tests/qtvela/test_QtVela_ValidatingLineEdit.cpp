@@ -81,6 +81,12 @@ TEST(QtVelaValidatingLineEdit, ValidityColourAndToolTip) {
 		{QLocale::German, true, "0.5", true, 0.5, EDIT, ""},
 		{QLocale::German, true, "1,5e1", true, 15, EDIT, ""},
 		{QLocale::German, true, "nan", false, 0, ERROR, "Out of range"},
+		// a German "1.000" may mean a thousand or one: refused for that reason, a point that groups no digits is none
+		{QLocale::German, true, "1.000", false, 0, ERROR, "\"1.000\" may mean 1000 or 1. Type \"1000\" or \"1\"."},
+		{QLocale::German, true, "12.500", false, 0, ERROR, "\"12.500\" may mean 12500 or 12,5. Type \"12500\" or \"12,5\"."},
+		{QLocale::German, true, "0.125", true, 0.125, EDIT, ""},
+		{QLocale::German, true, "2.55", true, 2.55, EDIT, ""},
+		{QLocale::English, true, "1.000", true, 1, EDIT, ""},
 		{QLocale::English, true, "0,5", false, 0, ERROR, "Out of range"},
 	};
 	for (const auto & c : cases) {
