@@ -174,6 +174,8 @@ struct Case {
 		variant at 50 kg/m3 (cloggedVariant()).
 	*/
 	bool				clogged = false;
+	/*! The linear solver of the integrator ("LESSolver"); empty: the default. */
+	const char *		lesSolver = "";
 };
 
 bool withSalt(const Case & c) {
@@ -238,7 +240,8 @@ std::string columnName(const Material & material, double surfaceWidth) {
 std::string caseName(const ::testing::TestParamInfo<Case> & info) {
 	const Case & c = info.param;
 	return columnName(*c.material, c.surfaceWidth) + "_" + std::to_string(static_cast<int>(c.hours)) + "h"
-		   + (c.preventOverfilling ? "" : "_Overfilling");
+		   + (c.preventOverfilling ? "" : "_Overfilling")
+		   + (*c.lesSolver != 0 ? std::string("_") + c.module + "_" + c.lesSolver : std::string());
 }
 
 std::string output(const std::string & name, const std::string & quantity, const std::string & unit,
@@ -302,6 +305,8 @@ test::HeatProject columnProject(const Case & c, unsigned int & n) {
 									+ test::simulationFlag("UseStrictMaterialChecks", false)
 									+ test::simulationFlag("PreventOverfilling", c.preventOverfilling)
 									+ (c.kirchhoff ? std::string() : test::simulationFlag("UseKirchhoffPotential", false));
+	if (*c.lesSolver != 0)
+		p.m_solverParameters = std::string("\t\t\t<LESSolver>") + c.lesSolver + "</LESSolver>\n";
 	p.m_materials = test::materialReference("M", "${Project Directory}/M_1.m6");
 	p.m_xSteps = steps;
 	if (c.rows > 1)
@@ -632,7 +637,15 @@ INSTANTIATE_TEST_SUITE_P(WaterContact, WaterContactColumn, ::testing::Values(
 	Case{&MASONRY, 1e-4, 1, false, 0.1},
 	Case{&MASONRY, 1e-3, 1, false, 0.1},
 	Case{&MASONRY, 1e-5, 24, false, 0.5},
-	Case{&MASONRY, 1e-3, 24, false, 0.5}), caseName);
+	Case{&MASONRY, 1e-3, 24, false, 0.5},
+	// the sparse direct solver without the limit: the integrator's first prediction put the
+	// 0.01 mm surface element at 350 times its pores, where the vapour fluxes were infinite and
+	// their difference quotients in the Newton matrix not a number; with KLU the Newton
+	// corrections stayed not a number at every smaller step after, and the run stopped at t = 0
+	Case{&CALCIUM_SILICATE, 1e-5, 24, false, 1, "BEHeatMoisture", 1, "", MM::MD_U, 0, 0, false, true, 0, 0, 0, false,
+		 "KLU"},
+	Case{&CALCIUM_SILICATE, 1e-5, 24, false, 1, "BEMoisture", 1, "", MM::MD_U, 0, 0, false, true, 0, 0, 0, false,
+		 "KLU"}), caseName);
 
 
 // The reference of the uptake below: with a constant diffusivity D (psi = rho_w D theta) the
