@@ -172,9 +172,9 @@ void ModuleBCFluxWaterContact::updateFlux(unsigned int side) {
 		// element's pressure meets the water's. At its own content on the base's functions a full
 		// clogged element lay far below the surface's potential, and the contact pressed water
 		// into it at thousands of kg/m3 per second whatever its pressure
-		double thetaE = m_storageContent(states);
-		if (onLine && model.m_elementSaturations[s.m_boundaryElement] < material.m_paraStorage[MM::Material::THETA_EFF].value)
-			thetaE = material.m_moistureStorage.Thetal_pl(pe, T);
+		const bool clogged = model.m_elementSaturations[s.m_boundaryElement]
+							 < material.m_paraStorage[MM::Material::THETA_EFF].value;
+		const double thetaE = onLine && clogged ? material.m_moistureStorage.Thetal_pl(pe, T) : m_storageContent(states);
 		double K;
 		if (std::fabs(ps - pe) > 1e-6 * (std::fabs(ps) + std::fabs(pe)) + 1e-3)
 			K = std::max(0.0, (potential(ps, thetaS, false) - potential(pe, thetaE, true)) / (ps - pe));
