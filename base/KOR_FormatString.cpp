@@ -137,8 +137,11 @@ FormatString & FormatString::arg(unsigned long long value, int width) {
 }
 
 FormatString & FormatString::arg(double value, int width, char format, int precision, const char & fill) {
-	if (format == 'g' && width == 0 && std::isnan(value)) {
-		m_args.push_back("1.#QNAN");
+	// a NaN reads "nan" in every message, whatever its sign bit (the stream writes "-nan" for
+	// some) and the format
+	if (std::isnan(value)) {
+		const std::string text = "nan";
+		m_args.push_back(width > 3 ? std::string(static_cast<std::size_t>(width) - 3, fill) + text : text);
 		return *this;
 	}
 	std::ostringstream strm = ClassicLocale::outputStream();

@@ -57,7 +57,8 @@ public:
 	FormatString & arg(unsigned long long value, int width = 0);
 	/*! A number written by a standard string stream: format 'f' fixed, 'e'/'E' scientific,
 		otherwise general notation; a negative precision means 6 digits; padding with
-		fill goes in front. With format 'g' and width 0 a NaN is written "1.#QNAN".
+		fill goes in front. A NaN is written "nan" (padded as any number), in every format and
+		with either sign bit.
 	*/
 	FormatString & arg(double value, int width = 0, char format = 'g', int precision = -1, const char & fill = ' ');
 	FormatString & arg(const Unit & unit);

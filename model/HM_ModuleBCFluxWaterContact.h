@@ -17,8 +17,9 @@ namespace HYGRION_MODEL {
 	potential is the line's where its pressure lies on its saturation line, as its states are;
 	without it the potentials (and the conductivity where the pressures agree) of pressures on
 	the saturation line are the line's (SaturationLine), and the surface pressure is at most the
-	line's at the pore volume, so that a positive head fills no element beyond THETA_POR. Stored negated at
-	an upper boundary.
+	line's at the pore volume, so that a positive head fills no element beyond THETA_POR; an
+	element whose pores salt clogs takes the potential of its pressure there (the base
+	material's at the content it holds at that pressure). Stored negated at an upper boundary.
 */
 class ModuleBCFluxWaterContact : public AbstractModuleBCFlux {
 public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include <omp.h>
@@ -26,6 +27,7 @@
 #include "HM_ModelImpl.h"
 #include "HM_ModuleHelpers.h"
 #include "HM_Quantities.h"
+#include "HM_SaturationLine.h"
 
 namespace HYGRION_MODEL {
 
@@ -312,6 +314,26 @@ double ModuleBEHeatMoistureSalt::pl_Thetal(const MM::Material & material, double
 }
 
 
+double ModuleBEHeatMoistureSalt::pl_ThetalOnLine(const MM::Material & material, double saltMassDensity, double thetaMax,
+												double thetaL, double T, double plGuess) const
+{
+	const SaturationLine * line = ModelImpl::m_self->overfillLine(material);
+	if (line == nullptr || !(line->m_thetaEff < std::numeric_limits<double>::infinity()))
+		return pl_Thetal(material, saltMassDensity, thetaL, T, plGuess);
+	// the base's line; where salt clogs the pores it ends at the clogged saturation, its width
+	// scaled to it, and starts at the group's pressure there
+	const MaterialGroup * g = saltMassDensity == 0 ? nullptr : group(material);
+	const bool clogged = g != nullptr && !g->m_variants.empty();
+	const double top = clogged ? thetaMax : line->m_thetaEff;
+	const double width = clogged ? line->m_width * thetaMax / line->m_thetaEff : line->m_width;
+	if (!(thetaL > top - width) || !(width > 0))
+		return pl_Thetal(material, saltMassDensity, thetaL, T, plGuess);
+	const double start = clogged ? pl_Thetal(material, saltMassDensity, top - width, KOR::T_DEFAULT, line->m_pl)
+								 : line->m_pl;
+	return start * (top - thetaL) / width;
+}
+
+
 double ModuleBEHeatMoistureSalt::Kl_Thetal(const MM::Material & material, double saltMassDensity, double thetaL,
 										   double Kl) const
 {
@@ -420,6 +442,7 @@ int ModuleBEHeatMoistureSalt::updateStates(unsigned int element, const double * 
 	}
 
 	const double rhoS = y[2] < 0 ? 0 : y[2];
+	const bool limited = model.m_project.m_init.m_flag[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled();
 	SALT_LIB::SaltLibrary & lib = *model.m_salts.saltLib();
 	const unsigned int nSolids = solidCount();
 	const unsigned int nIons = model.m_salts.m_nIons;
@@ -464,7 +487,11 @@ int ModuleBEHeatMoistureSalt::updateStates(unsigned int element, const double * 
 	}
 	thetaL = std::max(0.0, thetaL);
 
-	const double pl = pl_Thetal(material, S, rhoM / KOR::RHO_W, T, states[m_liquidPressureIndex]);
+	// without the limit the saturation line, as in the heat and moisture balance: water above
+	// the (clogged) saturation presses out of the element
+	const double pl = limited || isAir(material)
+					  ? pl_Thetal(material, S, rhoM / KOR::RHO_W, T, states[m_liquidPressureIndex])
+					  : pl_ThetalOnLine(material, S, thetaMax, rhoM / KOR::RHO_W, T, states[m_liquidPressureIndex]);
 	const double pc = std::min(pl, -1.0);
 	const double aw = std::exp(lnAw);
 	const double phi = KOR::f_exp(pc / (KOR::RHO_W * KOR::R_VAPOR * T)) * aw;

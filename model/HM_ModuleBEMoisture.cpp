@@ -136,12 +136,18 @@ int ModuleBEMoisture::updateThetal(const MM::Material & material, double & m, do
 	else
 		thetaMax = material.m_paraStorage[MM::Material::THETA_EFF].value;
 
-	if (thetaL > thetaMax && clip) {
+	if (thetaL > thetaMax) {
 		double thetaRef = thetaMax;
 		const KOR::Parameter & thetaPor = material.m_paraStorage[MM::Material::THETA_POR];
 		if (!thetaPor.name.empty() && thetaPor.value > thetaRef)
 			thetaRef = thetaPor.value;
 		const double thetaRobust = std::max(thetaRef + 0.05, 1.1 * thetaRef);
+		// beyond the robust maximum with the clip and without: no pores hold such a content, and
+		// without the clip the pressure of the saturation line, which goes on linearly above
+		// saturation, lies far beyond anything a state can have there (the integrator's first
+		// prediction under water contact put a 0.01 mm surface element at 350 times its pores
+		// and 3e11 Pa), where the relative humidity exp(pl / (rho_w R_v T)) overflows and the
+		// vapour fluxes are infinite
 		if (thetaL > thetaRobust) {
 			if (omp_get_thread_num() == 0 && verbosityAdmits(3))
 				KOR::KOR_Message(KOR::FormatString("ThetaL = %1 m3/m3 exceeds robust max. ThetaEff = %2 m3/m3, ThetaPor = "
@@ -149,12 +155,14 @@ int ModuleBEMoisture::updateThetal(const MM::Material & material, double & m, do
 								 .arg(thetaL).arg(thetaMax).arg(thetaRef).arg(thetaRobust), KOR::MSG_WARNING, FUNC_ID, 3);
 			return 1;
 		}
-		if (thetaL > thetaRef && omp_get_thread_num() == 0 && verbosityAdmits(3))
-			KOR::KOR_Message(KOR::FormatString("ThetaL = %1 m3/m3 exceeds open porosity. Clipping to ThetaEff = %2 m3/m3 "
-											   "for solver robustness (ThetaPor = %3 m3/m3, RobustMax = %4 m3/m3).")
-							 .arg(thetaL).arg(thetaMax).arg(thetaRef).arg(thetaRobust), KOR::MSG_WARNING, FUNC_ID, 3);
-		thetaL = thetaMax;
-		m = thetaMax * KOR::RHO_W;
+		if (clip) {
+			if (thetaL > thetaRef && omp_get_thread_num() == 0 && verbosityAdmits(3))
+				KOR::KOR_Message(KOR::FormatString("ThetaL = %1 m3/m3 exceeds open porosity. Clipping to ThetaEff = %2 "
+												   "m3/m3 for solver robustness (ThetaPor = %3 m3/m3, RobustMax = %4 m3/m3).")
+								 .arg(thetaL).arg(thetaMax).arg(thetaRef).arg(thetaRobust), KOR::MSG_WARNING, FUNC_ID, 3);
+			thetaL = thetaMax;
+			m = thetaMax * KOR::RHO_W;
+		}
 	}
 	if (thetaL < 0) {
 		thetaL = 0;

@@ -60,10 +60,10 @@ public:
 	virtual void updateTransportCoefficients(unsigned int element);
 
 	/*! Liquid content thetaL and its upper limit thetaMax of the moisture mass density m
-		(kg/m3), which may be reduced: with 'clip' a content above the limit is clipped to it
-		(with a warning above the porosity), or the result is 1 (retry with a smaller step)
-		above the robust maximum max(thetaRef + 0.05, 1.1 thetaRef); a negative content
-		becomes 0. Returns 0 otherwise.
+		(kg/m3), which may be reduced: above the robust maximum max(thetaRef + 0.05, 1.1
+		thetaRef) the result is 1 (retry with a smaller step), with 'clip' and without; below it,
+		with 'clip', a content above the limit is clipped to it (with a warning above the
+		porosity); a negative content becomes 0. Returns 0 otherwise.
 	*/
 	static int updateThetal(const MM::Material & material, double & m, double & thetaL, double & thetaMax, bool clip);
 	/*! Relative humidity (fraction), liquid pressure pl, vapour pressure pv and capillary

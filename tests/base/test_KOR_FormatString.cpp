@@ -74,8 +74,12 @@ TEST(FormatString, Doubles) {
 	EXPECT_EQ(KOR::FormatString("%1").arg(1.0 / 3).str(), "0.333333");
 	EXPECT_EQ(KOR::FormatString("%1").arg(1e-7).str(), "1e-07");
 	EXPECT_EQ(KOR::FormatString("%1").arg(1e6).str(), "1e+06");
-	EXPECT_EQ(KOR::FormatString("%1").arg(nan).str(), "1.#QNAN");
+	// a message writes a NaN "nan", whatever its sign and format
+	EXPECT_EQ(KOR::FormatString("%1").arg(nan).str(), "nan");
+	EXPECT_EQ(KOR::FormatString("%1").arg(-nan).str(), "nan");
 	EXPECT_EQ(KOR::FormatString("%1").arg(nan, 5).str(), "  nan");
+	EXPECT_EQ(KOR::FormatString("%1").arg(-nan, 6, 'f', 2, '_').str(), "___nan");
+	EXPECT_EQ(KOR::FormatString("%1 kg/m3").arg(-nan, 0, 'e', 3).str(), "nan kg/m3");
 	EXPECT_EQ(KOR::FormatString("%1").arg(std::numeric_limits<double>::infinity()).str(), "inf");
 	EXPECT_EQ(KOR::FormatString("%1").arg(12.346, 8, 'f', 2).str(), "   12.35");
 	EXPECT_EQ(KOR::FormatString("%1").arg(5.0, 5, 'f', 2, '0').str(), "05.00");

@@ -294,7 +294,7 @@ TEST(ColorMapCreator, unusableLinearMaps) {
 		{ { { 0, Qt::red }, { 0.5, Qt::blue } },
 		  "Invalid color map, first position must be 0 (got 0), last position must be 1 (got 0.5)." },
 		{ { { nan, Qt::red }, { 1, Qt::blue } },
-		  "Invalid color map, first position must be 0 (got 1.#QNAN), last position must be 1 (got 1)." },
+		  "Invalid color map, first position must be 0 (got nan), last position must be 1 (got 1)." },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.message);

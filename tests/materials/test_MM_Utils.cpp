@@ -71,7 +71,7 @@ TEST(MM_Utils, BaseParameterRangeChecks) {
 		{ "zero", true, 0, 1e-20, MAX, false, "Parameter THETA_EFF (=0) should be >= 1e-20." },
 		{ "negative", true, -0.5, 1e-20, MAX, false, "Parameter THETA_EFF (=-0.5) should be >= 1e-20." },
 		{ "above", true, 2, 0, 1, false, "Parameter THETA_EFF (=2) should be <= 1." },
-		{ "not a number", true, std::nan(""), 1e-20, MAX, false, "Parameter THETA_EFF (=1.#QNAN) should be >= 1e-20." },
+		{ "not a number", true, std::nan(""), 1e-20, MAX, false, "Parameter THETA_EFF (=nan) should be >= 1e-20." },
 		{ "at the lower bound", true, 1e-20, 1e-20, MAX, true, nullptr },
 		{ "at the upper bound", true, 1, 0, 1, true, nullptr },
 		{ "at the largest double", true, MAX, 1e-20, MAX, true, nullptr },

@@ -88,7 +88,13 @@ TEST(ModuleBEMoisture, LiquidContentLimiter) {
 		 KOR::FormatString(clipping).arg(0.32).arg(0.28).arg(0.3).arg(0.35).str()},
 		{"above the robust maximum", &brick, 360, true, 1, 360, 0.36, 0.28,
 		 KOR::FormatString(robust).arg(0.36).arg(0.28).arg(0.3).arg(0.35).str()},
-		{"no clipping", &brick, 360, false, 0, 360, 0.36, 0.28, ""},
+		{"no clipping", &brick, 340, false, 0, 340, 0.34, 0.28, ""},
+		// without the clip a content beyond the robust maximum is refused too: the saturation
+		// line's pressure there overflowed the relative humidity
+		{"no clipping, above the robust maximum", &brick, 360, false, 1, 360, 0.36, 0.28,
+		 KOR::FormatString(robust).arg(0.36).arg(0.28).arg(0.3).arg(0.35).str()},
+		{"no clipping, hundreds of times the pores", &brick, 3.06e5, false, 1, 3.06e5, 306, 0.28,
+		 KOR::FormatString(robust).arg(306).arg(0.28).arg(0.3).arg(0.35).str()},
 		{"negative", &brick, -5, true, 0, 0, 0, 0.28, ""},
 		{"without porosity, clipped", &noPorosity, 320, true, 0, 280, 0.28, 0.28,
 		 KOR::FormatString(clipping).arg(0.32).arg(0.28).arg(0.28).arg(0.33).str()},

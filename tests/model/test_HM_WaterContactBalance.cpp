@@ -174,6 +174,8 @@ struct Case {
 		variant at 50 kg/m3 (cloggedVariant()).
 	*/
 	bool				clogged = false;
+	/*! The linear solver of the integrator ("LESSolver"); empty: the default. */
+	const char *		lesSolver = "";
 };
 
 bool withSalt(const Case & c) {
@@ -238,7 +240,8 @@ std::string columnName(const Material & material, double surfaceWidth) {
 std::string caseName(const ::testing::TestParamInfo<Case> & info) {
 	const Case & c = info.param;
 	return columnName(*c.material, c.surfaceWidth) + "_" + std::to_string(static_cast<int>(c.hours)) + "h"
-		   + (c.preventOverfilling ? "" : "_Overfilling");
+		   + (c.preventOverfilling ? "" : "_Overfilling")
+		   + (*c.lesSolver != 0 ? std::string("_") + c.module + "_" + c.lesSolver : std::string());
 }
 
 std::string output(const std::string & name, const std::string & quantity, const std::string & unit,
@@ -302,6 +305,8 @@ test::HeatProject columnProject(const Case & c, unsigned int & n) {
 									+ test::simulationFlag("UseStrictMaterialChecks", false)
 									+ test::simulationFlag("PreventOverfilling", c.preventOverfilling)
 									+ (c.kirchhoff ? std::string() : test::simulationFlag("UseKirchhoffPotential", false));
+	if (*c.lesSolver != 0)
+		p.m_solverParameters = std::string("\t\t\t<LESSolver>") + c.lesSolver + "</LESSolver>\n";
 	p.m_materials = test::materialReference("M", "${Project Directory}/M_1.m6");
 	p.m_xSteps = steps;
 	if (c.rows > 1)
@@ -632,7 +637,15 @@ INSTANTIATE_TEST_SUITE_P(WaterContact, WaterContactColumn, ::testing::Values(
 	Case{&MASONRY, 1e-4, 1, false, 0.1},
 	Case{&MASONRY, 1e-3, 1, false, 0.1},
 	Case{&MASONRY, 1e-5, 24, false, 0.5},
-	Case{&MASONRY, 1e-3, 24, false, 0.5}), caseName);
+	Case{&MASONRY, 1e-3, 24, false, 0.5},
+	// the sparse direct solver without the limit: the integrator's first prediction put the
+	// 0.01 mm surface element at 350 times its pores, where the vapour fluxes were infinite and
+	// their difference quotients in the Newton matrix not a number; with KLU the Newton
+	// corrections stayed not a number at every smaller step after, and the run stopped at t = 0
+	Case{&CALCIUM_SILICATE, 1e-5, 24, false, 1, "BEHeatMoisture", 1, "", MM::MD_U, 0, 0, false, true, 0, 0, 0, false,
+		 "KLU"},
+	Case{&CALCIUM_SILICATE, 1e-5, 24, false, 1, "BEMoisture", 1, "", MM::MD_U, 0, 0, false, true, 0, 0, 0, false,
+		 "KLU"}), caseName);
 
 
 // The reference of the uptake below: with a constant diffusivity D (psi = rho_w D theta) the
@@ -924,18 +937,22 @@ void expectWaterContactTakesTheBalancesPotential(const std::vector<double> & yEn
 } // namespace
 
 
-TEST(SaltColumnWithTheLimit, ClosesItsWaterAndSaltBalancesAtSaturation) {
+namespace {
+
+/*! The column of the salt balance described above, with the limit or without. */
+void expectSaltColumnBalances(bool limited) {
 	test::MessageCapture messages;
 	messages.setConsoleVerbosityLevel(1);
 	for (bool solution : {false, true}) {
 		SCOPED_TRACE(solution ? "solution in contact" : "water in contact");
-		Case c{&CALCIUM_SILICATE, 1e-4, 4, true, 0.02, "BEHeatMoistureSalt"};
+		Case c{&CALCIUM_SILICATE, 1e-4, 4, limited, 0.02, "BEHeatMoistureSalt"};
 		c.kirchhoff = false;
 		c.solution = solution ? 2 : 0;
 		c.initialSolution = solution ? 800 : 20;
 		test::TempDir dir;
 		ColumnRun run;
-		ASSERT_NO_FATAL_FAILURE(solveColumn(c, dir, run, solution ? nullptr : expectWaterContactTakesTheBalancesPotential));
+		ASSERT_NO_FATAL_FAILURE(solveColumn(c, dir, run,
+											solution || !limited ? nullptr : expectWaterContactTakesTheBalancesPotential));
 		const std::size_t end = run.storage.times.size() - 1;
 		const double held = run.held(end);
 		const double entered = run.entered(end);
@@ -961,6 +978,23 @@ TEST(SaltColumnWithTheLimit, ClosesItsWaterAndSaltBalancesAtSaturation) {
 		}
 		expectAtMostSaturated(CALCIUM_SILICATE, run);
 	}
+}
+
+} // namespace
+
+
+TEST(SaltColumnWithTheLimit, ClosesItsWaterAndSaltBalancesAtSaturation) {
+	expectSaltColumnBalances(true);
+}
+
+
+// Without the limit the same column closes the same balances, fills to its saturation and no
+// further: near saturation the salt balance's pressure lies on the material's saturation line,
+// as the heat and moisture balance's does, and goes on above saturation. (On the storage function
+// the pressure rose above saturation by 1 Pa per 1e-4 m3/m3 only and was flat below it: the column
+// under water stopped after 161.5 s.)
+TEST(SaltColumnWithoutTheLimit, ClosesItsWaterAndSaltBalancesAtSaturation) {
+	expectSaltColumnBalances(false);
 }
 
 
@@ -993,7 +1027,12 @@ Case cloggedColumn(double halite, bool limited) {
 // saturation of its clogged pores, and the contact takes the element's potential from its own
 // states (with the base material's saturation the limit never acted on a clogged element, and
 // where the clogged pressure crossed the start of the base material's saturation line the
-// contact turned from 28.5 kg/m2s of inflow into an outflow).
+// contact turned from 28.5 kg/m2s of inflow into an outflow). Without the limit the same holds,
+// and the inflow is the element's pressure difference to the water times a conductivity no
+// larger than the saturated material's: the contact takes a clogged element's potential at its
+// pressure (at its content on the base material's functions a full clogged element lay far below
+// the surface's potential: 12.3 kg/m2s at -3 890 Pa, 5 kg/m3, 70 times the saturated
+// conductivity).
 TEST(SaltColumnUnderPoreClogging, GainsTheWaterTheContactPassesAtEveryState) {
 	namespace Q = HYGRION_MODEL::QUANTITIES;
 	test::MessageCapture messages;
@@ -1016,8 +1055,12 @@ TEST(SaltColumnUnderPoreClogging, GainsTheWaterTheContactPassesAtEveryState) {
 				// the clogged saturation: half the base's at 50 kg/m3, in between linearly
 				const double thetaMax = CALCIUM_SILICATE.thetaEff * (1 - 0.5 * halite / 50);
 				const double T = 293.15;
+				// the conductivity of the saturated base material, the largest of its contents
+				const MM::Material & base = *m.m_elements[0].m_material;
+				const double saturated = base.m_moistureTransport[MM::MD_U].Kl_Thetal(CALCIUM_SILICATE.thetaEff);
 				unsigned int clipped = 0;
 				double previous = std::numeric_limits<double>::infinity();
+				double driest = 0;
 				for (double share : {0.05, 0.5, 0.9, 0.99, 0.9999, 0.99999, 0.999999, 1.0, 1.0001, 1.001, 1.01, 1.049}) {
 					SCOPED_TRACE(KOR::FormatString("%1 times the clogged saturation").arg(share).str());
 					std::vector<double> y = y0;
@@ -1039,14 +1082,23 @@ TEST(SaltColumnUnderPoreClogging, GainsTheWaterTheContactPassesAtEveryState) {
 					}
 					const double passed = m.m_sideFluxQuantities[side.m_index][flux];
 					EXPECT_NEAR(gained, passed, 1e-12 * largest) << "the contact passes " << passed << " kg/m2s";
-					if (limited) {
-						// the limit closes the contact at the clogged saturation (water above it
-						// may leave), and the inflow falls as the element fills
-						if (share >= 1) {
-							EXPECT_LE(passed, 0);
-						}
-						EXPECT_LE(passed, previous);
-						previous = passed;
+					// the contact closes at the clogged saturation (water above it may leave; without
+					// the limit up to the round-off of the element's content there), and its
+					// inflow falls as the element fills
+					if (share == 0.05)
+						driest = passed;
+					if (share >= 1) {
+						EXPECT_LE(passed, 1e-12 * driest);
+					}
+					EXPECT_LE(passed, previous);
+					previous = passed;
+					// without the limit the contact's inflow is its pressure difference times a
+					// conductivity no larger than the saturated material's
+					const double pe = test::state(0, Q::State::LiquidPressure);
+					if (!limited && passed > 0) {
+						ASSERT_LT(pe, 0);
+						EXPECT_LE(passed * side.m_distance / (2 * -pe), saturated * (1 + 1e-9))
+							<< "the contact passes " << passed << " kg/m2s at " << pe << " Pa";
 					}
 				}
 				// above the clogged saturation the state's content is held at it
@@ -1094,47 +1146,73 @@ TEST(SaltColumnUnderPoreClogging, TakesThePressureAtWhichTheGroupHoldsTheContent
 }
 
 
-// The same column run for 4 h with the limit, at 5 and at 50 kg/m3 of halite: the water it holds
-// at the end is the water the contact reported to pass (within 0.1 %), and it fills to the
-// saturation of its clogged pores, no further. The water contact and the liquid flux between the
-// elements limit their inflow at the clogged saturation of the element they feed, and the
-// contact takes the element's potential where the balance's own states put it: with the limits
-// at the base material's saturation and the contact on the base's saturation line, the contact's
-// flux jumped where the clogged pressure crossed the line's start, the integration held a
-// quarter of the water it reported (50 kg/m3, the first 10 s) and stopped on an element filled
-// beyond its clogged pores (after 449 s at 50 kg/m3, after 6 ms at 5 kg/m3). With the pressures of
-// the group interpolated at a fixed content the surface element stood at -3.2e5 Pa just below its
-// clogged saturation (5 kg/m3), and with the error weights of the base's storage table its
-// moisture was resolved as though far below saturation: the integrator accepted states whose
-// contact passed up to 0.46 kg/m2s while their water did not change, and the outputs reported
-// 50.8 kg/m2 (5 kg/m3) and 50.9 kg/m2 (50 kg/m3) for the 18.2 and 9.4 kg/m2 the columns held.
+// The same column run for 4 h with the limit and without, at 0, 5, 20 and 50 kg/m3 of halite: at
+// every hour the water it holds (its outputs) is the water the contact reported to pass (within
+// 0.1 %), and at the end so is the water of its unknowns, summed here over the elements' volumes;
+// the column, full after minutes, holds at the end what the saturations of its clogged pores give
+// (the halite that the water dissolved opens pores again), no element more than that, and without
+// the limit it takes at most 1.5 times the steps it takes with it. The water contact and the
+// liquid flux between the elements limit their inflow at the clogged saturation of the element
+// they feed, and the contact takes the element's potential where the balance's own states put
+// it: with the limits at the base material's saturation and the contact on the base's saturation
+// line, the contact's flux jumped where the clogged pressure crossed the line's start, the
+// integration held a quarter of the water it reported (50 kg/m3, the first 10 s) and stopped on an
+// element filled beyond its clogged pores (after 449 s at 50 kg/m3, after 6 ms at 5 kg/m3). With the
+// pressures of the group interpolated at a fixed content the surface element stood at -3.2e5 Pa
+// just below its clogged saturation (5 kg/m3), and with the error weights of the base's storage
+// table its moisture was resolved as though far below saturation: the integrator accepted states
+// whose contact passed up to 0.46 kg/m2s while their water did not change, and the outputs
+// reported 50.8 kg/m2 (5 kg/m3) and 50.9 kg/m2 (50 kg/m3) for the 18.2 and 9.4 kg/m2 the columns
+// held. Without the limit the salt balance's pressure followed the storage function up to the
+// clogged saturation, where that is flat, and went on above it by 1 Pa per 1e-4 m3/m3, and the
+// contact took a clogged element's potential at its content on the base material's functions,
+// far below that of the saturated surface at any pressure: the contact pressed water into a
+// full element at thousands of kg/m3 per second, and the runs stopped after 1.5 to 5.3 ms (5, 20
+// and 50 kg/m3), without halite after 162 s.
 TEST(SaltColumnUnderPoreClogging, HoldsTheWaterTheContactPassesAndFillsOnlyItsCloggedPores) {
 	test::MessageCapture messages;
 	messages.setConsoleVerbosityLevel(1);
-	for (double halite : {5.0, 50.0}) {
-		SCOPED_TRACE(KOR::FormatString("%1 kg/m3 of halite").arg(halite).str());
-		const Case c = cloggedColumn(halite, true);
-		test::TempDir dir;
-		ColumnRun run;
-		std::vector<double> thetaMax;
-		auto saturations = [&thetaMax](const std::vector<double> & yEnd) {
-			// the clogged saturation of every element at the end: its halite, between the base
-			// (0 kg/m3) and the variant (50 kg/m3, half the base's saturation) linearly
-			ModelImpl & m = *ModelImpl::m_self;
-			for (unsigned int e = 0; e < m.m_elements.size(); ++e)
-				thetaMax.push_back(CALCIUM_SILICATE.thetaEff
-								   * (1 - 0.5 * std::min(yEnd[m.m_nEquations * e + 3], 50.0) / 50));
-		};
-		ASSERT_NO_FATAL_FAILURE(solveColumn(c, dir, run, saturations));
-		const std::size_t end = run.storage.times.size() - 1;
-		const double held = run.held(end);
-		const double entered = run.entered(end);
-		EXPECT_GT(entered, 1) << "kg/m2";
-		EXPECT_NEAR(held / entered, 1, 1e-3) << "held " << held << " kg/m2, entered " << entered << " kg/m2";
-		ASSERT_EQ(thetaMax.size(), run.n);
-		const unsigned int equations = static_cast<unsigned int>(run.y.size()) / run.n;
-		for (unsigned int e = 0; e < run.n; ++e)
-			EXPECT_LE(run.y[equations * e + run.moisture], 1000 * thetaMax[e] * (1 + 1e-6)) << "element " << e;
+	for (double halite : {0.0, 5.0, 20.0, 50.0}) {
+		unsigned int steps[2] = {0, 0};
+		for (bool limited : {true, false}) {
+			SCOPED_TRACE(KOR::FormatString("%1 kg/m3 of halite, PreventOverfilling %2").arg(halite)
+						 .arg(limited ? "on" : "off").str());
+			const Case c = cloggedColumn(halite, limited);
+			test::TempDir dir;
+			ColumnRun run;
+			std::vector<double> thetaMax;
+			double gained = 0, full = 0;
+			auto balance = [&](const std::vector<double> & yEnd) {
+				// per element its clogged saturation at the end: its halite, between the base (0
+				// kg/m3) and the variant (50 kg/m3, half the base's saturation) linearly; the water
+				// of the column's unknowns and of its clogged pores more than at the start (kg/m2)
+				ModelImpl & m = *ModelImpl::m_self;
+				const unsigned int equations = m.m_nEquations;
+				for (unsigned int e = 0; e < m.m_elements.size(); ++e) {
+					const double start = m.m_y0[equations * e + 1];
+					thetaMax.push_back(CALCIUM_SILICATE.thetaEff * (1 - 0.5 * std::min(yEnd[equations * e + 3], 50.0) / 50));
+					gained += (yEnd[equations * e + 1] - start) * m.m_elements[e].m_V;
+					full += (1000 * thetaMax.back() - start) * m.m_elements[e].m_V;
+				}
+			};
+			ASSERT_NO_FATAL_FAILURE(solveColumn(c, dir, run, balance));
+			steps[limited ? 0 : 1] = run.steps;
+			const std::size_t end = run.storage.times.size() - 1;
+			for (std::size_t h = 1; h <= end; ++h) {
+				EXPECT_NEAR(run.held(h) / run.entered(h), 1, 1e-3) << h << " h: held " << run.held(h) << " kg/m2, entered "
+																   << run.entered(h) << " kg/m2";
+			}
+			const double entered = run.entered(end);
+			EXPECT_GT(entered, 1) << "kg/m2";
+			EXPECT_NEAR(gained / entered, 1, 1e-3) << "the unknowns gained " << gained << " kg/m2, entered " << entered
+												   << " kg/m2";
+			EXPECT_NEAR(gained / full, 1, 1e-3) << "gained " << gained << " kg/m2 of " << full << " kg/m2";
+			ASSERT_EQ(thetaMax.size(), run.n);
+			const unsigned int equations = static_cast<unsigned int>(run.y.size()) / run.n;
+			for (unsigned int e = 0; e < run.n; ++e)
+				EXPECT_LE(run.y[equations * e + run.moisture], 1000 * thetaMax[e] * (1 + 1e-6)) << "element " << e;
+		}
+		EXPECT_LE(steps[1], 1.5 * steps[0]) << steps[1] << " steps without the limit, " << steps[0] << " with it";
 	}
 }
 

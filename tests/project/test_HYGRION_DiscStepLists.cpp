@@ -280,7 +280,7 @@ TEST(DiscStepLists, VariableStepsRejectStretchParametersThatCannotEnd) {
 	const Case cases[] = {
 		{ 0.01, 0.05, 0.9, true, "Invalid growth factor 0.9, must be at least 1." },
 		// a NaN is written the way the base library writes it
-		{ 0.01, 0.05, std::nan(""), true, "Invalid growth factor 1.#QNAN, must be at least 1." },
+		{ 0.01, 0.05, std::nan(""), true, "Invalid growth factor nan, must be at least 1." },
 		{ 0.01, 0.05, 0, false, "Invalid stretching parameter 0, must be greater than 0." },
 		{ 0.01, 0.05, -1, false, "Invalid stretching parameter -1, must be greater than 0." },
 		{ 0, 0.05, 1.5, true, "Invalid step width 0, must be greater than 0." },
