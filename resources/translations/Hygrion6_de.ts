@@ -3096,6 +3096,10 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <translation>Zeile %1 ist kein gültiger UTF-8-Text, als ISO 8859-15 gelesen.</translation>
     </message>
     <message>
+        <source>Line %1 in section %2 is not used by the import, ignored: &apos;%3&apos;</source>
+        <translation>Zeile %1 im Abschnitt %2 wird beim Import nicht verwendet und übergangen: &apos;%3&apos;</translation>
+    </message>
+    <message>
         <source>Referencing climate condition &apos;%1&apos; from boundary condition &apos;%2&apos;</source>
         <translation>Randbedingung &apos;%2&apos; verweist auf Klimarandbedingung &apos;%1&apos;</translation>
     </message>

@@ -13,6 +13,7 @@
 #include <HYGRION_Range.h>
 #include <HYGRION_Schedule.h>
 
+#include "GermanTexts.h"
 #include "ImportTestSupport.h"
 
 namespace {
@@ -799,4 +800,16 @@ TEST(HyrProjectImportDialogKeywords, MisspeltKeywordsAreNamedWithTheirLineAndGiv
 		const bool binary = log.find("Some output file formats had binary output format selected.") != std::string::npos;
 		EXPECT_EQ(binary, c.line == "BINARY = yes");
 	}
+}
+
+
+// The German program names a line it does not use in German.
+TEST_F(HyrProjectImportDialogTest, UnusedLineIsNamedInTheProgramsLanguage) {
+	const test::German german;
+	ASSERT_TRUE(german.m_loaded);
+	m_script.m_modalResult = 1;
+	ASSERT_EQ(convertLines(test::convertible({ "[PROJECT_INFO]", "FILE_VERSION = 5.10.0", "[INIT]", "DURATIONS = 20 d" })), 1)
+		<< log();
+	EXPECT_NE(log().find(warningLine("Zeile 4 im Abschnitt INIT wird beim Import nicht verwendet und übergangen: "
+									 "'DURATIONS = 20 d'")), std::string::npos) << log();
 }
