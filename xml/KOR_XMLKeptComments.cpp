@@ -158,10 +158,7 @@ void XMLKeptComments::collect(const TiXmlElement * root, const OwnComment & ownC
 			continue;
 		Item item;
 		if (!keptItem(node, item)) {
-			Lost lost;
-			lost.m_kind = Lost::LK_OTHER_OUTSIDE_ROOT;
-			lost.m_node = printedNode(node);
-			m_lost.push_back(lost);
+			m_lost.push_back({ Lost::LK_OTHER_OUTSIDE_ROOT, printedNode(node), std::string() });
 			continue;
 		}
 		(behind ? m_afterRoot : m_beforeRoot).push_back(item);
@@ -229,19 +226,12 @@ void XMLKeptComments::collectBelow(const TiXmlElement * root, const TiXmlElement
 			continue;
 		Item item;
 		if (!keptItem(child, item)) {
-			Lost lost;
-			lost.m_kind = Lost::LK_OTHER_IN_ELEMENT;
-			lost.m_node = printedNode(child);
-			lost.m_element = place();
-			m_lost.push_back(lost);
+			m_lost.push_back({ Lost::LK_OTHER_IN_ELEMENT, printedNode(child), place() });
 			continue;
 		}
 		if (text) {
-			Lost lost;
-			lost.m_kind = item.m_instruction ? Lost::LK_INSTRUCTION_IN_TEXT : Lost::LK_COMMENT_IN_TEXT;
-			lost.m_node = printedItem(item);
-			lost.m_element = place();
-			m_lost.push_back(lost);
+			m_lost.push_back({ item.m_instruction ? Lost::LK_INSTRUCTION_IN_TEXT : Lost::LK_COMMENT_IN_TEXT,
+							   printedItem(item), place() });
 			continue;
 		}
 		if (!item.m_instruction && ownComment && ownComment(item.m_text))

@@ -42,6 +42,25 @@ protected:
 		ASSERT_TRUE(m_handler.isValid());
 	}
 
+	/*! Opens 'file' and saves it as 'first', then opens that and saves it as 'second', each
+		with its report sketch settings file.
+	*/
+	void saveTwice(const QString & file, const QString & first, const QString & second) {
+		m_handler.loadProject(nullptr, file);
+		ASSERT_TRUE(m_handler.isValid());
+		ASSERT_EQ(m_handler.saveProject(nullptr, first), 0);
+		ASSERT_TRUE(m_handler.closeProject(nullptr));
+		m_handler.loadProject(nullptr, first);
+		ASSERT_TRUE(m_handler.isValid());
+		ASSERT_EQ(m_handler.saveProject(nullptr, second), 0);
+	}
+
+	/*! The bytes of the project file with the time of its save left out. */
+	static std::string withoutEditTime(const QString & file) {
+		static const std::regex stamp("lastEdited=\"[^\"]*\"");
+		return std::regex_replace(test::fileBytes(file).toStdString(), stamp, "lastEdited=\"\"");
+	}
+
 	test::TempDir			m_tmp;
 	QString					m_dir;
 	test::SettingsScope		m_settings;
@@ -330,17 +349,10 @@ TEST_F(HyrProjectHandlerSave, ReloadDropsChangesWithoutAsking) {
 TEST_F(HyrProjectHandlerSave, RoundTripKeepsProjectAndSketchSettings) {
 	const QString original = test::copyFixture("../project/every_section_3.h6p", m_dir, "every_section.h6p");
 	test::copyFixture("wall.rps", m_dir, "every_section.rps");
-	m_handler.loadProject(nullptr, original);
-	ASSERT_TRUE(m_handler.isValid());
-	ASSERT_EQ(m_handler.saveProject(nullptr, m_dir + "/first.h6p"), 0);
-	ASSERT_TRUE(m_handler.closeProject(nullptr));
-	m_handler.loadProject(nullptr, m_dir + "/first.h6p");
-	ASSERT_TRUE(m_handler.isValid());
-	ASSERT_EQ(m_handler.saveProject(nullptr, m_dir + "/second.h6p"), 0);
+	ASSERT_NO_FATAL_FAILURE(saveTwice(original, m_dir + "/first.h6p", m_dir + "/second.h6p"));
 
-	const std::regex lastEdited("lastEdited=\"[^\"]*\"");
-	const std::string first = std::regex_replace(test::fileBytes(m_dir + "/first.h6p").toStdString(), lastEdited, "lastEdited=\"\"");
-	const std::string second = std::regex_replace(test::fileBytes(m_dir + "/second.h6p").toStdString(), lastEdited, "lastEdited=\"\"");
+	const std::string first = withoutEditTime(m_dir + "/first.h6p");
+	const std::string second = withoutEditTime(m_dir + "/second.h6p");
 	EXPECT_EQ(first, second);
 	EXPECT_NE(first.find("<MaterialReference name=\"Lime plaster\""), std::string::npos);
 	EXPECT_NE(first.find("created=\"2024-03-01 10:15\""), std::string::npos);
@@ -457,18 +469,11 @@ TEST_F(HyrProjectHandlerSave, CommentsAndInstructionsAroundTheRootStayFromSaveTo
 
 	const QString first = m_dir + "/first.h6p";
 	const QString second = m_dir + "/second.h6p";
-	m_handler.loadProject(nullptr, file);
-	ASSERT_TRUE(m_handler.isValid());
+	ASSERT_NO_FATAL_FAILURE(saveTwice(file, first, second));
 	EXPECT_EQ(m_handler.project().m_projectName, "Wall");
-	ASSERT_EQ(m_handler.saveProject(nullptr, first), 0);
-	ASSERT_TRUE(m_handler.closeProject(nullptr));
-	m_handler.loadProject(nullptr, first);
-	ASSERT_TRUE(m_handler.isValid());
-	ASSERT_EQ(m_handler.saveProject(nullptr, second), 0);
 
-	const std::regex stamp("lastEdited=\"[^\"]*\"");
-	const std::string saved = std::regex_replace(test::fileBytes(first).toStdString(), stamp, "lastEdited=\"\"");
-	EXPECT_EQ(std::regex_replace(test::fileBytes(second).toStdString(), stamp, "lastEdited=\"\""), saved);
+	const std::string saved = withoutEditTime(first);
+	EXPECT_EQ(withoutEditTime(second), saved);
 	// in their places: behind the declaration, in front of the root; behind the root's end
 	const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<!-- wall of the north side -->\n"
 							 "<?hygrion-review by=\"ab\"?>\n<HygrionProject ";
@@ -540,7 +545,6 @@ TEST_F(HyrProjectHandlerSave, EveryCommentAndInstructionStaysFromSaveToSaveOrIsN
 	};
 	const std::string projectText = test::fileBytes(test::appFixture("wall.h6p")).toStdString();
 	const std::string sketchText = test::fileBytes(test::appFixture("wall.rps")).toStdString();
-	const std::regex stamp("lastEdited=\"[^\"]*\"");
 	// inserts 'text' in front of the first 'at' of 'content', or appends it without 'at'
 	const auto inserted = [](std::string content, const std::string & at, const std::string & text) {
 		if (at.empty())
@@ -565,17 +569,11 @@ TEST_F(HyrProjectHandlerSave, EveryCommentAndInstructionStaysFromSaveToSaveOrIsN
 
 		const QString first = m_dir + "/first" + QString::number(n);
 		const QString second = m_dir + "/second" + QString::number(n);
-		m_handler.loadProject(nullptr, name + ".h6p");
-		ASSERT_TRUE(m_handler.isValid());
-		ASSERT_EQ(m_handler.saveProject(nullptr, first + ".h6p"), 0);
-		ASSERT_TRUE(m_handler.closeProject(nullptr));
-		m_handler.loadProject(nullptr, first + ".h6p");
-		ASSERT_TRUE(m_handler.isValid());
-		ASSERT_EQ(m_handler.saveProject(nullptr, second + ".h6p"), 0);
+		ASSERT_NO_FATAL_FAILURE(saveTwice(name + ".h6p", first + ".h6p", second + ".h6p"));
 		ASSERT_TRUE(m_handler.closeProject(nullptr));
 
-		const std::string savedProject = std::regex_replace(test::fileBytes(first + ".h6p").toStdString(), stamp, "");
-		EXPECT_EQ(std::regex_replace(test::fileBytes(second + ".h6p").toStdString(), stamp, ""), savedProject);
+		const std::string savedProject = withoutEditTime(first + ".h6p");
+		EXPECT_EQ(withoutEditTime(second + ".h6p"), savedProject);
 		const std::string savedSketch = test::fileBytes(first + ".rps").toStdString();
 		EXPECT_EQ(test::fileBytes(second + ".rps").toStdString(), savedSketch);
 		EXPECT_NE(savedProject.find(c.project), std::string::npos) << savedProject;
