@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,6 @@ TEST_F(HyrProjectImportDialogInitTest, BalanceEquationModule) {
 		std::string					module;		// empty: refused
 		std::string					logLines;	// the red lines before the module or the refusal
 		std::string					reason;		// of a refusal
-		std::string					unused;		// the lines named as not used (INIT begins in line 4)
 	};
 	const Case cases[] = {
 		{ "BALANCE_EQUATIONS = ENERGY MOISTURE", "BEHeatMoisture", "", "" },
@@ -80,12 +80,16 @@ TEST_F(HyrProjectImportDialogInitTest, BalanceEquationModule) {
 		// a longer keyword is another one
 		{ "BALANCE_EQUATIONSS = ENERGY", "", "",
 		  "Missing keyword 'BALANCE_EQUATIONS' in section INIT: the balance equations to compute are not known." },
-		{ "BALANCE_EQUATIONS_OLD = ENERGY\nBALANCE_EQUATIONS\t= MOISTURE", "BEMoisture", "", "",
-		  unused(4, "INIT", "BALANCE_EQUATIONS_OLD = ENERGY") },
-		// a misspelt second line beside the right one is named, before it or behind it
-		{ "BALANCE_EQUATIONSS = ENERGY\nBALANCE_EQUATIONS = ENERGY MOISTURE", "BEHeatMoisture", "", "",
-		  unused(4, "INIT", "BALANCE_EQUATIONSS = ENERGY") },
-		{ "BALANCE_EQUATIONS = MOISTURE\nBALANCE_EQUATIONSS = ENERGY MOISTURE", "BEMoisture", "", "",
+		{ "BALANCE_EQUATIONS_OLD = ENERGY\nBALANCE_EQUATIONS\t= MOISTURE", "BEMoisture", "", "" },
+		// a misspelt second line beside the right one is named (below), before it or behind it
+		{ "BALANCE_EQUATIONSS = ENERGY\nBALANCE_EQUATIONS = ENERGY MOISTURE", "BEHeatMoisture", "", "" },
+		{ "BALANCE_EQUATIONS = MOISTURE\nBALANCE_EQUATIONSS = ENERGY MOISTURE", "BEMoisture", "", "" },
+	};
+	// the lines a converted file names as not used (INIT begins in line 4); none for the others
+	const std::map<std::string, std::string> unusedLines = {
+		{ "BALANCE_EQUATIONS_OLD = ENERGY\nBALANCE_EQUATIONS\t= MOISTURE", unused(4, "INIT", "BALANCE_EQUATIONS_OLD = ENERGY") },
+		{ "BALANCE_EQUATIONSS = ENERGY\nBALANCE_EQUATIONS = ENERGY MOISTURE", unused(4, "INIT", "BALANCE_EQUATIONSS = ENERGY") },
+		{ "BALANCE_EQUATIONS = MOISTURE\nBALANCE_EQUATIONSS = ENERGY MOISTURE",
 		  unused(5, "INIT", "BALANCE_EQUATIONSS = ENERGY MOISTURE") },
 	};
 	for (const Case & c : cases) {
@@ -103,7 +107,8 @@ TEST_F(HyrProjectImportDialogInitTest, BalanceEquationModule) {
 			EXPECT_EQ(written().m_init.m_balanceEquationModule, c.module);
 			EXPECT_NE(log().find("Assignments:<br>" + c.logLines + "Balance equation module: " + c.module + "<br>"),
 					  std::string::npos) << log();
-			EXPECT_EQ(test::unusedLinesOf(log()), c.unused);
+			const auto named = unusedLines.find(c.line);
+			EXPECT_EQ(test::unusedLinesOf(log()), named == unusedLines.end() ? std::string() : named->second);
 			continue;
 		}
 		EXPECT_EQ(result, 0);
