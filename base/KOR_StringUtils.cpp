@@ -409,19 +409,28 @@ int sectionOfLine(const std::string & line, const std::vector<std::string> & tit
 */
 template <typename Lines>
 void explodeSectionList(Lines & lines, const std::vector<std::string> & titles,
-						std::vector<std::vector<std::string> > & sections, const std::string & commentChars)
+						std::vector<std::vector<std::string> > & sections, const std::string & commentChars,
+						std::vector<std::vector<std::size_t> > * lineIndices = nullptr)
 {
 	sections.clear();
 	sections.resize(titles.size());
+	if (lineIndices != nullptr) {
+		lineIndices->clear();
+		lineIndices->resize(titles.size());
+	}
 	int current = -1;
+	std::size_t index = 0;
 	for (auto & line : lines) {
 		const int idx = sectionOfLine(line, titles, commentChars, current);
-		if (idx == -1)
-			continue;
-		if constexpr (std::is_const_v<Lines>)
-			sections[static_cast<std::size_t>(idx)].push_back(line);
-		else
-			sections[static_cast<std::size_t>(idx)].push_back(std::move(line));
+		if (idx != -1) {
+			if (lineIndices != nullptr)
+				(*lineIndices)[static_cast<std::size_t>(idx)].push_back(index);
+			if constexpr (std::is_const_v<Lines>)
+				sections[static_cast<std::size_t>(idx)].push_back(line);
+			else
+				sections[static_cast<std::size_t>(idx)].push_back(std::move(line));
+		}
+		++index;
 	}
 }
 
@@ -472,6 +481,14 @@ void explode_sections(std::vector<std::string> && lines, const std::vector<std::
 }
 
 
+void explode_sections(const std::vector<std::string> & lines, const std::vector<std::string> & titles,
+					  std::vector<std::vector<std::string> > & sections, const std::string & commentChars,
+					  std::vector<std::vector<std::size_t> > & lineIndices)
+{
+	explodeSectionList(lines, titles, sections, commentChars, &lineIndices);
+}
+
+
 void explode_section(const std::string & text, const std::string & title, std::vector<std::string> & blocks) {
 	blocks.clear();
 	std::istringstream in(text);
@@ -498,20 +515,32 @@ void explode_section(const std::string & text, const std::string & title, std::v
 void explode_section(const std::vector<std::string> & lines, const std::string & title,
 					 std::vector<std::vector<std::string> > & blocks)
 {
+	std::vector<std::vector<std::size_t> > lineIndices;
+	explode_section(lines, title, blocks, lineIndices);
+}
+
+
+void explode_section(const std::vector<std::string> & lines, const std::string & title,
+					 std::vector<std::vector<std::string> > & blocks, std::vector<std::vector<std::size_t> > & lineIndices)
+{
 	blocks.clear();
-	for (const std::string & line : lines) {
+	lineIndices.clear();
+	for (std::size_t i = 0; i < lines.size(); ++i) {
+		const std::string & line = lines[i];
 		if (isBlankLine(line))
 			continue;
 		std::string cleaned = trim_copy(line, BLANKS);
 		trim_keyword(cleaned);
 		if (cleaned == title) {
 			blocks.push_back(std::vector<std::string>());
+			lineIndices.push_back(std::vector<std::size_t>());
 			continue;
 		}
 		if (blocks.empty())
 			throw Exception(FormatString("Expected section header in first non-empty line:\n'%1'").arg(line),
 							"[KOR::explode_section]");
 		blocks.back().push_back(line);
+		lineIndices.back().push_back(i);
 	}
 }
 

@@ -155,6 +155,12 @@ void explode_sections(const std::vector<std::string> & lines, const std::vector<
 /*! As above, the content lines moved from 'lines' into the sections (a long line is not copied). */
 void explode_sections(std::vector<std::string> && lines, const std::vector<std::string> & titles,
 					  std::vector<std::vector<std::string> > & sections, const std::string & commentChars);
+/*! As the list form above; 'lineIndices' receives, for every line of each section, its index in
+	'lines', so that a reader can name the line of the file it came from.
+*/
+void explode_sections(const std::vector<std::string> & lines, const std::vector<std::string> & titles,
+					  std::vector<std::vector<std::string> > & sections, const std::string & commentChars,
+					  std::vector<std::vector<std::size_t> > & lineIndices);
 
 /*! Cuts a text into the blocks headed by 'title', one block per occurrence of the header, in
 	text order. Every line is first cut at its first ";" and trimmed of " \t\r"; empty lines
@@ -170,6 +176,9 @@ void explode_section(const std::string & text, const std::string & title, std::v
 */
 void explode_section(const std::vector<std::string> & lines, const std::string & title,
 					 std::vector<std::vector<std::string> > & blocks);
+/*! As above; 'lineIndices' receives, for every line of each block, its index in 'lines'. */
+void explode_section(const std::vector<std::string> & lines, const std::string & title,
+					 std::vector<std::vector<std::string> > & blocks, std::vector<std::vector<std::size_t> > & lineIndices);
 
 
 // *** Number conversion and formatting ***

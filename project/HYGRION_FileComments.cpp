@@ -26,10 +26,9 @@ bool isWriterComment(const std::string & text) {
 							  OUTPUTS_GENERAL, OUTPUT_GRIDS, OUTPUT_FILES, ASSIGNMENTS })
 		if (text == own)
 			return true;
-	// the printer writes the line feeds around the separator outside the comment, so it reads
-	// back without them
-	const std::string separator(KOR::XML_SEPARATOR_COMMENT);
-	return text.empty() || text == separator || text == separator.substr(1, separator.size() - 2);
+	// the empty comment in front of a definition is printed as no comment at all (an empty
+	// line): an empty comment read from a file is the user's
+	return KOR::isSeparatorComment(text);
 }
 
 } // namespace HYGRION

@@ -24,8 +24,9 @@ extern const char * const ASSIGNMENTS;
 
 } // namespace FileComments
 
-/*! True for a comment that the project writer writes itself: one of the texts above, the
-	separator comment and the empty comment in front of a definition.
+/*! True for a comment that the project writer writes itself as it reads back from its file:
+	one of the texts above and the separator comment. (The empty comment the writer puts in
+	front of a definition is printed as an empty line, not as a comment.)
 */
 bool isWriterComment(const std::string & text);
 

@@ -16,7 +16,12 @@ void Materials::readXML(const TiXmlElement * element) {
 
 
 void Materials::writeXML(TiXmlElement * parent, bool complete) const {
-	if (m_materialReferences.empty())
+	// a reference without path is not written: without any other the file holds no section,
+	// as it will once read again
+	bool written = false;
+	for (const MaterialReference & m : m_materialReferences)
+		written = written || !m.m_filename.str().empty();
+	if (!written)
 		return;
 	KOR::addComment(parent, FileComments::MATERIALS);
 	TiXmlElement * e = new TiXmlElement("Materials");

@@ -20,7 +20,9 @@ public:
 	void readXML(const TiXmlElement * element);
 
 	/*! Appends the comment, the "Materials" element with every reference and a separator
-		comment to 'parent'; nothing for an empty list.
+		comment to 'parent'; nothing for an empty list, nor when no reference has a file path
+		(such a reference is not written, MaterialReference::writeXML(), and an empty section
+		would read back as no section).
 	*/
 	void writeXML(TiXmlElement * parent, bool complete) const;
 

@@ -168,7 +168,7 @@ void Project::readXMLRoot(const TiXmlElement * root, bool headerOnly, const std:
 }
 
 
-bool Project::writeXML(const std::string & fileName, bool complete) const {
+bool Project::writeXML(const std::string & fileName, bool complete, bool nameNotWritten) const {
 	const char * const FUNC_ID = "[Project::writeXML]";
 	TiXmlDocument doc;
 	bool ok = true;
@@ -193,7 +193,7 @@ bool Project::writeXML(const std::string & fileName, bool complete) const {
 	if (!ok)
 		KOR::KOR_Message(KOR::FormatString("Error writing project file '%1'").arg(fileName), KOR::MSG_ERROR, FUNC_ID, -1);
 	// what the user wrote and the file no longer holds
-	else
+	else if (nameNotWritten)
 		for (const std::string & lost : m_keptComments.lost())
 			KOR::KOR_Message(KOR::FormatString("Not written to project file '%1': %2.").arg(fileName).arg(lost),
 							 KOR::MSG_WARNING, FUNC_ID, -1);

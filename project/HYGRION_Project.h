@@ -33,9 +33,9 @@ namespace HYGRION {
 	say is not written. Any other element below the root (a misspelled or a newer section)
 	is kept as it stands in the file and written back behind the known sections.
 
-	Comments a user wrote between the elements (at the level of the sections and inside
-	them), and comments and processing instructions in front of the root element and behind
-	it, are kept when the file is read and written back in their places
+	Comments and processing instructions a user wrote between the elements (at the level of
+	the sections and inside them), and in front of the root element and behind it, empty
+	comments too, are kept when the file is read and written back in their places
 	(KOR::XMLKeptComments); the writer's own comments are written anew, not twice.
 
 	Reading never resets the project: members whose section is absent keep their values.
@@ -81,9 +81,10 @@ public:
 		"Error writing project file '%1'", and the result is false. Once the file is written,
 		each thing the user wrote into the file read that could not be kept
 		(KOR::XMLKeptComments::lost()) is named in a warning "Not written to project file '%1':
-		%2.".
+		%2.", unless 'nameNotWritten' is false: then the caller names them
+		(m_keptComments.lostNodes()), in its own words.
 	*/
-	[[nodiscard]] bool writeXML(const std::string & fileName, bool complete) const;
+	[[nodiscard]] bool writeXML(const std::string & fileName, bool complete, bool nameNotWritten = true) const;
 
 	/*! The text writeXML() writes to the file. Throws KOR::Exception when a section cannot be
 		written (a value without file keyword).

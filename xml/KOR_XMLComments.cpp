@@ -9,6 +9,12 @@ const char * const XML_SEPARATOR_COMMENT =
 	"\n";
 
 
+bool isSeparatorComment(const std::string & text) {
+	const std::string separator(XML_SEPARATOR_COMMENT);
+	return text == separator || text == separator.substr(1, separator.size() - 2);
+}
+
+
 TiXmlComment * addComment(TiXmlNode * parent, const std::string & text) {
 	if (parent == nullptr)
 		return nullptr;

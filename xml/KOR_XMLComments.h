@@ -21,6 +21,11 @@ namespace KOR {
 /*! The separator comment's text: a line feed, 100 '~' and a line feed. */
 extern const char * const XML_SEPARATOR_COMMENT;
 
+/*! True for the separator comment as a file holds it: the suite's printer writes its line
+	feeds outside the comment, so that it reads back without them; other printers keep them.
+*/
+bool isSeparatorComment(const std::string & text);
+
 /*! Appends a comment node with exactly 'text' (also an empty one) as the last child of
 	'parent' (the tree owns it). Returns the comment; null, and nothing is created, when
 	'parent' is null.

@@ -5,6 +5,8 @@
 #include <tuple>
 #include <utility>
 
+#include "KOR_XMLPrinter.h"
+
 namespace KOR {
 
 namespace {
@@ -69,7 +71,7 @@ std::vector<std::pair<Key, Element *>> childKeys(Element * element) {
 
 namespace {
 
-/*! The printed form of a node outside the root, for messages. */
+/*! The printed form of a node that is not kept, for messages. */
 std::string printedNode(const TiXmlNode * node) {
 	if (const TiXmlComment * comment = node->ToComment())
 		return "<!--" + comment->ValueStr() + "-->";
@@ -78,6 +80,57 @@ std::string printedNode(const TiXmlNode * node) {
 	if (node->ToText() != nullptr)
 		return node->ValueStr();
 	return "<" + node->ValueStr() + ">";
+}
+
+/*! The value of the XMLVerbatimElement an empty comment is written as ("<!---->" without its
+	first '<' and last '>'); TinyXML itself reads "<!---->" as a comment.
+*/
+const char * const EMPTY_COMMENT_VALUE = "!----";
+
+/*! True when 'node' is a comment or a processing instruction, which 'item' then describes; also
+	for the verbatim nodes that restore() writes them as.
+*/
+template <typename Item>
+bool keptItem(const TiXmlNode * node, Item & item) {
+	if (const TiXmlComment * comment = node->ToComment()) {
+		item.m_instruction = false;
+		item.m_text = comment->ValueStr();
+		return true;
+	}
+	const TiXmlUnknown * unknown = node->ToUnknown();
+	if (unknown == nullptr)
+		return false;
+	const std::string & value = unknown->ValueStr();
+	if (value == EMPTY_COMMENT_VALUE) {
+		item.m_instruction = false;
+		item.m_text.clear();
+		return true;
+	}
+	// "<?target data?>": TinyXML keeps what stands between '<' and '>'
+	if (value.size() >= 2 && value.front() == '?' && value.back() == '?') {
+		item.m_instruction = true;
+		item.m_text = value;
+		return true;
+	}
+	return false;
+}
+
+/*! The node a kept item is written as (see the file description). */
+template <typename Item>
+std::unique_ptr<TiXmlNode> writtenNode(const Item & item) {
+	if (item.m_instruction)
+		return std::unique_ptr<TiXmlNode>(new XMLVerbatimElement("<" + item.m_text + ">"));
+	if (item.m_text.empty())
+		return std::unique_ptr<TiXmlNode>(new XMLVerbatimElement("<" + std::string(EMPTY_COMMENT_VALUE) + ">"));
+	std::unique_ptr<TiXmlComment> comment(new TiXmlComment);
+	comment->SetValue(printedAsRead(item.m_text));
+	return comment;
+}
+
+/*! A kept item as it is printed. */
+template <typename Item>
+std::string printedItem(const Item & item) {
+	return item.m_instruction ? "<" + item.m_text + ">" : "<!--" + item.m_text + "-->";
 }
 
 } // namespace
@@ -89,7 +142,7 @@ void XMLKeptComments::collect(const TiXmlElement * root, const OwnComment & ownC
 	std::vector<ElementKey> path;
 	std::vector<const std::vector<ElementKey> *> pathSiblings;
 	std::vector<std::size_t> pathPositions;
-	collectBelow(root, path, pathSiblings, pathPositions, ownComment, descend);
+	collectBelow(root, root, path, pathSiblings, pathPositions, ownComment, descend);
 
 	const TiXmlNode * parent = root->Parent();
 	if (parent == nullptr || parent->ToDocument() == nullptr)
@@ -103,49 +156,48 @@ void XMLKeptComments::collect(const TiXmlElement * root, const OwnComment & ownC
 		// the document's first node, the declaration, is the writer's own
 		if (node->ToDeclaration() != nullptr && node == parent->FirstChild())
 			continue;
-		const TiXmlUnknown * unknown = node->ToUnknown();
-		const bool instruction = unknown != nullptr && !unknown->ValueStr().empty() && unknown->ValueStr()[0] == '?';
-		if (node->ToComment() == nullptr && !instruction) {
-			m_lost.push_back("'" + printedNode(node) + "' outside the root element: only comments and processing "
-							 "instructions are kept there");
+		Item item;
+		if (!keptItem(node, item)) {
+			m_lost.push_back({ Lost::LK_OTHER_OUTSIDE_ROOT, printedNode(node), std::string() });
 			continue;
 		}
-		std::shared_ptr<TiXmlNode> kept(node->Clone());
-		(behind ? m_afterRoot : m_beforeRoot).push_back(kept);
+		(behind ? m_afterRoot : m_beforeRoot).push_back(item);
 	}
 }
 
 
-void XMLKeptComments::collectBelow(const TiXmlElement * element, std::vector<ElementKey> & path,
+void XMLKeptComments::collectBelow(const TiXmlElement * root, const TiXmlElement * element,
+								   std::vector<ElementKey> & path,
 								   std::vector<const std::vector<ElementKey> *> & pathSiblings,
 								   std::vector<std::size_t> & pathPositions, const OwnComment & ownComment,
 								   const Descend & descend)
 {
 	if (descend && !descend(element))
 		return;
-	if (holdsText(element)) {
-		// put back, a comment would change the text; the writer names it
-		std::string place;
+
+	// the element's path, for what cannot be kept
+	auto place = [&]() {
+		if (path.empty())
+			return root->ValueStr();
+		std::string text;
 		for (const ElementKey & key : path) {
-			if (!place.empty())
-				place += '/';
-			place += key.m_name;
+			if (!text.empty())
+				text += '/';
+			text += key.m_name;
 			if (key.m_hasNameAttribute)
-				place += "[name='" + key.m_nameAttribute + "']";
+				text += "[name='" + key.m_nameAttribute + "']";
 		}
-		for (const TiXmlNode * child = element->FirstChild(); child != nullptr; child = child->NextSibling())
-			if (const TiXmlComment * comment = child->ToComment())
-				m_lost.push_back("the comment '<!--" + comment->ValueStr() + "-->' in element '" + place
-								 + "': an element that holds a text keeps no comment");
-		return;
-	}
+		return text;
+	};
+	// put back into a text, a comment or an instruction would change it; the writer names them
+	const bool text = holdsText(element);
 
 	std::vector<ElementKey> siblings;
 	for (const std::pair<ElementKey, const TiXmlElement *> & k : childKeys<ElementKey>(element))
 		siblings.push_back(k.first);
 
-	// the neighbours of the item at 'position' among 'keys'; 'gap' for a run of comments in
-	// front of the element at 'position' (rather than that element itself)
+	// the neighbours of the item at 'position' among 'keys'; 'gap' for a run of nodes in front of
+	// the element at 'position' (rather than that element itself)
 	auto levelOf = [](const std::vector<ElementKey> & keys, std::size_t position, bool gap) {
 		Level level;
 		for (std::size_t i = position; i > 0; --i)
@@ -163,15 +215,26 @@ void XMLKeptComments::collectBelow(const TiXmlElement * element, std::vector<Ele
 			path.push_back(siblings[position]);
 			pathSiblings.push_back(&siblings);
 			pathPositions.push_back(position);
-			collectBelow(e, path, pathSiblings, pathPositions, ownComment, descend);
+			collectBelow(root, e, path, pathSiblings, pathPositions, ownComment, descend);
 			path.pop_back();
 			pathSiblings.pop_back();
 			pathPositions.pop_back();
 			++position;
 			continue;
 		}
-		const TiXmlComment * comment = child->ToComment();
-		if (comment == nullptr || (ownComment && ownComment(comment->ValueStr())))
+		if (child->ToText() != nullptr)
+			continue;
+		Item item;
+		if (!keptItem(child, item)) {
+			m_lost.push_back({ Lost::LK_OTHER_IN_ELEMENT, printedNode(child), place() });
+			continue;
+		}
+		if (text) {
+			m_lost.push_back({ item.m_instruction ? Lost::LK_INSTRUCTION_IN_TEXT : Lost::LK_COMMENT_IN_TEXT,
+							   printedItem(item), place() });
+			continue;
+		}
+		if (!item.m_instruction && ownComment && ownComment(item.m_text))
 			continue;
 		if (!groupOpen || groupPosition != position) {
 			Group group;
@@ -183,7 +246,7 @@ void XMLKeptComments::collectBelow(const TiXmlElement * element, std::vector<Ele
 			groupOpen = true;
 			groupPosition = position;
 		}
-		m_groups.back().m_texts.push_back(comment->ValueStr());
+		m_groups.back().m_items.push_back(item);
 	}
 }
 
@@ -240,13 +303,12 @@ void XMLKeptComments::restore(TiXmlElement * root) const {
 			}
 		}
 
-		for (const std::string & text : group.m_texts) {
-			TiXmlComment comment;
-			comment.SetValue(printedAsRead(text));
+		for (const Item & item : group.m_items) {
+			std::unique_ptr<TiXmlNode> node = writtenNode(item);
 			if (anchor != nullptr)
-				holder->InsertBeforeChild(anchor, comment);
+				holder->InsertBeforeChild(anchor, *node);
 			else
-				holder->InsertEndChild(comment);
+				holder->InsertEndChild(*node);
 		}
 	}
 }
@@ -256,27 +318,18 @@ void XMLKeptComments::restoreOutsideRoot(TiXmlElement * root) const {
 	TiXmlNode * parent = root->Parent();
 	if (parent == nullptr || parent->ToDocument() == nullptr)
 		return;
-	// a comment as it was read (printedAsRead()), an instruction as it is
-	auto copy = [](const TiXmlNode & node) -> std::unique_ptr<TiXmlNode> {
-		if (const TiXmlComment * comment = node.ToComment()) {
-			std::unique_ptr<TiXmlComment> printed(new TiXmlComment);
-			printed->SetValue(printedAsRead(comment->ValueStr()));
-			return printed;
-		}
-		return std::unique_ptr<TiXmlNode>(node.Clone());
-	};
-	for (const std::shared_ptr<TiXmlNode> & node : m_beforeRoot)
-		parent->InsertBeforeChild(root, *copy(*node));
-	for (const std::shared_ptr<TiXmlNode> & node : m_afterRoot)
-		parent->InsertEndChild(*copy(*node));
+	for (const Item & item : m_beforeRoot)
+		parent->InsertBeforeChild(root, *writtenNode(item));
+	for (const Item & item : m_afterRoot)
+		parent->InsertEndChild(*writtenNode(item));
 }
 
 
 std::vector<std::string> XMLKeptComments::outsideRoot() const {
 	std::vector<std::string> printed;
-	for (const std::vector<std::shared_ptr<TiXmlNode>> * nodes : { &m_beforeRoot, &m_afterRoot })
-		for (const std::shared_ptr<TiXmlNode> & node : *nodes)
-			printed.push_back(printedNode(node.get()));
+	for (const std::vector<Item> * items : { &m_beforeRoot, &m_afterRoot })
+		for (const Item & item : *items)
+			printed.push_back(printedItem(item));
 	return printed;
 }
 
@@ -284,8 +337,45 @@ std::vector<std::string> XMLKeptComments::outsideRoot() const {
 std::vector<std::string> XMLKeptComments::texts() const {
 	std::vector<std::string> all;
 	for (const Group & group : m_groups)
-		all.insert(all.end(), group.m_texts.begin(), group.m_texts.end());
+		for (const Item & item : group.m_items)
+			if (!item.m_instruction)
+				all.push_back(item.m_text);
 	return all;
+}
+
+
+std::vector<std::string> XMLKeptComments::insideRoot() const {
+	std::vector<std::string> all;
+	for (const Group & group : m_groups)
+		for (const Item & item : group.m_items)
+			all.push_back(printedItem(item));
+	return all;
+}
+
+
+std::vector<std::string> XMLKeptComments::lost() const {
+	std::vector<std::string> texts;
+	for (const Lost & lost : m_lost) {
+		switch (lost.m_kind) {
+			case Lost::LK_COMMENT_IN_TEXT:
+				texts.push_back("the comment '" + lost.m_node + "' in element '" + lost.m_element
+								+ "': an element that holds a text keeps no comment");
+				break;
+			case Lost::LK_INSTRUCTION_IN_TEXT:
+				texts.push_back("the processing instruction '" + lost.m_node + "' in element '" + lost.m_element
+								+ "': an element that holds a text keeps no processing instruction");
+				break;
+			case Lost::LK_OTHER_IN_ELEMENT:
+				texts.push_back("'" + lost.m_node + "' in element '" + lost.m_element
+								+ "': only comments and processing instructions are kept there");
+				break;
+			case Lost::LK_OTHER_OUTSIDE_ROOT:
+				texts.push_back("'" + lost.m_node + "' outside the root element: only comments and processing "
+								"instructions are kept there");
+				break;
+		}
+	}
+	return texts;
 }
 
 } // namespace KOR

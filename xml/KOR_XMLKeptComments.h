@@ -2,24 +2,24 @@
 #define KOR_XMLKeptCommentsH
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <tinyxml.h>
 
 /*! \file KOR_XMLKeptComments.h
-	Comments that a user wrote into an XML file, kept for a writer that builds the file anew
-	from its data, so that they come back in their places.
+	Comments and processing instructions that a user wrote into an XML file, kept for a writer
+	that builds the file anew from its data, so that they come back in their places.
 
-	Which comments are kept: every comment between the elements below the root, at any depth,
-	in an element that holds no text (a comment inside a text would change the text when it is
-	put back). The writer's own comments (section heads, separators) are not kept: the caller
-	tells them apart with its 'ownComment' function, so that they are not written twice.
-	Comments inside an element for which 'descend' gives false are not looked at (such an
-	element is kept by its reader as a whole, with its comments).
+	What is kept: every comment and processing instruction ("<?target data?>") between the
+	elements below the root, at any depth, in an element that holds no text (a node put back into
+	a text would change the text), empty comments ("<!---->") too. The writer's own comments
+	(section heads, separators) are not kept: the caller tells them apart with its 'ownComment'
+	function, so that they are not written twice. Nothing inside an element for which 'descend'
+	gives false is looked at (such an element is kept by its reader as a whole, with its
+	comments).
 
-	A run of kept comments between two elements is one group. It remembers its place: the path
+	A run of kept nodes between two elements is one group. It remembers its place: the path
 	of elements from the root to the element that holds it, and, at every level of that path,
 	the elements before and after it. An element is known by its name, the value of its "name"
 	attribute (when it has one) and its position among the earlier siblings of the same name
@@ -40,13 +40,19 @@
 
 	Outside the root element: when the root stands in a document, its comments and processing
 	instructions in front of the root and behind it are kept as well, and put back in front of
-	and behind the new root in their order. (The XML declaration is the writer's own. TinyXML
-	reads a processing instruction whose target begins with "xml" as a declaration and keeps
-	none of its text: such a one, and any other node there, such as a DOCTYPE, cannot be kept.)
+	and behind the new root in their order. (The XML declaration is the writer's own.)
 
-	What cannot be kept is named by lost(): a comment in an element that holds text, and a node
-	outside the root other than a comment or processing instruction, so that a writer can say
-	that it is not written.
+	How a kept node is written: a comment as TiXmlComment with the text that the suite's printer
+	(KOR_XMLPrinter.h) writes between the markers as it was read, an empty comment and a
+	processing instruction as XMLVerbatimElement (the printer writes an empty TiXmlComment as no
+	comment at all: writers use it for an empty line), so that each reads back as it was. A tree
+	that holds such nodes (one that restore() filled) is collected as the file it prints.
+
+	What cannot be kept is named by lostNodes() and lost(): a comment or processing instruction
+	in an element that holds a text, and any other node that is no element, text, comment or
+	processing instruction (a DOCTYPE; an instruction whose target begins with "xml", which
+	TinyXML reads as a declaration without its text), inside the tree or outside the root, so
+	that a writer can say that it is not written.
 */
 
 namespace KOR {
@@ -61,7 +67,38 @@ public:
 	/*! False for an element whose comments are not to be looked at. */
 	typedef std::function<bool(const TiXmlElement * element)> Descend;
 
-	/*! Appends the comments below 'root' (see the file description); nothing for null. */
+	/*! Something of the file read that collect() could not keep, for a writer to name. */
+	struct Lost {
+		enum Kind {
+			/*! A comment in an element that holds a text. */
+			LK_COMMENT_IN_TEXT,
+			/*! A processing instruction in an element that holds a text. */
+			LK_INSTRUCTION_IN_TEXT,
+			/*! A node that is no element, text, comment or processing instruction, in an element. */
+			LK_OTHER_IN_ELEMENT,
+			/*! Such a node in front of the root element or behind it. */
+			LK_OTHER_OUTSIDE_ROOT
+		};
+		Kind			m_kind = LK_COMMENT_IN_TEXT;
+		/*! The node as it is printed: "<!--text-->", "<?target data?>", "<!DOCTYPE x>",
+			"<?xml ...?>" (a declaration, whose text TinyXML does not keep).
+		*/
+		std::string		m_node;
+		/*! The element that held it, as its path of element names from the root's child, such
+			as "ProjectInfo/ProjectName", an element with a "name" attribute as
+			"Materials/MaterialReference[name='Brick']"; the root's own name for the root;
+			empty outside the root.
+		*/
+		std::string		m_element;
+
+		bool operator==(const Lost & other) const {
+			return m_kind == other.m_kind && m_node == other.m_node && m_element == other.m_element;
+		}
+	};
+
+	/*! Appends the comments and processing instructions below 'root' and, when the root stands
+		in a document, those around it (see the file description); nothing for null.
+	*/
 	void collect(const TiXmlElement * root, const OwnComment & ownComment, const Descend & descend = Descend());
 
 	/*! Puts every kept comment into the tree below 'root' (see the file description); nothing
@@ -72,21 +109,31 @@ public:
 	/*! True when no comment is kept. */
 	bool empty() const { return m_groups.empty(); }
 
-	/*! The kept texts in the order they were collected (those below the root). */
+	/*! The texts of the comments kept below the root, in the order they were collected. */
 	std::vector<std::string> texts() const;
+
+	/*! Every comment and processing instruction kept below the root, as it is printed
+		("<!--text-->", "<?target data?>"), in the order they were collected.
+	*/
+	std::vector<std::string> insideRoot() const;
 
 	/*! The comments and processing instructions kept in front of the root element and behind
 		it, each as it is printed ("<!--text-->", "<?target data?>"), in document order.
 	*/
 	std::vector<std::string> outsideRoot() const;
 
-	/*! What collect() could not keep, one text each: "the comment '<!--text-->' in element
-		'<path>': an element that holds a text keeps no comment" (the path of element names
-		from the root's child, such as "ProjectInfo/ProjectName", an element with a "name"
-		attribute as "Materials/MaterialReference[name='Brick']"), or "'<printed node>' outside
-		the root element: only comments and processing instructions are kept there".
+	/*! What collect() could not keep, in document order (see Lost). */
+	const std::vector<Lost> & lostNodes() const { return m_lost; }
+
+	/*! What collect() could not keep, one English text each (lostNodes(), in its order): "the
+		comment '<!--text-->' in element '<element>': an element that holds a text keeps no
+		comment", "the processing instruction '<?target data?>' in element '<element>': an
+		element that holds a text keeps no processing instruction", "'<!DOCTYPE x>' in element
+		'<element>': only comments and processing instructions are kept there" and "'<printed
+		node>' outside the root element: only comments and processing instructions are kept
+		there".
 	*/
-	const std::vector<std::string> & lost() const { return m_lost; }
+	std::vector<std::string> lost() const;
 
 private:
 	/*! How an element is known among its siblings. */
@@ -107,29 +154,36 @@ private:
 		std::vector<ElementKey>	m_after;
 	};
 
-	/*! A run of comments between two elements. */
+	/*! A kept comment or processing instruction. */
+	struct Item {
+		bool			m_instruction = false;
+		/*! A comment's text; an instruction as TinyXML holds it, "?target data?". */
+		std::string		m_text;
+	};
+
+	/*! A run of comments and processing instructions between two elements. */
 	struct Group {
 		/*! The elements from the root's child to the element that holds the group. */
 		std::vector<ElementKey>		m_path;
 		/*! One per element that holds the path: the root first, the holder of the group last. */
 		std::vector<Level>			m_levels;
-		std::vector<std::string>	m_texts;
+		std::vector<Item>			m_items;
 	};
 
 	/*! Puts the nodes kept outside the root back around 'root' when it stands in a document. */
 	void restoreOutsideRoot(TiXmlElement * root) const;
 
-	void collectBelow(const TiXmlElement * element, std::vector<ElementKey> & path,
+	void collectBelow(const TiXmlElement * root, const TiXmlElement * element, std::vector<ElementKey> & path,
 					  std::vector<const std::vector<ElementKey> *> & pathSiblings, std::vector<std::size_t> & pathPositions,
 					  const OwnComment & ownComment, const Descend & descend);
 
 	std::vector<Group>	m_groups;
-	/*! Comments (TiXmlComment) and processing instructions (TiXmlUnknown) in front of the root,
-		and behind it, in document order.
+	/*! Comments and processing instructions in front of the root, and behind it, in document
+		order.
 	*/
-	std::vector<std::shared_ptr<TiXmlNode>>	m_beforeRoot;
-	std::vector<std::shared_ptr<TiXmlNode>>	m_afterRoot;
-	std::vector<std::string>	m_lost;
+	std::vector<Item>			m_beforeRoot;
+	std::vector<Item>			m_afterRoot;
+	std::vector<Lost>			m_lost;
 };
 
 } // namespace KOR

@@ -1,7 +1,9 @@
 #ifndef HyrImportKeywordUtilsH
 #define HyrImportKeywordUtilsH
 
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,28 +19,90 @@
 	missing keyword or "=" gives empty or unchanged text and the caller decides.
 */
 
+/*! The lines of a version-5 file, of one of its sections or sub-sections, or of one block, in
+	file order, each with the number of its line in the file. What the converters take from the
+	lines is recorded (use()), in one record per file that copies and the sections and blocks cut
+	out of them share, so that the import can name every line of the file that it did not use.
+	Lines that come from no file (the converters run on lines of their own) have the number 0
+	and no record.
+*/
+class KeywordLines {
+public:
+	KeywordLines() = default;
+	/*! Lines that come from no file. */
+	KeywordLines(std::vector<std::string> lines);
+	KeywordLines(std::initializer_list<std::string> lines);
+
+	/*! All lines of a file, numbered from 1, with a record in which none is used yet. */
+	static KeywordLines ofFile(std::vector<std::string> lines);
+
+	std::size_t size() const { return m_lines.size(); }
+	bool empty() const { return m_lines.empty(); }
+	const std::string & operator[](std::size_t i) const { return m_lines[i]; }
+	std::vector<std::string>::const_iterator begin() const { return m_lines.begin(); }
+	std::vector<std::string>::const_iterator end() const { return m_lines.end(); }
+	/*! The texts of the lines. */
+	const std::vector<std::string> & lines() const { return m_lines; }
+	/*! The number of line 'i' in its file (from 1); 0 for a line that comes from no file. */
+	std::size_t lineNumber(std::size_t i) const { return m_numbers[i]; }
+
+	/*! Records that the import took what line 'i' says. */
+	void use(std::size_t i) const;
+	/*! Records every line as used (a block that a reader takes whole). */
+	void useAll() const;
+	/*! True when line 'i' is recorded as used; false for a line without record. */
+	bool isUsed(std::size_t i) const;
+
+	/*! The sections, as KOR::explode_sections() cuts the lines, one per title. The lines it
+		passes over (blank lines, comments, the section headers) are recorded as used: they say
+		nothing the import could take. Throws as KOR::explode_sections().
+	*/
+	std::vector<KeywordLines> sections(const std::vector<std::string> & titles, const std::string & commentChars) const;
+	/*! The blocks headed by 'title', as KOR::explode_section() cuts the lines; the header lines
+		(and blank ones) are recorded as used. Throws as KOR::explode_section().
+	*/
+	std::vector<KeywordLines> blocks(const std::string & title) const;
+
+private:
+	/*! The lines of 'indices' (of this list), with their numbers and the record. */
+	KeywordLines selected(const std::vector<std::size_t> & indices) const;
+	/*! Records every line that 'parts' (selected() lists) leave out as used. */
+	void useAllBut(const std::vector<std::vector<std::size_t> > & parts) const;
+
+	std::vector<std::string>				m_lines;
+	std::vector<std::size_t>				m_numbers;
+	/*! Per line of the file (number - 1): used. Null for lines that come from no file. */
+	std::shared_ptr<std::vector<char> >		m_used;
+};
+
 /*! True when the line, trimmed of " \t\r", holds 'keyword' as its keyword: it begins with the
 	keyword, followed by its end, "=", a blank or a tab ("NAME" is not the keyword of the line
 	"NAMES = x").
 */
 bool isKeywordLine(const std::string & trimmedLine, const std::string & keyword);
 
-/*! The line of 'lines', trimmed of " \t\r" at both ends, whose keyword is 'keyword'
-	(isKeywordLine()); empty text when there is none. A keyword stands once in a section or
-	block: a second line with it throws KOR::Exception naming both lines ("Keyword 'DURATION'
-	stands twice, in line 'DURATION = 2 a' and in line 'DURATION = 3 a'.").
+/*! The index of the line of 'lines' whose keyword is 'keyword' (isKeywordLine()); the size of
+	'lines' when there is none. A keyword stands once in a section or block: a second line with
+	it throws KOR::Exception naming both lines ("Keyword 'DURATION' stands twice, in line
+	'DURATION = 2 a' and in line 'DURATION = 3 a'."). The line is not recorded as used.
 */
-std::string findKeywordLine(const std::vector<std::string> & lines, const std::string & keyword);
+std::size_t findKeywordIndex(const KeywordLines & lines, const std::string & keyword);
+
+/*! The line of 'lines', trimmed of " \t\r" at both ends, whose keyword is 'keyword'
+	(findKeywordIndex()), recorded as used; empty text when there is none. Throws as
+	findKeywordIndex() does.
+*/
+std::string findKeywordLine(const KeywordLines & lines, const std::string & keyword);
 
 /*! The value of a keyword line: the text right of the first "=", trimmed of " \t\r". A line
 	without "=" is returned whole.
 */
 std::string keywordValue(const std::string & line);
 
-/*! keywordValue() of the line that findKeywordLine() finds; empty text means "not given".
-	Throws as findKeywordLine() does.
+/*! keywordValue() of the line that findKeywordLine() finds (recorded as used); empty text means
+	"not given". Throws as findKeywordLine() does.
 */
-std::string findKeywordValue(const std::vector<std::string> & lines, const std::string & keyword);
+std::string findKeywordValue(const KeywordLines & lines, const std::string & keyword);
 
 /*! The words of a value separated by blanks, each trimmed of " \t\r"; no empty words (an
 	empty value has none).
@@ -56,23 +120,29 @@ std::vector<std::string> valueWords(const std::string & value);
 bool setParameterFromText(KOR::Parameter & para, const std::string & name, const std::string & text,
 						  const std::string & unit, const std::string & line);
 
+/*! Sets 'para' from the value of the line of 'lines' whose keyword is 'keyword'
+	(setParameterFromText(), under 'name', in a unit that fits 'unit'). The line is recorded as
+	used only when its value was taken; true then. No such line, or a value without number or
+	unit, leaves 'para' unchanged and gives false. Throws as findKeywordIndex() and
+	setParameterFromText() do.
+*/
+bool setParameterFromLine(KOR::Parameter & para, const std::string & name, const KeywordLines & lines,
+						  const std::string & keyword, const std::string & unit);
+
 /*! The parameters of a block: for each version-5 keyword of 'table' whose value 'block' gives,
-	the parameter of its index set from that value (setParameterFromText()) under the name
+	the parameter of its index set from that value (setParameterFromLine()) under the name
 	that the keyword list gives the index in 'category'. Keywords are read in the table's
-	order; a value without number or unit leaves its parameter unchanged. Throws
-	KOR::Exception for an unknown unit name and for a unit that does not fit the keyword's.
+	order; a value without number or unit leaves its parameter unchanged (and its line unused).
+	Throws KOR::Exception for an unknown unit name and for a unit that does not fit the
+	keyword's.
 */
 template <typename Index>
-void importParameters(const std::vector<std::string> & block, const std::map<std::string, Index> & table,
+void importParameters(const KeywordLines & block, const std::map<std::string, Index> & table,
 					  const char * category, KOR::Parameter * parameters)
 {
-	for (const auto & entry : table) {
-		const std::string line = findKeywordLine(block, entry.first);
-		const std::string value = keywordValue(line);
-		if (!value.empty())
-			setParameterFromText(parameters[entry.second], HYGRION::KeywordList::Keyword(category, entry.second), value,
-								 HYGRION::KeywordList::Unit(category, entry.second), line);
-	}
+	for (const auto & entry : table)
+		setParameterFromLine(parameters[entry.second], HYGRION::KeywordList::Keyword(category, entry.second), block,
+							 entry.first, HYGRION::KeywordList::Unit(category, entry.second));
 }
 
 /*! Defines the flag under the name that the keyword list gives 'index' in 'category', with

@@ -1,7 +1,9 @@
 #include "HyrProjectImportDialog.h"
 #include "ui_HyrProjectImportDialog.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <tuple>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -120,7 +122,8 @@ int HyrProjectImportDialog::importProject(QString & projectFileName) {
 	m_log = "<html><body><p>";
 	m_lines.clear();
 	m_materialFiles.clear();
-	m_sections.assign(NUM_S, std::vector<std::string>());
+	m_fileLines = KeywordLines();
+	m_sections.assign(NUM_S, KeywordLines());
 	const QString sourceFile = projectFileName.trimmed();
 	const KOR::Path sourcePath(sourceFile.toStdString());
 	logInfo(tr("Reading '%1'").arg(htmlEscaped(sourcePath.str())));
@@ -190,7 +193,9 @@ bool HyrProjectImportDialog::convertSections() {
 	if (!checkVersionAndEncoding())
 		return false;
 
-	KOR::explode_sections(m_lines, SECTION_TITLES, m_sections, "#;");
+	m_fileLines = KeywordLines::ofFile(m_lines);
+	findKeywordLine(m_fileLines, "FILE_VERSION");
+	m_sections = m_fileLines.sections(SECTION_TITLES, "#;");
 
 	BoundaryConditionSelections boundaryConditionSelections;
 	importMaterials();
@@ -198,6 +203,7 @@ bool HyrProjectImportDialog::convertSections() {
 	importInit();
 	importConditions(boundaryConditionSelections);
 	importOutputs();
+	logUnusedLines();
 
 	m_ui->pushButtonOpen->setEnabled(true);
 	showLog();
@@ -215,6 +221,22 @@ bool HyrProjectImportDialog::convertSections() {
 	logSetupRefusals();
 	showLog();
 	return true;
+}
+
+
+void HyrProjectImportDialog::logUnusedLines() {
+	// (line number, section, line) in file order
+	std::vector<std::tuple<std::size_t, std::size_t, std::string> > unused;
+	for (std::size_t s = 0; s < m_sections.size(); ++s) {
+		const KeywordLines & lines = m_sections[s];
+		for (std::size_t i = 0; i < lines.size(); ++i)
+			if (lines.lineNumber(i) > 0 && !lines.isUsed(i))
+				unused.emplace_back(lines.lineNumber(i), s, KOR::trim_copy(lines[i], " \t\r"));
+	}
+	std::sort(unused.begin(), unused.end());
+	for (const auto & [number, section, line] : unused)
+		logWarning(tr("Line %1 in section %2 is not used by the import, ignored: '%3'")
+			.arg(QString::number(number), QString::fromStdString(SECTION_TITLES[section]), htmlEscaped(line)));
 }
 
 

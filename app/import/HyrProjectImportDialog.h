@@ -20,6 +20,8 @@
 
 #include <MM_Material.h>
 
+#include "HyrImportKeywordUtils.h"
+
 namespace Ui {
 	class HyrProjectImportDialog;
 }
@@ -31,7 +33,9 @@ class HyrProjectImportInteraction;
 
 	importProject() reads the file, checks version and character encoding, asks for the target
 	file, splits the file into its sections and runs one converter per section into the project
-	under construction; then the user maps climate conditions to a weather station, references to
+	under construction; the log then names every line that no converter used (with its line
+	number), so that a misspelled keyword is not passed over without a word. Then the user maps
+	climate conditions to a weather station, references to
 	replaced climate conditions are redirected to the location climate, assignments whose
 	definition was not converted are removed, and the material files of the embedded materials
 	and the project file are written. Nothing goes into the target folder before: a malformed
@@ -93,9 +97,9 @@ public:
 	/*! The project under construction. */
 	HYGRION::Project & project() { return m_project; }
 	/*! The line lists of the sections, indexed by section_t. */
-	const std::vector<std::vector<std::string> > & sections() const { return m_sections; }
+	const std::vector<KeywordLines> & sections() const { return m_sections; }
 	/*! The line lists of the sections, to be filled before a converter runs on its own. */
-	std::vector<std::vector<std::string> > & sections() { return m_sections; }
+	std::vector<KeywordLines> & sections() { return m_sections; }
 
 	/*! The name of a schedule of the project that is on exactly from 'start' to 'end' (values
 		compared in seconds); created and logged when there is none yet. The name of a new
@@ -137,14 +141,13 @@ public:
 	// *** Converters of the sub-sections of CONDITIONS; each takes the lines of its sub-section ***
 
 	/*! CLIMATE_CONDITIONS: one climate condition per "CLIMATE_COND" block. */
-	void importClimateConditions(const std::vector<std::string> & lines);
+	void importClimateConditions(const KeywordLines & lines);
 	/*! BOUNDARY_CONDITIONS: one boundary condition per "BOUND_COND" block, with its on-off
 		schedule; 'boundaryConditionWalls' receives the wall of each boundary condition that
 		names one (version-5 boundary-condition name to wall name, a later entry replacing an
 		earlier one).
 	*/
-	void importBoundaryConditions(const std::vector<std::string> & lines,
-								  std::map<std::string, std::string> & boundaryConditionWalls);
+	void importBoundaryConditions(const KeywordLines & lines, std::map<std::string, std::string> & boundaryConditionWalls);
 	/*! Interfaces and interface assignments: one assignment per boundary-condition selection,
 		an interface per distinct list of boundary conditions with its surface parameters (an
 		equal interface is reused). Orientation and inclination come from the walls ("WALLS"
@@ -152,15 +155,15 @@ public:
 		"SHWRAD" conditions ("BOUNDARY_CONDITIONS" lines). Problems are logged; only a unit name
 		that the unit table does not know throws KOR::Exception.
 	*/
-	void importInterfaces(const std::vector<std::string> & wallLines, const std::vector<std::string> & boundaryConditionLines,
+	void importInterfaces(const KeywordLines & wallLines, const KeywordLines & boundaryConditionLines,
 						  const BoundaryConditionSelections & boundaryConditionSelections,
 						  const std::map<std::string, std::string> & boundaryConditionWalls);
 	/*! FIELD_CONDITIONS: one field condition per "FIELD_COND" block, with its on-off schedule. */
-	void importFieldConditions(const std::vector<std::string> & lines);
+	void importFieldConditions(const KeywordLines & lines);
 	/*! CONTACT_CONDITIONS: one contact condition per "CONTACT_COND" block, with its sd functions. */
-	void importContactConditions(const std::vector<std::string> & lines);
+	void importContactConditions(const KeywordLines & lines);
 	/*! INITIAL_CONDITIONS: one initial condition per "INIT_COND" block. */
-	void importInitialConditions(const std::vector<std::string> & lines);
+	void importInitialConditions(const KeywordLines & lines);
 
 private:
 	/*! The conversion once the target is known: version and encoding, sections, converters,
@@ -177,7 +180,12 @@ private:
 		no such line, and naming the line when it holds none of the four words or makes a
 		module that the solver does not offer (HYGRION_MODEL::Model::balanceEquationModules()).
 	*/
-	std::string balanceEquationModule(const std::vector<std::string> & lines);
+	std::string balanceEquationModule(const KeywordLines & lines);
+	/*! Names every line of the file that the converters did not use (a keyword no converter
+		reads, misspelled or of a section that is not converted, or a value that could not be
+		taken) as an orange line with its number and section, in file order.
+	*/
+	void logUnusedLines();
 	/*! Writes the project to m_targetPath; throws KOR::Exception with the writer's reason. */
 	void writeProject();
 	/*! Shows the log with its closing tags in the log view. */
@@ -185,14 +193,14 @@ private:
 	/*! One MATERIAL block that refers to a material file ("EXTERNAL"): a material reference
 		with the version-5 placeholders of the path translated.
 	*/
-	void importMaterialReference(const std::vector<std::string> & block);
+	void importMaterialReference(const KeywordLines & block);
 	/*! One MATERIAL block that holds the material itself: to be written as material file
 		'materialsDirectory'/<name>_<number>.m6 (m_materialFiles) and referenced from there. The
 		number is the first from 'number' (the block's running number) on whose file no earlier
 		material of this import goes to and that is either free or holds the same bytes already
 		(which are then used as they are).
 	*/
-	void importEmbeddedMaterial(const std::vector<std::string> & block, const KOR::Path & materialsDirectory,
+	void importEmbeddedMaterial(const KeywordLines & block, const KOR::Path & materialsDirectory,
 								unsigned int number);
 	/*! True when an earlier material of this import goes to 'file'. */
 	bool isTakenByThisImport(const KOR::Path & file) const;
@@ -226,18 +234,22 @@ private:
 		cannot be read as a time, 'invalidMessage' is logged as red line and the result is empty.
 		Throws KOR::Exception for an unknown unit name.
 	*/
-	std::string importOnOffSchedule(const std::vector<std::string> & block, const QString & invalidMessage);
+	std::string importOnOffSchedule(const KeywordLines & block, const QString & invalidMessage);
 	/*! The climate-condition references of a boundary or field condition block: the name
 		given under the version-5 keyword of each quantity, indexed by ClimateCond::condition_t.
 	*/
-	static void importClimateReferences(const std::vector<std::string> & block,
+	static void importClimateReferences(const KeywordLines & block,
 										std::string (&references)[HYGRION::ClimateCond::NUM_CC]);
 
 	Ui::HyrProjectImportDialog *					m_ui;
 	/*! The lines of the version-5 file. */
 	std::vector<std::string>						m_lines;
+	/*! The lines of the version-5 file as the converters read them, with the record of what
+		they used.
+	*/
+	KeywordLines									m_fileLines;
 	/*! The line lists of the sections, indexed by section_t. */
-	std::vector<std::vector<std::string> >			m_sections;
+	std::vector<KeywordLines>						m_sections;
 	/*! Conversion log (rich text); only grows during a conversion. */
 	QString											m_log;
 	/*! Directory of the version-5 file; "$(PROJECT_DIR)" of the file stands for it. */

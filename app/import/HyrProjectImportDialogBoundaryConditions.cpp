@@ -11,7 +11,7 @@
 
 #include "HyrImportKeywordUtils.h"
 
-void HyrProjectImportDialog::importBoundaryConditions(const std::vector<std::string> & lines,
+void HyrProjectImportDialog::importBoundaryConditions(const KeywordLines & lines,
 													  std::map<std::string, std::string> & boundaryConditionWalls)
 {
 	using BC = HYGRION::BoundaryCond;
@@ -45,9 +45,7 @@ void HyrProjectImportDialog::importBoundaryConditions(const std::vector<std::str
 		{ "BP_SD_VALUE",	BC::P_SD_VALUE },
 	};
 
-	std::vector<std::vector<std::string> > blocks;
-	KOR::explode_section(lines, "BOUND_COND", blocks);
-	for (const std::vector<std::string> & block : blocks) {
+	for (const KeywordLines & block : lines.blocks("BOUND_COND")) {
 		BC bc;
 		bc.m_name = findKeywordValue(block, "NAME");
 		const QString name = htmlEscaped(bc.m_name);
@@ -69,7 +67,7 @@ void HyrProjectImportDialog::importBoundaryConditions(const std::vector<std::str
 		}
 		bc.m_kind = kindIt->second;
 
-		// a value without unit is left out silently
+		// a value without unit is left out (and its line named)
 		importParameters(block, PARAMETERS, "BoundaryCond::para_t", bc.m_para);
 		importClimateReferences(block, bc.m_ccReferences);
 

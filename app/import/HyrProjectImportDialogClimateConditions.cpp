@@ -8,7 +8,7 @@
 
 #include "HyrImportKeywordUtils.h"
 
-void HyrProjectImportDialog::importClimateConditions(const std::vector<std::string> & lines) {
+void HyrProjectImportDialog::importClimateConditions(const KeywordLines & lines) {
 	using CC = HYGRION::ClimateCond;
 	static const std::map<std::string, CC::condition_t> TYPES = {
 		{ "TEMPER",			CC::CC_TEMPERATURE },
@@ -64,9 +64,7 @@ void HyrProjectImportDialog::importClimateConditions(const std::vector<std::stri
 		{ "PROJECT_DIR",		"${Project Directory}" },
 	};
 
-	std::vector<std::vector<std::string> > blocks;
-	KOR::explode_section(lines, "CLIMATE_COND", blocks);
-	for (const std::vector<std::string> & block : blocks) {
+	for (const KeywordLines & block : lines.blocks("CLIMATE_COND")) {
 		CC cc;
 		cc.m_name = findKeywordValue(block, "NAME");
 		const QString name = htmlEscaped(cc.m_name);
@@ -88,7 +86,7 @@ void HyrProjectImportDialog::importClimateConditions(const std::vector<std::stri
 		}
 		cc.m_kind = kindIt->second;
 
-		// a value without unit is left out silently
+		// a value without unit is left out (and its line named)
 		importParameters(block, PARAMETERS, "ClimateCond::para_t", cc.m_para);
 
 		const std::string fileName = findKeywordValue(block, "FILENAME");

@@ -31,10 +31,9 @@ enum ConditionSubsection {
 
 void HyrProjectImportDialog::importConditions(const BoundaryConditionSelections & boundaryConditionSelections) {
 	const char * const FUNC_ID = "[HyrProjectImportDialog::importConditions]";
-	const std::vector<std::string> & lines = m_sections[S_CONDITIONS];
-	std::vector<std::vector<std::string> > subsections;
-	KOR::explode_sections(lines, { "WALLS", "CLIMATE_CONDITIONS", "BOUNDARY_CONDITIONS", "INITIAL_CONDITIONS",
-								   "CONTACT_CONDITIONS", "DEFAULT_CONDITIONS", "FIELD_CONDITIONS" }, subsections, "#;");
+	const KeywordLines & lines = m_sections[S_CONDITIONS];
+	const std::vector<KeywordLines> subsections = lines.sections({ "WALLS", "CLIMATE_CONDITIONS", "BOUNDARY_CONDITIONS",
+		"INITIAL_CONDITIONS", "CONTACT_CONDITIONS", "DEFAULT_CONDITIONS", "FIELD_CONDITIONS" }, "#;");
 
 	logInfo(tr("Importing CLIMATE_CONDITIONS section..."));
 	importClimateConditions(subsections[CS_CLIMATE_CONDITIONS]);
@@ -61,15 +60,11 @@ void HyrProjectImportDialog::importConditions(const BoundaryConditionSelections 
 			{ HYGRION::Init::DIC_TEMPERATURE,		"DEFAULT_TEMPERATURE" },
 			{ HYGRION::Init::DIC_RELATIVE_HUMIDITY,	"DEFAULT_RELHUM" },
 		};
-		for (const auto & d : defaults) {
-			const std::string line = findKeywordLine(lines, d.keyword);
-			const std::string value = keywordValue(line);
-			// a text without number or unit keeps the default of the new project
-			if (!value.empty())
-				setParameterFromText(m_project.m_init.m_defaultInitialCondition[d.index],
-									 HYGRION::KeywordList::Keyword("Init::defaultInitialCondition_t", d.index), value,
-									 HYGRION::KeywordList::Unit("Init::defaultInitialCondition_t", d.index), line);
-		}
+		// a text without number or unit keeps the default of the new project (and the line is named)
+		for (const auto & d : defaults)
+			setParameterFromLine(m_project.m_init.m_defaultInitialCondition[d.index],
+								 HYGRION::KeywordList::Keyword("Init::defaultInitialCondition_t", d.index), lines, d.keyword,
+								 HYGRION::KeywordList::Unit("Init::defaultInitialCondition_t", d.index));
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, "Error converting default initial conditions.", FUNC_ID);
@@ -77,7 +72,7 @@ void HyrProjectImportDialog::importConditions(const BoundaryConditionSelections 
 }
 
 
-void HyrProjectImportDialog::importClimateReferences(const std::vector<std::string> & block,
+void HyrProjectImportDialog::importClimateReferences(const KeywordLines & block,
 													 std::string (&references)[HYGRION::ClimateCond::NUM_CC])
 {
 	using CC = HYGRION::ClimateCond;
@@ -114,11 +109,18 @@ void HyrProjectImportDialog::importClimateReferences(const std::vector<std::stri
 }
 
 
-std::string HyrProjectImportDialog::importOnOffSchedule(const std::vector<std::string> & block, const QString & invalidMessage) {
-	const std::string startText = findKeywordValue(block, "START_TIME");
-	const std::string endText = findKeywordValue(block, "END_TIME");
+std::string HyrProjectImportDialog::importOnOffSchedule(const KeywordLines & block, const QString & invalidMessage) {
+	// one of the two alone makes no schedule: its line is named as not used
+	const std::size_t startLine = findKeywordIndex(block, "START_TIME");
+	const std::size_t endLine = findKeywordIndex(block, "END_TIME");
+	if (startLine == block.size() || endLine == block.size())
+		return std::string();
+	const std::string startText = keywordValue(KOR::trim_copy(block[startLine], " \t\r"));
+	const std::string endText = keywordValue(KOR::trim_copy(block[endLine], " \t\r"));
 	if (startText.empty() || endText.empty())
 		return std::string();
+	block.use(startLine);
+	block.use(endLine);
 	KOR::Parameter start;
 	KOR::Parameter end;
 	// a schedule switches at points in time: other quantities would not read as one again

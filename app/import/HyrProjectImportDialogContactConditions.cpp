@@ -12,7 +12,7 @@
 
 #include "HyrImportKeywordUtils.h"
 
-void HyrProjectImportDialog::importContactConditions(const std::vector<std::string> & lines) {
+void HyrProjectImportDialog::importContactConditions(const KeywordLines & lines) {
 	using KC = HYGRION::ContactCond;
 	static const std::map<std::string, KC::condition_t> TYPES = {
 		{ "AIR_MAT_HEATCOND",		KC::KC_AIR_MATERIAL_BOUNDARY },
@@ -51,9 +51,7 @@ void HyrProjectImportDialog::importContactConditions(const std::vector<std::stri
 		{ "sd-(rh)",	KC::FT_SD_NEG },
 	};
 
-	std::vector<std::vector<std::string> > blocks;
-	KOR::explode_section(lines, "CONTACT_COND", blocks);
-	for (const std::vector<std::string> & block : blocks) {
+	for (const KeywordLines & block : lines.blocks("CONTACT_COND")) {
 		KC kc;
 		kc.m_name = findKeywordValue(block, "NAME");
 		const QString name = htmlEscaped(kc.m_name);
@@ -78,7 +76,7 @@ void HyrProjectImportDialog::importContactConditions(const std::vector<std::stri
 			continue;
 		}
 
-		// a value without unit is left out silently
+		// a value without unit is left out (and its line named)
 		importParameters(block, PARAMETERS, "ContactCond::para_t", kc.m_para);
 		kc.m_foilName = findKeywordValue(block, "FOIL_NAME");
 		if (KOR::string_nocase_compare(findKeywordValue(block, "SD_POSITIVE_DIRECTION"), "yes"))
@@ -91,6 +89,7 @@ void HyrProjectImportDialog::importContactConditions(const std::vector<std::stri
 				++j;
 				continue;
 			}
+			block.use(j);
 			const std::string function = keywordValue(block[j]);
 			const auto functionIt = FUNCTIONS.find(function);
 			if (functionIt == FUNCTIONS.end()) {
@@ -100,6 +99,8 @@ void HyrProjectImportDialog::importContactConditions(const std::vector<std::stri
 			else {
 				bool read = false;
 				if (j + 2 < block.size()) {
+					block.use(j + 1);
+					block.use(j + 2);
 					KOR::LinearSpline spline;
 					try {
 						spline.read(block[j + 1], block[j + 2]);

@@ -46,7 +46,7 @@ void HyrProjectImportDialog::importDisc(BoundaryConditionSelections & boundaryCo
 	using HYGRION::Assignment;
 
 	// *** grid ***
-	const std::vector<std::string> & discLines = m_sections[S_DISCRETISATION];
+	const KeywordLines & discLines = m_sections[S_DISCRETISATION];
 	const std::string thetaZ = findKeywordValue(discLines, "THETA_Z");
 	HYGRION::Disc & grid = m_project.m_discretization;
 	grid.m_xSteps = readSteps(findKeywordValue(discLines, "X_STEPS"), "X_STEPS");
@@ -77,9 +77,7 @@ void HyrProjectImportDialog::importDisc(BoundaryConditionSelections & boundaryCo
 	};
 
 	logInfo(tr("Assignments:"));
-	std::vector<std::vector<std::string> > blocks;
-	KOR::explode_section(m_sections[S_ASSIGNMENTS], "SELECTION", blocks);
-	for (const std::vector<std::string> & block : blocks) {
+	for (const KeywordLines & block : m_sections[S_ASSIGNMENTS].blocks("SELECTION")) {
 		Assignment a;
 		a.m_referenceName = findKeywordValue(block, "NAME");
 		const std::string rangeText = findKeywordValue(block, "RANGE");

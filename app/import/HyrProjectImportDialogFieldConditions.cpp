@@ -12,7 +12,7 @@
 
 #include "HyrImportKeywordUtils.h"
 
-void HyrProjectImportDialog::importFieldConditions(const std::vector<std::string> & lines) {
+void HyrProjectImportDialog::importFieldConditions(const KeywordLines & lines) {
 	using FC = HYGRION::FieldCond;
 	static const std::map<std::string, FC::condition_t> TYPES = {
 		{ "ENESOURCE",			FC::FC_ENERGY_SOURCE },
@@ -37,9 +37,7 @@ void HyrProjectImportDialog::importFieldConditions(const std::vector<std::string
 		{ "USE_SOURCE",		FC::F_USE_SOURCE },
 	};
 
-	std::vector<std::vector<std::string> > blocks;
-	KOR::explode_section(lines, "FIELD_COND", blocks);
-	for (const std::vector<std::string> & block : blocks) {
+	for (const KeywordLines & block : lines.blocks("FIELD_COND")) {
 		FC fc;
 		fc.m_name = findKeywordValue(block, "NAME");
 		const QString name = htmlEscaped(fc.m_name);
@@ -53,7 +51,7 @@ void HyrProjectImportDialog::importFieldConditions(const std::vector<std::string
 		}
 		fc.m_type = typeIt->second;
 
-		// a value without unit is left out silently
+		// a value without unit is left out (and its line named)
 		importParameters(block, PARAMETERS, "FieldCond::para_t", fc.m_para);
 		importClimateReferences(block, fc.m_ccReferences);
 

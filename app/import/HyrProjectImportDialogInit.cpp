@@ -15,7 +15,7 @@
 
 #include "HyrImportKeywordUtils.h"
 
-std::string HyrProjectImportDialog::balanceEquationModule(const std::vector<std::string> & lines) {
+std::string HyrProjectImportDialog::balanceEquationModule(const KeywordLines & lines) {
 	const char * const FUNC_ID = "[HyrProjectImportDialog::importInit]";
 	const std::string line = findKeywordLine(lines, "BALANCE_EQUATIONS");
 	if (line.empty())
@@ -60,7 +60,7 @@ std::string HyrProjectImportDialog::balanceEquationModule(const std::vector<std:
 
 void HyrProjectImportDialog::importInit() {
 	const char * const FUNC_ID = "[HyrProjectImportDialog::importInit]";
-	const std::vector<std::string> & lines = m_sections[S_INIT];
+	const KeywordLines & lines = m_sections[S_INIT];
 	HYGRION::Init & init = m_project.m_init;
 
 	init.m_balanceEquationModule = balanceEquationModule(lines);
@@ -74,14 +74,10 @@ void HyrProjectImportDialog::importInit() {
 		const std::string startYear = findKeywordValue(lines, "START_YEAR");
 		if (!startYear.empty())
 			init.m_intPara[HYGRION::Init::SIP_START_YEAR].value = KOR::string2val<int>(startYear);
-		const std::string durationLine = findKeywordLine(lines, "DURATION");
-		const std::string duration = keywordValue(durationLine);
-		if (!duration.empty()) {
-			// a text without number or unit leaves the duration as it was
-			setParameterFromText(interval.m_para[HYGRION::Interval::P_DURATION],
-								 HYGRION::KeywordList::Keyword("Interval::para_t", HYGRION::Interval::P_DURATION), duration,
-								 HYGRION::KeywordList::Unit("Interval::para_t", HYGRION::Interval::P_DURATION), durationLine);
-		}
+		// a text without number or unit leaves the duration as it was (and the line is named)
+		setParameterFromLine(interval.m_para[HYGRION::Interval::P_DURATION],
+							 HYGRION::KeywordList::Keyword("Interval::para_t", HYGRION::Interval::P_DURATION), lines,
+							 "DURATION", HYGRION::KeywordList::Unit("Interval::para_t", HYGRION::Interval::P_DURATION));
 
 		const KOR::Parameter & d = interval.m_para[HYGRION::Interval::P_DURATION];
 		// an unset duration has no unit to be written in

@@ -9,7 +9,7 @@
 
 #include "HyrImportKeywordUtils.h"
 
-void HyrProjectImportDialog::importInitialConditions(const std::vector<std::string> & lines) {
+void HyrProjectImportDialog::importInitialConditions(const KeywordLines & lines) {
 	using IC = HYGRION::InitialCond;
 	static const std::map<std::string, IC::condition_t> TYPES = {
 		{ "TEMPER",			IC::IC_TEMPERATURE },
@@ -24,9 +24,7 @@ void HyrProjectImportDialog::importInitialConditions(const std::vector<std::stri
 		{ "SALTMASS",		IC::IC_SALT_MASS },
 	};
 
-	std::vector<std::vector<std::string> > blocks;
-	KOR::explode_section(lines, "INIT_COND", blocks);
-	for (const std::vector<std::string> & block : blocks) {
+	for (const KeywordLines & block : lines.blocks("INIT_COND")) {
 		IC ic;
 		ic.m_name = findKeywordValue(block, "NAME");
 		const std::string type = findKeywordValue(block, "TYPE");
@@ -37,12 +35,8 @@ void HyrProjectImportDialog::importInitialConditions(const std::vector<std::stri
 			continue;
 		}
 		ic.m_type = typeIt->second;
-		// a value without unit stays unset, for the project check to report
-		const std::string line = findKeywordLine(block, "VALUE");
-		const std::string value = keywordValue(line);
-		if (!value.empty())
-			setParameterFromText(ic.m_value, "Value", value, HYGRION::KeywordList::Unit("InitialCond::condition_t", ic.m_type),
-								 line);
+		// a value without unit stays unset, for the project check to report (and its line is named)
+		setParameterFromLine(ic.m_value, "Value", block, "VALUE", HYGRION::KeywordList::Unit("InitialCond::condition_t", ic.m_type));
 		ic.m_reference = findKeywordValue(block, "REFERENCED_NAME");
 		m_project.m_conditions.m_icList.push_back(ic);
 	}

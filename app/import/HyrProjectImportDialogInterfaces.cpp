@@ -18,8 +18,8 @@
 namespace {
 
 /*! The first block whose NAME is 'name'; null when there is none. */
-const std::vector<std::string> * namedBlock(const std::vector<std::vector<std::string> > & blocks, const std::string & name) {
-	for (const std::vector<std::string> & block : blocks)
+const KeywordLines * namedBlock(const std::vector<KeywordLines> & blocks, const std::string & name) {
+	for (const KeywordLines & block : blocks)
 		if (findKeywordValue(block, "NAME") == name)
 			return &block;
 	return nullptr;
@@ -40,16 +40,13 @@ bool sameInterface(const HYGRION::Interface & a, const HYGRION::Interface & b) {
 } // namespace
 
 
-void HyrProjectImportDialog::importInterfaces(const std::vector<std::string> & wallLines,
-											  const std::vector<std::string> & boundaryConditionLines,
+void HyrProjectImportDialog::importInterfaces(const KeywordLines & wallLines, const KeywordLines & boundaryConditionLines,
 											  const BoundaryConditionSelections & boundaryConditionSelections,
 											  const std::map<std::string, std::string> & boundaryConditionWalls)
 {
 	using HYGRION::Interface;
-	std::vector<std::vector<std::string> > walls;
-	KOR::explode_section(wallLines, "WALL_DATA", walls);
-	std::vector<std::vector<std::string> > boundaryConditions;
-	KOR::explode_section(boundaryConditionLines, "BOUND_COND", boundaryConditions);
+	const std::vector<KeywordLines> walls = wallLines.blocks("WALL_DATA");
+	const std::vector<KeywordLines> boundaryConditions = boundaryConditionLines.blocks("BOUND_COND");
 	const std::string orientationName = HYGRION::KeywordList::Keyword("Interface::para_t", Interface::P_ORIENTATION);
 	const std::string inclinationName = HYGRION::KeywordList::Keyword("Interface::para_t", Interface::P_INCLINATION);
 	const std::string absorptionName = HYGRION::KeywordList::Keyword("Interface::para_t", Interface::P_OUTDOOR_ADSORPTION_COEFFICIENT);
@@ -70,7 +67,7 @@ void HyrProjectImportDialog::importInterfaces(const std::vector<std::string> & w
 			// a nameless reference could not be read again from the project file
 			if (!bcName.empty())
 				iface.m_bcReferences.push_back(bcName);
-			const std::vector<std::string> * bcBlock = bcName.empty() ? nullptr : namedBlock(boundaryConditions, bcName);
+			const KeywordLines * bcBlock = bcName.empty() ? nullptr : namedBlock(boundaryConditions, bcName);
 			if (bcBlock == nullptr) {
 				// the reference stays for the project check
 				logError(tr("Reference error (bc references from interace not in bc list)"));
@@ -95,7 +92,7 @@ void HyrProjectImportDialog::importInterfaces(const std::vector<std::string> & w
 			const auto wallIt = boundaryConditionWalls.find(bcName);
 			if (wallIt == boundaryConditionWalls.end())
 				continue;
-			const std::vector<std::string> * wall = namedBlock(walls, wallIt->second);
+			const KeywordLines * wall = namedBlock(walls, wallIt->second);
 			if (wall == nullptr) {
 				logError(tr("Unknown wall reference with name '%1' referenced from BC '%2'")
 					.arg(htmlEscaped(wallIt->second), name));

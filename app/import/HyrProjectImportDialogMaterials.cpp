@@ -82,13 +82,12 @@ bool holdsBytes(const KOR::Path & path, const std::string & content) {
 
 void HyrProjectImportDialog::importMaterials() {
 	logInfo(tr("Importing MATERIALS section..."));
-	std::vector<std::vector<std::string> > blocks;
-	KOR::explode_section(m_sections[S_MATERIALS], "MATERIAL", blocks);
+	const std::vector<KeywordLines> blocks = m_sections[S_MATERIALS].blocks("MATERIAL");
 	const KOR::Path materialsDirectory = m_targetDirectory / m_materialsFolder;
 	m_materialFiles.clear();
 	unsigned int number = FIRST_EMBEDDED_MATERIAL_NUMBER;
-	for (const std::vector<std::string> & block : blocks) {
-		if (!findKeywordLine(block, "EXTERNAL").empty())
+	for (const KeywordLines & block : blocks) {
+		if (findKeywordIndex(block, "EXTERNAL") < block.size())
 			importMaterialReference(block);
 		else
 			importEmbeddedMaterial(block, materialsDirectory, number++);
@@ -96,7 +95,7 @@ void HyrProjectImportDialog::importMaterials() {
 }
 
 
-void HyrProjectImportDialog::importMaterialReference(const std::vector<std::string> & block) {
+void HyrProjectImportDialog::importMaterialReference(const KeywordLines & block) {
 	const KOR::Path oldPath(findKeywordValue(block, "EXTERNAL"));
 	const KOR::MultiLanguageString name(findKeywordValue(block, "NAME"));
 	const std::string displayName = englishOrNeutralName(name);
@@ -137,12 +136,14 @@ void HyrProjectImportDialog::importMaterialReference(const std::vector<std::stri
 }
 
 
-void HyrProjectImportDialog::importEmbeddedMaterial(const std::vector<std::string> & block,
+void HyrProjectImportDialog::importEmbeddedMaterial(const KeywordLines & block,
 													const KOR::Path & materialsDirectory, unsigned int number)
 {
 	const char * const FUNC_ID = "[HyrProjectImportDialog::importMaterials]";
 	MM::Material material;
-	material.fromString(KOR::join(block, '\n'), false);
+	// the material reader takes the block whole
+	material.fromString(KOR::join(block.lines(), '\n'), false);
+	block.useAll();
 	material.prepareCalculation(true);
 
 	// English, else the first language there is, else the language-independent name

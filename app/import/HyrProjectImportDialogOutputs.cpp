@@ -97,22 +97,21 @@ void HyrProjectImportDialog::importOutputs() {
 		{ "INTEGRAL",	OutputFile::TIME_INTEGRAL },
 	};
 
-	std::vector<std::vector<std::string> > subsections;
-	KOR::explode_sections(m_sections[S_OUTPUTS], { "GENERAL", "GRIDS", "FORMATS", "FILES" }, subsections, "#;");
+	const std::vector<KeywordLines> subsections = m_sections[S_OUTPUTS].sections({ "GENERAL", "GRIDS", "FORMATS", "FILES" },
+																			  "#;");
 	HYGRION::Outputs & outputs = m_project.m_outputs;
 
 	// *** grids ***
 	logInfo(tr("Importing GRIDS section..."));
-	std::vector<std::vector<std::string> > blocks;
-	KOR::explode_section(subsections[OS_GRIDS], "OUTPUT_GRID", blocks);
-	for (const std::vector<std::string> & block : blocks) {
+	for (const KeywordLines & block : subsections[OS_GRIDS].blocks("OUTPUT_GRID")) {
 		HYGRION::OutputGrid grid;
 		grid.m_name = findKeywordValue(block, "NAME");
 		bool valid = true;
-		// the first line of a block holds its name
-		for (std::size_t i = 1; i < block.size() && valid; ++i) {
-			if (block[i].find("INTERVAL") == std::string::npos)
+		// every line of the keyword INTERVAL, in their order ("INTERVALS" is another keyword)
+		for (std::size_t i = 0; i < block.size() && valid; ++i) {
+			if (!isKeywordLine(KOR::trim_copy(block[i], " \t\r"), "INTERVAL"))
 				continue;
+			block.use(i);
 			HYGRION::Interval interval;
 			valid = readInterval(block[i], interval);
 			if (valid)
@@ -127,20 +126,19 @@ void HyrProjectImportDialog::importOutputs() {
 
 	// *** files ***
 	logInfo(tr("Importing FILES section..."));
-	std::vector<std::vector<std::string> > formats;
-	KOR::explode_section(subsections[OS_FORMATS], "OUTPUT_FORMAT", formats);
-	KOR::explode_section(subsections[OS_FILES], "OUTPUT_FILE", blocks);
+	const std::vector<KeywordLines> formats = subsections[OS_FORMATS].blocks("OUTPUT_FORMAT");
+	const std::vector<KeywordLines> files = subsections[OS_FILES].blocks("OUTPUT_FILE");
 	std::string timeUnit;
 	bool binarySeen = false;
-	for (const std::vector<std::string> & block : blocks) {
+	for (const KeywordLines & block : files) {
 		OutputFile file;
 		file.m_name = withoutExtension(findKeywordValue(block, "NAME"));
 		file.m_gridName = findKeywordValue(block, "OUTPUT_GRID");
 		const QString name = htmlEscaped(file.m_name);
 
 		const std::string formatName = findKeywordValue(block, "OUTPUT_FORMAT");
-		const std::vector<std::string> * format = nullptr;
-		for (const std::vector<std::string> & f : formats) {
+		const KeywordLines * format = nullptr;
+		for (const KeywordLines & f : formats) {
 			if (findKeywordValue(f, "NAME") == formatName) {
 				format = &f;
 				break;
@@ -186,15 +184,21 @@ void HyrProjectImportDialog::importOutputs() {
 			continue;
 		}
 
-		// the first file that names a time unit decides it for all
-		if (timeUnit.empty())
-			timeUnit = findKeywordValue(*format, "TIME_UNIT");
+		// the first file that names a time unit decides it for all; another unit is not used
+		const std::size_t unitLine = findKeywordIndex(*format, "TIME_UNIT");
+		if (unitLine < format->size()) {
+			const std::string unit = keywordValue(KOR::trim_copy((*format)[unitLine], " \t\r"));
+			if (timeUnit.empty())
+				timeUnit = unit;
+			if (unit == timeUnit)
+				format->use(unitLine);
+		}
 		if (findKeywordValue(*format, "BINARY") == "yes")
 			binarySeen = true;
 		outputs.m_outputDefinitions.push_back(file);
 	}
 
-	if (!blocks.empty()) {
+	if (!files.empty()) {
 		if (binarySeen)
 			logWarning(tr("Some output file formats had binary output format selected. This has been changed to ASCII output format."));
 		if (!timeUnit.empty()) {

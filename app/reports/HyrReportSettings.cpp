@@ -173,6 +173,7 @@ void HyrReportSettings::setSketchLabelOptions(int frameType, int numberInFrame,
 
 void HyrReportSettings::clearSketchSettings() {
 	m_sketchSettings.clear();
+	m_sketchComments = KOR::XMLKeptComments();
 }
 
 
@@ -231,7 +232,11 @@ bool HyrReportSettings::readSketch2D(const QString & fileName) {
 								 FUNC_ID);
 		}
 	}
+	// the user's comments and instructions
+	KOR::XMLKeptComments comments;
+	comments.collect(root, &V2D::ConstructionViewSettings::isWriterComment);
 	m_sketchSettings.swap(sketches);
+	m_sketchComments = comments;
 	return true;
 }
 
@@ -267,6 +272,7 @@ bool HyrReportSettings::writeSketch2D(const QString & fileName) const {
 		root->LinkEndChild(e);
 		settings.writeXML(e);
 	}
+	m_sketchComments.restore(root);
 
 	// the file is replaced as a whole: a failed write leaves the previous one
 	std::string reason;
@@ -277,5 +283,10 @@ bool HyrReportSettings::writeSketch2D(const QString & fileName) const {
 		KOR::KOR_Message(reason, KOR::MSG_ERROR, FUNC_ID, -1);
 		return false;
 	}
+	// what the user wrote and the file no longer holds
+	for (const KOR::XMLKeptComments::Lost & lost : m_sketchComments.lostNodes())
+		KOR::KOR_Message(QCoreApplication::translate("HyrReportSettings", "Not written to report sketch file '%1': %2.")
+							 .arg(fileName, HyrProjectHandler::notWrittenText(lost)).toStdString(),
+						 KOR::MSG_WARNING, FUNC_ID, -1);
 	return true;
 }

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <KOR_XMLKeptComments.h>
+
 #include <QtVela_FormatTags.h>
 #include <QtVela_ReportSettingsBase.h>
 #include <QtVela_Table.h>
@@ -92,25 +94,32 @@ public:
 	/*! Replaces only the label properties (font size, unit, line width, chain spacing). */
 	void setSketchLabelOptions(int frameType, int numberInFrame, const V2D::MeasurementChainProperties & properties);
 
-	/*! Empties the sketch store without announcing anything: a new, closed or newly opened
-		project starts without the sketch settings of the previous one.
+	/*! Empties the sketch store, with the comments read with it, without
+		announcing anything: a new, closed or newly opened project starts without the sketch
+		settings of the previous one.
 	*/
 	void clearSketchSettings();
 
-	/*! Replaces the sketch store with the content of the report sketch settings file.
-		Returns false, and leaves the store as it is, when the file does not exist (with the
+	/*! Replaces the sketch store with the content of the report sketch settings file, and
+		the kept comments with the comments and processing instructions the user wrote into it
+		(also in front of the root element and behind it, m_sketchComments). Returns false, and leaves the store as it is, when the file does not exist (with the
 		error message "File '%1' does not exist or permissions are missing for accessing the
 		file.") or holds no element. Throws KOR::Exception ("[HyrReportSettings::readSketch2D]")
 		for a file that cannot be loaded ("Error in line %1 of report sketch file:\n%2"), has
 		another root element, or holds a "SketchSetting" element that cannot be read; the store
-		then stays as it was. Elements other than "SketchSetting" are skipped.
+		then stays as it was. Elements other than "SketchSetting" are skipped (and not written
+		back).
 	*/
 	bool readSketch2D(const QString & fileName);
 	/*! Writes the sketch store to the file, after copying an existing file to the file name
-		followed by ".bak". Nothing is written (and true returned) for an empty store. The file
-		is replaced as a whole: a failed write leaves it as it was. Returns false, with an
-		error message, when the backup cannot be made or the file cannot be written; never
-		throws.
+		followed by ".bak": the "SketchSetting" elements in key order, and the kept comments
+		and instructions in their places. Nothing is
+		written (and true returned) for an empty store. The file is replaced as a whole: a
+		failed write leaves it as it was. Returns false, with an error message, when the backup
+		cannot be made or the file cannot be written; never throws. Once the file is written,
+		what it read and cannot write back (a comment inside a text, a DOCTYPE) is named by a
+		warning each, "Not written to report sketch file '%1': %2."
+		(HyrProjectHandler::notWrittenText()).
 	*/
 	bool writeSketch2D(const QString & fileName) const;
 
@@ -160,6 +169,10 @@ public:
 
 	/*! Stored settings per sketch; entries are only added or replaced. */
 	SketchSettingsMap				m_sketchSettings;
+	/*! The comments and processing instructions that the user wrote into the sketch settings
+		file read last, with their places.
+	*/
+	KOR::XMLKeptComments			m_sketchComments;
 
 private:
 	/*! The entry of the sketch, inserted with the default settings when absent. */

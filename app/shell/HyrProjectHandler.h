@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <KOR_Path.h>
+#include <KOR_XMLKeptComments.h>
 
 class QWidget;
 class HyrWizardSeed;
@@ -154,11 +155,20 @@ public:
 
 	// *** Writing, saving and closing (HyrProjectHandlerSave.cpp) ***
 
+	/*! What a save leaves out of the file it writes, in the program's language: "the comment
+		'%1' in element '%2': an element that holds a text keeps no comment" and the other kinds
+		of KOR::XMLKeptComments::Lost, as KOR::XMLKeptComments::lost() says them in English.
+		Used by the warnings of the project file and of the report sketch settings file.
+	*/
+	static QString notWrittenText(const KOR::XMLKeptComments::Lost & lost);
+
 	/*! Writes the held project (one must be held) to the file, all or nothing, with a ".bak"
 		copy of the previous file during the write. Paths below "${Project Directory}" are
 		rewritten for the new project directory; the held project takes them only when the
 		file was written. Returns true when the file was written; on failure the file, the held
-		project and the file name are unchanged and the reason is in the log.
+		project and the file name are unchanged and the reason is in the log. What the project
+		read from its file and cannot write (a comment inside a text, a DOCTYPE) is named by a
+		warning each, "Not written to project file '%1': %2." (notWrittenText()).
 	*/
 	bool write(const QString & fileName);
 	/*! Saves under the name (".h6p" appended when missing): date stamps, directory

@@ -55,6 +55,24 @@ void relocateProjectDirectoryPaths(HYGRION::Project & project, const KOR::Path &
 } // namespace
 
 
+QString HyrProjectHandler::notWrittenText(const KOR::XMLKeptComments::Lost & lost) {
+	const QString node = QString::fromStdString(lost.m_node);
+	const QString element = QString::fromStdString(lost.m_element);
+	switch (lost.m_kind) {
+		case KOR::XMLKeptComments::Lost::LK_COMMENT_IN_TEXT:
+			return tr("the comment '%1' in element '%2': an element that holds a text keeps no comment").arg(node, element);
+		case KOR::XMLKeptComments::Lost::LK_INSTRUCTION_IN_TEXT:
+			return tr("the processing instruction '%1' in element '%2': an element that holds a text keeps no processing "
+					  "instruction").arg(node, element);
+		case KOR::XMLKeptComments::Lost::LK_OTHER_IN_ELEMENT:
+			return tr("'%1' in element '%2': only comments and processing instructions are kept there").arg(node, element);
+		case KOR::XMLKeptComments::Lost::LK_OTHER_OUTSIDE_ROOT:
+			break;
+	}
+	return tr("'%1' outside the root element: only comments and processing instructions are kept there").arg(node);
+}
+
+
 bool HyrProjectHandler::write(const QString & fileName) {
 	const char * const FUNC_ID = "[HyrProjectHandler::write]";
 	QTVELA_ASSERT(isValid());
@@ -86,8 +104,12 @@ bool HyrProjectHandler::write(const QString & fileName) {
 										  KOR::Path(QFileInfo(fileName).absolutePath().toStdString()));
 		// writeXML() replaces the file only by a completely written one and logs the reason
 		// of a failure; the file is then as it was
-		if (!written.writeXML(fileName.toStdString(), HyrSettings::instance().m_writeCompleteProject))
+		if (!written.writeXML(fileName.toStdString(), HyrSettings::instance().m_writeCompleteProject, false))
 			return false;
+		// what the user wrote and the file no longer holds, in the program's language
+		for (const KOR::XMLKeptComments::Lost & lost : written.m_keptComments.lostNodes())
+			KOR::KOR_Message(tr("Not written to project file '%1': %2.").arg(fileName, notWrittenText(lost)).toStdString(),
+							 KOR::MSG_WARNING, FUNC_ID, -1);
 
 		std::vector<HYGRION::MaterialReference> & refs = m_project->m_materials.m_materialReferences;
 		for (std::size_t i = 0; i < refs.size(); ++i)

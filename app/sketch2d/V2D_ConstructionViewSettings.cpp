@@ -94,8 +94,21 @@ double scaleFactor(const std::string & text) {
 } // namespace
 
 
+const char * const ConstructionViewSettings::WRITER_COMMENT = "Options for one 2D sketch used in 2D report";
+
+
+bool ConstructionViewSettings::isWriterComment(const std::string & text) {
+	if (text == WRITER_COMMENT || text == MeasurementChainInfo::WRITER_COMMENT
+		|| text == MeasurementChainElementInfo::WRITER_COMMENT)
+	{
+		return true;
+	}
+	return KOR::isSeparatorComment(text);
+}
+
+
 void ConstructionViewSettings::writeXML(TiXmlElement * parent) const {
-	KOR::addComment(parent, "Options for one 2D sketch used in 2D report");
+	KOR::addComment(parent, WRITER_COMMENT);
 	TiXmlElement * e = KOR::appendSingleAttributeElement(parent, "Sketch2DOptions", nullptr, "", "");
 
 	KOR::appendSingleAttributeElement(e, "BackGroundColor", nullptr, "", colorText(m_sceneOptions.m_backgroundColor));

@@ -2,6 +2,7 @@
 #define V2D_ConstructionViewSettingsH
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include <QString>
@@ -35,6 +36,14 @@ class ConstructionViewSettings {
 public:
 	/*! Defaults: see the members. */
 	ConstructionViewSettings() = default;
+
+	/*! The comment that writeXML() writes in front of "Sketch2DOptions". */
+	static const char * const WRITER_COMMENT;
+	/*! True for a comment that writeXML() writes itself as it reads back from a file: the
+		comments in front of the settings, a measurement chain and a chain element, and the
+		separator comment. (Its empty comments are printed as empty lines.)
+	*/
+	static bool isWriterComment(const std::string & text);
 
 	/*! Appends the comment, "Sketch2DOptions" and a separator comment to 'parent'. */
 	void writeXML(TiXmlElement * parent) const;

@@ -10,8 +10,11 @@
 
 namespace V2D {
 
+const char * const MeasurementChainElementInfo::WRITER_COMMENT = "Parameter for an element in a measurement chain";
+
+
 void MeasurementChainElementInfo::writeXML(TiXmlElement * parent) const {
-	KOR::addComment(parent, "Parameter for an element in a measurement chain");
+	KOR::addComment(parent, WRITER_COMMENT);
 	TiXmlElement * e = new TiXmlElement("MeasurementChainElementInfo");
 	parent->LinkEndChild(e);
 	KOR::appendSingleAttributeElement(e, "IsMaterial", nullptr, "", boolText(m_isMaterial));

@@ -14,6 +14,9 @@ namespace V2D {
 	"EdgeDirection" and "EdgeType" (decimal numbers).
 */
 struct MeasurementChainElementInfo {
+	/*! The comment that writeXML() writes in front of the element. */
+	static const char * const WRITER_COMMENT;
+
 	/*! Appends the comment and the element to 'parent'. */
 	void writeXML(TiXmlElement * parent) const;
 	/*! Reads the children of the record's own element; unknown children are skipped, missing

@@ -10,8 +10,11 @@
 
 namespace V2D {
 
+const char * const MeasurementChainInfo::WRITER_COMMENT = "Parameter for a complete measurement chain";
+
+
 void MeasurementChainInfo::writeXML(TiXmlElement * parent) const {
-	KOR::addComment(parent, "Parameter for a complete measurement chain");
+	KOR::addComment(parent, WRITER_COMMENT);
 	TiXmlElement * e = new TiXmlElement("MeasurementChainInfo");
 	parent->LinkEndChild(e);
 	for (const MeasurementChainElementInfo & element : m_elements)

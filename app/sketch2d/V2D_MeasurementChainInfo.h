@@ -16,6 +16,9 @@ namespace V2D {
 	one "MeasurementChainElementInfo" per element and the child "Orientation" (decimal).
 */
 struct MeasurementChainInfo {
+	/*! The comment that writeXML() writes in front of the element. */
+	static const char * const WRITER_COMMENT;
+
 	/*! Appends the comment and the element to 'parent'. */
 	void writeXML(TiXmlElement * parent) const;
 	/*! Replaces the elements by those of the record's own element and reads the orientation;

@@ -2890,6 +2890,26 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <source>Would you like to save the project before closing it?</source>
         <translation>Möchten Sie das Projekt vor dem Schließen speichern?</translation>
     </message>
+    <message>
+        <source>Not written to project file &apos;%1&apos;: %2.</source>
+        <translation>Nicht in die Projektdatei &apos;%1&apos; geschrieben: %2.</translation>
+    </message>
+    <message>
+        <source>the comment &apos;%1&apos; in element &apos;%2&apos;: an element that holds a text keeps no comment</source>
+        <translation>der Kommentar &apos;%1&apos; im Element &apos;%2&apos;: ein Element, das einen Text enthält, behält keinen Kommentar</translation>
+    </message>
+    <message>
+        <source>the processing instruction &apos;%1&apos; in element &apos;%2&apos;: an element that holds a text keeps no processing instruction</source>
+        <translation>die Verarbeitungsanweisung &apos;%1&apos; im Element &apos;%2&apos;: ein Element, das einen Text enthält, behält keine Verarbeitungsanweisung</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in element &apos;%2&apos;: only comments and processing instructions are kept there</source>
+        <translation>&apos;%1&apos; im Element &apos;%2&apos;: dort bleiben nur Kommentare und Verarbeitungsanweisungen erhalten</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; outside the root element: only comments and processing instructions are kept there</source>
+        <translation>&apos;%1&apos; außerhalb des Wurzelelements: dort bleiben nur Kommentare und Verarbeitungsanweisungen erhalten</translation>
+    </message>
 </context>
 <context>
     <name>HyrProjectDescriptionEditWidget</name>
@@ -3074,6 +3094,10 @@ bevor sie in HYGRION 6 importiert werden!</translation>
     <message>
         <source>Line %1 is not valid UTF-8 text, read as ISO 8859-15.</source>
         <translation>Zeile %1 ist kein gültiger UTF-8-Text, als ISO 8859-15 gelesen.</translation>
+    </message>
+    <message>
+        <source>Line %1 in section %2 is not used by the import, ignored: &apos;%3&apos;</source>
+        <translation>Zeile %1 im Abschnitt %2 wird beim Import nicht verwendet und übergangen: &apos;%3&apos;</translation>
     </message>
     <message>
         <source>Referencing climate condition &apos;%1&apos; from boundary condition &apos;%2&apos;</source>
@@ -23136,6 +23160,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Cannot create/write file &apos;%1&apos; (path does not exists or missing permissions).</source>
         <translation>Die Datei &apos;%1&apos; kann nicht angelegt oder geschrieben werden (der Pfad existiert nicht, oder Rechte fehlen).</translation>
+    </message>
+    <message>
+        <source>Not written to report sketch file &apos;%1&apos;: %2.</source>
+        <translation>Nicht in die Datei der Skizzeneinstellungen für Berichte &apos;%1&apos; geschrieben: %2.</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include <QtVela_Directories.h>
 
 #include "AppTestSupport.h"
+#include "GermanTexts.h"
 #include "HyrProjectHandler.h"
 #include "HyrReportSettings.h"
 #include "ReportTestSupport.h"
@@ -39,6 +40,25 @@ protected:
 			test::copyFixture("wall.rps", m_dir, QFileInfo(fixture).completeBaseName() + ".rps");
 		m_handler.loadProject(nullptr, file);
 		ASSERT_TRUE(m_handler.isValid());
+	}
+
+	/*! Opens 'file' and saves it as 'first', then opens that and saves it as 'second', each
+		with its report sketch settings file.
+	*/
+	void saveTwice(const QString & file, const QString & first, const QString & second) {
+		m_handler.loadProject(nullptr, file);
+		ASSERT_TRUE(m_handler.isValid());
+		ASSERT_EQ(m_handler.saveProject(nullptr, first), 0);
+		ASSERT_TRUE(m_handler.closeProject(nullptr));
+		m_handler.loadProject(nullptr, first);
+		ASSERT_TRUE(m_handler.isValid());
+		ASSERT_EQ(m_handler.saveProject(nullptr, second), 0);
+	}
+
+	/*! The bytes of the project file with the time of its save left out. */
+	static std::string withoutEditTime(const QString & file) {
+		static const std::regex stamp("lastEdited=\"[^\"]*\"");
+		return std::regex_replace(test::fileBytes(file).toStdString(), stamp, "lastEdited=\"\"");
 	}
 
 	test::TempDir			m_tmp;
@@ -329,17 +349,10 @@ TEST_F(HyrProjectHandlerSave, ReloadDropsChangesWithoutAsking) {
 TEST_F(HyrProjectHandlerSave, RoundTripKeepsProjectAndSketchSettings) {
 	const QString original = test::copyFixture("../project/every_section_3.h6p", m_dir, "every_section.h6p");
 	test::copyFixture("wall.rps", m_dir, "every_section.rps");
-	m_handler.loadProject(nullptr, original);
-	ASSERT_TRUE(m_handler.isValid());
-	ASSERT_EQ(m_handler.saveProject(nullptr, m_dir + "/first.h6p"), 0);
-	ASSERT_TRUE(m_handler.closeProject(nullptr));
-	m_handler.loadProject(nullptr, m_dir + "/first.h6p");
-	ASSERT_TRUE(m_handler.isValid());
-	ASSERT_EQ(m_handler.saveProject(nullptr, m_dir + "/second.h6p"), 0);
+	ASSERT_NO_FATAL_FAILURE(saveTwice(original, m_dir + "/first.h6p", m_dir + "/second.h6p"));
 
-	const std::regex lastEdited("lastEdited=\"[^\"]*\"");
-	const std::string first = std::regex_replace(test::fileBytes(m_dir + "/first.h6p").toStdString(), lastEdited, "lastEdited=\"\"");
-	const std::string second = std::regex_replace(test::fileBytes(m_dir + "/second.h6p").toStdString(), lastEdited, "lastEdited=\"\"");
+	const std::string first = withoutEditTime(m_dir + "/first.h6p");
+	const std::string second = withoutEditTime(m_dir + "/second.h6p");
 	EXPECT_EQ(first, second);
 	EXPECT_NE(first.find("<MaterialReference name=\"Lime plaster\""), std::string::npos);
 	EXPECT_NE(first.find("created=\"2024-03-01 10:15\""), std::string::npos);
@@ -456,18 +469,11 @@ TEST_F(HyrProjectHandlerSave, CommentsAndInstructionsAroundTheRootStayFromSaveTo
 
 	const QString first = m_dir + "/first.h6p";
 	const QString second = m_dir + "/second.h6p";
-	m_handler.loadProject(nullptr, file);
-	ASSERT_TRUE(m_handler.isValid());
+	ASSERT_NO_FATAL_FAILURE(saveTwice(file, first, second));
 	EXPECT_EQ(m_handler.project().m_projectName, "Wall");
-	ASSERT_EQ(m_handler.saveProject(nullptr, first), 0);
-	ASSERT_TRUE(m_handler.closeProject(nullptr));
-	m_handler.loadProject(nullptr, first);
-	ASSERT_TRUE(m_handler.isValid());
-	ASSERT_EQ(m_handler.saveProject(nullptr, second), 0);
 
-	const std::regex stamp("lastEdited=\"[^\"]*\"");
-	const std::string saved = std::regex_replace(test::fileBytes(first).toStdString(), stamp, "lastEdited=\"\"");
-	EXPECT_EQ(std::regex_replace(test::fileBytes(second).toStdString(), stamp, "lastEdited=\"\""), saved);
+	const std::string saved = withoutEditTime(first);
+	EXPECT_EQ(withoutEditTime(second), saved);
 	// in their places: behind the declaration, in front of the root; behind the root's end
 	const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<!-- wall of the north side -->\n"
 							 "<?hygrion-review by=\"ab\"?>\n<HygrionProject ";
@@ -484,4 +490,149 @@ TEST_F(HyrProjectHandlerSave, CommentsAndInstructionsAroundTheRootStayFromSaveTo
 								"no comment.";
 	EXPECT_NE(log.find(warning), std::string::npos) << log;
 	EXPECT_EQ(log.find("Not written to project file '" + second.toStdString()), std::string::npos) << log;
+}
+
+
+// Every comment and processing instruction a user writes into the project file and into its
+// report sketch file, in front of the root, inside the tree or behind the root, empty ones,
+// several in a row and ones holding references, stays at its place from save to save; what
+// stands in a text (it would change the text) is named in a warning of the first save instead.
+// Opened and saved twice, the project files are the same but for the time of the save, the
+// sketch files the same byte for byte.
+TEST_F(HyrProjectHandlerSave, EveryCommentAndInstructionStaysFromSaveToSaveOrIsNamed) {
+	enum Place { BEFORE, BETWEEN, DEEP, IN_TEXT, AFTER };
+	struct Case {
+		Place		place;
+		std::string	written;		// what the user wrote there, in both files
+		std::string	project;		// how the saved project file holds it, with a neighbour
+		std::string	sketch;			// the same for the saved sketch file
+		std::string	inProject;		// the element named in the warnings when it is not kept
+		std::string	inSketch;
+	};
+	const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n";
+	const std::string projectRoot = "\n<HygrionProject ";
+	const std::string sketchRoot = "\n<HygrionProjectReportSketchSettings ";
+	const std::string projectEnd = "</HygrionProject>\n";
+	const std::string sketchEnd = "</HygrionProjectReportSketchSettings>\n";
+	const std::string materials = "\n\t<Materials>";
+	const std::string editorSketch = "\n\t<SketchSetting FrameType=\"16\"";
+	const std::string climate = "\n\t\t<ClimateConditions>";
+	const std::string fontSize = "\n\t\t\t<LabelFontSize>";
+	const Case cases[] = {
+		// (the sketch file begins with a comment of its own)
+		{ BEFORE, "<!---->", head + "<!---->" + projectRoot, "-->\n<!---->" + sketchRoot, "", "" },
+		{ AFTER, "<!---->", projectEnd + "<!---->\n", sketchEnd + "<!---->\n", "", "" },
+		{ BETWEEN, "<!---->", "\t<!---->" + materials, "\t<!---->" + editorSketch, "", "" },
+		{ DEEP, "<!---->", "\t\t<!---->" + climate, "\t\t\t<!---->" + fontSize, "", "" },
+		{ BEFORE, "<!-- a --><?review by=\"ab\"?><!---->", head + "<!-- a -->\n<?review by=\"ab\"?>\n<!---->" + projectRoot,
+		  "-->\n<!-- a -->\n<?review by=\"ab\"?>\n<!---->" + sketchRoot, "", "" },
+		{ BETWEEN, "<?review by=\"ab\"?>", "\t<?review by=\"ab\"?>" + materials, "\t<?review by=\"ab\"?>" + editorSketch,
+		  "", "" },
+		{ DEEP, "<!--1--><?pi?><!----><!--2-->", "\t\t<!--1-->\n\t\t<?pi?>\n\t\t<!---->\n\t\t<!--2-->" + climate,
+		  "\t\t\t<!--1-->\n\t\t\t<?pi?>\n\t\t\t<!---->\n\t\t\t<!--2-->" + fontSize, "", "" },
+		{ AFTER, "<?end?>\n<!-- behind -->", projectEnd + "<?end?>\n<!-- behind -->\n",
+		  sketchEnd + "<?end?>\n<!-- behind -->\n", "", "" },
+		{ BETWEEN, "<!-- &amp; &#x41; &lt; -->", "\t<!-- &amp; &#x41; &lt; -->" + materials,
+		  "\t<!-- &amp; &#x41; &lt; -->" + editorSketch, "", "" },
+		{ DEEP, "<?pi a=\"&amp;\"?>", "\t\t<?pi a=\"&amp;\"?>" + climate, "\t\t\t<?pi a=\"&amp;\"?>" + fontSize, "", "" },
+		{ AFTER, "<!--", projectEnd + "<!---->\n", sketchEnd + "<!---->\n", "", "" },
+		{ IN_TEXT, "<!-- as in the tender -->", "<Comment>A brick wall", "<LabelUnit>mm</LabelUnit>", "ProjectInfo/Comment",
+		  "SketchSetting/Sketch2DOptions/LabelUnit" },
+		{ IN_TEXT, "<!---->", "<Comment>A brick wall", "<LabelUnit>mm</LabelUnit>", "ProjectInfo/Comment",
+		  "SketchSetting/Sketch2DOptions/LabelUnit" },
+		{ IN_TEXT, "<?pi?>", "<Comment>A brick wall", "<LabelUnit>mm</LabelUnit>", "ProjectInfo/Comment",
+		  "SketchSetting/Sketch2DOptions/LabelUnit" },
+	};
+	const std::string projectText = test::fileBytes(test::appFixture("wall.h6p")).toStdString();
+	const std::string sketchText = test::fileBytes(test::appFixture("wall.rps")).toStdString();
+	// inserts 'text' in front of the first 'at' of 'content', or appends it without 'at'
+	const auto inserted = [](std::string content, const std::string & at, const std::string & text) {
+		if (at.empty())
+			return content + text;
+		const std::size_t pos = content.find(at);
+		EXPECT_NE(pos, std::string::npos) << at;
+		return pos == std::string::npos ? content : content.insert(pos, text);
+	};
+	int n = 0;
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.written);
+		++n;
+		const char * const projectPlaces[] = { "<HygrionProject ", "\t<Materials>", "\t\t<ClimateConditions>",
+												" for the main program's tests.</Comment>", "" };
+		const char * const sketchPlaces[] = { "<HygrionProjectReportSketchSettings ", "\t<SketchSetting FrameType=\"16\"",
+											  "\t\t\t<LabelFontSize>", "</LabelUnit>", "" };
+		const QString name = m_dir + "/commented" + QString::number(n);
+		// on a line of its own in front of an element; at the end as the file's last bytes
+		const std::string text = c.written + (c.place == IN_TEXT || c.place == AFTER ? "" : "\n");
+		ASSERT_TRUE(test::writeText(name + ".h6p", QByteArray::fromStdString(inserted(projectText, projectPlaces[c.place], text))));
+		ASSERT_TRUE(test::writeText(name + ".rps", QByteArray::fromStdString(inserted(sketchText, sketchPlaces[c.place], text))));
+
+		const QString first = m_dir + "/first" + QString::number(n);
+		const QString second = m_dir + "/second" + QString::number(n);
+		ASSERT_NO_FATAL_FAILURE(saveTwice(name + ".h6p", first + ".h6p", second + ".h6p"));
+		ASSERT_TRUE(m_handler.closeProject(nullptr));
+
+		const std::string savedProject = withoutEditTime(first + ".h6p");
+		EXPECT_EQ(withoutEditTime(second + ".h6p"), savedProject);
+		const std::string savedSketch = test::fileBytes(first + ".rps").toStdString();
+		EXPECT_EQ(test::fileBytes(second + ".rps").toStdString(), savedSketch);
+		EXPECT_NE(savedProject.find(c.project), std::string::npos) << savedProject;
+		EXPECT_NE(savedSketch.find(c.sketch), std::string::npos) << savedSketch;
+
+		// named by the first save only, where it is not kept
+		const std::string log = m_log.text();
+		const std::string projectWarning = "Not written to project file '" + first.toStdString() + ".h6p': ";
+		const std::string sketchWarning = "Not written to report sketch file '" + first.toStdString() + ".rps': ";
+		if (c.inProject.empty()) {
+			EXPECT_EQ(log.find(projectWarning), std::string::npos) << log;
+			EXPECT_EQ(log.find(sketchWarning), std::string::npos) << log;
+		}
+		else {
+			const bool comment = c.written.rfind("<!--", 0) == 0;
+			const std::string reason = comment ? "': an element that holds a text keeps no comment."
+											   : "': an element that holds a text keeps no processing instruction.";
+			const std::string what = comment ? "the comment '" : "the processing instruction '";
+			EXPECT_NE(log.find(projectWarning + what + c.written + "' in element '" + c.inProject + reason),
+					  std::string::npos) << log;
+			EXPECT_NE(log.find(sketchWarning + what + c.written + "' in element '" + c.inSketch + reason),
+					  std::string::npos) << log;
+		}
+		EXPECT_EQ(log.find("Not written to project file '" + second.toStdString()), std::string::npos) << log;
+		EXPECT_EQ(log.find("Not written to report sketch file '" + second.toStdString()), std::string::npos) << log;
+	}
+}
+
+
+// In the German program the save names what it leaves out in German.
+TEST_F(HyrProjectHandlerSave, WhatASaveLeavesOutIsNamedInTheProgramsLanguage) {
+	const test::German german;
+	ASSERT_TRUE(german.m_loaded);
+	std::string project = test::fileBytes(test::appFixture("wall.h6p")).toStdString();
+	project.insert(project.find("</Comment>"), "<!-- as in the tender -->");
+	project.insert(project.find("<HygrionProject "), "<!DOCTYPE HygrionProject>\n");
+	project.insert(project.find("\t<Materials>"), "<!ELEMENT x>\n");
+	std::string sketch = test::fileBytes(test::appFixture("wall.rps")).toStdString();
+	sketch.insert(sketch.find("</LabelUnit>"), "<?pi?>");
+	const QString file = m_dir + "/commented.h6p";
+	ASSERT_TRUE(test::writeText(file, QByteArray::fromStdString(project)));
+	ASSERT_TRUE(test::writeText(m_dir + "/commented.rps", QByteArray::fromStdString(sketch)));
+
+	m_handler.loadProject(nullptr, file);
+	ASSERT_TRUE(m_handler.isValid());
+	const QString saved = m_dir + "/saved.h6p";
+	ASSERT_EQ(m_handler.saveProject(nullptr, saved), 0);
+	const std::string log = m_log.text();
+	const std::string inProject = "Nicht in die Projektdatei '" + saved.toStdString() + "' geschrieben: ";
+	for (const std::string & line : {
+			 inProject + "der Kommentar '<!-- as in the tender -->' im Element 'ProjectInfo/Comment': ein Element, das "
+						 "einen Text enthält, behält keinen Kommentar.",
+			 inProject + "'<!ELEMENT x>' im Element 'HygrionProject': dort bleiben nur Kommentare und "
+						 "Verarbeitungsanweisungen erhalten.",
+			 inProject + "'<!DOCTYPE HygrionProject>' außerhalb des Wurzelelements: dort bleiben nur Kommentare und "
+						 "Verarbeitungsanweisungen erhalten.",
+			 "Nicht in die Datei der Skizzeneinstellungen für Berichte '" + m_dir.toStdString() + "/saved.rps' "
+			 "geschrieben: die Verarbeitungsanweisung '<?pi?>' im Element 'SketchSetting/Sketch2DOptions/LabelUnit': "
+			 "ein Element, das einen Text enthält, behält keine Verarbeitungsanweisung." })
+		EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+	EXPECT_EQ(log.find("Not written"), std::string::npos) << log;
 }

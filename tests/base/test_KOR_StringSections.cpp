@@ -58,6 +58,18 @@ TEST(StringSections, SampleInAllThreeForms) {
 	EXPECT_EQ(movedLines[0][1].data(), longText);
 	EXPECT_EQ(movedLines[1], (Lines{"y"}));
 	EXPECT_TRUE(movedLines[2].empty());
+
+	// with the index of each line in the list (a repeated header continues its section)
+	std::vector<std::vector<std::size_t>> indices{ { 99 } };
+	KOR::explode_sections(lines, titles, sectionLines, ";#", indices);
+	EXPECT_EQ(sectionLines[0], (Lines{"x = 1", "z"}));
+	EXPECT_EQ(indices, (std::vector<std::vector<std::size_t>>{ { 2, 8 }, { 6 }, {} }));
+
+	// the blocks of a section, with the index of each line: a header and blank lines have none
+	std::vector<Lines> blocks;
+	KOR::explode_section(Lines{ "BLOCK", "  a = 1", "", " \t", "BLOCK", "BLOCK", "b", "c" }, "BLOCK", blocks, indices);
+	EXPECT_EQ(blocks, (std::vector<Lines>{ { "  a = 1" }, {}, { "b", "c" } }));
+	EXPECT_EQ(indices, (std::vector<std::vector<std::size_t>>{ { 1 }, {}, { 6, 7 } }));
 }
 
 

@@ -6,8 +6,10 @@
 // Invariants: a failed conversion (which the log reports) leaves the folder as it was; a
 // conversion that succeeded wrote a project file that the project reader opens, and every
 // refusal of the solver's trial of the whole set-up on it (the project check's) is named in the
-// log; no error but KOR::Exception ends a conversion.
+// log; no error but KOR::Exception ends a conversion; a line the log names as not used is the
+// line of the file of that number, and no line is named twice.
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -23,6 +25,8 @@
 #include <QTemporaryDir>
 
 #include <KOR_Exception.h>
+#include <KOR_FileReader.h>
+#include <KOR_StringUtils.h>
 
 #include <QtVela_Directories.h>
 
@@ -127,6 +131,43 @@ std::vector<HYGRION::ParameterRefusal> setupRefusals(const HYGRION::Project & pr
 	}, &files);
 }
 
+/*! Checks the lines that 'log' names as not used against the lines of 'source' (read as the
+	import reads them): each number is a line of the file, in increasing order, and the text
+	named is that line's, trimmed and escaped (where the line is ASCII; others the import may
+	convert to UTF-8 first).
+*/
+void checkUnusedLines(const QString & log, const QString & source) {
+	std::vector<std::string> lines;
+	try {
+		KOR::FileReader::readAll(KOR::Path(source.toStdString()), lines, std::vector<std::string>(), 0, nullptr);
+	}
+	catch (KOR::Exception &) {
+		fuzz::check(false);
+	}
+	const QString head = "<span style=\"color:#FFA500\">Line ";
+	const QString middle = " is not used by the import, ignored: '";
+	const QString tail = "'</span><br>";
+	std::size_t previous = 0;
+	for (qsizetype pos = log.indexOf(head); pos >= 0; pos = log.indexOf(head, pos + 1)) {
+		const qsizetype end = log.indexOf("</span><br>", pos);
+		const QString line = log.mid(pos, end < 0 ? -1 : end + 11 - pos);
+		const qsizetype text = line.indexOf(middle);
+		if (text < 0)
+			continue;
+		fuzz::check(line.endsWith(tail));
+		bool ok = false;
+		const std::size_t number = line.mid(head.size(), line.indexOf(' ', head.size()) - head.size()).toULongLong(&ok);
+		fuzz::check(ok && number > previous && number <= lines.size());
+		previous = number;
+		const std::string & fileLine = lines[number - 1];
+		const bool ascii = std::all_of(fileLine.begin(), fileLine.end(), [](char c) { return (c & 0x80) == 0; });
+		if (ascii) {
+			const QString named = line.mid(text + middle.size(), line.size() - tail.size() - text - middle.size());
+			fuzz::check(named == htmlEscaped(KOR::trim_copy(fileLine, " \t\r")));
+		}
+	}
+}
+
 } // namespace
 
 
@@ -161,6 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size) {
 	interaction->m_converted = false;
 	QString name = source;
 	dlg->importProject(name);
+	checkUnusedLines(dlg->conversionLog(), source);
 	if (!interaction->m_converted) {
 		if (entries(dir.path()) != QStringList{ "project.hpj" }) {
 			std::fprintf(stderr, "A failed conversion left files behind: %s\n", qPrintable(entries(dir.path()).join(", ")));

@@ -1,8 +1,11 @@
 // Fuzz target of the project file reader: the bytes are a project file. A project that reads
 // without error is checked and written; what is written must read again without error, or a
 // saved project could not be opened any more, and written once more it must give the same
-// text: nothing (a user's text above all) changes from one save to the next.
+// text: nothing (a user's text above all) changes from one save to the next. Every comment and
+// processing instruction the project keeps stands in the written text and is kept again when
+// that is read (what it cannot keep it names, KOR::XMLKeptComments::lost()).
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,6 +60,17 @@ std::string written(const HYGRION::Project & project) {
 	return KOR::printXMLDocument(doc);
 }
 
+/*! The comments and instructions the project keeps, as they are printed, sorted (groups that
+	go to the same place may change their order once).
+*/
+std::vector<std::string> keptNodes(const HYGRION::Project & project) {
+	std::vector<std::string> nodes = project.m_keptComments.insideRoot();
+	const std::vector<std::string> outside = project.m_keptComments.outsideRoot();
+	nodes.insert(nodes.end(), outside.begin(), outside.end());
+	std::sort(nodes.begin(), nodes.end());
+	return nodes;
+}
+
 } // namespace
 
 
@@ -77,5 +91,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size) {
 	HYGRION::Project again;
 	fuzz::check(readProject(text, again));
 	fuzz::check(written(again) == text);
+	// what the user wrote stays: each kept node is written, and kept again
+	const std::vector<std::string> kept = keptNodes(project);
+	for (const std::string & node : kept)
+		fuzz::check(text.find(node) != std::string::npos);
+	fuzz::check(keptNodes(again) == kept);
+	fuzz::check(again.m_keptComments.lostNodes().empty());
 	return 0;
 }

@@ -1,6 +1,11 @@
 // Fuzz target of the report sketch settings file reader (".rps" beside a project file): the
 // bytes are the file. A store that reads is written, the written file reads back, and written
-// again it gives the same bytes.
+// again it gives the same bytes. Every comment and processing instruction kept from the file
+// stands in what is written and is kept again when that is read.
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QByteArray>
@@ -44,6 +49,17 @@ QByteArray written(const HyrReportSettings & settings, const QString & file) {
 	return f.readAll();
 }
 
+/*! The comments and instructions kept from the file read, as they are printed, sorted (groups
+	that go to the same place may change their order once).
+*/
+std::vector<std::string> keptNodes(const HyrReportSettings & settings) {
+	std::vector<std::string> nodes = settings.m_sketchComments.insideRoot();
+	const std::vector<std::string> outside = settings.m_sketchComments.outsideRoot();
+	nodes.insert(nodes.end(), outside.begin(), outside.end());
+	std::sort(nodes.begin(), nodes.end());
+	return nodes;
+}
+
 } // namespace
 
 
@@ -78,5 +94,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size) {
 		fuzz::check(false);
 	}
 	fuzz::check(written(again, folder.filePath("second.rps")) == bytes);
+
+	// what the user wrote stays: each kept node is written, and kept again
+	const std::vector<std::string> kept = keptNodes(settings);
+	for (const std::string & node : kept)
+		fuzz::check(bytes.toStdString().find(node) != std::string::npos);
+	fuzz::check(keptNodes(again) == kept);
+	fuzz::check(again.m_sketchComments.lostNodes().empty());
 	return 0;
 }

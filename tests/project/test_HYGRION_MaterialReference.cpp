@@ -60,13 +60,21 @@ TEST(MaterialReference, WritesColourAndHatchOnlyWhenSetOrComplete) {
 }
 
 
+// A reference without file path is not written; a section of such references alone is not
+// written either, as it reads back as no section (an empty "Materials" written once was gone
+// with the next save).
 TEST(MaterialReference, EmptyPathsAreLeftOut) {
 	Materials m;
 	EXPECT_EQ(writtenMaterials(m, true), "<R />");
 	m.m_materialReferences.push_back(reference("Nothing", ""));
+	EXPECT_EQ(writtenMaterials(m, false), "<R />");
+	EXPECT_EQ(writtenMaterials(m, true), "<R />");
+	m.m_materialReferences.push_back(reference("Brick", "${Material Database}/Brick_12.m6"));
 	EXPECT_EQ(writtenMaterials(m, false), ptest::expand(R"(<R>
 	<!--List of all materials used in this construction-->
-	<Materials />
+	<Materials>
+		<MaterialReference name="Brick">${Material Database}/Brick_12.m6</MaterialReference>
+	</Materials>
 
 	<!--~SEP~-->
 

@@ -333,3 +333,88 @@ TEST(ProjectComments, CommentsAndInstructionsAroundTheRootAreKept) {
 	EXPECT_EQ(other.m_keptComments.lost()[3], "'<?xml ...?>' outside the root element: only comments and processing "
 											   "instructions are kept there");
 }
+
+
+// Every comment and processing instruction a user writes, in front of the root, inside the tree
+// or behind the root, empty, several in a row or holding what reads like a reference, is either
+// kept at its place from save to save or named as not written; two saves are equal. An unended
+// comment at the end of the file is read as a comment up to the end.
+TEST(ProjectComments, EveryCommentAndInstructionIsKeptOrNamed) {
+	enum Place { BEFORE, BETWEEN_SECTIONS, IN_LIST, IN_TEXT, AFTER };
+	struct Case {
+		Place						place;
+		std::string					written;	// what the user wrote there
+		std::string					saved;		// how the saved file holds it, with its neighbours
+		std::vector<std::string>	lost;		// what the save names instead
+	};
+	const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n";
+	const std::string before = "\n<HygrionProject ";
+	const std::string section = "\n\t<Materials>";
+	const std::string list = "\n\t\t<MaterialReference name=\"Plaster\"";
+	const std::string end = "</HygrionProject>\n";
+	const std::string inName = "' in element 'ProjectInfo/ProjectName': an element that holds a text keeps no ";
+	const std::string inRoot = "' in element 'HygrionProject': only comments and processing instructions are kept there";
+	const Case cases[] = {
+		// empty comments
+		{ BEFORE, "<!---->", head + "<!---->" + before, {} },
+		{ AFTER, "<!---->", end + "<!---->\n", {} },
+		{ BETWEEN_SECTIONS, "<!---->", "\t<!---->" + section, {} },
+		{ IN_LIST, "<!---->", "\t\t<!---->" + list, {} },
+		// several in a row, each on a line of its own
+		{ BEFORE, "<!----><?a?><!-- b -->", head + "<!---->\n<?a?>\n<!-- b -->" + before, {} },
+		{ BETWEEN_SECTIONS, "<!--a--><?pi x=\"1\"?><!----><!--b-->",
+		  "\t<!--a-->\n\t<?pi x=\"1\"?>\n\t<!---->\n\t<!--b-->" + section, {} },
+		{ AFTER, "<!--a-->\n\n<?b?>\n<!---->", end + "<!--a-->\n<?b?>\n<!---->\n", {} },
+		// an instruction inside the tree
+		{ BETWEEN_SECTIONS, "<?hygrion-review by=\"ab\" date=\"2025\"?>",
+		  "\t<?hygrion-review by=\"ab\" date=\"2025\"?>" + section, {} },
+		{ IN_LIST, "<?pi?>", "\t\t<?pi?>" + list, {} },
+		// references are no references in a comment or an instruction: kept as written
+		{ BETWEEN_SECTIONS, "<!-- a &amp; b &#x41; &lt;c&gt; &#0; -->", "\t<!-- a &amp; b &#x41; &lt;c&gt; &#0; -->" + section,
+		  {} },
+		{ IN_LIST, "<?pi a=\"&amp;\" b='&#x3C;'?>", "\t\t<?pi a=\"&amp;\" b='&#x3C;'?>" + list, {} },
+		{ AFTER, "<!--&#x2D;&#x2D;>-->", end + "<!--&#x2D;&#x2D;>-->\n", {} },
+		// a comment of several lines
+		{ BETWEEN_SECTIONS, "<!--\n  north side\n  2025\n-->", "<!--\n  north side\n  2025\n-->\n" + section, {} },
+		// not ended at the end of the file: a comment up to the end
+		{ AFTER, "<!--", end + "<!---->\n", {} },
+		{ AFTER, "<!-- open", end + "<!-- open-->\n", {} },
+		// inside a text: named
+		{ IN_TEXT, "<!---->", "<ProjectName>Wall</ProjectName>", { "the comment '<!---->" + inName + "comment" } },
+		{ IN_TEXT, "<?pi x?>", "<ProjectName>Wall</ProjectName>",
+		  { "the processing instruction '<?pi x?>" + inName + "processing instruction" } },
+		{ IN_TEXT, "<!--a--><?b?>", "<ProjectName>Wall</ProjectName>",
+		  { "the comment '<!--a-->" + inName + "comment", "the processing instruction '<?b?>" + inName + "processing instruction" } },
+		// what is neither inside the tree: named
+		{ BETWEEN_SECTIONS, "<!DOCTYPE x>", "\t<!--List of all materials used in this construction-->" + section,
+		  { "'<!DOCTYPE x>" + inRoot } },
+		{ BETWEEN_SECTIONS, "<?xml-stylesheet href=\"p.css\"?><!--kept-->", "\t<!--kept-->" + section,
+		  { "'<?xml ...?>" + inRoot } },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.written);
+		const auto at = [&c](Place place) { return c.place == place ? c.written : std::string(); };
+		const std::string file = head + at(BEFORE) +
+			"<HygrionProject fileVersion=\"6.1\">\n"
+			"	<ProjectInfo>\n"
+			"		<ProjectName>Wall" + at(IN_TEXT) + "</ProjectName>\n"
+			"	</ProjectInfo>\n"
+			"	" + at(BETWEEN_SECTIONS) + "\n"
+			"	<Materials>\n"
+			"		<MaterialReference name=\"Brick\" color=\"#ffb04a30\">${Project Directory}/brick.m6</MaterialReference>\n"
+			"		" + at(IN_LIST) + "\n"
+			"		<MaterialReference name=\"Plaster\" color=\"#ffe0d8c0\">${Project Directory}/plaster.m6</MaterialReference>\n"
+			"	</Materials>\n"
+			"</HygrionProject>\n" + at(AFTER);
+		const Project p = readText(file);
+		EXPECT_EQ(p.m_projectName, "Wall");
+		EXPECT_EQ(p.m_keptComments.lost(), c.lost);
+		const std::string saved = p.writeXMLContent(false);
+		EXPECT_NE(saved.find(c.saved), std::string::npos) << saved;
+		const Project again = readText(saved);
+		EXPECT_TRUE(again.m_keptComments.lost().empty());
+		EXPECT_EQ(again.m_keptComments.insideRoot(), p.m_keptComments.insideRoot());
+		EXPECT_EQ(again.m_keptComments.outsideRoot(), p.m_keptComments.outsideRoot());
+		EXPECT_EQ(again.writeXMLContent(false), saved);
+	}
+}

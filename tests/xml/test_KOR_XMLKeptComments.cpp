@@ -100,6 +100,18 @@ TEST(XMLKeptComments, CommentsComeBackInTheirPlaces) {
 		  "<R><L><E/><!--c--></L></R>",
 		  "<R><L>text</L></R>",
 		  "<R>\n<L>text</L>\n<!--c-->\n</R>" },
+		{ "instructions and empty comments are kept as comments are, in their order",
+		  "<R><S/><?pi a=\"1\"?><!----><!--x--><T><!----></T></R>",
+		  "<R><S/><T/></R>",
+		  "<R>\n<S />\n<?pi a=\"1\"?>\n<!---->\n<!--x-->\n<T>\n<!---->\n</T>\n</R>" },
+		{ "an instruction inside a text is not taken either, nor anything else that is no element",
+		  "<R><T>text<?pi?></T><!DOCTYPE d><S/></R>",
+		  "<R><T>text</T><S/></R>",
+		  "<R>\n<T>text</T>\n<S />\n</R>" },
+		{ "the comments of the elements inside an element that holds a text are kept",
+		  "<R><M>text<E><!--deep--><F/></E></M></R>",
+		  "<R><M><E><F/></E></M></R>",
+		  "<R>\n<M>\n<E>\n<!--deep-->\n<F />\n</E>\n</M>\n</R>" },
 		{ "empty tree gets the comment",
 		  "<R><!--only--></R>",
 		  "<R/>",
@@ -141,4 +153,68 @@ TEST(XMLKeptComments, RestoringIsStable) {
 	kept.restore(nullptr);
 	EXPECT_EQ(kept.texts().size(), 3u);
 	EXPECT_TRUE(KOR::XMLKeptComments().empty());
+}
+
+
+// What cannot be kept is named, in document order, with the element that held it; the root is
+// named by its own name.
+TEST(XMLKeptComments, NamesWhatItCannotKeep) {
+	TiXmlDocument doc;
+	ASSERT_EQ(parse(doc, "<!DOCTYPE R>\n<R>text<!--r--><L><E name=\"x\">t<?pi?><!----></E><!ELEMENT e><?xml-model a?></L></R>"),
+			  "");
+	KOR::XMLKeptComments kept;
+	kept.collect(doc.RootElement(), KOR::XMLKeptComments::OwnComment());
+	typedef KOR::XMLKeptComments::Lost Lost;
+	const std::vector<Lost> expected = {
+		{ Lost::LK_COMMENT_IN_TEXT, "<!--r-->", "R" },
+		{ Lost::LK_INSTRUCTION_IN_TEXT, "<?pi?>", "L/E[name='x']" },
+		{ Lost::LK_COMMENT_IN_TEXT, "<!---->", "L/E[name='x']" },
+		{ Lost::LK_OTHER_IN_ELEMENT, "<!ELEMENT e>", "L" },
+		{ Lost::LK_OTHER_IN_ELEMENT, "<?xml ...?>", "L" },
+		{ Lost::LK_OTHER_OUTSIDE_ROOT, "<!DOCTYPE R>", "" },
+	};
+	EXPECT_EQ(kept.lostNodes(), expected);
+	EXPECT_EQ(kept.lost(), (std::vector<std::string>{
+		"the comment '<!--r-->' in element 'R': an element that holds a text keeps no comment",
+		"the processing instruction '<?pi?>' in element 'L/E[name='x']': an element that holds a text keeps no "
+		"processing instruction",
+		"the comment '<!---->' in element 'L/E[name='x']': an element that holds a text keeps no comment",
+		"'<!ELEMENT e>' in element 'L': only comments and processing instructions are kept there",
+		"'<?xml ...?>' in element 'L': only comments and processing instructions are kept there",
+		"'<!DOCTYPE R>' outside the root element: only comments and processing instructions are kept there" }));
+	EXPECT_TRUE(kept.empty());
+}
+
+
+// A tree that restore() filled is collected as the file it prints: the empty comments and the
+// instructions, which are written as verbatim nodes, are found again.
+TEST(XMLKeptComments, ARestoredTreeIsCollectedAsItsFile) {
+	const std::string read = "<!---->\n<?a?>\n<R><!----><S/><?pi x?><L><!--c--><!----></L></R>\n<!---->\n<?z?>";
+	TiXmlDocument first;
+	ASSERT_EQ(parse(first, read), "");
+	KOR::XMLKeptComments kept;
+	kept.collect(first.RootElement(), KOR::XMLKeptComments::OwnComment());
+	EXPECT_EQ(kept.insideRoot(), (std::vector<std::string>{ "<!---->", "<?pi x?>", "<!--c-->", "<!---->" }));
+	EXPECT_EQ(kept.texts(), (std::vector<std::string>{ "", "c", "" }));
+	EXPECT_EQ(kept.outsideRoot(), (std::vector<std::string>{ "<!---->", "<?a?>", "<!---->", "<?z?>" }));
+
+	TiXmlDocument second;
+	ASSERT_EQ(parse(second, "<R><S/><L/></R>"), "");
+	kept.restore(second.RootElement());
+	const std::string printed = KOR::printXMLDocument(second);
+	EXPECT_EQ(printed, "<!---->\n<?a?>\n<R>\n\t<!---->\n\t<S />\n\t<?pi x?>\n\t<L>\n\t\t<!--c-->\n\t\t<!---->\n\t</L>\n</R>\n"
+					   "<!---->\n<?z?>\n");
+
+	// collected from the tree in memory and from the printed file alike
+	KOR::XMLKeptComments inMemory;
+	inMemory.collect(second.RootElement(), KOR::XMLKeptComments::OwnComment());
+	TiXmlDocument third;
+	ASSERT_EQ(parse(third, printed), "");
+	KOR::XMLKeptComments fromFile;
+	fromFile.collect(third.RootElement(), KOR::XMLKeptComments::OwnComment());
+	for (const KOR::XMLKeptComments * k : { &inMemory, &fromFile }) {
+		EXPECT_EQ(k->insideRoot(), kept.insideRoot());
+		EXPECT_EQ(k->outsideRoot(), kept.outsideRoot());
+		EXPECT_TRUE(k->lostNodes().empty());
+	}
 }

@@ -196,6 +196,32 @@ inline std::string errorLine(const std::string & text) {
 	return "<span style=\"color:#D00000\">" + text + "</span><br>";
 }
 
+/*! The orange line that names a line of the file the import did not use ('line' as it reads in
+	the log, trimmed and escaped).
+*/
+inline std::string unusedLine(std::size_t number, const std::string & section, const std::string & line) {
+	return warningLine("Line " + std::to_string(number) + " in section " + section + " is not used by the import, ignored: '"
+					   + line + "'");
+}
+
+/*! The lines of 'log' that name lines of the file the import did not use (unusedLine()), in
+	their order.
+*/
+inline std::string unusedLinesOf(const std::string & log) {
+	const std::string head = "<span style=\"color:#FFA500\">Line ";
+	const std::string tail = "</span><br>";
+	std::string lines;
+	for (std::size_t pos = log.find(head); pos != std::string::npos; pos = log.find(head, pos + 1)) {
+		const std::size_t end = log.find(tail, pos);
+		if (end == std::string::npos)
+			break;
+		const std::string line = log.substr(pos, end + tail.size() - pos);
+		if (line.find(" is not used by the import, ignored: '") != std::string::npos)
+			lines += line;
+	}
+	return lines;
+}
+
 } // namespace test
 
 #endif // ImportTestSupportH

@@ -13,6 +13,7 @@
 #include <HYGRION_Range.h>
 #include <HYGRION_Schedule.h>
 
+#include "GermanTexts.h"
 #include "ImportTestSupport.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(HyrProjectImportDialogTest, VersionDecidesEncoding) {
 		QFile::remove(m_script.m_target);
 		m_script.m_modalResult = 1;
 		EXPECT_EQ(convert(versionFile(c.version, c.bytes)), 1);
-		const std::vector<std::string> & info = m_dlg.sections()[HyrProjectImportDialog::S_PROJECT_INFO];
+		const std::vector<std::string> & info = m_dlg.sections()[HyrProjectImportDialog::S_PROJECT_INFO].lines();
 		ASSERT_EQ(info.size(), 2u);
 		EXPECT_EQ(info[1], "NAME = " + c.expected);
 		ASSERT_TRUE(targetExists());
@@ -177,9 +178,9 @@ TEST_F(HyrProjectImportDialogTest, TitleFormsAndRepeatedSections) {
 	})), 1);
 	// "[INIT]" and "INIT=" both begin INIT, the second continues it; a word in capitals that is
 	// no title is a line of the section before it
-	EXPECT_EQ(m_dlg.sections()[HyrProjectImportDialog::S_INIT],
+	EXPECT_EQ(m_dlg.sections()[HyrProjectImportDialog::S_INIT].lines(),
 			  (std::vector<std::string>{ "START_YEAR = 1999", "SALT_SPECIES_IDS = NaCl", "BALANCE_EQUATIONS = ENERGY MOISTURE" }));
-	EXPECT_EQ(m_dlg.sections()[HyrProjectImportDialog::S_DIRECTORIES], (std::vector<std::string>{ "UNKNOWN_TITLE" }));
+	EXPECT_EQ(m_dlg.sections()[HyrProjectImportDialog::S_DIRECTORIES].lines(), (std::vector<std::string>{ "UNKNOWN_TITLE" }));
 	ASSERT_TRUE(targetExists());
 	const HYGRION::Project p = written();
 	EXPECT_EQ(p.m_init.m_intPara[HYGRION::Init::SIP_START_YEAR].value, 1999);
@@ -694,3 +695,121 @@ TEST_F(HyrProjectImportDialogTest, RealBoxShowsRefusedLineAsPlainText) {
 }
 
 } // namespace
+
+
+// A misspelt keyword gives no value without a word: the conversion names every line it does not
+// use with its number and section, and takes nothing from it; keywords are whole words, so that
+// "INTERVALS" and "MY_INTERVAL" are no intervals. With the right keyword the value is taken and
+// nothing is named.
+TEST(HyrProjectImportDialogKeywords, MisspeltKeywordsAreNamedWithTheirLineAndGiveNoValue) {
+	enum Place { INIT, BOUNDARY_CONDITION, DEFAULTS, GRID, FORMAT };
+	struct Case {
+		Place			place;
+		std::string		line;		// the line written there
+		bool			taken;		// the right keyword: its value is in the project
+	};
+	const Case cases[] = {
+		{ INIT, "DURATION = 20 d", true },
+		{ INIT, "DURATIONS = 20 d", false },
+		{ INIT, "START_YEAR = 1999", true },
+		{ INIT, "START_YEARS = 1999", false },
+		{ INIT, "BALANCE_EQUATIONSS = ENERGY", false },
+		{ BOUNDARY_CONDITION, "WALLDATA = North", true },
+		{ BOUNDARY_CONDITION, "WALLDATAS = North", false },
+		{ DEFAULTS, "DEFAULT_TEMPERATURE = 5 C", true },
+		{ DEFAULTS, "DEFAULT_TEMPERATURES = 5 C", false },
+		{ GRID, "INTERVAL = 355 d 1 d", true },
+		{ GRID, "INTERVALS = 355 d 1 d", false },
+		{ GRID, "MY_INTERVAL = 355 d 1 d", false },
+		{ FORMAT, "BINARY = yes", true },
+		{ FORMAT, "BINARYS = yes", false },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.line);
+		const auto at = [&c](Place place) { return c.place == place ? std::vector<std::string>{ "  " + c.line }
+																	: std::vector<std::string>(); };
+		const std::vector<std::string> lines = std::vector<std::string>{
+			"[PROJECT_INFO]", "FILE_VERSION = 5.10.0",
+			"[INIT]", "BALANCE_EQUATIONS = ENERGY MOISTURE" } + at(INIT) + std::vector<std::string>{
+			"[CONDITIONS]" } + (c.place == BOUNDARY_CONDITION ? std::vector<std::string>{
+			"[WALLS]", "WALL_DATA", "  NAME = North", "  ORIENTATION = 0 Deg", "  INCLINATION = 90 Deg" }
+			: std::vector<std::string>()) + std::vector<std::string>{
+			"[CLIMATE_CONDITIONS]",
+			"CLIMATE_COND", "  NAME = Outdoor air", "  TYPE = TEMPER", "  KIND = CONSTANT", "  CONSTVALUE = -5 C",
+			"[BOUNDARY_CONDITIONS]",
+			"BOUND_COND", "  NAME = Outside", "  TYPE = HEATCOND", "  KIND = EXCHANGE", "  EXCOEFF = 25 W/m2K",
+			"  TEMPER = Outdoor air" } + at(BOUNDARY_CONDITION) + std::vector<std::string>{
+			"[DEFAULT_CONDITIONS]", "  DEFAULT_RELHUM = 60 %" } + at(DEFAULTS) + std::vector<std::string>{
+			"[DISCRETISATION]", "X_STEPS = 1 m", "Y_STEPS = 1 m", "Z_STEPS = 1 m",
+			"[ASSIGNMENTS]",
+			"SELECTION", "  NAME = Outside", "  RANGE = 0 0 0 0", "  TYPE = BOUNDARYCOND", "  LOCATION = LEFT",
+			"SELECTION", "  NAME = T.out", "  RANGE = 0 0 0 0", "  TYPE = FIELDOUTPUT", "  LOCATION = ELEMENT",
+			"[OUTPUTS]",
+			"[GRIDS]", "OUTPUT_GRID", "  NAME = hourly", "  INTERVAL = 10 d 1 h" } + at(GRID) + std::vector<std::string>{
+			"[FORMATS]", "OUTPUT_FORMAT", "  NAME = temperature", "  TYPE = FIELD", "  FIELD_TYPE = TEMPER",
+			"  SPACE_TYPE = SINGLE", "  TIME_TYPE = NONE" } + at(FORMAT) + std::vector<std::string>{
+			"[FILES]", "OUTPUT_FILE", "  NAME = T.out", "  OUTPUT_GRID = hourly", "  OUTPUT_FORMAT = temperature" };
+		// the number of the line that holds 'text'
+		const auto numberOf = [&lines](const std::string & text) {
+			std::size_t number = 0;
+			while (number < lines.size() && lines[number] != "  " + text)
+				++number;
+			return number + 1;
+		};
+
+		// a dialog of its own for each file, so that nothing of the one before is seen
+		class Import : public test::ImportTest {
+		public:
+			void TestBody() override {}
+			using test::ImportTest::convertLines;
+			using test::ImportTest::log;
+			using test::ImportTest::written;
+			using test::ImportTest::m_script;
+		} import;
+		import.m_script.m_modalResult = 1;
+		ASSERT_EQ(import.convertLines(lines), 1) << import.log();
+		const std::string log = import.log();
+		const char * const sections[] = { "INIT", "CONDITIONS", "CONDITIONS", "OUTPUTS", "OUTPUTS" };
+		std::string unused;
+		// the wall in front of it that no boundary condition names any more is not used either
+		if (c.line == "WALLDATAS = North")
+			for (const char * wallLine : { "NAME = North", "ORIENTATION = 0 Deg", "INCLINATION = 90 Deg" })
+				unused += test::unusedLine(numberOf(wallLine), "CONDITIONS", wallLine);
+		if (!c.taken)
+			unused += test::unusedLine(numberOf(c.line), sections[c.place], c.line);
+		EXPECT_EQ(test::unusedLinesOf(log), unused);
+
+		const HYGRION::Project p = import.written();
+		const KOR::Parameter & duration = p.m_init.m_interval.m_para[HYGRION::Interval::P_DURATION];
+		// 20 d = 1728000 s; the new project's 5 d = 432000 s
+		EXPECT_DOUBLE_EQ(duration.value, c.line == "DURATION = 20 d" ? 1728000 : 432000);
+		EXPECT_EQ(p.m_init.m_intPara[HYGRION::Init::SIP_START_YEAR].value, c.line == "START_YEAR = 1999" ? 1999 : 2007);
+		EXPECT_EQ(p.m_init.m_balanceEquationModule, "BEHeatMoisture");
+		ASSERT_EQ(p.m_conditions.m_interfaceList.size(), 1u);
+		// named after its wall; else after its place
+		EXPECT_EQ(p.m_conditions.m_interfaceList[0].m_name,
+				  c.line == "WALLDATA = North" ? "North" : "[0, 0, 0] - [0, 0, 0] : Left");
+		const KOR::Parameter & temperature = p.m_init.m_defaultInitialCondition[HYGRION::Init::DIC_TEMPERATURE];
+		const KOR::Parameter & humidity = p.m_init.m_defaultInitialCondition[HYGRION::Init::DIC_RELATIVE_HUMIDITY];
+		// 5 C = 278.15 K; the new project's 20 C
+		EXPECT_DOUBLE_EQ(temperature.value, c.line == "DEFAULT_TEMPERATURE = 5 C" ? 278.15 : 293.15);
+		// 60 % is held as 0.6
+		EXPECT_DOUBLE_EQ(humidity.value, 0.6);
+		ASSERT_EQ(p.m_outputs.m_grids.size(), 1u);
+		EXPECT_EQ(p.m_outputs.m_grids[0].m_intervals.size(), c.line == "INTERVAL = 355 d 1 d" ? 2u : 1u);
+		const bool binary = log.find("Some output file formats had binary output format selected.") != std::string::npos;
+		EXPECT_EQ(binary, c.line == "BINARY = yes");
+	}
+}
+
+
+// The German program names a line it does not use in German.
+TEST_F(HyrProjectImportDialogTest, UnusedLineIsNamedInTheProgramsLanguage) {
+	const test::German german;
+	ASSERT_TRUE(german.m_loaded);
+	m_script.m_modalResult = 1;
+	ASSERT_EQ(convertLines(test::convertible({ "[PROJECT_INFO]", "FILE_VERSION = 5.10.0", "[INIT]", "DURATIONS = 20 d" })), 1)
+		<< log();
+	EXPECT_NE(log().find(warningLine("Zeile 4 im Abschnitt INIT wird beim Import nicht verwendet und übergangen: "
+									 "'DURATIONS = 20 d'")), std::string::npos) << log();
+}

@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@ namespace {
 
 using test::errorLine;
 using test::operator+;
+const auto unused = test::unusedLine;
 
 class HyrProjectImportDialogInitTest : public test::ImportTest {
 protected:
@@ -79,6 +81,16 @@ TEST_F(HyrProjectImportDialogInitTest, BalanceEquationModule) {
 		{ "BALANCE_EQUATIONSS = ENERGY", "", "",
 		  "Missing keyword 'BALANCE_EQUATIONS' in section INIT: the balance equations to compute are not known." },
 		{ "BALANCE_EQUATIONS_OLD = ENERGY\nBALANCE_EQUATIONS\t= MOISTURE", "BEMoisture", "", "" },
+		// a misspelt second line beside the right one is named (below), before it or behind it
+		{ "BALANCE_EQUATIONSS = ENERGY\nBALANCE_EQUATIONS = ENERGY MOISTURE", "BEHeatMoisture", "", "" },
+		{ "BALANCE_EQUATIONS = MOISTURE\nBALANCE_EQUATIONSS = ENERGY MOISTURE", "BEMoisture", "", "" },
+	};
+	// the lines a converted file names as not used (INIT begins in line 4); none for the others
+	const std::map<std::string, std::string> unusedLines = {
+		{ "BALANCE_EQUATIONS_OLD = ENERGY\nBALANCE_EQUATIONS\t= MOISTURE", unused(4, "INIT", "BALANCE_EQUATIONS_OLD = ENERGY") },
+		{ "BALANCE_EQUATIONSS = ENERGY\nBALANCE_EQUATIONS = ENERGY MOISTURE", unused(4, "INIT", "BALANCE_EQUATIONSS = ENERGY") },
+		{ "BALANCE_EQUATIONS = MOISTURE\nBALANCE_EQUATIONSS = ENERGY MOISTURE",
+		  unused(5, "INIT", "BALANCE_EQUATIONSS = ENERGY MOISTURE") },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.line);
@@ -95,6 +107,8 @@ TEST_F(HyrProjectImportDialogInitTest, BalanceEquationModule) {
 			EXPECT_EQ(written().m_init.m_balanceEquationModule, c.module);
 			EXPECT_NE(log().find("Assignments:<br>" + c.logLines + "Balance equation module: " + c.module + "<br>"),
 					  std::string::npos) << log();
+			const auto named = unusedLines.find(c.line);
+			EXPECT_EQ(test::unusedLinesOf(log()), named == unusedLines.end() ? std::string() : named->second);
 			continue;
 		}
 		EXPECT_EQ(result, 0);
@@ -117,20 +131,28 @@ TEST_F(HyrProjectImportDialogInitTest, SimulationTime) {
 		double duration;		// s
 		const char * durationUnit;
 		const char * logLine;
+		std::string unused;		// the lines named as not used (INIT begins in line 4)
 	};
 	// a new project runs five days: 5 * 86400 s = 432000 s
 	const Case cases[] = {
 		// 3600 s, shown in the start's display unit days
-		{ { "START_TIME = 3600" }, 3600, 2007, 432000, "d", "start in year 2007, at 3600 s, duration 5.000 d" },
+		{ { "START_TIME = 3600" }, 3600, 2007, 432000, "d", "start in year 2007, at 3600 s, duration 5.000 d", "" },
 		// blanks around the number are no part of it
-		{ { "START_TIME =  1 " }, 1, 2007, 432000, "d", "start in year 2007, at 1 s, duration 5.000 d" },
+		{ { "START_TIME =  1 " }, 1, 2007, 432000, "d", "start in year 2007, at 1 s, duration 5.000 d", "" },
 		// two years of 365 days: 2 * 365 * 86400 s
 		{ { "DURATION = 2 a", "START_YEAR = 1999" }, 0, 1999, 63072000, "a",
-		  "start in year 1999, at 0 s, duration 2.000 a" },
-		{ { "DURATION = 36 h" }, 0, 2007, 129600, "h", "start in year 2007, at 0 s, duration 36.000 h" },
-		// a duration without number or unit leaves the duration as it was
-		{ { "DURATION = 2" }, 0, 2007, 432000, "d", "start in year 2007, at 0 s, duration 5.000 d" },
-		{ { "DURATION = a" }, 0, 2007, 432000, "d", "start in year 2007, at 0 s, duration 5.000 d" },
+		  "start in year 1999, at 0 s, duration 2.000 a", "" },
+		{ { "DURATION = 36 h" }, 0, 2007, 129600, "h", "start in year 2007, at 0 s, duration 36.000 h", "" },
+		// a duration without number or unit leaves the duration as it was, and is named
+		{ { "DURATION = 2" }, 0, 2007, 432000, "d", "start in year 2007, at 0 s, duration 5.000 d",
+		  unused(4, "INIT", "DURATION = 2") },
+		{ { "DURATION = a" }, 0, 2007, 432000, "d", "start in year 2007, at 0 s, duration 5.000 d",
+		  unused(4, "INIT", "DURATION = a") },
+		// a misspelt keyword gives no value: the default stays, and the line is named
+		{ { "DURATIONS = 20 d" }, 0, 2007, 432000, "d", "start in year 2007, at 0 s, duration 5.000 d",
+		  unused(4, "INIT", "DURATIONS = 20 d") },
+		{ { "START_YEARS = 1999", "DURATION = 20 d" }, 0, 2007, 1728000, "d",
+		  "start in year 2007, at 0 s, duration 20.000 d", unused(4, "INIT", "START_YEARS = 1999") },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.logLine);
@@ -145,6 +167,7 @@ TEST_F(HyrProjectImportDialogInitTest, SimulationTime) {
 		EXPECT_EQ(d.IO_unit.name(), c.durationUnit);
 		EXPECT_EQ(d.name, "Duration");
 		EXPECT_NE(log().find("Simulation time: " + std::string(c.logLine) + "<br>"), std::string::npos) << log();
+		EXPECT_EQ(test::unusedLinesOf(log()), c.unused);
 	}
 }
 

@@ -25,6 +25,7 @@ namespace {
 
 using test::errorLine;
 using test::warningLine;
+const auto unused = test::unusedLine;
 using A = HYGRION::Assignment;
 using IV = HYGRION::Interval;
 
@@ -264,6 +265,19 @@ TEST_F(HyrProjectImportRoundTripTest, SkippedDefinitionsLeaveAProjectThatOpens) 
 		+ errorLine("Invalid or unrecognized space or time type in output file definition 'averaged', skipped")
 		+ errorLine("Missing output grid in output file definition 'gridless', skipped")
 		+ errorLine("Output time unit 'm' is no unit of time, kept 'h'.")
+		// the lines of skipped definitions that were not looked at, values without a unit, the
+		// table lines of a function not read
+		+ unused(48, "CONDITIONS", "KIND = CONSTANT")
+		+ unused(57, "CONDITIONS", "CONSTVALUE = 5")
+		+ unused(62, "CONDITIONS", "KIND = EXCHANGE")
+		+ unused(63, "CONDITIONS", "WALLDATA = Crooked")
+		+ unused(80, "CONDITIONS", "EXCOEFF = 8")
+		+ unused(118, "CONDITIONS", "0  1")
+		+ unused(119, "CONDITIONS", "1  2")
+		+ unused(121, "CONDITIONS", "0  1")
+		+ unused(126, "CONDITIONS", "VALUE = 1 kg/m3")
+		+ unused(130, "CONDITIONS", "VALUE = 20")
+		+ unused(132, "CONDITIONS", "DEFAULT_RELHUM = 80")
 		+ errorLine("Material definition 'Lost' not converted, removing assignment to it.")
 		+ errorLine("Contact condition definition 'Joint' not converted, removing assignment to it.")
 		+ errorLine("Output definition 'averaged' not converted, removing assignment to it.")
@@ -291,14 +305,16 @@ TEST_F(HyrProjectImportRoundTripTest, ProjectTheSolverRefusesIsWrittenWithTheRef
 	// shown in the dialog as well
 	EXPECT_TRUE(m_dlg.findChild<QTextEdit *>("textEdit")->toPlainText().contains("The solver refuses the converted project"));
 
-	// with a coefficient of the right sign the solver's whole set-up accepts the project
+	// with a coefficient of the right sign the solver's whole set-up accepts the project (the
+	// project's name is not converted)
 	std::string mended = test::readFile(std::string(HYGRION_TEST_DATA_DIR) + "/import/refused_definition.hpj");
 	mended.replace(mended.find("EXCOEFF = -25"), 13, "EXCOEFF = 25");
 	m_script.m_modalResult = 1;
 	ASSERT_EQ(convert(mended), 1);
 	EXPECT_EQ(log().find("color:#D00000"), std::string::npos) << log();
-	EXPECT_NE(log().find("Importing FILES section...<br>The solver accepts the converted project.<br>"), std::string::npos)
-		<< log();
+	EXPECT_NE(log().find("Importing FILES section...<br>"
+						 + unused(6, "PROJECT_INFO", "NAME = Wall with a negative exchange coefficient")
+						 + "The solver accepts the converted project.<br>"), std::string::npos) << log();
 }
 
 
