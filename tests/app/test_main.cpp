@@ -15,6 +15,7 @@
 #include "HyrProjectPropertiesView.h"
 #include "TestFonts.h"
 #include "TestModalWidgets.h"
+#include "TestPlacedFolder.h"
 #include "TestUserFolders.h"
 
 namespace {
@@ -32,7 +33,8 @@ class EmptySettingsStore : public ::testing::EmptyTestEventListener {
 
 /*! Every run of the test program (CTest starts one per test case) gets a home, configuration,
 	data, run-time and temporary directory of its own, so that settings, the application log and
-	desktop files never touch the developer's, and a station list of its own instead of the
+	desktop files never touch the developer's, a program folder of its own for what the tests
+	place beside the program (help pages, examples), and a station list of its own instead of the
 	climate server. The application object is the main program's,
 	with its exception-catching event dispatch, and the program's resources are registered.
 */
@@ -58,6 +60,12 @@ int main(int argc, char ** argv) {
 	test::useTestFonts();
 	QApplication::setApplicationName(HYR_APPLICATION_NAME);
 	Q_INIT_RESOURCE(Hygrion6);
+	// the help pages, examples and programs that tests place beside the program: this run's own
+	const test::ProgramFolder program(folders.root());
+	if (!program.valid()) {
+		std::fprintf(stderr, "Cannot make the program's folder of the run.\n");
+		return 1;
+	}
 	// a modal window that no test answers ends its test instead of the whole run
 	const test::ModalGuard guard(120);
 	::testing::UnitTest::GetInstance()->listeners().Append(new EmptySettingsStore);

@@ -8,6 +8,7 @@
 #include <KOR_MessageHandlerRegistry.h>
 
 #include "TestFonts.h"
+#include "TestPlacedFolder.h"
 #include "TestUserFolders.h"
 
 namespace {
@@ -27,7 +28,8 @@ void quietMessageHandler(QtMsgType type, const QMessageLogContext &, const QStri
 
 /*! Every run of the test program gets a home, configuration, run-time and temporary directory
 	of its own, so that the viewer's settings (and the language setting of Hygrion6 it reads)
-	never touch the developer's.
+	never touch the developer's, and a program folder of its own for the help pages that tests
+	place beside the program.
 */
 int main(int argc, char ** argv) {
 	if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -43,5 +45,10 @@ int main(int argc, char ** argv) {
 	::testing::InitGoogleTest(&argc, argv);
 	QApplication app(argc, argv);
 	test::useTestFonts();
+	const test::ProgramFolder program(folders.root());
+	if (!program.valid()) {
+		std::fprintf(stderr, "Cannot make the program's folder of the run.\n");
+		return 1;
+	}
 	return RUN_ALL_TESTS();
 }
