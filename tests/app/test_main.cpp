@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <QtVela_Directories.h>
+#include <QtVela_LanguageHandler.h>
 
 #include "HyrConstants.h"
 #include "HyrDebugApplication.h"
 #include "HyrProjectPropertiesView.h"
 #include "TestFonts.h"
+#include "TestGlobals.h"
 #include "TestModalWidgets.h"
 #include "TestPlacedFolder.h"
 #include "TestUserFolders.h"
@@ -28,6 +30,32 @@ class EmptySettingsStore : public ::testing::EmptyTestEventListener {
 		settings.sync();
 	}
 };
+
+/*! Texts whose translations tell which are installed: the program's and Qt's own. */
+const std::vector<test::GlobalsCheck::Probe> TRANSLATION_PROBES = {
+	{ "HyrWelcomeScreen", "Create project..." },
+	{ "QPlatformTheme", "Cancel" }
+};
+
+/*! The settings store that the language handler was set up with. */
+test::GlobalsCheck::Setting languageHandlerStore() {
+	return test::GlobalsCheck::Setting{ "the language handler's settings store", []() {
+		using QtVela::LanguageHandler;
+		return (LanguageHandler::m_organization + "|" + LanguageHandler::m_program + "|"
+				+ LanguageHandler::m_languageFilePrefix).toStdString();
+	}, [](const std::string &) { QtVela::LanguageHandler::setup(HYR_ORGANIZATION, HYR_APPLICATION_NAME, HYR_PROGRAM_NAME); } };
+}
+
+/*! The folders of the program's files. */
+test::GlobalsCheck::Setting programFolders() {
+	return test::GlobalsCheck::Setting{ "the program's folder and name", []() {
+		return (QtVela::Directories::programdir + "|" + QtVela::Directories::appname).toStdString();
+	}, [](const std::string & value) {
+		const QStringList parts = QString::fromStdString(value).split('|');
+		QtVela::Directories::programdir = parts.value(0);
+		QtVela::Directories::appname = parts.value(1);
+	} };
+}
 
 } // namespace
 
@@ -66,8 +94,13 @@ int main(int argc, char ** argv) {
 		std::fprintf(stderr, "Cannot make the program's folder of the run.\n");
 		return 1;
 	}
+	// the language handler as the program sets it up, before any test installs a language
+	QtVela::LanguageHandler::setup(HYR_ORGANIZATION, HYR_APPLICATION_NAME, HYR_PROGRAM_NAME);
 	// a modal window that no test answers ends its test instead of the whole run
 	const test::ModalGuard guard(120);
 	::testing::UnitTest::GetInstance()->listeners().Append(new EmptySettingsStore);
+	// a test that leaves a setting of the process changed fails, and the next one starts as alone
+	::testing::UnitTest::GetInstance()->listeners().Append(new test::GlobalsCheck(TRANSLATION_PROBES,
+		[]() { QtVela::LanguageHandler::instance().installTranslator("en"); }, { languageHandlerStore(), programFolders() }));
 	return RUN_ALL_TESTS();
 }
