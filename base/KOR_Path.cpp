@@ -69,15 +69,26 @@ Path & Path::operator=(const char * text) {
 
 void Path::set(const std::string & text) {
 	std::string s(text);
-	trim(s, " \t\r");
 	for (char & c : s)
 		if (c == '\\')
 			c = '/';
-	removeTrailingSlash(s);
 	m_path.swap(s);
-	removeRelativeParts();
-	if (m_path.size() > 2 && m_path[0] == '.' && m_path[1] == '/')
-		m_path.erase(0, 2);
+	// a step may leave work for another one: blanks in front of a trailing '/', a second '/' at
+	// the end or a second "./" in front, an absolute path behind a "./", a last component ending
+	// in a blank once a ".." is folded. The steps repeat until the text stays as it is (each one
+	// only removes characters), so that a normalised text normalises to itself and a path written
+	// to a file reads back as the same path.
+	for (;;) {
+		const std::size_t length = m_path.size();
+		trim(m_path, " \t\r");
+		while (m_path.size() >= 2 && m_path.back() == '/')
+			m_path.pop_back();
+		removeRelativeParts();
+		if (m_path.size() > 2 && m_path[0] == '.' && m_path[1] == '/')
+			m_path.erase(0, 2);
+		if (m_path.size() == length)
+			break;
+	}
 	if (m_path.size() >= 2 && m_path[1] == ':')
 		m_path = firstCharToUpperUtf8(m_path);
 }

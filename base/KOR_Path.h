@@ -20,12 +20,12 @@ inline constexpr const char * PLACEHOLDER_INSTALL_DIR = "Install Directory";
 /*! The suite's file-system path value.
 
 	A path holds one text in normalised form with '/' separators: no leading or trailing
-	blanks, tabs or carriage returns; no backslash; one trailing '/' removed ("/" stays);
-	one leading "./" removed; the drive letter of a drive form ("C:/x") upper-cased; and in
-	absolute paths without placeholder that contain "/../", every ".." component folded
-	away together with the component before it (a ".." that would climb above the root
-	is dropped). Relative paths and paths with a placeholder keep their ".." components;
-	"." components stay.
+	blanks, tabs or carriage returns; no backslash; no trailing '/' ("/" stays); no leading
+	"./"; the drive letter of a drive form ("C:/x") upper-cased; and in absolute paths
+	without placeholder that contain "/../", every ".." component folded away together with
+	the component before it (a ".." that would climb above the root is dropped). Relative
+	paths and paths with a placeholder keep their ".." components; "." components stay. A
+	normalised text normalises to itself: "a//", "a /" and "././a" give "a".
 
 	The empty text is the invalid path. Composition (/=, +, addExtension) works on the
 	stored text without running the full normalisation again.

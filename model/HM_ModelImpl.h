@@ -633,6 +633,8 @@ public:
 		costs the OpenMP runtime far more than either region's work.
 	*/
 	unsigned int evaluationTeamSize() const;
+	/*! The time of m_evaluationClock, or of the system's steady clock when it is empty, in seconds. */
+	double evaluationSeconds() const;
 	/*! Current values of the climate conditions and the radiation model at the time m_t. */
 	void updateTimeDependentVariables();
 	/*! Run by every thread of the evaluation team on its elements [begin, end) (workRange()) and
@@ -1408,6 +1410,11 @@ public:
 		smaller team, down to one thread, is faster than the largest.
 	*/
 	TeamGovernor								m_teamGovernor;
+	/*! The clock in seconds that times the evaluations for m_teamGovernor: empty for the steady
+		clock of the system. A test sets a clock of its own, so that the team follows the times
+		it gives (evaluationSeconds()).
+	*/
+	std::function<double()>						m_evaluationClock;
 	/*! The elements whose states the current evaluation updated, counted by the team. */
 	std::atomic<unsigned int>					m_updatedElements{0};
 

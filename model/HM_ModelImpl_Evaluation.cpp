@@ -89,6 +89,13 @@ unsigned int ModelImpl::evaluationTeamSize() const {
 }
 
 
+double ModelImpl::evaluationSeconds() const {
+	if (m_evaluationClock)
+		return m_evaluationClock();
+	return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+
 STEPRA::ModelInterface::CalculationResult ModelImpl::setTime(double t) {
 	if (m_t == -1) {
 		m_tChanged = true;
@@ -196,7 +203,7 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 	// one parallel region per evaluation: states, fluxes, sources and derivatives
 	int result = 0;
 	double * target = m_n != 0 ? ydot : nullptr;
-	const auto start = std::chrono::steady_clock::now();
+	const double start = evaluationSeconds();
 	if (team == 1)
 		result = evaluate(update, timeChanged, keepUnchanged, states, target);
 	else {
@@ -210,7 +217,7 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 	}
 	// the time per element updated tells the governor how fast this team is
 	if (update)
-		m_teamGovernor.record(team, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+		m_teamGovernor.record(team, evaluationSeconds() - start,
 							  m_updatedElements.load(std::memory_order_relaxed));
 
 	if (update) {

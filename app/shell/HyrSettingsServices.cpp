@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -41,7 +40,7 @@ const LocalHelpFile LOCAL_HELP_FILES[HyrSettings::NUM_URL] = {
 QString localHelpDirectory() {
 	const QString resources = QtVela::Directories::resourcesRootDir();
 	const QString candidates[] = {
-		QCoreApplication::applicationDirPath() + "/help",
+		QtVela::Directories::programDir() + "/help",
 		resources + "/help",
 		resources + "/../doc/tutorials"
 	};

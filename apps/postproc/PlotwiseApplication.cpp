@@ -115,7 +115,7 @@ QString installedLanguage() {
 QString helpPagePath(const QString & langId) {
 	const QString page = QString("/PlotwiseApp/PlotwiseApp_") + (langId == "de" ? "de" : "en") + ".html";
 	// beside the program (a folder of its own), else in the resources beside its folder, as for Hygrion6
-	const QString own = QCoreApplication::applicationDirPath() + "/help";
+	const QString own = QtVela::Directories::programDir() + "/help";
 	const QString folder = QFileInfo(own).isDir() ? own : QtVela::Directories::resourcesRootDir() + "/help";
 	return QFileInfo(folder + page).absoluteFilePath();
 }

@@ -23,6 +23,7 @@ namespace QtVela {
 QString Directories::appname;
 QString Directories::devdir;
 QString Directories::packagename;
+QString Directories::programdir;
 
 namespace {
 
@@ -89,8 +90,13 @@ QString Directories::updateFilePath() {
 }
 
 
+QString Directories::programDir() {
+	return programdir.isEmpty() ? QCoreApplication::applicationDirPath() : programdir;
+}
+
+
 QString Directories::resourcesRootDir() {
-	return QCoreApplication::applicationDirPath() + "/../resources";
+	return programDir() + "/../resources";
 }
 
 

@@ -21,6 +21,12 @@ public:
 	static QString devdir;
 	/*! A further name slot. */
 	static QString packagename;
+	/*! The program's folder as its installation has it, in which it looks for its help pages and
+		programs and beside which lie its resources; empty (the default) for the folder of the
+		program file. A test program sets a folder of its own run: what its tests place beside
+		"the program" is then seen by no other run and goes with the run's folders.
+	*/
+	static QString programdir;
 
 	/*! The user's private temporary directory: the system temporary directory followed by
 		"/kor-" and the numeric user id, created with permissions 0700 when it is missing. A
@@ -33,7 +39,11 @@ public:
 	static QString tmpDir();
 	/*! The user's download directory. */
 	static QString updateFilePath();
-	/*! Application directory + "/../resources". */
+	/*! programdir, or the folder of the program file (QCoreApplication::applicationDirPath())
+		when it is empty.
+	*/
+	static QString programDir();
+	/*! programDir() + "/../resources". */
 	static QString resourcesRootDir();
 	/*! The same as resourcesRootDir(). */
 	static QString databasesDir();

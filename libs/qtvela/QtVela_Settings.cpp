@@ -8,6 +8,7 @@
 
 #include <KOR_ArgParser.h>
 
+#include "QtVela_Directories.h"
 #include "QtVela_LanguageHandler.h"
 #include "QtVela_SettingsNumbers.h"
 
@@ -76,7 +77,7 @@ Settings::~Settings() {
 
 
 void Settings::setDefaults() {
-	m_installDir = QCoreApplication::applicationDirPath();
+	m_installDir = Directories::programDir();
 	m_noSplashScreen = false;
 	m_maxRecentProjects = 10;
 	m_maxNumUndoSteps = 10000;

@@ -93,7 +93,7 @@ public:
 	QString					m_appName;
 	/*! Project file named on the command line. */
 	QString					m_initialProjectFile;
-	/*! Installation directory. */
+	/*! Installation directory: the program's folder (Directories::programDir()). */
 	QString					m_installDir;
 	/*! True when the splash screen is suppressed. */
 	bool					m_noSplashScreen;

@@ -29,6 +29,7 @@
 #include "HyrBoundaryConditionAbstractWidget.h"
 #include "HyrMainWindow.h"
 #include "HyrProjectHandler.h"
+#include "TestLocale.h"
 
 namespace test {
 
@@ -93,8 +94,10 @@ inline void addClimateCondition(HYGRION::Project & p, const std::string & name, 
 /*! A main window (project handler, undo stack) with an empty project. */
 class BoundaryConditionPage : public ::testing::Test {
 protected:
+	/*! The number locale of the tests while the fixture lives. */
+	const test::DefaultLocale m_numberLocale{ QLocale(QLocale::English, QLocale::UnitedStates) };
+
 	void SetUp() override {
-		QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 		m_window.reset(new HyrMainWindow);
 		HyrProjectHandler::instance().createProject();
 	}

@@ -20,6 +20,7 @@
 
 #include "AppTestSupport.h"
 #include "HyrProjectHandler.h"
+#include "TestLocale.h"
 
 namespace test {
 
@@ -29,8 +30,10 @@ namespace test {
 */
 class ClimateConditionFixture : public ::testing::Test {
 protected:
+	/*! The number locale of the tests while the fixture lives. */
+	const test::DefaultLocale m_numberLocale{ QLocale(QLocale::English, QLocale::UnitedStates) };
+
 	void SetUp() override {
-		QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 		ASSERT_TRUE(m_dir.isValid());
 		m_settings.reset(new SettingsScope);
 		m_handler.reset(new HyrProjectHandler);

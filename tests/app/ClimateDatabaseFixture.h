@@ -23,6 +23,7 @@
 #include "AppTestSupport.h"
 #include "HyrProjectHandler.h"
 #include "HyrSettings.h"
+#include "TestLocale.h"
 
 namespace test {
 
@@ -88,8 +89,10 @@ inline QStringList filesBelow(const QString & dir) {
 */
 class ClimateDatabaseFixture : public ::testing::Test {
 protected:
+	/*! The number locale of the tests while the fixture lives. */
+	const test::DefaultLocale m_numberLocale{ QLocale(QLocale::English, QLocale::UnitedStates) };
+
 	void SetUp() override {
-		QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 		ASSERT_TRUE(m_dir.isValid());
 		m_settings.reset(new SettingsScope);
 		m_databaseDir = m_dir.path() + "/DB_climate";

@@ -26,6 +26,7 @@
 #include "ConditionDialogSample.h"
 #include "HyrMainWindow.h"
 #include "HyrProjectHandler.h"
+#include "TestLocale.h"
 
 namespace test {
 
@@ -142,8 +143,10 @@ inline QComboBox * rowCombo(QWidget * selector, int row) {
 */
 class ConditionDialogTest : public ::testing::Test {
 protected:
+	/*! The number locale of the tests while the fixture lives. */
+	const test::DefaultLocale m_numberLocale{ QLocale(QLocale::English, QLocale::UnitedStates) };
+
 	void SetUp() override {
-		QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 		m_window.reset(new HyrMainWindow);
 		HyrProjectHandler::instance().createProject();
 		fillSampleProject(project());

@@ -38,6 +38,7 @@
 #include "HyrProjectHandler.h"
 #include "HyrSettings.h"
 #include "MainWindowTestSupport.h"
+#include "TestLocale.h"
 
 namespace test {
 
@@ -205,8 +206,10 @@ inline bool focusDockTable(HyrMainWindow & window, const char * dockName) {
 */
 class ConditionDocksTest : public ::testing::Test {
 protected:
+	/*! The number locale of the tests while the fixture lives. */
+	const test::DefaultLocale m_numberLocale{ QLocale(QLocale::English, QLocale::UnitedStates) };
+
 	void SetUp() override {
-		QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 		m_dir = QString::fromStdString(m_tmp.path());
 		m_file = copyFixture("condition_docks.h6p", m_dir);
 		m_window.reset(new HyrMainWindow);

@@ -33,6 +33,7 @@
 #include "AppTestSupport.h"
 #include "HyrInterfaceEditDialog.h"
 #include "HyrProjectHandler.h"
+#include "TestLocale.h"
 
 namespace test {
 
@@ -108,8 +109,10 @@ inline void choose(QWidget * parent, const char * comboName, int value) {
 /*! Settings, a project handler holding an empty project and a folder of the test's own. */
 class InterfaceDialogFixture : public ::testing::Test {
 protected:
+	/*! The number locale of the tests while the fixture lives. */
+	const test::DefaultLocale m_numberLocale{ QLocale(QLocale::English, QLocale::UnitedStates) };
+
 	void SetUp() override {
-		QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 		ASSERT_TRUE(m_dir.isValid());
 		m_settings.reset(new SettingsScope);
 		m_handler.reset(new HyrProjectHandler);

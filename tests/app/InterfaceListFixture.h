@@ -30,6 +30,7 @@
 #include "HyrMainWindow.h"
 #include "HyrModificationTypes.h"
 #include "HyrProjectHandler.h"
+#include "TestLocale.h"
 
 namespace test {
 
@@ -71,8 +72,10 @@ struct InterfaceDialogRun {
 */
 class InterfaceListTest : public ::testing::Test {
 protected:
+	/*! The number locale of the tests while the fixture lives. */
+	const test::DefaultLocale m_numberLocale{ QLocale(QLocale::English, QLocale::UnitedStates) };
+
 	void SetUp() override {
-		QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 		m_dir = QString::fromStdString(m_tmp.path());
 		m_file = copyFixture("interface_list.h6p", m_dir);
 		m_window.reset(new HyrMainWindow);

@@ -34,6 +34,7 @@
 #include "HyrMaterialReferenceEditDialog.h"
 #include "HyrModificationTypes.h"
 #include "HyrProjectHandler.h"
+#include "TestLocale.h"
 
 namespace test {
 
@@ -72,8 +73,10 @@ inline ModalScript::Step answerText(const QString & text) {
 */
 class MaterialListTest : public ::testing::Test {
 protected:
+	/*! The number locale of the tests while the fixture lives. */
+	const test::DefaultLocale m_numberLocale{ QLocale::c() };
+
 	void SetUp() override {
-		QLocale::setDefault(QLocale::c());
 		m_dir = QString::fromStdString(m_tmp.path());
 		copyBrickMaterial(m_dir);
 		m_brickFile = m_dir + "/materials/brick_hygrothermal_7.m6";
@@ -86,10 +89,7 @@ protected:
 		ASSERT_NE(m_view, nullptr);
 	}
 
-	void TearDown() override {
-		m_window.reset();
-		QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-	}
+	void TearDown() override { m_window.reset(); }
 
 	/*! Writes and opens a project with the material references and assignments (XML elements)
 		on a 4 x 3 grid (a 4 x 3 x 2 grid with 'threeD').

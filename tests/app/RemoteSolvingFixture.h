@@ -5,6 +5,8 @@
 // a main window with a saved copy of the example wall, a panel logged in as the test account,
 // a poller that answers the modal windows, and archives made with the real 7-Zip program.
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <memory>
 
@@ -198,12 +200,21 @@ protected:
 		ASSERT_TRUE(m_server.listen(c.path("goodserver.pem"), c.path("goodserver.key")));
 		m_server.workDir = m_dir + "/server";
 		ASSERT_TRUE(QDir().mkpath(m_server.workDir));
+		// the downloads go to a private folder in the system's temporary folder: one of this test
+		// alone, so that what one test leaves there (a folder open to others, a file in its place,
+		// archives) is not the next one's
+		m_temporaryFolder = qgetenv("TMPDIR");
+		const QString tmp = m_dir + "/tmp";
+		ASSERT_TRUE(QDir().mkpath(tmp));
+		ASSERT_EQ(::chmod(QFile::encodeName(tmp).constData(), 0700), 0);
+		qputenv("TMPDIR", QFile::encodeName(tmp));
 	}
 	void TearDown() override {
 		if (m_current)
 			m_current->m_tcpSocket->abort();
 		m_panel.reset();
 		m_server.close();
+		qputenv("TMPDIR", m_temporaryFolder);
 		SimulationTest::TearDown();
 	}
 
@@ -288,6 +299,8 @@ protected:
 	QPointer<HyrRemoteSolverSubmitWidget>			m_current;
 	QList<int>										m_replies;
 	bool											m_ready = false;
+	/*! TMPDIR before the test. */
+	QByteArray										m_temporaryFolder;
 };
 
 } // namespace test

@@ -161,6 +161,7 @@ protected:
 		m_window.reset();
 		qputenv("PATH", m_oldPath);
 		qunsetenv("HYGRION_TEST_SNAPSHOT");
+		qunsetenv("HYGRION_TEST_RECORD");
 	}
 
 	/*! Copies the example wall (10 days) into the folder 'folder' of the temporary directory as

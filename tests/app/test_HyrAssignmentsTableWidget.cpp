@@ -20,6 +20,7 @@
 #include "HyrAssignmentsTableWidget.h"
 #include "HyrMainWindow.h"
 #include "HyrProjectHandler.h"
+#include "TestLocale.h"
 
 namespace {
 
@@ -43,8 +44,10 @@ HYGRION::Assignment assignment(HYGRION::Assignment::type_t type, const char * re
 */
 class AssignmentsTable : public ::testing::Test {
 protected:
+	/*! The number locale of the tests while the fixture lives. */
+	const test::DefaultLocale m_numberLocale{ QLocale(QLocale::English, QLocale::UnitedStates) };
+
 	void SetUp() override {
-		QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 		m_window.reset(new HyrMainWindow);
 		HyrProjectHandler & h = HyrProjectHandler::instance();
 		h.createProject();
@@ -68,7 +71,6 @@ protected:
 	void TearDown() override {
 		m_table.reset();
 		m_window.reset();
-		QLocale::setDefault(QLocale::c());
 	}
 
 	/*! The table of 'type', rebuilt on every notice of the project handler. */
@@ -100,7 +102,7 @@ protected:
 
 
 TEST(HyrAssignmentsTableWidgetText, RangeAndCoordinateTexts) {
-	QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+	const test::DefaultLocale english{ QLocale(QLocale::English, QLocale::UnitedStates) };
 	HYGRION::Assignment a = assignment(HYGRION::Assignment::ST_MATERIAL, "M", 1, 2, 3, 4);
 	a.m_range.z1 = 5;
 	a.m_range.z2 = 6;
@@ -114,12 +116,11 @@ TEST(HyrAssignmentsTableWidgetText, RangeAndCoordinateTexts) {
 	EXPECT_EQ(HyrAssignmentsTableWidget::rangeToString(a, true), "(0.250;1.500;2.000)");
 	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 	EXPECT_EQ(HyrAssignmentsTableWidget::rangeToString(a, false), "(0,250;1,500)");
-	QLocale::setDefault(QLocale::c());
 }
 
 
 TEST(HyrAssignmentsTableWidgetText, Parsing) {
-	QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+	const test::DefaultLocale english{ QLocale(QLocale::English, QLocale::UnitedStates) };
 	struct RangeCase { const char * m_text; bool m_ok; unsigned int m_r[6]; };
 	const RangeCase ranges[] = {
 		{ "0 2 5 7", true, { 0, 2, UNUSED, 5, 7, UNUSED } },
@@ -165,7 +166,6 @@ TEST(HyrAssignmentsTableWidgetText, Parsing) {
 			EXPECT_STREQ(e.what(), "Invalid format.");
 		}
 	}
-	QLocale::setDefault(QLocale::c());
 }
 
 

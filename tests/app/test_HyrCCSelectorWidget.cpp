@@ -23,6 +23,7 @@
 #include "HyrClimateConditionEditDialog.h"
 #include "HyrMainWindow.h"
 #include "HyrProjectHandler.h"
+#include "TestLocale.h"
 
 using HYGRION::ClimateCond;
 using HYGRION::FieldCond;
@@ -41,8 +42,10 @@ const QString WRONG_TYPE = "The selected climate condition definition does not h
 */
 class CCSelector : public ::testing::Test {
 protected:
+	/*! The number locale of the tests while the fixture lives. */
+	const test::DefaultLocale m_numberLocale{ QLocale(QLocale::English, QLocale::UnitedStates) };
+
 	void SetUp() override {
-		QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 		m_window.reset(new HyrMainWindow);
 		HyrProjectHandler::instance().createProject();
 		test::addSelectorSample(project());

@@ -510,7 +510,6 @@ TEST_F(ClimateConditionDialog, AnotherTypeStoresEveryInputAsShown) {
 
 // Help opens the climate data page and leaves the dialog open.
 TEST_F(ClimateConditionDialog, HelpOpensTheClimateDataPage) {
-	test::HelpFolderLock lock;
 	test::UrlRecorder urls;
 	ClimateCond cc = fullCondition(ClimateCond::CC_TEMPERATURE, ClimateCond::CK_CONSTANT);
 	bool openAfterHelp = false;

@@ -15,6 +15,7 @@
 #include "HyrCoordinateAssignmentSelectionDialog.h"
 #include "HyrMainWindow.h"
 #include "HyrProjectHandler.h"
+#include "TestLocale.h"
 
 namespace {
 
@@ -23,8 +24,10 @@ namespace {
 */
 class CoordinateDialog : public ::testing::Test {
 protected:
+	/*! The number locale of the tests while the fixture lives. */
+	const test::DefaultLocale m_numberLocale{ QLocale(QLocale::English, QLocale::UnitedStates) };
+
 	void SetUp() override {
-		QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 		m_window.reset(new HyrMainWindow);
 		HyrProjectHandler & h = HyrProjectHandler::instance();
 		h.createProject();
@@ -38,7 +41,6 @@ protected:
 	void TearDown() override {
 		m_dialog.reset();
 		m_window.reset();
-		QLocale::setDefault(QLocale::c());
 	}
 
 	/*! select() on the kept dialog; each use is a new modal run for the test's scripts. */

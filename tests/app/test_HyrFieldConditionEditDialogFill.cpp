@@ -347,7 +347,6 @@ TEST_F(FieldConditionDialog, RowsFollowAClimateConditionEditedFromARow) {
 
 // Help opens the page on leakage moisture sources.
 TEST_F(FieldConditionDialog, HelpOpensTheLeakageSourcePage) {
-	test::HelpFolderLock lock;
 	test::UrlRecorder urls;
 	FieldCond fc = heldCase("leakage");
 	bool openAfterHelp = false;

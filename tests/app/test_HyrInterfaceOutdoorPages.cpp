@@ -20,6 +20,7 @@
 #include "HyrInterfaceEditWidgetOutdoorASHRAE160.h"
 #include "HyrInterfaceEditWidgetOutdoorUserData.h"
 #include "InterfaceDialogFixture.h"
+#include "TestLocale.h"
 #include "TestMessageCapture.h"
 
 namespace {
@@ -112,7 +113,8 @@ void setGroupFlags(Interface & iface, bool heat, bool vapor, bool shortWave, boo
 
 class OutdoorPagesTest : public ::testing::Test {
 protected:
-	void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+	/*! The number locale of the tests while the fixture lives. */
+	const test::DefaultLocale m_numberLocale{ QLocale(QLocale::English, QLocale::UnitedStates) };
 };
 
 } // namespace

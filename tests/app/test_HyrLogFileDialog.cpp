@@ -185,7 +185,6 @@ TEST(HyrLogFileDialog, OpenInEditorOpensTheProjectFile) {
 
 
 TEST(HyrLogFileDialog, HelpOpensTheProjectCheckPageAtTheErrorsEntry) {
-	test::HelpFolderLock lock;
 	test::SettingsScope settings;
 	test::UrlRecorder urls;
 	test::TempDir dir;

@@ -557,8 +557,8 @@ TEST_F(HyrMainWindowFrameTest, UndoToTheSavedStateClearsTheModifiedMark) {
 // dialog without page of its own gives the help contents, not the page of the view behind it.
 // The Help menu begins with the contents.
 TEST_F(HyrMainWindowFrameTest, F1OpensTheHelpPageOfTheViewOrDialogInFocus) {
-	// the addresses depend on the pages beside the program, which other tests place
-	test::HelpFolderLock lock;
+	// no help pages beside the program (the run's own folder): the web addresses
+	ASSERT_FALSE(QFileInfo::exists(QtVela::Directories::programDir() + "/help"));
 	test::TempDir tmp;
 	const QString dir = QString::fromStdString(tmp.path());
 	test::copyBrickMaterial(dir);

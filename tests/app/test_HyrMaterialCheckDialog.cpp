@@ -371,7 +371,6 @@ TEST(HyrMaterialCheckDialog, RequestsCloseTheDialog) {
 
 
 TEST(HyrMaterialCheckDialog, HelpOpensTheProjectCheckPageAtTheFinding) {
-	test::HelpFolderLock lock;
 	test::SettingsScope settings;
 	test::UrlRecorder urls;
 	settings.m_settings.m_urls[HyrSettings::URL_HELPER_PROJECT_CHECKS] =

@@ -537,8 +537,8 @@ TEST_F(HyrMaterialDBWidgetTest, ExportOfTheVisibleList) {
 
 
 TEST_F(HyrMaterialDBWidgetTest, HelpOpensThePageOfTheDialog) {
-	// a local page beside the program, which other tests place, would come first
-	test::HelpFolderLock lock;
+	// no help pages beside the program (the run's own folder): the web address
+	ASSERT_FALSE(QFileInfo::exists(QtVela::Directories::programDir() + "/help"));
 	m_scope.m_settings.m_urls[HyrSettings::URL_HELPER_MATERIAL_DB_DIALOG] =
 		HyrSettings::UrlPair("https://www.hygrion.org/en/reference/material-database.html", QString());
 	test::UrlRecorder urls;

@@ -510,7 +510,6 @@ TEST_F(OutputList, DeleteKeyRemovesWhileTheTableHasTheFocus) {
 
 
 TEST_F(OutputList, HelpOpensTheOutputsTopic) {
-	test::HelpFolderLock lock;
 	test::UrlRecorder urls;
 	action("actionHelp")->trigger();
 	test::OutputsTest::action(m_gridList, "actionHelp")->trigger();

@@ -171,7 +171,6 @@ TEST_F(QuantitySelection, UntickingResortsAtOnceAndTheStateStays) {
 
 
 TEST_F(QuantitySelection, HelpOpensTheOutputsTopic) {
-	test::HelpFolderLock lock;
 	test::UrlRecorder urls;
 	QPushButton * help = m_dialog.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Help);
 	ASSERT_NE(help, nullptr);

@@ -19,6 +19,7 @@
 #include "HyrPreview3DOptionsDialog.h"
 #include "Preview3DDialogFixture.h"
 #include "SceneView3DFixture.h"
+#include "TestLocale.h"
 
 using preview3dtest::PreviewDialog;
 
@@ -80,11 +81,10 @@ X3D_HygrionGeometrie legendGeometry() {
 }
 
 /*! Compares texts by the rules of British English while it lives (the tests run in the C locale,
-	which compares code points).
+	which compares code points); the locale before comes back when it goes.
 */
 struct EnglishCollation {
-	EnglishCollation() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
-	~EnglishCollation() { QLocale::setDefault(QLocale::c()); }
+	const test::DefaultLocale m_locale{ QLocale(QLocale::English, QLocale::UnitedKingdom) };
 };
 
 /*! The names in column 2 of the table, top to bottom. */

@@ -21,6 +21,7 @@
 #include "HyrScheduleEditDialog.h"
 #include "HyrUndoModifyOutputGrid.h"
 #include "ScheduleDialogDriver.h"
+#include "TestLocale.h"
 
 using HYGRION::Interval;
 using HYGRION::OutputGrid;
@@ -35,8 +36,10 @@ namespace {
 */
 class ScheduleDialog : public ::testing::Test {
 protected:
+	/*! The number locale of the tests while the fixture lives. */
+	const test::DefaultLocale m_numberLocale{ QLocale(QLocale::English, QLocale::UnitedStates) };
+
 	void SetUp() override {
-		QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 		m_window.reset(new HyrMainWindow);
 		HyrProjectHandler::instance().createProject();
 		HYGRION::Project & p = project();

@@ -375,8 +375,9 @@ TEST(HyrSettings, WriteThenReadGivesTheSameValues) {
 
 
 TEST(HyrSettings, EmptyPlotwiseSettingFallsBackToTheProgramFolder) {
-	// a file beside the program: only this test looks for it
-	const QString plotwise = QCoreApplication::applicationDirPath() + "/PlotwiseApp";
+	// a file beside the program (in the run's own program folder)
+	const QString plotwise = QtVela::Directories::programDir() + "/PlotwiseApp";
+	ASSERT_FALSE(QFileInfo::exists(plotwise) || QFileInfo(plotwise).isSymLink());
 	{
 		test::SettingsScope scope;
 		EXPECT_TRUE(scope.m_settings.m_plotwiseExecutable.isEmpty());

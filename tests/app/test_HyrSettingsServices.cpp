@@ -28,11 +28,10 @@ TEST(HyrSettingsServices, UrlTypeNames) {
 
 
 TEST(HyrSettingsServices, HelpUrlPrefersTheLocalFileOfTheLanguage) {
-	test::HelpFolderLock lock;
 	test::SettingsScope scope;
 	HyrSettings & s = scope.m_settings;
-	// a help folder of this test's own beside the program (whatever an ended run left there goes)
-	const QString helpDir = QCoreApplication::applicationDirPath() + "/help";
+	// a help folder of this test's own beside the program (a folder of the run)
+	const QString helpDir = QtVela::Directories::programDir() + "/help";
 	const test::PlacedFolder help(helpDir);
 	ASSERT_TRUE(help.made());
 	const QString germanOutputs = helpDir + "/Tutorial_4 - Outputs/Tutorial_4_H6_Outputs_de.html";
@@ -66,6 +65,52 @@ TEST(HyrSettingsServices, HelpUrlPrefersTheLocalFileOfTheLanguage) {
 	// a type without address at all
 	s.m_urls.erase(HyrSettings::URL_FORUM);
 	EXPECT_EQ(s.helpUrl(HyrSettings::URL_FORUM), "");
+}
+
+
+// An installation keeps its help pages beside the program, in its resources folder or in the
+// tutorials beside that: the first of these folders that exists is the one looked in, also when
+// it lacks the page and a later one has it.
+TEST(HyrSettingsServices, HelpFolderIsTheFirstOfTheInstallationsPlaces) {
+	test::SettingsScope scope;
+	HyrSettings & s = scope.m_settings;
+	s.m_langId = "en";
+	const QString program = QtVela::Directories::programDir();
+	const QString page = "/Tutorial_4 - Outputs/Tutorial_4_H6_Outputs_en.html";
+	const QString places[] = { program + "/help", program + "/../resources/help", program + "/../resources/../doc/tutorials" };
+	const QString web = s.m_urls.at(HyrSettings::URL_HELPER_OUTPUTS).m_en;
+	const struct {
+		const char *	m_what;
+		bool			m_folders[3];		// the places that are folders
+		bool			m_pages[3];			// the places that hold the page
+		int				m_found;			// the place whose page is found, -1: the web address
+	} cases[] = {
+		{ "beside the program", { true, true, true }, { true, true, true }, 0 },
+		{ "in the resources", { false, true, true }, { false, true, true }, 1 },
+		{ "in the tutorials", { false, false, true }, { false, false, true }, 2 },
+		{ "a first folder without the page", { true, false, true }, { false, false, true }, -1 },
+		{ "none", { false, false, false }, { false, false, false }, -1 },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_what);
+		std::vector<std::unique_ptr<test::PlacedFolder>> folders;
+		for (int i = 0; i < 3; ++i) {
+			if (!c.m_folders[i])
+				continue;
+			folders.emplace_back(new test::PlacedFolder(places[i]));
+			ASSERT_TRUE(folders.back()->made()) << places[i].toStdString();
+			if (c.m_pages[i]) {
+				ASSERT_TRUE(QDir().mkpath(QFileInfo(places[i] + page).path()));
+				ASSERT_TRUE(test::writeText(places[i] + page, "<html></html>"));
+			}
+		}
+		const QString expected = c.m_found < 0 ? web
+			: QUrl::fromLocalFile(QFileInfo(places[c.m_found] + page).absoluteFilePath()).toString();
+		EXPECT_EQ(s.helpUrl(HyrSettings::URL_HELPER_OUTPUTS), expected);
+	}
+	// the places went with the objects that made them; the build's own folders are untouched
+	for (const QString & place : places)
+		EXPECT_FALSE(QFileInfo::exists(place)) << place.toStdString();
 }
 
 

@@ -3,8 +3,10 @@
 // written at the end, so that the next start runs in it again.
 
 #include <memory>
+#include <string>
 
 #include <QFile>
+#include <QLocale>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
@@ -24,6 +26,26 @@
 #include "UrlRecorder.h"
 
 namespace {
+
+/*! The language of the test program put back when the object goes: its English texts without
+	translations, its default locale and the language of the libraries' texts, all of which a
+	start in another language changes (HyrStartLanguage::install()).
+*/
+class TestProgramLanguage {
+public:
+	TestProgramLanguage() : m_locale(QLocale()), m_language(KOR::MultiLanguageString::m_language) {}
+	~TestProgramLanguage() {
+		QtVela::LanguageHandler::instance().installTranslator("en");
+		QLocale::setDefault(m_locale);
+		KOR::MultiLanguageString::m_language = m_language;
+	}
+	TestProgramLanguage(const TestProgramLanguage &) = delete;
+	TestProgramLanguage & operator=(const TestProgramLanguage &) = delete;
+
+private:
+	const QLocale		m_locale;
+	const std::string	m_language;
+};
 
 /*! The "LangID" of the settings store; an invalid value when none is stored. */
 QVariant storedLanguage() {
@@ -73,6 +95,7 @@ QString startPressF1AndQuit(const QString & localeName, bool expectGerman) {
 // A German desktop and an empty home: help is German at the first start and, the settings
 // written at the quit, at the next one too.
 TEST(HyrStartLanguage, GermanDesktopGivesGermanHelpAlsoAfterARestart) {
+	const TestProgramLanguage restored;
 	test::InstalledHelp help;
 	ASSERT_TRUE(help.m_installed);
 	const QString germanIndex = help.m_dir + "/help_index_de.html";
@@ -84,15 +107,13 @@ TEST(HyrStartLanguage, GermanDesktopGivesGermanHelpAlsoAfterARestart) {
 	// the desktop has become English meanwhile: the stored choice stays
 	EXPECT_EQ(startPressF1AndQuit("en_US.UTF-8", true), germanIndex);
 	EXPECT_EQ(storedLanguage().toString(), "de");
-
-	// the English installation of the test program comes back
-	QtVela::LanguageHandler::instance().installTranslator("en");
 }
 
 
 // What each start runs in and what it stores; only a stored language that is not shipped gives
 // the notice.
 TEST(HyrStartLanguage, CommandLineStoredChoiceAndDesktop) {
+	const TestProgramLanguage restored;
 	const struct {
 		const char *	m_what;
 		const char *	m_stored;		///< nullptr: nothing stored
@@ -129,8 +150,9 @@ TEST(HyrStartLanguage, CommandLineStoredChoiceAndDesktop) {
 		EXPECT_EQ(settings.m_langId, c.m_runsIn);
 		settings.write(QByteArray(), QByteArray());
 		EXPECT_EQ(storedLanguage().toString(), c.m_runsIn);
+		// the libraries' messages name materials in the language it runs in
+		EXPECT_EQ(KOR::MultiLanguageString::m_language, c.m_runsIn);
 	}
-	QtVela::LanguageHandler::instance().installTranslator("en");
 }
 
 

@@ -177,26 +177,27 @@ protected:
 	QTemporaryDir			m_dir;
 };
 
-/*! The shipped examples folder of the test program (shared by all test processes: used under
-	the lock of the folders beside the test program) and the user's template folder; both are
-	removed when the object goes.
+/*! The shipped examples folder beside the program (in the resources of the run's own program
+	folder) and the user's template folder while the object lives: made by it, and removed with
+	all they hold when it goes (a link in them as a link). When one is there already (left by a
+	test before), neither is made and made() is false.
 */
 class ExampleFolders {
 public:
 	ExampleFolders() :
 		m_examples(QtVela::Directories::databasesDir() + "/examples"),
-		m_templates(QtVela::Directories::userDataDir() + "/DB_templates")
-	{
-		QDir(m_examples).removeRecursively();
-		QDir(m_templates).removeRecursively();
-	}
-	~ExampleFolders() {
-		QDir(m_examples).removeRecursively();
-		QDir(m_templates).removeRecursively();
-	}
-	test::HelpFolderLock	m_lock;
+		m_templates(QtVela::Directories::userDataDir() + "/DB_templates"),
+		m_examplesFolder(m_examples),
+		m_templatesFolder(m_templates)
+	{}
+	bool made() const { return m_examplesFolder.made() && m_templatesFolder.made(); }
+
 	const QString			m_examples;
 	const QString			m_templates;
+
+private:
+	test::PlacedFolder		m_examplesFolder;
+	test::PlacedFolder		m_templatesFolder;
 };
 
 const char * const SIDE_BAR_HEAD = "<p>&nbsp;<p><hr>";
@@ -409,7 +410,8 @@ TEST_F(HyrWelcomeScreenTest, PathsWithSpecialCharactersAreShownAndOpenedAsTheyAr
 
 
 TEST_F(HyrWelcomeScreenTest, ExamplesAndTemplates) {
-	ExampleFolders folders;
+	const ExampleFolders folders;
+	ASSERT_TRUE(folders.made());
 	std::unique_ptr<HyrWelcomeScreen> screen = newScreen();
 	Recorder example, templ, project;
 	example.watchText(screen.get(), &HyrWelcomeScreen::openExample);
@@ -720,7 +722,8 @@ TEST_F(HyrWelcomeScreenTest, UpdateInformationFromTheServerShowsTheNotice) {
 // in German, in English as the project file has it; a comment the program does not know (an
 // example someone put there) as it stands in both languages.
 TEST_F(HyrWelcomeScreenTest, ShippedExamplesDescribedInTheProgramsLanguage) {
-	ExampleFolders folders;
+	const ExampleFolders folders;
+	ASSERT_TRUE(folders.made());
 	// the shipped examples' projects as the examples folder holds them
 	std::vector<std::pair<QString, QString> > comments;
 	QDirIterator it(HYGRION_EXAMPLES_DIR, QStringList{ "*.h6p" }, QDir::Files, QDirIterator::Subdirectories);

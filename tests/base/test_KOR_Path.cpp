@@ -54,10 +54,40 @@ TEST(Path, NormalisationSimpleForms) {
 	EXPECT_EQ(Path("./").str(), ".");
 	EXPECT_EQ(Path(".").str(), ".");
 	EXPECT_EQ(Path("./a").str(), "a");
-	EXPECT_EQ(Path("././a").str(), "./a");
-	EXPECT_EQ(Path("a//").str(), "a/");
+	EXPECT_EQ(Path("././a").str(), "a");
+	EXPECT_EQ(Path("a//").str(), "a");
 	EXPECT_EQ(Path("/data/").str(), "/data");
 	EXPECT_EQ(Path("file:///a/b").str(), "file:///a/b");
+}
+
+// The normalised text is a fixed point: normalised once more it stays as it is, also where one
+// step leaves work for another (a file holds the text, and reading it must give the same path).
+TEST(Path, NormalisedTextNormalisesToItself) {
+	const struct {
+		const char *	m_text;
+		const char *	m_normalised;
+	} cases[] = {
+		{ "photos/brick 7 /", "photos/brick 7" },		// blanks in front of the trailing '/'
+		{ "a\t\\", "a" },
+		{ "a//", "a" },
+		{ "a/ / /", "a" },
+		{ "///", "/" },
+		{ "././a", "a" },
+		{ "./ a", "a" },
+		{ ".//a/../b", "/b" },							// absolute behind the "./"
+		{ "/a /b/../c/..", "/a" },						// the component left last ends in a blank
+		{ "c:/x//", "C:/x" },
+		{ "c:/", "C:" },
+		{ "./", "." },
+		{ "/a/b/..", "/a/b/.." },
+		{ "${Project Directory}/x/", "${Project Directory}/x" },
+		{ " file:///a/b/ ", "file:///a/b" },
+	};
+	for (const auto & c : cases) {
+		const Path once(c.m_text);
+		EXPECT_EQ(once.str(), c.m_normalised) << "'" << c.m_text << "'";
+		EXPECT_EQ(Path(once.str()).str(), once.str()) << "'" << c.m_text << "'";
+	}
 }
 
 TEST(Path, NormalisationFoldsDotDotInAbsolutePaths) {
@@ -320,14 +350,14 @@ TEST(Path, SubBranch) {
 }
 
 TEST(Path, SubBranchWithEmptyComponents) {
-	Path p("a//");             // stored as "a/"
-	p /= Path("b");            // "a//b": three branches, two components
-	ASSERT_EQ(p.str(), "a//b");
+	Path p("/");
+	p /= Path("a");            // "//a": three branches, the root and one component
+	ASSERT_EQ(p.str(), "//a");
 	EXPECT_EQ(p.branchCount(), 3u);
-	EXPECT_EQ(p.subBranch(0, 2).str(), "a/b");
+	EXPECT_EQ(p.subBranch(1, 1).str(), "a");
 	EXPECT_THROW(p.subBranch(0, 3), KOR::Exception);
 	EXPECT_THROW(p.subBranch(2, 1), KOR::Exception);
-	EXPECT_THROW(p.subBranch(1, 0), KOR::Exception);
+	EXPECT_THROW(p.subBranch(2, 0), KOR::Exception);
 }
 
 TEST(Path, IsRootPath) {

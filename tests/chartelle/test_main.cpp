@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TestFonts.h"
+#include "TestGlobals.h"
 #include "TestUserFolders.h"
 
 namespace {
@@ -36,5 +37,8 @@ int main(int argc, char ** argv) {
 	::testing::InitGoogleTest(&argc, argv);
 	QApplication app(argc, argv);
 	test::useTestFonts();
+	// a test that leaves a setting of the process changed fails, and the next one starts as alone
+	::testing::UnitTest::GetInstance()->listeners().Append(
+		new test::GlobalsCheck(std::vector<test::GlobalsCheck::Probe>{ { "QPlatformTheme", "Cancel" } }));
 	return RUN_ALL_TESTS();
 }

@@ -1,10 +1,6 @@
 #ifndef TestPlacedFolderH
 #define TestPlacedFolderH
 
-#include <sys/file.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +8,8 @@
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+
+#include <QtVela_Directories.h>
 
 namespace test {
 
@@ -44,18 +42,26 @@ inline bool copyFolder(const QString & source, const QString & target) {
 	return true;
 }
 
-/*! A folder of the test at a fixed place outside its temporary folder (beside the test program,
-	where the program looks for its help pages) while the object lives. Whatever is at the place
-	first, left by a run that was ended before its clean-up, is removed (a link as a link); then a
-	folder is made there, with a copy of 'source' when one is given: a copy, never a link, so that
-	nothing done there reaches the original. It goes again on every way out of the scope.
+/*! A folder of the test at a fixed place outside its temporary folder (beside the program, where
+	it looks for its help pages: ProgramFolder) while the object lives, with a copy of 'source'
+	when one is given: a copy, never a link, so that nothing done there reaches the original.
+	When something is at the place already (left by a test before), nothing is made there and
+	nothing removed: made() is false. What the object made goes again on every way out of the
+	scope, a link in it as a link.
 */
 class PlacedFolder {
 public:
 	explicit PlacedFolder(const QString & dir, const QString & source = QString()) : m_dir(dir) {
-		m_made = removeFolderOrLink(m_dir) && (source.isEmpty() ? QDir().mkpath(m_dir) : copyFolder(source, m_dir));
+		const QFileInfo info(m_dir);
+		if (info.exists() || info.isSymLink() || !QDir().mkpath(m_dir))
+			return;
+		m_owned = true;
+		m_made = source.isEmpty() || copyFolder(source, m_dir);
 	}
-	~PlacedFolder() { removeFolderOrLink(m_dir); }
+	~PlacedFolder() {
+		if (m_owned)
+			removeFolderOrLink(m_dir);
+	}
 	PlacedFolder(const PlacedFolder &) = delete;
 	PlacedFolder & operator=(const PlacedFolder &) = delete;
 
@@ -66,40 +72,56 @@ public:
 
 private:
 	QString	m_dir;
+	/*! The folder is this object's: it goes with it. */
+	bool	m_owned = false;
 	bool	m_made = false;
 };
 
-/*! Holds an exclusive lock while it lives: the tests that place help files beside the test
-	program and those that ask for a help address run one at a time (CTest runs test cases in
-	parallel processes).
+/*! The program's folder of one run of a test program (QtVela::Directories::programdir) while the
+	object lives: "program/bin" below the folder of the run ('root', test::UserFolders::root()),
+	and beside it "program/resources" with links to the build's databases that the resources
+	folder beside the test program holds. So the help pages, examples and programs that the tests
+	place beside the program are those of this run alone, seen by no other run of the same
+	program at the same time, and they go with the folders of the run, also after a run that was
+	ended before its clean-up. Made in main() after the application object.
 */
-class HelpFolderLock {
+class ProgramFolder {
 public:
-	HelpFolderLock() {
-		const QByteArray name = QFile::encodeName(QCoreApplication::applicationDirPath() + "/help.lock");
-		m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-		if (m_fd >= 0)
-			::flock(m_fd, LOCK_EX);
+	explicit ProgramFolder(const QString & root) : m_bin(root + "/program/bin") {
+		const QString resources = root + "/program/resources";
+		m_valid = QDir().mkpath(m_bin) && QDir().mkpath(resources);
+		const QString own = QCoreApplication::applicationDirPath() + "/../resources/";
+		for (const char * database : { "DB_materials", "DB_climate" }) {
+			const QFileInfo entry(own + database);
+			if (m_valid && (entry.exists() || entry.isSymLink()))
+				m_valid = QFile::link(entry.absoluteFilePath(), resources + "/" + database);
+		}
+		if (m_valid)
+			QtVela::Directories::programdir = m_bin;
 	}
-	~HelpFolderLock() {
-		if (m_fd >= 0)
-			::close(m_fd);
+	~ProgramFolder() {
+		if (m_valid)
+			QtVela::Directories::programdir.clear();
 	}
-	HelpFolderLock(const HelpFolderLock &) = delete;
-	HelpFolderLock & operator=(const HelpFolderLock &) = delete;
+	ProgramFolder(const ProgramFolder &) = delete;
+	ProgramFolder & operator=(const ProgramFolder &) = delete;
+
+	/*! True when the folders are made and the program's folder is set. */
+	bool valid() const { return m_valid; }
 
 private:
-	int m_fd = -1;
+	QString	m_bin;
+	bool	m_valid = false;
 };
 
-/*! The help pages of 'source' (the build's) in the folder "help" beside the test program while
-	it lives, as an installation has them, copied (see PlacedFolder); the help folder lock is held
-	as long, taken before anything is placed.
+/*! The help pages of 'source' (the build's) in the folder "help" beside the program
+	(QtVela::Directories::programDir(), a folder of the test program's run) while it lives, as an
+	installation has them, copied (see PlacedFolder).
 */
 class InstalledHelp {
 public:
 	explicit InstalledHelp(const QString & source)
-		: m_dir(QCoreApplication::applicationDirPath() + "/help"), m_pages(m_dir, source), m_installed(m_pages.made()) {}
+		: m_dir(QtVela::Directories::programDir() + "/help"), m_pages(m_dir, source), m_installed(m_pages.made()) {}
 #ifdef HYGRION_BUILD_HELP_DIR
 	/*! The pages that the build makes. */
 	InstalledHelp() : InstalledHelp(HYGRION_BUILD_HELP_DIR) {}
@@ -107,8 +129,7 @@ public:
 	InstalledHelp(const InstalledHelp &) = delete;
 	InstalledHelp & operator=(const InstalledHelp &) = delete;
 
-	HelpFolderLock	m_lock;
-	/*! The folder "help" beside the test program. */
+	/*! The folder "help" beside the program. */
 	QString			m_dir;
 	PlacedFolder	m_pages;
 	/*! True when the pages are copied there. */

@@ -317,6 +317,48 @@ TEST_F(MM_MaterialFile, SmallestBrickWritesThreeHundredFortyEightBytes) {
 }
 
 
+// A sample image named as Windows editors write a folder, with blanks in front of its closing
+// backslash: the path is held without them, so that the material written reads back as itself
+// (held with them, they ended the written line, and the reader, which trims its values, took
+// another path). The same for the texts that normalise in more than one step.
+TEST_F(MM_MaterialFile, ImagePathIsWrittenAsItReadsBack) {
+	const std::string file = HYGRION_TEST_DATA_DIR "/materials/image_path_ending_in_blanks_and_slash_21.m6";
+	Material m;
+	m.read(KOR::Path(file));
+	EXPECT_EQ(m.m_identification.m_image.str(), "photos/brick 21");
+	std::string expected = test::readFile(file).substr(HEAD.size());
+	const std::string typed = keywordLine("IMAGE", "photos\\brick 21   \\");
+	ASSERT_NE(expected.find(typed), std::string::npos);
+	expected.replace(expected.find(typed), typed.size(), keywordLine("IMAGE", "photos/brick 21"));
+	const std::string written = m.toString(0, false);
+	EXPECT_EQ(written, expected);
+	// read again from the text and from a file: the same material
+	Material fromText;
+	fromText.fromString(written, false);
+	EXPECT_EQ(fromText.toString(0, false), written);
+	Material fromFile;
+	fromFile.read(material("again_21.m6", HEAD + written));
+	EXPECT_EQ(fromFile.toString(0, false), written);
+
+	const struct {
+		const char *	m_typed;
+		const char *	m_held;
+	} images[] = { { "a//", "a" }, { "a /", "a" }, { "a\\ \\", "a" }, { "././a", "a" }, { "./ a", "a" },
+				   { ".//x/../a", "/a" } };
+	for (const auto & image : images) {
+		SCOPED_TRACE(image.m_typed);
+		Material p;
+		p.fromString("\n[IDENTIFICATION]\n" + keywordLine("NAME", "Brick") + keywordLine("IMAGE", image.m_typed), false);
+		EXPECT_EQ(p.m_identification.m_image.str(), image.m_held);
+		const std::string text = p.toString(0, false);
+		Material again;
+		again.fromString(text, false);
+		EXPECT_EQ(again.m_identification.m_image.str(), image.m_held);
+		EXPECT_EQ(again.toString(0, false), text);
+	}
+}
+
+
 TEST_F(MM_MaterialFile, ExtensionIsCorrectedAndBinaryFilesHoldTheHeadOnly) {
 	ASSERT_TRUE(std::filesystem::create_directory(m_dir + "/x"));
 	Material m;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -542,6 +543,87 @@ TEST_F(EvaluationTest, TeamSizeFollowsTheModelSize) {
 													   << c.processors << " processors";
 	}
 	EXPECT_GE(ModelImpl::MIN_ELEMENTS_PER_THREAD, 100u);
+}
+
+
+// The team follows the times of its own evaluations, read from the test's clock instead of the
+// system's: a team of four whose evaluations take 30 ms (a thread of four that shares its processor
+// with another program makes the team wait a time slice of the system at every barrier) runs most
+// evaluations on a smaller team and ends on one, with the elements on as many threads; a team of
+// four that is fast stays on four. The derivatives of every evaluation are those of one thread.
+TEST_F(EvaluationTest, TeamShrinksWhileItsEvaluationsAreSlow) {
+	auto temperature = [](unsigned int i, unsigned int j) { return 10 + 7 * std::sin(1.3 * i + 0.7 * j); };
+	auto moisture = [](unsigned int i, unsigned int j) { return 1 + std::cos(0.9 * i * j + 0.4 * i); };
+	const unsigned int evaluations = 3000;
+	// the derivatives of one thread at the times of the runs
+	std::vector<std::vector<double> > reference;
+	{
+		test::MessageCapture capture;
+		test::Physics p;
+		std::unique_ptr<ModelImpl> model(new ModelImpl);
+		test::setupPhysicsModel(*model, p, 9, 7, {}, m_dir);
+		test::ThreadCount one(1);
+		const std::vector<double> y = test::statesOf(*model, p, temperature, moisture);
+		for (unsigned int k = 0; k < evaluations; ++k) {
+			std::vector<double> d(model->m_n);
+			model->setTime(60.0 * k);
+			model->setY(y.data());
+			ASSERT_EQ(model->ydot(d.data()), 0);
+			reference.push_back(d);
+		}
+	}
+	for (const bool busy : {false, true}) {
+		SCOPED_TRACE(busy ? "four slow" : "four fast");
+		test::MessageCapture capture;
+		test::Physics p;
+		std::unique_ptr<ModelImpl> model(new ModelImpl);
+		test::setupPhysicsModel(*model, p, 9, 7, {}, m_dir);
+		ASSERT_EQ(model->m_nElements, 63u);
+		model->m_teamGovernor.m_adaptive = true;
+		test::ThreadCount four(4);
+		// each evaluation reads the clock at its start and at its end: between them the time of
+		// its team passes, 0.1 ms per element on one thread, a thread more costs 5 us
+		double now = 0;
+		unsigned int reads = 0;
+		model->m_evaluationClock = [&]() {
+			if (reads++ % 2 == 1) {
+				const unsigned int team = model->m_teamGovernor.teamSize();
+				now += busy && team == 4 ? 30e-3 : 1e-4 * 63 / team + (team > 1 ? 5e-6 : 0);
+			}
+			return now;
+		};
+		const std::vector<double> y = test::statesOf(*model, p, temperature, moisture);
+		std::vector<unsigned long long> perTeam(5, 0);
+		unsigned int lastTeam = 0;
+		for (unsigned int k = 0; k < evaluations; ++k) {
+			const unsigned int team = model->evaluationTeamSize();
+			ASSERT_GE(team, 1u);
+			ASSERT_LE(team, 4u);
+			++perTeam[team];
+			std::vector<double> d(model->m_n);
+			model->setTime(60.0 * k);
+			model->setY(y.data());
+			ASSERT_EQ(model->ydot(d.data()), 0);
+			ASSERT_EQ(std::memcmp(d.data(), reference[k].data(), sizeof(double) * d.size()), 0) << "evaluation " << k;
+			lastTeam = team;
+		}
+		EXPECT_EQ(reads, 2 * evaluations);
+		// the governor counted the evaluations of each team that ran them
+		for (unsigned int n = 1; n <= 4; ++n)
+			EXPECT_EQ(model->m_teamGovernor.evaluations()[n], perTeam[n]) << n;
+		const unsigned int last = model->evaluationTeamSize();
+		if (busy) {
+			EXPECT_GT(perTeam[1] + perTeam[2] + perTeam[3], 9 * perTeam[4]);
+			EXPECT_LT(last, 4u);
+		}
+		else {
+			EXPECT_GT(perTeam[4], 9 * (perTeam[1] + perTeam[2] + perTeam[3]));
+			EXPECT_EQ(last, 4u);
+		}
+		// the elements of the last evaluation went to the threads of its team
+		const int highest = *std::max_element(p.m_stateThreads.begin(), p.m_stateThreads.end());
+		EXPECT_EQ(highest + 1, static_cast<int>(lastTeam));
+	}
 }
 
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TestFonts.h"
+#include "TestGlobals.h"
 #include "TestUserFolders.h"
 
 namespace {
@@ -32,6 +33,9 @@ int main(int argc, char ** argv) {
 	{
 		QApplication app(argc, argv);
 		test::useTestFonts();
+		// a test that leaves a setting of the process changed fails, and the next one starts as alone
+		::testing::UnitTest::GetInstance()->listeners().Append(
+			new test::GlobalsCheck(std::vector<test::GlobalsCheck::Probe>{ { "QPlatformTheme", "Cancel" } }));
 		result = RUN_ALL_TESTS();
 	}
 	return result;

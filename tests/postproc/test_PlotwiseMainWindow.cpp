@@ -124,7 +124,28 @@ void clickThroughWindow(QWidget & window, const QWidget * widget, const QPoint &
 	QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, widget->mapTo(&window, pos));
 }
 
+/*! What the chart library's export dialogs remember in the process (the sizes, the folder of the
+	last export) put back when the object goes: the exports of one test are not those the next
+	one finds.
+*/
+class ExportDialogMemory {
+public:
+	ExportDialogMemory() : m_memory(CHL::ExportDialog::memory()), m_directory(CHL::ExportDialog::lastExportDirectory()) {}
+	~ExportDialogMemory() {
+		CHL::ExportDialog::setMemory(m_memory);
+		CHL::ExportDialog::setLastExportDirectory(m_directory);
+	}
+	ExportDialogMemory(const ExportDialogMemory &) = delete;
+	ExportDialogMemory & operator=(const ExportDialogMemory &) = delete;
+
+private:
+	const CHL::ExportDialog::Memory	m_memory;
+	const QString					m_directory;
+};
+
 class PlotwiseMainWindowTest : public test::TempDirTest {
+protected:
+	const ExportDialogMemory	m_exportMemory;
 };
 
 } // namespace

@@ -80,6 +80,21 @@ TEST_F(QtVelaDirectories, Paths) {
 }
 
 
+// The program's folder is that of the program file unless a folder is set for it (as test programs
+// do): the resources, databases and translations are then found beside that folder.
+TEST_F(QtVelaDirectories, ProgramFolderSetInItsPlace) {
+	ASSERT_TRUE(QtVela::Directories::programdir.isEmpty());
+	EXPECT_EQ(QtVela::Directories::programDir(), QCoreApplication::applicationDirPath());
+	QtVela::Directories::programdir = "/opt/hygrion/bin";
+	EXPECT_EQ(QtVela::Directories::programDir(), "/opt/hygrion/bin");
+	EXPECT_EQ(QtVela::Directories::resourcesRootDir(), "/opt/hygrion/bin/../resources");
+	EXPECT_EQ(QtVela::Directories::databasesDir(), "/opt/hygrion/bin/../resources");
+	EXPECT_EQ(QtVela::Directories::translationsFilePath("de"), "/opt/hygrion/bin/../resources/translations/Hygrion6_de.qm");
+	QtVela::Directories::programdir.clear();
+	EXPECT_EQ(QtVela::Directories::programDir(), QCoreApplication::applicationDirPath());
+}
+
+
 TEST_F(QtVelaDirectories, FreshPrivateTmpDir) {
 	ASSERT_FALSE(QFileInfo::exists(privateTmpPath()));
 	test::MessageCapture capture;

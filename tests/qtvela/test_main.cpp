@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestFonts.h"
+#include "TestGlobals.h"
 #include "TestModalWidgets.h"
 #include "TestUserFolders.h"
 
@@ -23,5 +24,8 @@ int main(int argc, char ** argv) {
 	test::useTestFonts();
 	// a modal window that no test answers ends its test instead of the whole run
 	const test::ModalGuard guard(120);
+	// a test that leaves a setting of the process changed fails, and the next one starts as alone
+	::testing::UnitTest::GetInstance()->listeners().Append(
+		new test::GlobalsCheck(std::vector<test::GlobalsCheck::Probe>{ { "QPlatformTheme", "Cancel" } }));
 	return RUN_ALL_TESTS();
 }

@@ -17,7 +17,6 @@
 #include "TestBusyProcessors.h"
 #include "TestHelpers.h"
 #include "TestProcess.h"
-#include "TestSanitizer.h"
 
 namespace {
 
@@ -134,14 +133,14 @@ TEST(HygrionSolverThreads, ShippedCornerGivesTheSameFilesOnEveryThreadCount) {
 // The shipped corner (two days) and a wall of 100 x 100 elements (460 mm masonry with an interior
 // insulation interrupted by a masonry bridge, 12 hours of De Bilt from January) on 1, 2 and 4
 // threads and on 4 threads while a spinning process keeps one of the processors busy: the same
-// bytes in every output file and in the restart data. Every run is held to four processors of the
-// test's own mask (the solver sees 4 processors), the spinning process to the last of them, so
-// that a team of four must share a processor with it: the log of that run names smaller teams for
-// most of its evaluations (a team of four waits a time slice of the system at every barrier). On
-// fewer than 4 processors the runs without load are compared and the test is then skipped. Under
-// the address sanitizer an evaluation takes several times as long, so that a time slice at a
-// barrier costs a team of four too little to make a smaller team faster: there the team sizes are
-// not checked (a sanitizer run once took 762 of 1278 evaluations on four threads).
+// bytes in every output file and in the restart data, whatever teams the evaluation took. Every
+// run is held to four processors of the test's own mask (the solver sees 4 processors), the
+// spinning process to the last of them, so that a team of four must share a processor with it;
+// the log names teams of four threads at most. Which teams the run under load takes follows the
+// times that the system's scheduler gives it: that the team gives way to a smaller one while its
+// evaluations are slow is tested on a clock of the test's own (the model's evaluation test
+// TeamShrinksWhileItsEvaluationsAreSlow and the team governor's tests). On fewer than 4
+// processors the runs without load are compared and the test is then skipped.
 TEST(HygrionSolverThreads, TwoDimensionalRunsGiveTheSameFilesOnEveryThreadCountAndUnderLoad) {
 	test::TempDir dir("hygrion_threads_load");
 	ASSERT_TRUE(writeCorner(dir));
@@ -193,15 +192,6 @@ TEST(HygrionSolverThreads, TwoDimensionalRunsGiveTheSameFilesOnEveryThreadCountA
 				EXPECT_EQ(teams.empty(), team == 1) << log;
 				if (!teams.empty()) {
 					EXPECT_LE(teams.rbegin()->first, team) << teamSizes;
-				}
-				if (run.busy && !HYGRION_TEST_ASAN) {
-					unsigned long long smaller = 0, total = 0;
-					for (const auto & t : teams) {
-						total += t.second;
-						if (t.first < 4)
-							smaller += t.second;
-					}
-					EXPECT_GT(2 * smaller, total) << "most evaluations on a team below 4: " << teamSizes;
 				}
 			}
 			const std::map<std::string, std::string> files = resultFiles(dir.file(out));
