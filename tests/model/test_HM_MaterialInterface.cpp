@@ -96,6 +96,15 @@ std::vector<Layer> block(const char * face, const char * back) {
 			 { back, std::vector<double>(w.begin() + k, w.end()) } };
 }
 
+/*! The column: the brick below the calcium silicate, both ends of each 2 cm layer graded from
+	'first'.
+*/
+std::vector<Layer> column(double first) {
+	std::vector<double> w = grading(first, 0.01);
+	w.insert(w.end(), w.rbegin(), w.rend());
+	return { { BRICK, w }, { CALCIUM_SILICATE, w } };
+}
+
 enum Wetting { WATER_AT_FACE, WATER_AT_BOTTOM, WATER_AT_TOP, RAIN_ON_TOP };
 
 struct Problem {
@@ -285,6 +294,59 @@ TEST_P(MaterialInterfaceBlock, FillsWithTheLimitWithinItsSaturation) {
 INSTANTIATE_TEST_SUITE_P(WaterContact, MaterialInterfaceBlock, ::testing::Values(
 	Pair{CALCIUM_SILICATE, BRICK, "BEMoisture"},
 	Pair{CALCIUM_SILICATE, BRICK, "BEHeatMoisture"}), pairName);
+
+
+namespace {
+
+struct ColumnCase {
+	double		first;	///< m
+	Wetting		wetting;
+	const char *	module;
+};
+
+std::string columnName(const ::testing::TestParamInfo<ColumnCase> & info) {
+	const ColumnCase & c = info.param;
+	return std::string(c.first < 5e-5 ? "0_01mm" : "0_1mm") + "_"
+		   + (c.wetting == WATER_AT_BOTTOM ? "WaterAtTheBottom" : c.wetting == WATER_AT_TOP ? "WaterAtTheTop"
+																							 : "RainOnTop")
+		   + "_" + c.module;
+}
+
+class BrickBelowCalciumSilicate : public ::testing::TestWithParam<ColumnCase> {};
+
+} // namespace
+
+
+TEST_P(BrickBelowCalciumSilicate, FillsWithTheLimitWithinItsBoundsAndWithoutItToTheHydrostaticProfile) {
+	const ColumnCase & c = GetParam();
+	Result on, off;
+	ASSERT_NO_FATAL_FAILURE(expectLimitedRunWithinItsBounds(Problem{column(c.first), c.module, c.wetting, true, 24},
+															c.wetting != WATER_AT_BOTTOM, on, off));
+	if (c.wetting == RAIN_ON_TOP)
+		return;
+	// without the limit the water stands at the wetted end: p(y) = rho g (y_water - y) at the end
+	const double rhoG = KOR::RHO_W * KOR::GRAVITY;
+	const double water = c.wetting == WATER_AT_TOP ? off.height : 0;
+	ASSERT_NEAR(off.height, 0.04, 1e-9);
+	const std::vector<double> & end = off.pressure.values.back();
+	for (std::size_t e = 0; e < off.heights.size(); ++e)
+		EXPECT_NEAR(end[e], rhoG * (water - off.heights[e]), 0.01 * rhoG * off.height) << "element " << e;
+}
+
+
+INSTANTIATE_TEST_SUITE_P(WaterContact, BrickBelowCalciumSilicate, ::testing::Values(
+	ColumnCase{1e-4, WATER_AT_BOTTOM, "BEMoisture"},
+	ColumnCase{1e-4, WATER_AT_TOP, "BEMoisture"},
+	ColumnCase{1e-4, RAIN_ON_TOP, "BEMoisture"},
+	ColumnCase{1e-5, WATER_AT_BOTTOM, "BEMoisture"},
+	ColumnCase{1e-5, WATER_AT_TOP, "BEMoisture"},
+	ColumnCase{1e-5, RAIN_ON_TOP, "BEMoisture"},
+	ColumnCase{1e-4, WATER_AT_BOTTOM, "BEHeatMoisture"},
+	ColumnCase{1e-4, WATER_AT_TOP, "BEHeatMoisture"},
+	ColumnCase{1e-4, RAIN_ON_TOP, "BEHeatMoisture"},
+	ColumnCase{1e-5, WATER_AT_BOTTOM, "BEHeatMoisture"},
+	ColumnCase{1e-5, WATER_AT_TOP, "BEHeatMoisture"},
+	ColumnCase{1e-5, RAIN_ON_TOP, "BEHeatMoisture"}), columnName);
 
 
 namespace {
