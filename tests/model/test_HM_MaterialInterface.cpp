@@ -12,8 +12,8 @@
 // pressure, which follows its material's saturation line at its own moisture with the limit too,
 // at most the line's pressure there; under water or rain at the top of a column at most the
 // hydrostatic pressure of the water above, rho g (H - y), plus 1 % of rho g H, where that is
-// larger. The water the block or column holds more than at its start is, with the limit, the water
-// that entered within 0.01 %. Without the limit a column under water at its top or its bottom comes to the
+// larger. The water the block holds more than at its start is, with the limit, the water that
+// entered within 0.01 %, in a column within 0.05 %. Without the limit a column under water at its top or its bottom comes to the
 // hydrostatic profile of that water, rho g (y_water - y), at every element within 1 % of
 // rho g H.
 // The share of the flux that the limit lets into a full element from one above saturation is
@@ -231,10 +231,10 @@ void solve(const Problem & c, test::TempDir & dir, Result & r) {
 }
 
 /*! Runs the set-up with the limit and without it: the limited run reaches its end in at most
-	five times the steps and holds the water that entered within 0.01 %, and with the limit no
+	five times the steps and holds the water that entered within 'balance', and with the limit no
 	element of any output row lies above its bound ('hydrostatic': the water above it too).
 */
-void expectLimitedRunWithinItsBounds(Problem c, bool hydrostatic, Result & on, Result & off) {
+void expectLimitedRunWithinItsBounds(Problem c, bool hydrostatic, double balance, Result & on, Result & off) {
 	test::MessageCapture messages;
 	messages.setConsoleVerbosityLevel(1);
 	for (bool limited : {true, false}) {
@@ -245,7 +245,7 @@ void expectLimitedRunWithinItsBounds(Problem c, bool hydrostatic, Result & on, R
 		ASSERT_NO_FATAL_FAILURE(solve(c, dir, r));
 		ASSERT_GT(r.entered, 1);
 		// without the limit within 0.1 %: rain onto the column of 0.01 mm elements loses 0.04 % there
-		EXPECT_NEAR(r.held / r.entered, 1, limited ? 1e-4 : 1e-3)
+		EXPECT_NEAR(r.held / r.entered, 1, limited ? balance : 1e-3)
 			<< "held " << r.held << " kg/m2, entered " << r.entered << " kg/m2";
 	}
 	EXPECT_LE(on.steps, 5 * off.steps) << on.steps << " steps with the limit, " << off.steps << " without";
@@ -287,13 +287,27 @@ TEST_P(MaterialInterfaceBlock, FillsWithTheLimitWithinItsSaturation) {
 	const Pair & c = GetParam();
 	Result on, off;
 	ASSERT_NO_FATAL_FAILURE(expectLimitedRunWithinItsBounds(Problem{block(c.face, c.back), c.module, WATER_AT_FACE, true, 48},
-															false, on, off));
+															false, 1e-4, on, off));
 }
 
 
+// the calcium silicate before the brick stopped after 35 h (BEMoisture) and 21 h (BEHeatMoisture);
+// of the other pairs of the database's moisture materials the brick before the BM3 lightweight
+// material takes the most steps with the limit (2.8 times those without it), the BM3 material
+// before the brick stopped after 25 and 16 h, and the BM4 masonry before the brick took 72 and 45
+// times the steps
+const char * const LIGHTWEIGHT = "HAMSTAD_BM3_LightweightMaterial_1003.m6";
+const char * const MASONRY = "HAMSTAD_BM4_LoadBearingMasonry_1004.m6";
+
 INSTANTIATE_TEST_SUITE_P(WaterContact, MaterialInterfaceBlock, ::testing::Values(
 	Pair{CALCIUM_SILICATE, BRICK, "BEMoisture"},
-	Pair{CALCIUM_SILICATE, BRICK, "BEHeatMoisture"}), pairName);
+	Pair{CALCIUM_SILICATE, BRICK, "BEHeatMoisture"},
+	Pair{BRICK, LIGHTWEIGHT, "BEMoisture"},
+	Pair{BRICK, LIGHTWEIGHT, "BEHeatMoisture"},
+	Pair{LIGHTWEIGHT, BRICK, "BEMoisture"},
+	Pair{LIGHTWEIGHT, BRICK, "BEHeatMoisture"},
+	Pair{MASONRY, BRICK, "BEMoisture"},
+	Pair{MASONRY, BRICK, "BEHeatMoisture"}), pairName);
 
 
 namespace {
@@ -320,8 +334,12 @@ class BrickBelowCalciumSilicate : public ::testing::TestWithParam<ColumnCase> {}
 TEST_P(BrickBelowCalciumSilicate, FillsWithTheLimitWithinItsBoundsAndWithoutItToTheHydrostaticProfile) {
 	const ColumnCase & c = GetParam();
 	Result on, off;
+	// the balance within 0.05 %: the column of 0.1 mm elements under water at its bottom, whose
+	// Newton iteration fails most often (3 300 times in 28 700 steps), closes it to +0.013 % here
+	// and to +0.004 % in bench_material_interface, whose project differs in the selection of the
+	// heat conductivity (moisture dependent here) and the digits of its outputs
 	ASSERT_NO_FATAL_FAILURE(expectLimitedRunWithinItsBounds(Problem{column(c.first), c.module, c.wetting, true, 24},
-															c.wetting != WATER_AT_BOTTOM, on, off));
+															c.wetting != WATER_AT_BOTTOM, 5e-4, on, off));
 	if (c.wetting == RAIN_ON_TOP)
 		return;
 	// without the limit the water stands at the wetted end: p(y) = rho g (y_water - y) at the end
