@@ -162,6 +162,27 @@ inline bool sameResults(const std::filesystem::path & a, const std::filesystem::
 	return same;
 }
 
+/*! The rows of a text file whose rows start with a number (an output file's values, a log's
+	table): each row's numbers, the time first in an output file.
+*/
+inline std::vector<std::vector<double> > numberRows(const std::filesystem::path & file) {
+	std::ifstream in(file);
+	std::vector<std::vector<double> > all;
+	std::string line;
+	while (std::getline(in, line)) {
+		const std::size_t first = line.find_first_not_of(" \t");
+		if (first == std::string::npos || !(line[first] >= '0' && line[first] <= '9'))
+			continue;
+		std::istringstream s(line);
+		std::vector<double> row;
+		for (double v; s >> v; )
+			row.push_back(v);
+		if (!row.empty())
+			all.push_back(row);
+	}
+	return all;
+}
+
 } // namespace bench
 
 #endif // BenchFilesH

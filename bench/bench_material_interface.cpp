@@ -56,6 +56,7 @@
 
 #include <HM_SaturationLine.h>
 
+#include "BenchFiles.h"
 #include "BenchProjectText.h"
 
 namespace fs = std::filesystem;
@@ -63,6 +64,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using bench::assignment;
+using bench::numberRows;
 using bench::outputFile;
 
 /*! The materials of the database that a moisture calculation takes (README.md): with storage and
@@ -225,25 +227,6 @@ std::string project(const Run & r) {
 	return text;
 }
 
-/*! The rows (time, then the values) of a text file whose rows start with a number. */
-std::vector<std::vector<double> > rows(const fs::path & file) {
-	std::ifstream in(file);
-	std::vector<std::vector<double> > all;
-	std::string line;
-	while (std::getline(in, line)) {
-		const std::size_t first = line.find_first_not_of(" \t");
-		if (first == std::string::npos || !(line[first] >= '0' && line[first] <= '9'))
-			continue;
-		std::istringstream s(line);
-		std::vector<double> row;
-		for (double v; s >> v; )
-			row.push_back(v);
-		if (!row.empty())
-			all.push_back(row);
-	}
-	return all;
-}
-
 struct Figures {
 	double	seconds = 0;
 	double	hours = 0;
@@ -271,15 +254,15 @@ Figures solve(const std::string & solver, const Run & r, const fs::path & folder
 	f.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 	const fs::path results = folder / "block";
 	// Time [s], Steps, RhsEvals, LinSetups, NIters, NConvFails, NErrFails, Order, StepSize [s]
-	const std::vector<std::vector<double> > stats = rows(results / "log" / "integrator_cvode_stats.tsv");
+	const std::vector<std::vector<double> > stats = numberRows(results / "log" / "integrator_cvode_stats.tsv");
 	if (!stats.empty() && stats.back().size() >= 7) {
 		f.hours = stats.back()[0] / 3600;
 		f.steps = static_cast<long>(stats.back()[1]);
 		f.convFails = static_cast<long>(stats.back()[5]);
 	}
-	const std::vector<std::vector<double> > storage = rows(results / "results" / "storage.h6o");
-	const std::vector<std::vector<double> > inflow = rows(results / "results" / "inflow.h6o");
-	const std::vector<std::vector<double> > pressure = rows(results / "results" / "pressure.h6o");
+	const std::vector<std::vector<double> > storage = numberRows(results / "results" / "storage.h6o");
+	const std::vector<std::vector<double> > inflow = numberRows(results / "results" / "inflow.h6o");
+	const std::vector<std::vector<double> > pressure = numberRows(results / "results" / "pressure.h6o");
 	f.finished = rc == 0 && storage.size() >= 2 && inflow.size() == storage.size() && !pressure.empty();
 	if (!f.finished)
 		return f;
