@@ -51,6 +51,7 @@
 #include "ResultRows.h"
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
+#include "TestSanitizer.h"
 
 using HYGRION_MODEL::ModelImpl;
 
@@ -333,6 +334,12 @@ class BrickBelowCalciumSilicate : public ::testing::TestWithParam<ColumnCase> {}
 
 TEST_P(BrickBelowCalciumSilicate, FillsWithTheLimitWithinItsBoundsAndWithoutItToTheHydrostaticProfile) {
 	const ColumnCase & c = GetParam();
+#if HYGRION_TEST_ASAN
+	// rain onto the 0.01 mm column takes 56 000 steps without the limit, 16 s in a Release
+	// build: under the sanitizers several times that; the Release suite runs the 0.01 mm columns
+	if (c.first < 5e-5)
+		GTEST_SKIP() << "the 0.01 mm column takes minutes under the sanitizers";
+#endif
 	Result on, off;
 	// the balance within 0.05 %: the column of 0.1 mm elements under water at its bottom, whose
 	// Newton iteration fails most often (3 300 times in 28 700 steps), closes it to +0.013 % here
