@@ -2,6 +2,7 @@
 #define BenchFilesH
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -181,6 +182,39 @@ inline std::vector<std::vector<double> > numberRows(const std::filesystem::path 
 			all.push_back(row);
 	}
 	return all;
+}
+
+/*! What a run of HygrionSolver on a project left: its exit code, its wall time, and the last row
+	of its integrator statistics (log/integrator_cvode_stats.tsv): the simulated time reached, the
+	steps, the Newton convergence failures and the error test failures (-1 without statistics).
+*/
+struct SolverRun {
+	int		exitCode = -1;
+	double	seconds = 0;
+	double	hours = 0;
+	long	steps = -1, convFails = -1, errFails = -1;
+};
+
+/*! Runs 'solver' on one thread on the project file, quietly, stopped after 'limit' seconds of
+	wall time (SIGINT); the results lie in the folder of the project's name beside it.
+*/
+inline SolverRun runSolver(const std::string & solver, const std::filesystem::path & project, double limit) {
+	const std::string command = "timeout -s INT " + std::to_string(limit) + " '" + solver
+								+ "' --verbosity-level=0 --num-threads=1 '" + project.string() + "' >/dev/null 2>&1";
+	SolverRun r;
+	const auto start = std::chrono::steady_clock::now();
+	r.exitCode = std::system(command.c_str());
+	r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+	// Time [s], Steps, RhsEvals, LinSetups, NIters, NConvFails, NErrFails, Order, StepSize [s]
+	const std::vector<std::vector<double> > stats =
+		numberRows(project.parent_path() / project.stem() / "log" / "integrator_cvode_stats.tsv");
+	if (!stats.empty() && stats.back().size() >= 7) {
+		r.hours = stats.back()[0] / 3600;
+		r.steps = static_cast<long>(stats.back()[1]);
+		r.convFails = static_cast<long>(stats.back()[5]);
+		r.errFails = static_cast<long>(stats.back()[6]);
+	}
+	return r;
 }
 
 } // namespace bench

@@ -31,7 +31,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -245,21 +244,14 @@ Figures solve(const std::string & solver, const Run & r, const fs::path & folder
 		fs::copy_file(fs::path(HYGRION_SOURCE_DIR) / "resources/DB_materials" / r.layers[i].material,
 					  folder / ("M_" + std::to_string(i + 1) + ".m6"), ec);
 	std::ofstream(folder / "block.h6p") << project(r);
-	const std::string command = "timeout -s INT " + std::to_string(limit) + " '" + solver
-								+ "' --verbosity-level=0 --num-threads=1 '" + (folder / "block.h6p").string()
-								+ "' >/dev/null 2>&1";
+	const bench::SolverRun run = bench::runSolver(solver, folder / "block.h6p", limit);
 	Figures f;
-	const auto start = std::chrono::steady_clock::now();
-	const int rc = std::system(command.c_str());
-	f.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+	f.seconds = run.seconds;
+	f.hours = run.hours;
+	f.steps = run.steps;
+	f.convFails = run.convFails;
+	const int rc = run.exitCode;
 	const fs::path results = folder / "block";
-	// Time [s], Steps, RhsEvals, LinSetups, NIters, NConvFails, NErrFails, Order, StepSize [s]
-	const std::vector<std::vector<double> > stats = numberRows(results / "log" / "integrator_cvode_stats.tsv");
-	if (!stats.empty() && stats.back().size() >= 7) {
-		f.hours = stats.back()[0] / 3600;
-		f.steps = static_cast<long>(stats.back()[1]);
-		f.convFails = static_cast<long>(stats.back()[5]);
-	}
 	const std::vector<std::vector<double> > storage = numberRows(results / "results" / "storage.h6o");
 	const std::vector<std::vector<double> > inflow = numberRows(results / "results" / "inflow.h6o");
 	const std::vector<std::vector<double> > pressure = numberRows(results / "results" / "pressure.h6o");

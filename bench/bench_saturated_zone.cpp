@@ -30,7 +30,6 @@
 //        whose name contains TEXT; --keep writes the projects into DIR and leaves them there, for
 //        bench_step_limits, for example)
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -240,24 +239,16 @@ Figures run(const std::string & solver, const Case & c, bool preventOverfilling,
 	fs::create_directories(folder, ec);
 	fs::copy_file(fs::path(HYGRION_SOURCE_DIR) / MATERIAL, folder / "M_1.m6", ec);
 	std::ofstream(folder / "block.h6p") << project(c, preventOverfilling);
-	const std::string command = "timeout -s INT " + std::to_string(limit) + " '" + solver
-								+ "' --verbosity-level=0 --num-threads=1 '" + (folder / "block.h6p").string()
-								+ "' >/dev/null 2>&1";
+	const bench::SolverRun run = bench::runSolver(solver, folder / "block.h6p", limit);
 	Figures f;
-	const auto start = std::chrono::steady_clock::now();
-	const int rc = std::system(command.c_str());
-	f.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-	f.finished = rc == 0;
+	f.seconds = run.seconds;
+	f.finished = run.exitCode == 0;
+	f.hours = run.hours;
+	f.steps = run.steps;
+	f.convFails = run.convFails;
+	f.errFails = run.errFails;
 
 	const fs::path results = folder / "block";
-	// Time [s], Steps, RhsEvals, LinSetups, NIters, NConvFails, NErrFails, Order, StepSize [s]
-	const std::vector<std::vector<double> > stats = numberRows(results / "log" / "integrator_cvode_stats.tsv");
-	if (!stats.empty() && stats.back().size() >= 7) {
-		f.hours = stats.back()[0] / 3600;
-		f.steps = static_cast<long>(stats.back()[1]);
-		f.convFails = static_cast<long>(stats.back()[5]);
-		f.errFails = static_cast<long>(stats.back()[6]);
-	}
 	const std::vector<std::vector<double> > storage = numberRows(results / "results" / "storage.h6o");
 	const std::vector<std::vector<double> > wettest = numberRows(results / "results" / "wettest.h6o");
 	const std::vector<std::vector<double> > pressure = numberRows(results / "results" / "pressure.h6o");
