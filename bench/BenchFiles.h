@@ -2,6 +2,7 @@
 #define BenchFilesH
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -160,6 +161,60 @@ inline bool sameResults(const std::filesystem::path & a, const std::filesystem::
 		same = false;
 	}
 	return same;
+}
+
+/*! The rows of a text file whose rows start with a number (an output file's values, a log's
+	table): each row's numbers, the time first in an output file.
+*/
+inline std::vector<std::vector<double> > numberRows(const std::filesystem::path & file) {
+	std::ifstream in(file);
+	std::vector<std::vector<double> > all;
+	std::string line;
+	while (std::getline(in, line)) {
+		const std::size_t first = line.find_first_not_of(" \t");
+		if (first == std::string::npos || !(line[first] >= '0' && line[first] <= '9'))
+			continue;
+		std::istringstream s(line);
+		std::vector<double> row;
+		for (double v; s >> v; )
+			row.push_back(v);
+		if (!row.empty())
+			all.push_back(row);
+	}
+	return all;
+}
+
+/*! What a run of HygrionSolver on a project left: its exit code, its wall time, and the last row
+	of its integrator statistics (log/integrator_cvode_stats.tsv): the simulated time reached, the
+	steps, the Newton convergence failures and the error test failures (-1 without statistics).
+*/
+struct SolverRun {
+	int		exitCode = -1;
+	double	seconds = 0;
+	double	hours = 0;
+	long	steps = -1, convFails = -1, errFails = -1;
+};
+
+/*! Runs 'solver' on one thread on the project file, quietly, stopped after 'limit' seconds of
+	wall time (SIGINT); the results lie in the folder of the project's name beside it.
+*/
+inline SolverRun runSolver(const std::string & solver, const std::filesystem::path & project, double limit) {
+	const std::string command = "timeout -s INT " + std::to_string(limit) + " '" + solver
+								+ "' --verbosity-level=0 --num-threads=1 '" + project.string() + "' >/dev/null 2>&1";
+	SolverRun r;
+	const auto start = std::chrono::steady_clock::now();
+	r.exitCode = std::system(command.c_str());
+	r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+	// Time [s], Steps, RhsEvals, LinSetups, NIters, NConvFails, NErrFails, Order, StepSize [s]
+	const std::vector<std::vector<double> > stats =
+		numberRows(project.parent_path() / project.stem() / "log" / "integrator_cvode_stats.tsv");
+	if (!stats.empty() && stats.back().size() >= 7) {
+		r.hours = stats.back()[0] / 3600;
+		r.steps = static_cast<long>(stats.back()[1]);
+		r.convFails = static_cast<long>(stats.back()[5]);
+		r.errFails = static_cast<long>(stats.back()[6]);
+	}
+	return r;
 }
 
 } // namespace bench

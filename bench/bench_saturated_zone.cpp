@@ -30,7 +30,6 @@
 //        whose name contains TEXT; --keep writes the projects into DIR and leaves them there, for
 //        bench_step_limits, for example)
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +41,7 @@
 
 #include <unistd.h>
 
+#include "BenchFiles.h"
 #include "BenchProjectText.h"
 
 namespace fs = std::filesystem;
@@ -49,6 +49,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using bench::assignment;
+using bench::numberRows;
 using bench::outputFile;
 using bench::waterContactConditions;
 
@@ -177,25 +178,6 @@ std::string project(const Case & c, bool preventOverfilling) {
 		   + "\t</Assignments>\n</HygrionProject>\n";
 }
 
-/*! The rows (time, then the values) of a text file whose rows start with a number. */
-std::vector<std::vector<double> > rows(const fs::path & file) {
-	std::ifstream in(file);
-	std::vector<std::vector<double> > all;
-	std::string line;
-	while (std::getline(in, line)) {
-		const std::size_t first = line.find_first_not_of(" \t");
-		if (first == std::string::npos || !(line[first] >= '0' && line[first] <= '9'))
-			continue;
-		std::istringstream s(line);
-		std::vector<double> row;
-		for (double v; s >> v; )
-			row.push_back(v);
-		if (!row.empty())
-			all.push_back(row);
-	}
-	return all;
-}
-
 /*! Hours per unit of the time column of an output file (its TIME_UNIT: s, min, h or d); 0 for
 	another unit.
 */
@@ -257,27 +239,19 @@ Figures run(const std::string & solver, const Case & c, bool preventOverfilling,
 	fs::create_directories(folder, ec);
 	fs::copy_file(fs::path(HYGRION_SOURCE_DIR) / MATERIAL, folder / "M_1.m6", ec);
 	std::ofstream(folder / "block.h6p") << project(c, preventOverfilling);
-	const std::string command = "timeout -s INT " + std::to_string(limit) + " '" + solver
-								+ "' --verbosity-level=0 --num-threads=1 '" + (folder / "block.h6p").string()
-								+ "' >/dev/null 2>&1";
+	const bench::SolverRun run = bench::runSolver(solver, folder / "block.h6p", limit);
 	Figures f;
-	const auto start = std::chrono::steady_clock::now();
-	const int rc = std::system(command.c_str());
-	f.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-	f.finished = rc == 0;
+	f.seconds = run.seconds;
+	f.finished = run.exitCode == 0;
+	f.hours = run.hours;
+	f.steps = run.steps;
+	f.convFails = run.convFails;
+	f.errFails = run.errFails;
 
 	const fs::path results = folder / "block";
-	// Time [s], Steps, RhsEvals, LinSetups, NIters, NConvFails, NErrFails, Order, StepSize [s]
-	const std::vector<std::vector<double> > stats = rows(results / "log" / "integrator_cvode_stats.tsv");
-	if (!stats.empty() && stats.back().size() >= 7) {
-		f.hours = stats.back()[0] / 3600;
-		f.steps = static_cast<long>(stats.back()[1]);
-		f.convFails = static_cast<long>(stats.back()[5]);
-		f.errFails = static_cast<long>(stats.back()[6]);
-	}
-	const std::vector<std::vector<double> > storage = rows(results / "results" / "storage.h6o");
-	const std::vector<std::vector<double> > wettest = rows(results / "results" / "wettest.h6o");
-	const std::vector<std::vector<double> > pressure = rows(results / "results" / "pressure.h6o");
+	const std::vector<std::vector<double> > storage = numberRows(results / "results" / "storage.h6o");
+	const std::vector<std::vector<double> > wettest = numberRows(results / "results" / "wettest.h6o");
+	const std::vector<std::vector<double> > pressure = numberRows(results / "results" / "pressure.h6o");
 	double wettestContent = 0;
 	f.finished = f.finished && storage.size() >= 2 && storage.back().size() >= 2
 				 && largest(wettest, wettestContent, f.wettestTime) && largest(pressure, f.pressure, f.pressureTime);
@@ -285,9 +259,9 @@ Figures run(const std::string & solver, const Case & c, bool preventOverfilling,
 		return f;
 	// per wetted side kg/m2; a side of a 2D block is 1 cm high
 	const double height = c.rows > 1 ? 0.01 : 1;
-	double in = entered(rows(results / "results" / "inflow.h6o"), height);
+	double in = entered(numberRows(results / "results" / "inflow.h6o"), height);
 	if (c.rain > 0)
-		in += entered(rows(results / "results" / "rain.h6o"), height);
+		in += entered(numberRows(results / "results" / "rain.h6o"), height);
 	f.wettestTime *= hoursPerTimeUnit(results / "results" / "wettest.h6o");
 	f.pressureTime *= hoursPerTimeUnit(results / "results" / "pressure.h6o");
 	f.balance = (storage.back()[1] - storage.front()[1]) / in - 1;

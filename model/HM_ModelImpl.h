@@ -455,16 +455,31 @@ public:
 	/*! The share (0 to 1) that the limit lets into a neighbour regardless of its water content
 		of the flux between two elements of the materials mL and mR at the liquid pressures pL and
 		pR (Pa): water above saturation leaves its element (SaturationLine::m_overfillPressure).
-		The share of each pressure is a smooth ramp from m_overfillPressure to m_overfillPressure +
+		The share at a pressure is a smooth ramp from m_overfillPressure to m_overfillPressure +
 		m_overfillRamp; the share of the flux is its mean over the pressures between the two
 		elements, so that the flux opened by it, share x (pL - pR), is the difference of the
 		integrals of the ramp at both elements (as a conductance that grows from 0 with the
 		pressure). Its slope by either pressure is then the share at that pressure, at most 1:
 		a neighbour at saturation that is not itself above the ramp is not fed faster than the
-		line's conductance of the element above saturation, however steep the ramp. 0 for
-		materials the model does not hold and where both lie below the ramp.
+		line's conductance of the element above saturation, however steep the ramp. Between two
+		materials the ramp is the mean of their two ramps, one function of the pressure on both
+		sides of the interface: with each side's own ramp the quotient grew without bound as the
+		two pressures met, and clamped it jumped from 0 to 1 where their difference changed sign.
+		0 for materials the model does not hold and where both lie below the ramp.
 	*/
 	double overfillShare(const MM::Material & mL, double pL, const MM::Material & mR, double pR) const {
+		if (&mL != &mR) {
+			const double iL = overfillIntegral(mL, pL) + overfillIntegral(mR, pL);
+			const double iR = overfillIntegral(mL, pR) + overfillIntegral(mR, pR);
+			if (iL == 0 && iR == 0)
+				return 0;
+			const double dp = pL - pR;
+			if (std::fabs(dp) <= 1e-9 * (std::fabs(pL) + std::fabs(pR))) {
+				const double p = 0.5 * (pL + pR);
+				return 0.5 * (overfillRampShare(mL, p) + overfillRampShare(mR, p));
+			}
+			return std::min(1.0, std::max(0.0, 0.5 * (iL - iR) / dp));
+		}
 		const double iL = overfillIntegral(mL, pL);
 		const double iR = overfillIntegral(mR, pR);
 		if (iL == 0 && iR == 0)
@@ -472,7 +487,7 @@ public:
 		const double dp = pL - pR;
 		// two pressures (nearly) equal: the share at their mean, the limit of the mean share
 		if (std::fabs(dp) <= 1e-9 * (std::fabs(pL) + std::fabs(pR)))
-			return std::max(overfillRampShare(mL, 0.5 * (pL + pR)), overfillRampShare(mR, 0.5 * (pL + pR)));
+			return overfillRampShare(mL, 0.5 * (pL + pR));
 		return std::min(1.0, std::max(0.0, (iL - iR) / dp));
 	}
 	/*! The ramp of overfillShare() at the pressure pl (Pa) of an element of the material. */

@@ -1,5 +1,7 @@
 #include "HM_ModuleFluxLiquidConvection.h"
 
+#include <algorithm>
+
 #include <omp.h>
 
 #include <KOR_Constants.h>
@@ -163,6 +165,24 @@ void ModuleFluxLiquidConvection::updateFluxes(const unsigned int * sides, unsign
 			const double thetaL = m_storageContent(g > 0 ? statesR : statesL);
 			const double thetaE = model.m_elementSaturations[target.m_n];
 			double f = KOR::scale2(thetaE - thetaL, fluxLimiterWidth(thetaE));
+			// between two materials the side's factor is the same whichever way the water flows:
+			// the larger of the two elements' factors, the flux held back only as far as both are
+			// full. Each element's ramp lies at pressures of its own (1e-4 below THETA_EFF the
+			// calcium silicate holds its water at a suction of 28 kPa, the brick at 300 Pa), so
+			// that where the two pressures met and the flux changed its direction, the target's
+			// factor jumped from the one element's to the other's: a full calcium silicate before
+			// a brick that still took water let the flux pass one way and held it the other, and
+			// the Newton iteration failed at the interface at every step. A target below its ramp
+			// takes the flux in full as before; the water of a source below its own ramp fills a
+			// full target only as far as the source's own potential drives it. (One less the
+			// product of the two elements' distances to a free flux, a smooth combination, took
+			// the brick before the BM3 lightweight material to 4.4 times the steps without the
+			// limit, the larger factor to 2.8 times.)
+			if (f < 1 && &mL != &mR) {
+				const double thetaO = m_storageContent(g > 0 ? statesL : statesR);
+				const double thetaEO = model.m_elementSaturations[(g > 0 ? L : R).m_n];
+				f = std::max(f, KOR::scale2(thetaEO - thetaO, fluxLimiterWidth(thetaEO)));
+			}
 			// water above saturation leaves its element as without the limit: its pressure, on
 			// its saturation line, lies above 0 (the limit holds the content written at THETA_EFF)
 			// and presses the excess into the neighbour, however full that is. The integrator's
