@@ -40,6 +40,51 @@ int fieldWidth(std::uint64_t n) {
 
 void ModelImpl::explainFailure(double t, const double * y) {
 	const char * const FUNC_ID = "[ModelImpl::explainFailure]";
+	if (m_coarseMoistureMaterials.empty()) {
+		explainFailedStep(t, y);
+		return;
+	}
+	// a material of small capacity at a coarse tolerance is the likely cause: the account is
+	// followed by the set-up's warnings with the tolerance that resolves each
+	KOR::Exception account;
+	try {
+		explainFailedStep(t, y);
+	}
+	catch (KOR::Exception & ex) {
+		account = ex;
+	}
+	for (const std::string & warning : m_coarseMoistureMaterials)
+		account = KOR::Exception(account, warning, FUNC_ID);
+	throw account;
+}
+
+
+void ModelImpl::checkProgress(double t) {
+	const char * const FUNC_ID = "[ModelImpl::checkProgress]";
+	if (m_progressWindowStart < 0 || t < m_progressWindowStart) {
+		m_progressWindowStart = t;
+		m_progressWindowSteps = 0;
+		return;
+	}
+	if (++m_progressWindowSteps < PROGRESS_WINDOW_STEPS)
+		return;
+	const double start = m_progressWindowStart;
+	m_progressWindowStart = t;
+	m_progressWindowSteps = 0;
+	if (t - start >= PROGRESS_WINDOW_TIME)
+		return;
+	KOR::Exception ex(KOR::FormatString("The integration crawls: its last %1 steps took it only from t = %2 s to "
+										"t = %3 s (%4), %5 s of simulated time. The run stops.")
+					  .arg(PROGRESS_WINDOW_STEPS).arg(start).arg(t).arg(simTime2DateTimeString(t)).arg(t - start).str(),
+					  FUNC_ID);
+	for (const std::string & warning : m_coarseMoistureMaterials)
+		ex = KOR::Exception(ex, warning, FUNC_ID);
+	throw ex;
+}
+
+
+void ModelImpl::explainFailedStep(double t, const double * y) {
+	const char * const FUNC_ID = "[ModelImpl::explainFailure]";
 	const std::string dateTime = simTime2DateTimeString(t);
 
 	// an evaluation failed since the last completed step: where and what

@@ -26,9 +26,11 @@
 #include <HM_ModuleBEHeatMoisture.h>
 #include <HM_Quantities.h>
 
+#include <STEPRA_IntegratorSundialsCVODE.h>
 #include <STEPRA_SolverControlFramework.h>
 
 #include "HygrothermalWallProject.h"
+#include "ScaledWaterMaterial.h"
 #include "OutputFixture.h"
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
@@ -254,6 +256,85 @@ TEST(HygrothermalWall, ExampleWallWithAPlasterOfSmallCapacityRunsAtTheSuggestedT
 		ASSERT_GT(passed, 0);
 		EXPECT_NEAR(stored, in + out, 1e-4 * passed) << "held " << stored << " kg/m2, entered " << in
 													 << " kg/m2 inside and " << out << " kg/m2 outside";
+	}
+}
+
+
+// The same wall for 7 d with its plaster's water scaled to THETA_EFF 1e-6 to 4e-5 m3/m3 (0.001 to
+// 0.04 kg/m3), which the set-up warns of at the default AbsTolMoisture (1e-6 kg), naming the
+// tolerance that resolves it. At the default a run either gets to its end in at most ten times the
+// steps of the run at the suggested tolerance, or it stops within that many steps and repeats the
+// warning, the material and the tolerance: at the default 5e-6 crawled at 0.9 ms a step (8.3
+// million steps in 7 d), 1e-6 and 2e-6 stopped after 3.1 and 5.8 d with Newton's iteration failing
+// in the plaster, both without a word of the cause.
+TEST(HygrothermalWall, APlasterOfSmallCapacityNeverMakesARunCrawlWithoutAWord) {
+	const std::filesystem::path examples = std::filesystem::path(HYGRION_TEST_DATA_DIR) / ".." / ".." / "examples";
+	const std::string refined = test::readFile(std::string(HYGRION_TEST_DATA_DIR) + "/model/two_layer_wall_refined.h6p");
+	const std::string given = "\t\t\t<KOR:Parameter name=\"AbsTolMoisture\" unit=\"kg\">1e-09</KOR:Parameter>\n";
+	ASSERT_NE(refined.find(given), std::string::npos);
+	const std::string plaster = test::readFile((examples / "materials" / "InsulatingPlaster_102.m6").string());
+
+	struct Run {
+		std::string		failure;	///< the message stack of a run that stopped
+		std::string		warning;	///< the set-up's warning of the plaster
+		unsigned int	steps = 0;
+	};
+	// the wall with the plaster at thetaEff, at the tolerance (none: the default)
+	const auto run = [&](double thetaEff, const std::string & tolerance) {
+		Run r;
+		test::TempDir dir;
+		std::filesystem::create_directory(dir.path() + "/materials");
+		std::filesystem::copy(examples / "climate", dir.path() + "/climate");
+		std::filesystem::copy_file(examples / "materials" / "Masonry_101.m6", dir.path() + "/materials/Masonry_101.m6");
+		dir.writeFile("materials/InsulatingPlaster_102.m6", test::scaledWater(plaster, thetaEff));
+		std::string text = refined;
+		text.replace(text.find(given), given.size(), tolerance.empty() ? std::string()
+			: "\t\t\t<KOR:Parameter name=\"AbsTolMoisture\" unit=\"kg\">" + tolerance + "</KOR:Parameter>\n");
+		dir.writeFile("two_layer_wall.h6p", text);
+		test::MessageCapture messages;
+		messages.setConsoleVerbosityLevel(1);
+		HYGRION_MODEL::Model model;
+		HYGRION::ArgParser args;
+		try {
+			test::initModel(model, args, dir.path() + "/two_layer_wall.h6p");
+		}
+		catch (KOR::Exception & ex) {
+			ADD_FAILURE() << ex.msgStack();
+			return r;
+		}
+		for (const test::MessageCapture::Entry & e : messages.m_entries)
+			if (e.type == KOR::MSG_WARNING && e.text.find("AbsTolMoisture") != std::string::npos)
+				r.warning += e.text;
+		try {
+			test::runToEnd(model);
+		}
+		catch (KOR::Exception & ex) {
+			r.failure = ex.msgStack();
+		}
+		const STEPRA::IntegratorSundialsCVODE * cvode =
+			dynamic_cast<const STEPRA::IntegratorSundialsCVODE *>(ModelImpl::m_self->m_integrator.get());
+		EXPECT_NE(cvode, nullptr);
+		if (cvode != nullptr)
+			r.steps = cvode->stats(STEPRA::IntegratorSundialsCVODE::NumSteps);
+		return r;
+	};
+
+	for (double thetaEff : {1e-6, 2e-6, 5e-6, 1e-5, 4e-5}) {
+		SCOPED_TRACE("THETA_EFF " + std::to_string(thetaEff));
+		const Run coarse = run(thetaEff, std::string());
+		// the tolerance as the warning words it
+		const std::string tail = " kg resolves it.";
+		const std::size_t at = coarse.warning.rfind("AbsTolMoisture = ", coarse.warning.find(tail));
+		ASSERT_NE(coarse.warning.find(tail), std::string::npos) << coarse.warning;
+		const std::string suggested = coarse.warning.substr(at + 17, coarse.warning.find(tail) - at - 17);
+		const Run resolved = run(thetaEff, suggested);
+		ASSERT_EQ(resolved.failure, "") << "at the suggested " << suggested;
+		EXPECT_EQ(resolved.warning, "");
+		ASSERT_GT(resolved.steps, 0u);
+		EXPECT_LE(coarse.steps, 10 * resolved.steps) << coarse.failure;
+		if (!coarse.failure.empty()) {
+			EXPECT_NE(coarse.failure.find(coarse.warning), std::string::npos) << coarse.failure;
+		}
 	}
 }
 
