@@ -1105,15 +1105,16 @@ public:
 	void explainFailedStep(double t, const double * y);
 	/*! In a run with materials whose water the moisture tolerance resolves only coarsely
 		(m_coarseMoistureMaterials): throws when the integration crawls, so that such a material
-		never keeps a run going without a word - when PROGRESS_WINDOW_STEPS completed steps took
-		the run on by less than PROGRESS_WINDOW_TIME, the text says so and repeats the warnings
-		with the tolerance that resolves each. Called with the time of every completed step.
+		never keeps a run going without a word - when the last PROGRESS_WINDOW_STEPS completed
+		steps took the run on by less than PROGRESS_WINDOW_TIME, the text says so and repeats the
+		warnings with the tolerance that resolves each. Called with the time of every completed
+		step; a time before the last one (a run started again) starts the count anew.
 	*/
 	void checkProgress(double t);
-	/*! The window of checkProgress(): this many steps ... */
-	static constexpr unsigned int PROGRESS_WINDOW_STEPS = 5000;
-	/*! ... must take the run on by at least this many seconds. */
-	static constexpr double PROGRESS_WINDOW_TIME = 30;
+	/*! The window of checkProgress(): the last this many steps ... */
+	static constexpr std::size_t PROGRESS_WINDOW_STEPS = 15000;
+	/*! ... must have taken the run on by at least this many seconds. */
+	static constexpr double PROGRESS_WINDOW_TIME = 60;
 	/*! STEPRA::ModelInterface: why the state y of a restart block is no state of this model
 		(HM_ModelImpl_RestartState.cpp): an element whose moisture mass density lies outside 0
 		to rho_w times the larger of its material's effective saturation and open porosity (by
@@ -1482,11 +1483,13 @@ public:
 		integration repeats them, with the tolerance that resolves each.
 	*/
 	std::vector<std::string>					m_coarseMoistureMaterials;
-	/*! The progress check of a run with such materials (checkProgress()): the completed steps
-		since m_progressWindowStart, the time at which the current window of steps began.
+	/*! The progress check of a run with such materials (checkProgress()): the times of the last
+		PROGRESS_WINDOW_STEPS completed steps, a ring (sized at the first check) whose next place
+		is m_progressNext, and how many of its places hold a time.
 	*/
-	unsigned int								m_progressWindowSteps = 0;
-	double										m_progressWindowStart = -1;
+	std::vector<double>							m_progressTimes;
+	std::size_t									m_progressNext = 0;
+	std::size_t									m_progressCount = 0;
 
 private:
 	/*! An evaluation that failed: the phase and in it the element or side, the model time and

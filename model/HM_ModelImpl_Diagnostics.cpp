@@ -61,16 +61,21 @@ void ModelImpl::explainFailure(double t, const double * y) {
 
 void ModelImpl::checkProgress(double t) {
 	const char * const FUNC_ID = "[ModelImpl::checkProgress]";
-	if (m_progressWindowStart < 0 || t < m_progressWindowStart) {
-		m_progressWindowStart = t;
-		m_progressWindowSteps = 0;
+	if (m_progressTimes.size() != PROGRESS_WINDOW_STEPS) {
+		m_progressTimes.assign(PROGRESS_WINDOW_STEPS, 0.0);
+		m_progressNext = m_progressCount = 0;
+	}
+	const std::size_t last = (m_progressNext + PROGRESS_WINDOW_STEPS - 1) % PROGRESS_WINDOW_STEPS;
+	if (m_progressCount > 0 && t < m_progressTimes[last])
+		m_progressCount = 0;
+	// the place of the time the window's steps began
+	const double start = m_progressTimes[m_progressNext];
+	m_progressTimes[m_progressNext] = t;
+	m_progressNext = (m_progressNext + 1) % PROGRESS_WINDOW_STEPS;
+	if (m_progressCount < PROGRESS_WINDOW_STEPS) {
+		++m_progressCount;
 		return;
 	}
-	if (++m_progressWindowSteps < PROGRESS_WINDOW_STEPS)
-		return;
-	const double start = m_progressWindowStart;
-	m_progressWindowStart = t;
-	m_progressWindowSteps = 0;
 	if (t - start >= PROGRESS_WINDOW_TIME)
 		return;
 	KOR::Exception ex(KOR::FormatString("The integration crawls: its last %1 steps took it only from t = %2 s to "
