@@ -3,8 +3,8 @@
 // layer, that layer's water scaled to THETA_EFF 4e-5, 5e-4 and 1e-3 m3/m3, is warned with a
 // tolerance and, where the project switches the integrator's restart off, the flag to switch on.
 // Written as the advice words it - into the project file, and through the editor's solver
-// settings - every copy loads in the editor, passes the check without the warning and runs to its
-// end in HygrionSolver.
+// settings - every copy loads in the editor, passes the check without the warning (nor any other
+// of its materials) and runs to its end in HygrionSolver (over the examples' test periods).
 
 #include <locale>
 #include <regex>
@@ -88,12 +88,9 @@ protected:
 		ASSERT_TRUE(test::writeText(file, QByteArray::fromStdString(text))) << file.toStdString();
 	}
 
-	/*! A copy of the example in 'dir', its inner layer at thetaEff, over its test days; the
-		project file's path.
-	*/
-	static QString copyExample(const Example & e, const QString & dir, double thetaEff) {
+	/*! A copy of the example in 'dir', over its test days; the project file's path. */
+	static QString copyExample(const Example & e, const QString & dir) {
 		EXPECT_TRUE(copyFolder(QString(HYGRION_BUILD_EXAMPLES_DIR) + "/" + e.m_folder, dir)) << e.m_folder;
-		scaleMaterial(dir + "/" + e.m_inner, thetaEff);
 		const QString file = dir + "/" + e.m_project;
 		std::string text = test::fileBytes(file).toStdString();
 		const std::regex end("<KOR:Parameter name=\"End\" unit=\"[^\"]*\">[^<]*</KOR:Parameter>");
@@ -104,20 +101,18 @@ protected:
 		return file;
 	}
 
-	/*! The assistant's 1D wall (masonry 200 mm, insulating plaster 50 mm, 9 d) with the plaster
-		of the database at thetaEff, saved as "<dir>/wall.h6p" beside copies of the materials
-		that it refers to through the database folder.
+	/*! The assistant's 1D wall (masonry 200 mm, insulating plaster 50 mm, 9 d), saved as
+		"<projects>/<name>.h6p", its materials in the database folder (the plaster's file, as it
+		was shipped, is the database's "InsulatingPlaster_102.m6").
 	*/
-	QString assistantWall(double thetaEff) {
+	QString assistantWall(const QString & name) {
 		const QString plaster = m_databaseDir + "/InsulatingPlaster_102.m6";
 		EXPECT_TRUE(QFile::remove(plaster));
 		EXPECT_TRUE(QFile::copy(QString(HYGRION_EXAMPLES_DIR) + "/materials/InsulatingPlaster_102.m6", plaster));
 		QFile::setPermissions(plaster, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-		scaleMaterial(plaster, thetaEff);
 		if (handler().isValid())
 			handler().destroyProject();
-		return createAndSave({ "hygrothermal wall", false, 0, "Location.c6b", {}, true, 2 },
-							 QString("wall_%1").arg(thetaEff));
+		return createAndSave({ "hygrothermal wall", false, 0, "Location.c6b", {}, true, 2 }, name);
 	}
 
 	/*! Loads the project file in the editor, as opening it does (the project held before is
@@ -131,15 +126,26 @@ protected:
 		return h.isValid() && h.projectFile() == file;
 	}
 
-	/*! The findings of the editor's check of the loaded project: its errors and the advice of
-		the small-capacity warning (none: an empty tolerance).
+	/*! The findings of the editor's check of the loaded project: its errors, the advice of the
+		small-capacity warning (none: an empty tolerance) and, in 'scaledWarnings', the warnings of
+		the material whose file is named 'scaledFile'.
 	*/
-	Advice check(QStringList & errors) {
-		const std::vector<HyrProjectCheckObject> found = HyrProjectCheck::checkProject(handler().project(), handler());
+	Advice check(QStringList & errors, const QString & scaledFile = QString(), QStringList * scaledWarnings = nullptr) {
+		const HYGRION::Project & project = handler().project();
+		const std::vector<HyrProjectCheckObject> found = HyrProjectCheck::checkProject(project, handler());
 		errors = HyrProjectCheck::errorTexts(found);
+		QString scaled;
+		for (const HYGRION::MaterialReference & r : project.m_materials.m_materialReferences)
+			if (!scaledFile.isEmpty() && QString::fromStdString(r.m_filename.str()).endsWith("/" + scaledFile))
+				scaled = QString::fromUtf8(r.m_displayName);
 		Advice advice;
 		for (const HyrProjectCheckObject & o : found)
 			for (const HyrProjectCheckMessage & m : o.m_messages) {
+				if (scaledWarnings != nullptr && o.m_category == HyrProjectCheckObject::OC_MATERIALS && o.m_name == scaled
+					&& m.m_severity >= HyrProjectCheckMessage::SV_WARNING)
+				{
+					scaledWarnings->push_back(m.m_text);
+				}
 				if (m.m_id != "Material.SmallMoistureCapacity")
 					continue;
 				for (const HyrProjectCheckExplanation & e : m.m_explanations)
@@ -196,32 +202,45 @@ protected:
 		ASSERT_EQ(handler().saveProject(m_window.get(), file), 0);
 	}
 
-	/*! The copy as the advice made it: it loads, passes the check without the warning and runs to
-		its end.
+	/*! The copy as the advice made it: it loads, passes the check without the warning (the
+		scaled material 'scaledFile' with the warnings 'before' of its file as shipped, none else)
+		and runs to its end.
 	*/
-	void expectLoadsChecksAndRuns(const QString & file, const Advice & advice) {
+	void expectLoadsChecksAndRuns(const QString & file, const QString & scaledFile, const QStringList & before,
+								  const Advice & advice) {
 		ASSERT_TRUE(load(file)) << file.toStdString();
 		const HYGRION::SolverSettings & s = handler().project().m_init.m_solverSettings;
 		EXPECT_EQ(s.m_para[HYGRION::SolverSettings::P_ABS_TOL_MOISTURE].value, std::stod(advice.m_tolerance));
 		EXPECT_TRUE(s.m_flag[HYGRION::SolverSettings::F_ENABLE_AUTO_INTEGRATOR_REINIT_HEURISTIC].isEnabled());
 		QStringList errors;
-		const Advice after = check(errors);
+		QStringList scaledWarnings;
+		const Advice after = check(errors, scaledFile, &scaledWarnings);
 		EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 		EXPECT_EQ(after.m_text, "") << "warned again";
+		// the scaled material is as sound as it was shipped
+		EXPECT_EQ(scaledWarnings, before);
 		const QString dir = QFileInfo(file).absolutePath();
 		const test::ProcessResult run = test::runProcess(HYGRION_SOLVER_PROGRAM, { "--num-threads=1", "--verbosity-level=0",
 														 file.toStdString() }, dir.toStdString());
 		EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
 	}
 
-	/*! The project file's copy: warned with advice, which, written in the file and taken in the
-		editor (each on a copy of its own), makes a project that loads, checks and runs.
+	/*! The project file's copy with its material file 'scaled' (a path) scaled to thetaEff: warned
+		with advice, which, written in the file and taken in the editor (each on a copy of its
+		own), makes a project that loads, checks and runs.
 	*/
-	void followTheAdvice(const QString & file, bool restartOff) {
+	void followTheAdvice(const QString & file, const QString & scaled, double thetaEff, bool restartOff) {
+		const QString scaledFile = QFileInfo(scaled).fileName();
+		// what the check finds in the material as shipped
+		ASSERT_TRUE(load(file)) << file.toStdString();
+		QStringList errors;
+		QStringList before;
+		EXPECT_EQ(check(errors, scaledFile, &before).m_text, "");
+		scaleMaterial(scaled, thetaEff);
+
 		ASSERT_TRUE(load(file)) << file.toStdString();
 		EXPECT_EQ(!handler().project().m_init.m_solverSettings.m_flag[
 					  HYGRION::SolverSettings::F_ENABLE_AUTO_INTEGRATOR_REINIT_HEURISTIC].isEnabled(), restartOff);
-		QStringList errors;
 		const Advice advice = check(errors);
 		EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 		ASSERT_FALSE(advice.m_tolerance.empty()) << "no advice: " << advice.m_text;
@@ -234,13 +253,13 @@ protected:
 		ASSERT_NO_FATAL_FAILURE(writeIntoFile(file, advice));
 		{
 			SCOPED_TRACE("written into the file");
-			expectLoadsChecksAndRuns(file, advice);
+			expectLoadsChecksAndRuns(file, scaledFile, before, advice);
 		}
 		ASSERT_TRUE(load(edited));
 		ASSERT_NO_FATAL_FAILURE(takeInEditor(edited, advice));
 		{
 			SCOPED_TRACE("taken in the editor");
-			expectLoadsChecksAndRuns(edited, advice);
+			expectLoadsChecksAndRuns(edited, scaledFile, before, advice);
 		}
 	}
 };
@@ -288,10 +307,10 @@ TEST_F(SmallCapacityAdvice, MaterialsAreScaledAsTheFixture) {
 TEST_F(SmallCapacityAdvice, WorksAsWrittenInTheAssistantsWall) {
 	for (double thetaEff : CAPACITIES) {
 		SCOPED_TRACE(thetaEff);
-		const QString file = assistantWall(thetaEff);
+		const QString file = assistantWall(QString("wall_%1").arg(thetaEff));
 		ASSERT_FALSE(file.isEmpty());
 		// the assistant switches the restart off in its 1D projects
-		followTheAdvice(file, true);
+		followTheAdvice(file, m_databaseDir + "/InsulatingPlaster_102.m6", thetaEff, true);
 	}
 }
 
@@ -301,9 +320,9 @@ TEST_F(SmallCapacityAdvice, WorksAsWrittenInEveryShippedExampleWithAnInnerLayer)
 		for (double thetaEff : CAPACITIES) {
 			SCOPED_TRACE(std::string(e.m_folder) + " at THETA_EFF " + std::to_string(thetaEff));
 			const QString dir = m_dir.path() + QString("/%1_%2").arg(e.m_folder).arg(thetaEff);
-			const QString file = copyExample(e, dir, thetaEff);
+			const QString file = copyExample(e, dir);
 			// the two-layer wall leaves the restart on; the others switch it off
-			followTheAdvice(file, std::string(e.m_folder) != "TwoLayerWall");
+			followTheAdvice(file, dir + "/" + e.m_inner, thetaEff, std::string(e.m_folder) != "TwoLayerWall");
 		}
 	}
 }

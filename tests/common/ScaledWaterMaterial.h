@@ -11,9 +11,11 @@ namespace test {
 
 /*! The text of a material file with its water scaled along the content to the effective
 	saturation thetaEff (m3/m3): THETA_EFF and THETA_80, the contents of the storage functions
-	(Theta_l(...)) and the content arguments of the functions of Theta_l are multiplied by
-	thetaEff / THETA_EFF; nothing else changes (as tests/data/model/InsulatingPlaster_THETA_EFF_4e-5.m6
-	is made). Empty when the file has no THETA_EFF.
+	(Theta_l(...)) and the content arguments of the storage's inverse, of the liquid conductivity
+	and of the thermal conductivity (pC(Theta_l...), lgKl(Theta_l), Kl(Theta_l), lambda(Theta_l),
+	whose tables end at THETA_EFF) are multiplied by thetaEff / THETA_EFF; nothing else changes (as
+	tests/data/model/InsulatingPlaster_THETA_EFF_4e-5.m6 is made). The vapour permeability keeps
+	its table up to THETA_POR, which stays. Empty when the file has no THETA_EFF.
 */
 inline std::string scaledWater(const std::string & text, double thetaEff) {
 	std::vector<std::string> lines;
@@ -56,12 +58,13 @@ inline std::string scaledWater(const std::string & text, double thetaEff) {
 		if (!std::regex_match(lines[i], m, function) || i + 2 >= lines.size())
 			continue;
 		const std::string name = m[1];
-		// the contents are the values of Theta_l(x), the arguments of f(Theta_l)
+		// the contents are the values of Theta_l(x), the arguments of the functions up to THETA_EFF
 		if (name.compare(0, 8, "Theta_l(") == 0) {
 			result += lines[i + 1] + "\n" + scaled(lines[i + 2]) + "\n";
 			i += 2;
 		}
-		else if (name.find("(Theta_l") != std::string::npos) {
+		else if (name.compare(0, 11, "pC(Theta_l)") == 0 || name.compare(0, 13, "lgKl(Theta_l)") == 0
+				 || name.compare(0, 11, "Kl(Theta_l)") == 0 || name.compare(0, 15, "lambda(Theta_l)") == 0) {
 			result += scaled(lines[i + 1]) + "\n" + lines[i + 2] + "\n";
 			i += 2;
 		}
