@@ -14,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -30,22 +29,10 @@
 #include "NewProjectEndToEndFixture.h"
 #include "ScaledWaterMaterial.h"
 #include "SimulationTestSupport.h"
+#include "TestPlacedFolder.h"
 #include "TestProcess.h"
 
 namespace {
-
-/*! Copies the folder 'from' into 'to', the files that links lead to instead of the links. */
-bool copyFolder(const QString & from, const QString & to) {
-	QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-	while (it.hasNext()) {
-		const QString file = it.next();
-		const QString target = to + "/" + QDir(from).relativeFilePath(file);
-		if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(QFileInfo(file).canonicalFilePath(), target))
-			return false;
-		QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-	}
-	return true;
-}
 
 /*! The check's advice for the material of small capacity, as it words it. */
 struct Advice {
@@ -90,7 +77,7 @@ protected:
 
 	/*! A copy of the example in 'dir', over its test days; the project file's path. */
 	static QString copyExample(const Example & e, const QString & dir) {
-		EXPECT_TRUE(copyFolder(QString(HYGRION_BUILD_EXAMPLES_DIR) + "/" + e.m_folder, dir)) << e.m_folder;
+		EXPECT_TRUE(test::copyFolder(QString(HYGRION_BUILD_EXAMPLES_DIR) + "/" + e.m_folder, dir)) << e.m_folder;
 		const QString file = dir + "/" + e.m_project;
 		std::string text = test::fileBytes(file).toStdString();
 		const std::regex end("<KOR:Parameter name=\"End\" unit=\"[^\"]*\">[^<]*</KOR:Parameter>");
