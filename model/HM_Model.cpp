@@ -387,6 +387,16 @@ double Model::moistureCapacityTolerance(const MM::Material & material, double ab
 }
 
 
+bool Model::moistureAdviceNamesRestart(const HYGRION::SolverSettings & settings) {
+	return ModelImpl::moistureAdviceNamesRestart(settings);
+}
+
+
+bool Model::restartsAfterErrorTestFailure(const HYGRION::SolverSettings & settings) {
+	return ModelImpl::restartsAfterErrorTestFailure(settings);
+}
+
+
 std::vector<std::string> Model::balanceEquationModules() {
 	return ModuleRegistry::knownBEIdentifiers();
 }

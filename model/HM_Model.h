@@ -264,6 +264,16 @@ public:
 		for tight materials. The material needs to be read only (THETA_EFF and its flags).
 	*/
 	static double moistureCapacityTolerance(const MM::Material & material, double absTol);
+	/*! Whether the advice to take the tolerance of moistureCapacityTolerance() names the solver
+		flag "EnableAutoIntegratorReinitHeuristic" too: the project's CVODE integrator (or its
+		automatic choice) does not start again after its error test failed repeatedly
+		(restartsAfterErrorTestFailure()), which a run at such a tolerance may need.
+	*/
+	static bool moistureAdviceNamesRestart(const HYGRION::SolverSettings & settings);
+	/*! Whether CVODE starts again after its error test failed repeatedly: the solver settings'
+		flag "EnableAutoIntegratorReinitHeuristic" is defined and on.
+	*/
+	static bool restartsAfterErrorTestFailure(const HYGRION::SolverSettings & settings);
 	/*! The identifiers of the balance-equation modules the solver offers (a project's
 		"BalanceEquationModule" must be one of them), in the order of the module registry.
 	*/

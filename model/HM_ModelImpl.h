@@ -518,6 +518,21 @@ public:
 	}
 	/*! Model::moistureCapacityTolerance() (HM_ModelImpl_Materials.cpp). */
 	static double moistureCapacityTolerance(const MM::Material & material, double absTol);
+	/*! The set-up's warning of a material whose water the moisture tolerance absTol resolves only
+		coarsely: the material, its file, its water at saturation, and the tolerance that
+		resolves it (moistureCapacityTolerance()), both in the unit of the keyword AbsTolMoisture
+		(kg); with namesRestart also that the restart of the integrator is to be switched on.
+	*/
+	static std::string moistureCapacityText(const MM::Material & material, double absTol, double tolerance,
+											bool namesRestart);
+	/*! Model::moistureAdviceNamesRestart() (HM_ModelImpl_Materials.cpp). */
+	static bool moistureAdviceNamesRestart(const HYGRION::SolverSettings & settings);
+	/*! Model::restartsAfterErrorTestFailure() (HM_ModelImpl_Materials.cpp). */
+	static bool restartsAfterErrorTestFailure(const HYGRION::SolverSettings & settings);
+	/*! Warns of the material when the project's moisture tolerance resolves its water only
+		coarsely, and keeps the warning in m_coarseMoistureMaterials.
+	*/
+	void checkMoistureCapacity(const MM::Material & material);
 	/*! The saturation line of the material, made once at the materials' set-up; made anew for
 		a material the model does not hold.
 	*/
@@ -1097,10 +1112,26 @@ public:
 		conserved quantity, value, that error or correction, what the tolerances admit and its
 		rate of change at the end of the attempt;
 		else the unknown that changes fastest at (t, y) relative to the integrator's tolerances
-		(the weights 1/(relTol·|y| + absTol)). Returns when the model has no unknowns, and when
-		no unknown changes at all.
+		(the weights 1/(relTol·|y| + absTol)). The set-up's warnings of materials whose water the
+		moisture tolerance resolves only coarsely (m_coarseMoistureMaterials) follow the account,
+		each with the tolerance that resolves it. Returns when there is nothing to tell: no
+		unknowns, or no unknown that changes and no such material.
 	*/
 	void explainFailure(double t, const double * y) override;
+	/*! The account of explainFailure() without the warnings of the materials. */
+	void explainFailedStep(double t, const double * y);
+	/*! In a run with materials whose water the moisture tolerance resolves only coarsely
+		(m_coarseMoistureMaterials): throws when the integration crawls, so that such a material
+		never keeps a run going without a word - when the last PROGRESS_WINDOW_STEPS completed
+		steps took the run on by less than PROGRESS_WINDOW_TIME, the text says so and repeats the
+		warnings with the tolerance that resolves each. Called with the time of every completed
+		step; a time before the last one (a run started again) starts the count anew.
+	*/
+	void checkProgress(double t);
+	/*! The window of checkProgress(): the last this many steps ... */
+	static constexpr std::size_t PROGRESS_WINDOW_STEPS = 15000;
+	/*! ... must have taken the run on by at least this many seconds. */
+	static constexpr double PROGRESS_WINDOW_TIME = 60;
 	/*! STEPRA::ModelInterface: why the state y of a restart block is no state of this model
 		(HM_ModelImpl_RestartState.cpp): an element whose moisture mass density lies outside 0
 		to rho_w times the larger of its material's effective saturation and open porosity (by
@@ -1468,6 +1499,19 @@ public:
 	std::unique_ptr<STEPRA::JacobianInterface>	m_jacobian;
 	std::unique_ptr<STEPRA::PrecondInterface>	m_preconditioner;
 	std::unique_ptr<STEPRA::IntegratorInterface>	m_integrator;
+
+	/*! The set-up's warnings of the materials whose water the moisture tolerance resolves only
+		coarsely (moistureCapacityText()), in the order of the materials: a failed or stalled
+		integration repeats them, with the tolerance that resolves each.
+	*/
+	std::vector<std::string>					m_coarseMoistureMaterials;
+	/*! The progress check of a run with such materials (checkProgress()): the times of the last
+		PROGRESS_WINDOW_STEPS completed steps, a ring (sized at the first check) whose next place
+		is m_progressNext, and how many of its places hold a time.
+	*/
+	std::vector<double>							m_progressTimes;
+	std::size_t									m_progressNext = 0;
+	std::size_t									m_progressCount = 0;
 
 private:
 	/*! An evaluation that failed: the phase and in it the element or side, the model time and

@@ -40,6 +40,56 @@ int fieldWidth(std::uint64_t n) {
 
 void ModelImpl::explainFailure(double t, const double * y) {
 	const char * const FUNC_ID = "[ModelImpl::explainFailure]";
+	if (m_coarseMoistureMaterials.empty()) {
+		explainFailedStep(t, y);
+		return;
+	}
+	// a material of small capacity at a coarse tolerance is the likely cause: the account is
+	// followed by the set-up's warnings with the tolerance that resolves each
+	KOR::Exception account;
+	try {
+		explainFailedStep(t, y);
+	}
+	catch (KOR::Exception & ex) {
+		account = ex;
+	}
+	for (const std::string & warning : m_coarseMoistureMaterials)
+		account = KOR::Exception(account, warning, FUNC_ID);
+	throw account;
+}
+
+
+void ModelImpl::checkProgress(double t) {
+	const char * const FUNC_ID = "[ModelImpl::checkProgress]";
+	if (m_progressTimes.size() != PROGRESS_WINDOW_STEPS) {
+		m_progressTimes.assign(PROGRESS_WINDOW_STEPS, 0.0);
+		m_progressNext = m_progressCount = 0;
+	}
+	const std::size_t last = (m_progressNext + PROGRESS_WINDOW_STEPS - 1) % PROGRESS_WINDOW_STEPS;
+	if (m_progressCount > 0 && t < m_progressTimes[last])
+		m_progressCount = 0;
+	// the place of the time the window's steps began
+	const double start = m_progressTimes[m_progressNext];
+	m_progressTimes[m_progressNext] = t;
+	m_progressNext = (m_progressNext + 1) % PROGRESS_WINDOW_STEPS;
+	if (m_progressCount < PROGRESS_WINDOW_STEPS) {
+		++m_progressCount;
+		return;
+	}
+	if (t - start >= PROGRESS_WINDOW_TIME)
+		return;
+	KOR::Exception ex(KOR::FormatString("The integration crawls: its last %1 steps took it only from t = %2 s to "
+										"t = %3 s (%4), %5 s of simulated time. The run stops.")
+					  .arg(PROGRESS_WINDOW_STEPS).arg(start).arg(t).arg(simTime2DateTimeString(t)).arg(t - start).str(),
+					  FUNC_ID);
+	for (const std::string & warning : m_coarseMoistureMaterials)
+		ex = KOR::Exception(ex, warning, FUNC_ID);
+	throw ex;
+}
+
+
+void ModelImpl::explainFailedStep(double t, const double * y) {
+	const char * const FUNC_ID = "[ModelImpl::explainFailure]";
 	const std::string dateTime = simTime2DateTimeString(t);
 
 	// an evaluation failed since the last completed step: where and what

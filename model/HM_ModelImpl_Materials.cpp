@@ -36,29 +36,56 @@ double resolvingTolerance(double capacity) {
 	return std::pow(10.0, std::floor(std::log10(capacity / CAPACITY_PER_TOLERANCE)));
 }
 
-/*! A warning for a material whose water the moisture tolerance absTol resolves only coarsely
-	(ModelImpl::moistureCapacityTolerance()). It names the material, its file and a tolerance that
-	resolves it.
-*/
-void checkMoistureCapacity(const MM::Material & material, double absTol) {
+} // namespace
+
+
+std::string ModelImpl::moistureCapacityText(const MM::Material & material, double absTol, double tolerance,
+											bool namesRestart)
+{
+	const double thetaEff = material.m_paraStorage[MM::Material::THETA_EFF].value;
+	// the tolerances in the keyword's unit, as they are written in a project
+	std::string text = KOR::FormatString("Material '%1', file '%2': at THETA_EFF = %3 m3/m3 it holds %4 kg/m3 of "
+										 "water, less than %7 times the moisture tolerance AbsTolMoisture = %5 kg "
+										 "(which applies to an element's moisture mass density in kg/m3): the water "
+										 "its elements take up and give off is resolved only coarsely, and the "
+										 "moisture balance of a wall whose exchange passes them may be off by percent. "
+										 "AbsTolMoisture = %6 kg resolves it.")
+					   .arg(materialMessageName(material)).arg(material.m_filename).arg(thetaEff)
+					   .arg(thetaEff * KOR::RHO_W).arg(absTol).arg(tolerance).arg(CAPACITY_PER_TOLERANCE).str();
+	if (namesRestart)
+		text += " At that tolerance the integrator may have to start again where its error test fails repeatedly: "
+				"switch the solver flag EnableAutoIntegratorReinitHeuristic on as well.";
+	return text;
+}
+
+
+bool ModelImpl::moistureAdviceNamesRestart(const HYGRION::SolverSettings & settings) {
+	// only CVODE starts again after its error test failed repeatedly
+	const bool cvode = settings.m_integrator == HYGRION::SolverSettings::I_CVODE
+					   || settings.m_integrator == HYGRION::SolverSettings::I_AUTO;
+	return cvode && !restartsAfterErrorTestFailure(settings);
+}
+
+
+bool ModelImpl::restartsAfterErrorTestFailure(const HYGRION::SolverSettings & settings) {
+	const KOR::Flag & reinit = settings.m_flag[HYGRION::SolverSettings::F_ENABLE_AUTO_INTEGRATOR_REINIT_HEURISTIC];
+	return !reinit.m_name.empty() && reinit.m_state;
+}
+
+
+void ModelImpl::checkMoistureCapacity(const MM::Material & material) {
 	const char * const FUNC_ID = "[ModelImpl::setupMaterials]";
 	if (material.m_moistureStorage.m_storageType == MM::MoistureStorage::ST_NONE)
 		return;
-	const double tolerance = ModelImpl::moistureCapacityTolerance(material, absTol);
+	const HYGRION::SolverSettings & settings = m_project.m_init.m_solverSettings;
+	const double absTol = settings.m_para[HYGRION::SolverSettings::P_ABS_TOL_MOISTURE].value;
+	const double tolerance = moistureCapacityTolerance(material, absTol);
 	if (tolerance == 0)
 		return;
-	const double thetaEff = material.m_paraStorage[MM::Material::THETA_EFF].value;
-	KOR::KOR_Message(KOR::FormatString("Material '%1', file '%2': at THETA_EFF = %3 m3/m3 it holds %4 kg/m3 of water, "
-									   "less than %7 times the moisture tolerance AbsTolMoisture = %5 kg/m3 (of an "
-									   "element's moisture mass density): the water its elements take up and give off "
-									   "is resolved only coarsely, and the moisture balance of a wall whose exchange "
-									   "passes them may be off by percent. AbsTolMoisture = %6 resolves it.")
-					 .arg(ModelImpl::materialMessageName(material)).arg(material.m_filename).arg(thetaEff)
-					 .arg(thetaEff * KOR::RHO_W).arg(absTol).arg(tolerance).arg(CAPACITY_PER_TOLERANCE),
-					 KOR::MSG_WARNING, FUNC_ID, 1);
+	const std::string text = moistureCapacityText(material, absTol, tolerance, moistureAdviceNamesRestart(settings));
+	KOR::KOR_Message(text, KOR::MSG_WARNING, FUNC_ID, 1);
+	m_coarseMoistureMaterials.push_back(text);
 }
-
-} // namespace
 
 
 double ModelImpl::moistureCapacityTolerance(const MM::Material & material, double absTol) {
@@ -87,6 +114,7 @@ void ModelImpl::setupMaterials() {
 
 	// what the restart fingerprint holds of each material as read, by the position of its reference
 	std::vector<MaterialKey> materialKeys;
+	m_coarseMoistureMaterials.clear();
 	// room for all at once: a material moved along with a growing list would be copied whole
 	// (its name and comments may be long)
 	m_materials.reserve(m_materials.size() + m_project.m_materials.m_materialReferences.size());
@@ -99,8 +127,7 @@ void ModelImpl::setupMaterials() {
 		materialKeys.push_back(MaterialKey{materialFingerprint(material), material.m_id, path.filename().str()});
 		prepareMaterial(material);
 		if (moistureBalance)
-			checkMoistureCapacity(material,
-								  init.m_solverSettings.m_para[HYGRION::SolverSettings::P_ABS_TOL_MOISTURE].value);
+			checkMoistureCapacity(material);
 	}
 	// each material's saturation line, with the limit and without: a constant of the material,
 	// which the element states and the water contact take at every evaluation

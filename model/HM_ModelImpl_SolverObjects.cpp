@@ -281,8 +281,7 @@ STEPRA::IntegratorInterface * ModelImpl::integratorInterface() {
 				cvode->m_nonlinConvCoef = para[SS::P_NONLIN_SOLVER_CONV_COEFF].value;
 				const KOR::Flag & stabilityLimit = settings.m_flag[SS::F_USE_STABILITY_LIMIT_DETECTION];
 				cvode->m_stabLimDet = !stabilityLimit.m_name.empty() && stabilityLimit.m_state;
-				const KOR::Flag & reinit = settings.m_flag[SS::F_ENABLE_AUTO_INTEGRATOR_REINIT_HEURISTIC];
-				cvode->m_restartAfterErrorTestFailure = !reinit.m_name.empty() && reinit.m_state;
+				cvode->m_restartAfterErrorTestFailure = restartsAfterErrorTestFailure(settings);
 			} break;
 
 			case SS::I_EXPLICIT_EULER:

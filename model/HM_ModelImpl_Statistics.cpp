@@ -50,6 +50,8 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 	const char * const FUNC_ID = "[ModelImpl::stepCompleted]]";
 	// failures of the evaluations before are overcome
 	m_failedEvaluation.m_phase = EP_NONE;
+	if (!m_coarseMoistureMaterials.empty())
+		checkProgress(t);
 
 	// every module is asked
 	bool need = m_moduleBE->needStepCompleted(t);

@@ -253,17 +253,33 @@ int IntegratorSundialsCVODE::step() {
 	// CVODE's errors are kept, so that they follow the account of the failure
 	impl->m_errors.clear();
 	impl->m_keepErrors = true;
+	impl->m_keptFailureValid = false;
 	int flag = CVode(impl->m_cvodeMem, impl->m_model->tEnd(), impl->m_y, &impl->m_t, CV_ONE_STEP);
+	// one new start per failure: when the attempt after it fails too, the restart has gained no
+	// accepted step, and the step fails with the reason of the failure before it (its errors and
+	// its account in failedStep()); a restart that gains a step is the last one at that state
+	bool restartGainedNothing = false;
 	if (flag == CV_ERR_FAILURE && m_restartAfterErrorTestFailure && impl->m_callbackException == nullptr) {
+		const double tFailed = impl->m_t;
 		KOR::KOR_Message(KOR::FormatString("The error test failed repeatedly after t = %1 s: the integrator starts "
-										   "again there.\n").arg(impl->m_t), KOR::MSG_PROGRESS, FUNC_ID, 2);
+										   "again there.\n").arg(tFailed), KOR::MSG_PROGRESS, FUNC_ID, 2);
+		std::vector<std::string> firstErrors;
+		firstErrors.swap(impl->m_errors);
+		const bool firstRead = readFailure(flag, impl->m_keptFailure);
 		if (!restart(0)) {
 			impl->m_keepErrors = false;
+			impl->m_lastFlag = flag;
+			impl->m_errors.swap(firstErrors);
+			impl->m_keptFailureValid = firstRead;
 			return -1;
 		}
-		// the errors of the attempt before are overcome when this one succeeds
-		impl->m_errors.clear();
 		flag = CVode(impl->m_cvodeMem, impl->m_model->tEnd(), impl->m_y, &impl->m_t, CV_ONE_STEP);
+		if (flag != CV_SUCCESS && flag != CV_TSTOP_RETURN && impl->m_callbackException == nullptr) {
+			impl->m_errors.swap(firstErrors);
+			impl->m_keptFailureValid = firstRead;
+			flag = CV_ERR_FAILURE;
+			restartGainedNothing = true;
+		}
 	}
 	impl->m_keepErrors = false;
 	impl->m_lastFlag = flag;
@@ -296,6 +312,10 @@ int IntegratorSundialsCVODE::step() {
 		KOR::Exception failure;
 		for (const std::string & e : errors)
 			failure = KOR::Exception(failure, e, "[CVErrHandlerFn_f]");
+		if (restartGainedNothing)
+			failure = KOR::Exception(failure, KOR::FormatString("Started again there with method order 1, the "
+																"integrator failed at t = %1 s once more.")
+									 .arg(impl->m_t).str(), FUNC_ID);
 		throw failure;
 	}
 	// errors of a call that succeeded after all are only reported
@@ -333,6 +353,18 @@ bool IntegratorSundialsCVODE::failedStep(StepFailure & failure) const {
 	const IntegratorSundialsCVODEImpl * impl = m_impl.get();
 	if (impl == nullptr || (impl->m_lastFlag != CV_ERR_FAILURE && impl->m_lastFlag != CV_CONV_FAILURE))
 		return false;
+	if (impl->m_keptFailureValid) {
+		failure = impl->m_keptFailure;
+		return true;
+	}
+	return readFailure(impl->m_lastFlag, failure);
+}
+
+
+bool IntegratorSundialsCVODE::readFailure(int flag, StepFailure & failure) const {
+	const IntegratorSundialsCVODEImpl * impl = m_impl.get();
+	if (impl == nullptr || (flag != CV_ERR_FAILURE && flag != CV_CONV_FAILURE))
+		return false;
 	void * mem = impl->m_cvodeMem;
 	const std::size_t n = static_cast<std::size_t>(impl->m_n);
 	// CVODE's vectors of the failed attempt, read through its public interface: the local
@@ -354,7 +386,7 @@ bool IntegratorSundialsCVODE::failedStep(StepFailure & failure) const {
 		return false;
 	if (CVodeGetCurrentStep(mem, &h) != CV_SUCCESS || CVodeGetCurrentTime(mem, &tcur) != CV_SUCCESS)
 		return false;
-	failure.m_kind = impl->m_lastFlag == CV_ERR_FAILURE ? StepFailure::SF_ErrorTest : StepFailure::SF_Convergence;
+	failure.m_kind = flag == CV_ERR_FAILURE ? StepFailure::SF_ErrorTest : StepFailure::SF_Convergence;
 	failure.m_dt = h;
 	failure.m_t = tcur + h;
 	return true;

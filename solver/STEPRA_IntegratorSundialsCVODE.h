@@ -94,7 +94,8 @@ public:
 	void deserialize(void *& dataPtr) override;
 	/*! After a step that failed by CVODE's error test (CV_ERR_FAILURE) or Newton iteration
 		(CV_CONV_FAILURE): CVODE's estimated local errors and error weights of the last attempt,
-		its time and step size.
+		its time and step size; after a restart that gained nothing
+		(m_restartAfterErrorTestFailure), those of the attempt before the restart.
 	*/
 	bool failedStep(StepFailure & failure) const override;
 
@@ -139,7 +140,10 @@ public:
 	bool			m_stabLimDet = false;
 	/*! When CVODE's error test has failed repeatedly, step() starts CVODE again at the last
 		time reached, with method order 1 and a step of CVODE's own choice, and tries the step
-		once more; the step fails only when that attempt fails too. A step of a stiff unknown
+		once more; the step fails only when that attempt fails too, and then with the errors and
+		the account (failedStep()) of the failure before the restart, which gained nothing. So
+		there is at most one restart per step call, and a run restarts again only after the
+		integrator went on from the last restart by an accepted step. A step of a stiff unknown
 		across a kink of its storage function (a point of a storage table) may leave the Newton
 		iteration with a correction below the tolerances and a state away from the solution,
 		whose rate then differs from the history's by far more than the tolerances admit: no
@@ -157,6 +161,10 @@ private:
 		CVODE refuses.
 	*/
 	bool restart(double stepSize);
+	/*! The account of CVODE's last failed attempt (its result 'flag', CV_ERR_FAILURE or
+		CV_CONV_FAILURE), read from its memory; false where it cannot tell.
+	*/
+	bool readFailure(int flag, StepFailure & failure) const;
 	/*! Steps of init() after the creation of the record. */
 	void setUp(ModelInterface * model, double t0, const double * y0, LESInterface * lesSolver,
 			   PrecondInterface * precond, JacobianInterface * jacobian);

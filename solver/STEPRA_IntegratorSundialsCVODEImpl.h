@@ -13,6 +13,8 @@
 #include <KOR_Exception.h>
 #include <KOR_MessageHandler.h>
 
+#include "STEPRA_IntegratorInterface.h"
+
 namespace STEPRA {
 
 class JacobianInterface;
@@ -118,6 +120,12 @@ public:
 	bool							m_keepErrors = false;
 	/*! CVODE's errors of the current step, in the text of CVErrHandlerFn_f(). */
 	std::vector<std::string>		m_errors;
+	/*! After a step whose restart (IntegratorSundialsCVODE::m_restartAfterErrorTestFailure)
+		gained no accepted step: the account of the failure before the restart, which
+		failedStep() gives instead of the attempt after it (m_keptFailure valid).
+	*/
+	bool							m_keptFailureValid = false;
+	IntegratorInterface::StepFailure	m_keptFailure;
 };
 
 

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
@@ -47,6 +48,8 @@
 #include <HYGRION_SolverSettings.h>
 
 #include <HM_Model.h>
+
+#include <QtVela_Locale.h>
 
 #include <MM_Material.h>
 #include <MM_Utils.h>
@@ -1539,6 +1542,26 @@ QString materialMessageId(const MM::ErrorOrWarning & result) {
 
 namespace {
 
+/*! Where the editor's solver settings show a setting, in the program's language, with the texts
+	of the forms themselves: the page (in the context of the simulation view), then the group or
+	the setting's label (in the context of the page's form), "Solver Options › Absolute
+	tolerances › Moisture Mass Balance Equation". A label's closing colon is left out.
+*/
+QString solverSettingsPlace(const char * viewContext, const char * page, const char * formContext, const char * first,
+							const char * second)
+{
+	const auto label = [formContext](const char * text) {
+		QString translated = QCoreApplication::translate(formContext, text);
+		if (translated.endsWith(QLatin1Char(':')))
+			translated.chop(1);
+		return translated;
+	};
+	QString place = QCoreApplication::translate(viewContext, page) + QStringLiteral(" \u203a ") + label(first);
+	if (second != nullptr)
+		place += QStringLiteral(" \u203a ") + label(second);
+	return place;
+}
+
 /*! The keyword in the material file of the parameter that a finding says is missing; empty
 	for any other finding.
 */
@@ -1795,20 +1818,39 @@ std::vector<HyrProjectCheckObject> checkMaterials(const HYGRION::Project & proje
 			if (resolvingTolerance > 0) {
 				const QString path = QDir::toNativeSeparators(QString::fromStdString(file.str()));
 				const double thetaEff = material.m_paraStorage[MM::Material::THETA_EFF].value;
+				// numbers with the program's decimal sign, tolerances in the unit of their keyword
+				const QtVela::Locale locale;
 				M message;
 				message.m_severity = M::SV_WARNING;
 				message.m_id = QStringLiteral("Material.SmallMoistureCapacity");
 				message.m_text = HyrMaterialCheckTexts::tr("Material '%1' (file '%2') holds only %3 kg/m3 of water at "
 														   "THETA_EFF = %4 m3/m3, too little for the moisture tolerance "
-														   "AbsTolMoisture = %5 kg/m3.")
-									 .arg(name, path, QString::number(thetaEff * KOR::RHO_W), QString::number(thetaEff),
-										  QString::number(absTolMoisture));
+														   "AbsTolMoisture = %5 kg.")
+									 .arg(name, path, locale.toString(thetaEff * KOR::RHO_W, 'g', 6),
+										  locale.toString(thetaEff, 'g', 6), locale.toString(absTolMoisture, 'g', 6));
 				message.m_explanations = {
 					{ E::EK_CONSEQUENCE, HyrMaterialCheckTexts::tr("The solver resolves the water that the material takes up "
 																   "and gives off only coarsely: the moisture balance of the "
-																   "construction may be off by percent.") },
-					{ E::EK_RECOMMENDATION, HyrMaterialCheckTexts::tr("Set the solver parameter AbsTolMoisture to %1 kg/m3.")
-												.arg(QString::number(resolvingTolerance)) } };
+																   "construction may be off by percent.") } };
+				// where the solver settings show the tolerance and the flag
+				const QString tolerancePlace = solverSettingsPlace("HyrSimulationView", "Solver Options",
+																	"HyrSimulationSolverOptions", "Absolute tolerances",
+																	"Moisture Mass Balance Equation:");
+				const QString tolerance = locale.toString(resolvingTolerance, 'g', 6);
+				if (HYGRION_MODEL::Model::moistureAdviceNamesRestart(init.m_solverSettings))
+					message.m_explanations.push_back({ E::EK_RECOMMENDATION,
+						HyrMaterialCheckTexts::tr("Set the solver parameter AbsTolMoisture (%2) to %1 kg, and switch the "
+												  "solver flag EnableAutoIntegratorReinitHeuristic (%3) on: at that "
+												  "tolerance the integrator may have to start again where its error "
+												  "test fails repeatedly.")
+							.arg(tolerance, tolerancePlace,
+								 solverSettingsPlace("HyrSimulationView", "Performance Options",
+													 "HyrSimulationPerformanceOptions",
+													 "Enable integrator stability heuristic", nullptr)) });
+				else
+					message.m_explanations.push_back({ E::EK_RECOMMENDATION,
+						HyrMaterialCheckTexts::tr("Set the solver parameter AbsTolMoisture (%2) to %1 kg.")
+							.arg(tolerance, tolerancePlace) });
 				object.m_messages.push_back(message);
 			}
 		}

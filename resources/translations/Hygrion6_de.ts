@@ -2130,16 +2130,20 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <translation>Die Schwerkraft für Flüssigwasser aktivieren und eine Diskretisierung mit Transport in y-Richtung verwenden, oder ein Materialmodell ohne Schwerkraft verwenden.</translation>
     </message>
     <message>
-        <source>Material &apos;%1&apos; (file &apos;%2&apos;) holds only %3 kg/m3 of water at THETA_EFF = %4 m3/m3, too little for the moisture tolerance AbsTolMoisture = %5 kg/m3.</source>
-        <translation>Das Material &apos;%1&apos; (Datei &apos;%2&apos;) fasst bei THETA_EFF = %4 m3/m3 nur %3 kg/m3 Wasser, zu wenig für die Feuchtetoleranz AbsTolMoisture = %5 kg/m3.</translation>
+        <source>Material &apos;%1&apos; (file &apos;%2&apos;) holds only %3 kg/m3 of water at THETA_EFF = %4 m3/m3, too little for the moisture tolerance AbsTolMoisture = %5 kg.</source>
+        <translation>Das Material &apos;%1&apos; (Datei &apos;%2&apos;) fasst bei THETA_EFF = %4 m3/m3 nur %3 kg/m3 Wasser, zu wenig für die Feuchtetoleranz AbsTolMoisture = %5 kg.</translation>
     </message>
     <message>
         <source>The solver resolves the water that the material takes up and gives off only coarsely: the moisture balance of the construction may be off by percent.</source>
         <translation>Der Löser erfasst das Wasser, das das Material aufnimmt und abgibt, nur grob: Die Feuchtebilanz der Konstruktion kann um Prozente abweichen.</translation>
     </message>
     <message>
-        <source>Set the solver parameter AbsTolMoisture to %1 kg/m3.</source>
-        <translation>Den Löserparameter AbsTolMoisture auf %1 kg/m3 setzen.</translation>
+        <source>Set the solver parameter AbsTolMoisture (%2) to %1 kg.</source>
+        <translation>Den Löserparameter AbsTolMoisture (%2) auf %1 kg setzen.</translation>
+    </message>
+    <message>
+        <source>Set the solver parameter AbsTolMoisture (%2) to %1 kg, and switch the solver flag EnableAutoIntegratorReinitHeuristic (%3) on: at that tolerance the integrator may have to start again where its error test fails repeatedly.</source>
+        <translation>Den Löserparameter AbsTolMoisture (%2) auf %1 kg setzen und den Löserschalter EnableAutoIntegratorReinitHeuristic (%3) einschalten: Bei dieser Toleranz muss der Integrator dort, wo sein Fehlertest wiederholt scheitert, womöglich neu beginnen.</translation>
     </message>
     <message>
         <source>Error: material file could not be checked.</source>

@@ -598,16 +598,22 @@ TEST(HyrProjectCheckMaterials, ThermalOnlyMaterialInGermanWithTheLibrarysReasonB
 
 // A material that holds so little water at saturation that the moisture tolerance resolves it
 // only coarsely (THETA_EFF 4e-5: 0.04 kg/m3, less than 1e7 times the default AbsTolMoisture
-// 1e-6 kg/m3) is warned as the solver's set-up warns of it, with its file and the tolerance that
-// resolves it (1e-9), in English and in German. The tolerance it suggests, or a heat balance
-// alone, gives no warning; neither does the brick (THETA_EFF 0.2 and more).
+// 1e-6) is warned as the solver's set-up warns of it, with its file and the tolerance that
+// resolves it (1e-9), both in the unit of the keyword (kg) and with the place of the setting in
+// the solver settings, in English and in German (with the numbers as the German number boxes
+// show them: "nur 0,04 kg/m3", "1E-09").
+// Where the project's CVODE does not start again after its error test failed repeatedly, the
+// advice says to switch that on too, naming the flag and its check box. The tolerance it
+// suggests, or a heat balance alone, gives no warning; neither does the brick (THETA_EFF 0.2).
 TEST(HyrProjectCheckMaterials, AMaterialOfSmallCapacityIsWarnedWithTheToleranceThatResolvesIt) {
-	const auto build = [](Fixture & f, double thetaEff, const char * module, double absTol) {
+	const auto build = [](Fixture & f, double thetaEff, const char * module, double absTol, bool restart = true) {
 		HYGRION::Project & p = f.project();
 		grid(p, { 0.1, 0.1, 0.1 }, { 0.1 }, { 1 });
 		p.m_init = allFlagsOff();
 		p.m_init.m_balanceEquationModule = module;
 		p.m_init.m_solverSettings.m_para[HYGRION::SolverSettings::P_ABS_TOL_MOISTURE].value = absTol;
+		p.m_init.m_solverSettings.m_flag[HYGRION::SolverSettings::F_ENABLE_AUTO_INTEGRATOR_REINIT_HEURISTIC].m_state
+			= restart;
 		MM::Material m = brick();
 		if (thetaEff > 0)
 			m.m_paraStorage[MM::Material::THETA_EFF].value = thetaEff;
@@ -631,24 +637,55 @@ TEST(HyrProjectCheckMaterials, AMaterialOfSmallCapacityIsWarnedWithTheToleranceT
 			text.replace(at, f.m_dir.path().size(), "<dir>");
 		return text;
 	};
+	// the same in German: the translations and the decimal sign of the program's language
+	const auto german = [&warning](Fixture & f) {
+		QTranslator translator;
+		EXPECT_TRUE(translator.load("Hygrion6_de", HYGRION_TEST_TRANSLATIONS));
+		QCoreApplication::installTranslator(&translator);
+		const QLocale before;
+		QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+		const std::string translated = warning(f);
+		QLocale::setDefault(before);
+		QCoreApplication::removeTranslator(&translator);
+		return translated;
+	};
 	{
 		Fixture f;
 		build(f, 4e-5, "BEHeatMoisture", 1e-6);
 		EXPECT_EQ(warning(f), "1 1 Material 'Plaster' (file '<dir>/plaster_21.m6') holds only 0.04 kg/m3 of water at "
-							  "THETA_EFF = 4e-05 m3/m3, too little for the moisture tolerance AbsTolMoisture = 1e-06 kg/m3.\n"
+							  "THETA_EFF = 4e-05 m3/m3, too little for the moisture tolerance AbsTolMoisture = 1e-06 kg.\n"
 							  "1: The solver resolves the water that the material takes up and gives off only coarsely: the "
 							  "moisture balance of the construction may be off by percent.\n"
-							  "2: Set the solver parameter AbsTolMoisture to 1e-09 kg/m3.\n");
-		QTranslator german;
-		ASSERT_TRUE(german.load("Hygrion6_de", HYGRION_TEST_TRANSLATIONS));
-		QCoreApplication::installTranslator(&german);
-		const std::string translated = warning(f);
-		QCoreApplication::removeTranslator(&german);
-		EXPECT_EQ(translated, "1 1 Das Material 'Plaster' (Datei '<dir>/plaster_21.m6') fasst bei THETA_EFF = 4e-05 m3/m3 "
-							  "nur 0.04 kg/m3 Wasser, zu wenig f\u00fcr die Feuchtetoleranz AbsTolMoisture = 1e-06 kg/m3.\n"
-							  "1: Der L\u00f6ser erfasst das Wasser, das das Material aufnimmt und abgibt, nur grob: Die "
-							  "Feuchtebilanz der Konstruktion kann um Prozente abweichen.\n"
-							  "2: Den L\u00f6serparameter AbsTolMoisture auf 1e-09 kg/m3 setzen.\n");
+							  "2: Set the solver parameter AbsTolMoisture (Solver Options \u203a Absolute tolerances \u203a "
+							  "Moisture Mass Balance Equation) to 1e-09 kg.\n");
+		EXPECT_EQ(german(f), "1 1 Das Material 'Plaster' (Datei '<dir>/plaster_21.m6') fasst bei THETA_EFF = 4E-05 m3/m3 "
+							 "nur 0,04 kg/m3 Wasser, zu wenig f\u00fcr die Feuchtetoleranz AbsTolMoisture = 1E-06 kg.\n"
+							 "1: Der L\u00f6ser erfasst das Wasser, das das Material aufnimmt und abgibt, nur grob: Die "
+							 "Feuchtebilanz der Konstruktion kann um Prozente abweichen.\n"
+							 "2: Den L\u00f6serparameter AbsTolMoisture (Solveroptionen \u203a Absolute Toleranzen \u203a "
+							 "Feuchtemassenbilanzgleichung) auf 1E-09 kg setzen.\n");
+	}
+	{
+		Fixture f;
+		build(f, 5e-4, "BEHeatMoisture", 1e-6, false);
+		EXPECT_EQ(warning(f), "1 1 Material 'Plaster' (file '<dir>/plaster_21.m6') holds only 0.5 kg/m3 of water at "
+							  "THETA_EFF = 0.0005 m3/m3, too little for the moisture tolerance AbsTolMoisture = 1e-06 kg.\n"
+							  "1: The solver resolves the water that the material takes up and gives off only coarsely: the "
+							  "moisture balance of the construction may be off by percent.\n"
+							  "2: Set the solver parameter AbsTolMoisture (Solver Options \u203a Absolute tolerances \u203a "
+							  "Moisture Mass Balance Equation) to 1e-08 kg, and switch the solver flag "
+							  "EnableAutoIntegratorReinitHeuristic (Performance Options \u203a Enable integrator stability "
+							  "heuristic) on: at that tolerance the integrator may have to start again where its error test "
+							  "fails repeatedly.\n");
+		EXPECT_EQ(german(f), "1 1 Das Material 'Plaster' (Datei '<dir>/plaster_21.m6') fasst bei THETA_EFF = 0,0005 m3/m3 "
+							 "nur 0,5 kg/m3 Wasser, zu wenig f\u00fcr die Feuchtetoleranz AbsTolMoisture = 1E-06 kg.\n"
+							 "1: Der L\u00f6ser erfasst das Wasser, das das Material aufnimmt und abgibt, nur grob: Die "
+							 "Feuchtebilanz der Konstruktion kann um Prozente abweichen.\n"
+							 "2: Den L\u00f6serparameter AbsTolMoisture (Solveroptionen \u203a Absolute Toleranzen \u203a "
+							 "Feuchtemassenbilanzgleichung) auf 1E-08 kg setzen und den L\u00f6serschalter "
+							 "EnableAutoIntegratorReinitHeuristic (Leistungsoptionen \u203a Stabilit\u00e4tsheuristik des "
+							 "Integrators aktivieren) einschalten: Bei dieser Toleranz muss der Integrator dort, wo sein "
+							 "Fehlertest wiederholt scheitert, wom\u00f6glich neu beginnen.\n");
 	}
 	const struct {
 		const char *	what;

@@ -26,9 +26,11 @@
 #include <HM_ModuleBEHeatMoisture.h>
 #include <HM_Quantities.h>
 
+#include <STEPRA_IntegratorSundialsCVODE.h>
 #include <STEPRA_SolverControlFramework.h>
 
 #include "HygrothermalWallProject.h"
+#include "ScaledWaterMaterial.h"
 #include "OutputFixture.h"
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
@@ -173,11 +175,13 @@ TEST(HygrothermalWall, ExampleWallYearClosesEnergyAndMoistureBalances) {
 // AbsTolMoisture 1e-9, the tolerance the set-up suggests for the plaster. Its inside face element
 // passes a point of the plaster's storage table (Theta_l 4e-7 at pC 8, about the room's 48 % RH),
 // where the storage changes its slope 3.4 times: after 5.6 d a step of 464 s that crossed the
-// point ended at a state that changes 2e-4 kg/m3 per s, the error test failed at each of CVODE's
-// seven ever smaller steps, and the run stopped. With the integrator starting again at the last
-// state reached (EnableAutoIntegratorReinitHeuristic, on by default) it runs to its end, and what
-// the wall holds more than at the start equals what entered at both faces within 0.01 % of what
-// passed them. Switched off, the run stops with the error test failing.
+// point ended at a state that changes 2e-4 kg/m3 per s, and the error test failed at each of
+// CVODE's seven ever smaller steps. With the integrator starting again at the last state reached
+// (EnableAutoIntegratorReinitHeuristic, on by default) it runs to its end, and what the wall holds
+// more than at the start equals what entered at both faces within 0.01 % of what passed them.
+// What each new start gains: the integration went on from there to the end. The same run with
+// the restart switched off follows the same steps up to the first new start; it either gets
+// through there as well (a better integrator might) or stops there with the error test failing.
 TEST(HygrothermalWall, ExampleWallWithAPlasterOfSmallCapacityRunsAtTheSuggestedTolerance) {
 	const std::filesystem::path examples = std::filesystem::path(HYGRION_TEST_DATA_DIR) / ".." / ".." / "examples";
 	// the example project as the discretiser refines it (auto mode), for 7 d at AbsTolMoisture
@@ -189,6 +193,8 @@ TEST(HygrothermalWall, ExampleWallWithAPlasterOfSmallCapacityRunsAtTheSuggestedT
 		return at == std::string::npos ? text : text.replace(at, from.size(), to);
 	};
 
+	// the times at which the run with the restart started again, and where the run without it got
+	std::vector<double> restarts;
 	for (bool restart : {true, false}) {
 		SCOPED_TRACE(restart ? "restart after the failed error test" : "without it");
 		test::TempDir dir;
@@ -203,14 +209,25 @@ TEST(HygrothermalWall, ExampleWallWithAPlasterOfSmallCapacityRunsAtTheSuggestedT
 					   "<SolverParameter>\n\t\t\t<KOR:Flag name=\"EnableAutoIntegratorReinitHeuristic\">false</KOR:Flag>\n");
 		dir.writeFile("two_layer_wall.h6p", text);
 		test::MessageCapture messages;
-		messages.setConsoleVerbosityLevel(1);
+		messages.setConsoleVerbosityLevel(2);
 		HYGRION_MODEL::Model model;
 		HYGRION::ArgParser args;
 		ASSERT_NO_FATAL_FAILURE(initOrFail(model, args, dir.path() + "/two_layer_wall.h6p"));
 		ASSERT_EQ(ModelImpl::m_self->m_nElements, 47u);
 		if (!restart) {
-			const KOR::Exception ex = test::thrown([&] { test::runToEnd(model); });
-			EXPECT_NE(ex.msgStack().find("the error test failed repeatedly"), std::string::npos) << ex.msgStack();
+			std::string failure;
+			try {
+				test::runToEnd(model);
+			}
+			catch (KOR::Exception & ex) {
+				failure = ex.msgStack();
+			}
+			if (failure.empty())
+				continue;
+			EXPECT_NE(failure.find("the error test failed repeatedly"), std::string::npos) << failure;
+			ASSERT_FALSE(restarts.empty()) << "the run with the restart never started again";
+			const double reached = ModelImpl::m_self->m_integrator->t();
+			EXPECT_NEAR(reached, restarts.front(), 1e-5 * restarts.front()) << failure;
 			continue;
 		}
 		try {
@@ -219,6 +236,12 @@ TEST(HygrothermalWall, ExampleWallWithAPlasterOfSmallCapacityRunsAtTheSuggestedT
 		catch (KOR::Exception & ex) {
 			FAIL() << ex.msgStack();
 		}
+		const std::string announced = "The error test failed repeatedly after t = ";
+		for (const test::MessageCapture::Entry & e : messages.m_entries)
+			if (e.type == KOR::MSG_PROGRESS && e.text.compare(0, announced.size(), announced) == 0)
+				restarts.push_back(std::stod(e.text.substr(announced.size())));
+		for (double t : restarts)
+			EXPECT_LT(t, 7 * 86400.0);
 		const std::string results = dir.path() + "/two_layer_wall/results/";
 		const test::Rows held = test::readRows(results + "Moisture.h6o");
 		const test::Rows inside = test::readRows(results + "MoistureGainInside.h6o");
@@ -233,6 +256,85 @@ TEST(HygrothermalWall, ExampleWallWithAPlasterOfSmallCapacityRunsAtTheSuggestedT
 		ASSERT_GT(passed, 0);
 		EXPECT_NEAR(stored, in + out, 1e-4 * passed) << "held " << stored << " kg/m2, entered " << in
 													 << " kg/m2 inside and " << out << " kg/m2 outside";
+	}
+}
+
+
+// The same wall for 7 d with its plaster's water scaled to THETA_EFF 1e-6 to 4e-5 m3/m3 (0.001 to
+// 0.04 kg/m3), which the set-up warns of at the default AbsTolMoisture (1e-6 kg), naming the
+// tolerance that resolves it. At the default a run either gets to its end in at most ten times the
+// steps of the run at the suggested tolerance, or it stops within that many steps and repeats the
+// warning, the material and the tolerance: at the default 5e-6 crawled at 0.9 ms a step (8.3
+// million steps in 7 d), 1e-6 and 2e-6 stopped after 3.1 and 5.8 d with Newton's iteration failing
+// in the plaster, both without a word of the cause.
+TEST(HygrothermalWall, APlasterOfSmallCapacityNeverMakesARunCrawlWithoutAWord) {
+	const std::filesystem::path examples = std::filesystem::path(HYGRION_TEST_DATA_DIR) / ".." / ".." / "examples";
+	const std::string refined = test::readFile(std::string(HYGRION_TEST_DATA_DIR) + "/model/two_layer_wall_refined.h6p");
+	const std::string given = "\t\t\t<KOR:Parameter name=\"AbsTolMoisture\" unit=\"kg\">1e-09</KOR:Parameter>\n";
+	ASSERT_NE(refined.find(given), std::string::npos);
+	const std::string plaster = test::readFile((examples / "materials" / "InsulatingPlaster_102.m6").string());
+
+	struct Run {
+		std::string		failure;	///< the message stack of a run that stopped
+		std::string		warning;	///< the set-up's warning of the plaster
+		unsigned int	steps = 0;
+	};
+	// the wall with the plaster at thetaEff, at the tolerance (none: the default)
+	const auto run = [&](double thetaEff, const std::string & tolerance) {
+		Run r;
+		test::TempDir dir;
+		std::filesystem::create_directory(dir.path() + "/materials");
+		std::filesystem::copy(examples / "climate", dir.path() + "/climate");
+		std::filesystem::copy_file(examples / "materials" / "Masonry_101.m6", dir.path() + "/materials/Masonry_101.m6");
+		dir.writeFile("materials/InsulatingPlaster_102.m6", test::scaledWater(plaster, thetaEff));
+		std::string text = refined;
+		text.replace(text.find(given), given.size(), tolerance.empty() ? std::string()
+			: "\t\t\t<KOR:Parameter name=\"AbsTolMoisture\" unit=\"kg\">" + tolerance + "</KOR:Parameter>\n");
+		dir.writeFile("two_layer_wall.h6p", text);
+		test::MessageCapture messages;
+		messages.setConsoleVerbosityLevel(1);
+		HYGRION_MODEL::Model model;
+		HYGRION::ArgParser args;
+		try {
+			test::initModel(model, args, dir.path() + "/two_layer_wall.h6p");
+		}
+		catch (KOR::Exception & ex) {
+			ADD_FAILURE() << ex.msgStack();
+			return r;
+		}
+		for (const test::MessageCapture::Entry & e : messages.m_entries)
+			if (e.type == KOR::MSG_WARNING && e.text.find("AbsTolMoisture") != std::string::npos)
+				r.warning += e.text;
+		try {
+			test::runToEnd(model);
+		}
+		catch (KOR::Exception & ex) {
+			r.failure = ex.msgStack();
+		}
+		const STEPRA::IntegratorSundialsCVODE * cvode =
+			dynamic_cast<const STEPRA::IntegratorSundialsCVODE *>(ModelImpl::m_self->m_integrator.get());
+		EXPECT_NE(cvode, nullptr);
+		if (cvode != nullptr)
+			r.steps = cvode->stats(STEPRA::IntegratorSundialsCVODE::NumSteps);
+		return r;
+	};
+
+	for (double thetaEff : {1e-6, 2e-6, 5e-6, 1e-5, 4e-5}) {
+		SCOPED_TRACE("THETA_EFF " + std::to_string(thetaEff));
+		const Run coarse = run(thetaEff, std::string());
+		// the tolerance as the warning words it
+		const std::string tail = " kg resolves it.";
+		const std::size_t at = coarse.warning.rfind("AbsTolMoisture = ", coarse.warning.find(tail));
+		ASSERT_NE(coarse.warning.find(tail), std::string::npos) << coarse.warning;
+		const std::string suggested = coarse.warning.substr(at + 17, coarse.warning.find(tail) - at - 17);
+		const Run resolved = run(thetaEff, suggested);
+		ASSERT_EQ(resolved.failure, "") << "at the suggested " << suggested;
+		EXPECT_EQ(resolved.warning, "");
+		ASSERT_GT(resolved.steps, 0u);
+		EXPECT_LE(coarse.steps, 10 * resolved.steps) << coarse.failure;
+		if (!coarse.failure.empty()) {
+			EXPECT_NE(coarse.failure.find(coarse.warning), std::string::npos) << coarse.failure;
+		}
 	}
 }
 

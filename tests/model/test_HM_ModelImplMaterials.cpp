@@ -460,38 +460,56 @@ std::string toleranceWarnings(const test::MessageCapture & capture) {
 
 
 // A material that holds at effective saturation (THETA_EFF rho_w) less than 1e7 times the
-// moisture tolerance AbsTolMoisture (kg/m3 of an element's moisture) is warned at the set-up,
-// naming the material, its file and a tolerance that resolves it (a power of ten at most 1e-7
-// of that water: 0.04 kg/m3 -> 1e-9). At the default 1e-6 kg/m3 that is THETA_EFF below 1e-2;
-// a finer tolerance or a heat balance alone give no warning.
+// moisture tolerance AbsTolMoisture (applied to an element's moisture in kg/m3) is warned at the
+// set-up, naming the material, its file and a tolerance that resolves it (a power of ten at most
+// 1e-7 of that water: 0.04 kg/m3 -> 1e-9), in the unit of the keyword (kg), as a project writes it.
+// At the default 1e-6 that is THETA_EFF below 1e-2; a finer tolerance or a heat balance alone give
+// no warning. Where the project's CVODE does not start again after its error test failed
+// repeatedly (EnableAutoIntegratorReinitHeuristic off), which a run at the suggested tolerance
+// may need, the warning says to switch it on; with another integrator it does not.
 TEST_F(MaterialsTest, MaterialsHoldingLittleMoreWaterThanTheToleranceSees) {
 	flag(HYGRION::Init::SF_USE_STRICT_MATERIAL_CHECKS, false);
+	const std::string restart = " At that tolerance the integrator may have to start again where its error test fails "
+								"repeatedly: switch the solver flag EnableAutoIntegratorReinitHeuristic on as well.";
+	enum Restart { On, Off, OffWithImplicitEuler };
 	const struct {
 		const char *	name;
 		double			thetaEff;
 		double			absTol;		///< 0: the default
 		const char *	module;
 		const char *	suggested;	///< in the message; empty: no warning
+		Restart			restart;
 	} cases[] = {
-		{"4e-5 at the default", 4e-5, 0, "BEHeatMoisture", "AbsTolMoisture = 1e-09 resolves it."},
-		{"5e-4 at the default", 5e-4, 0, "BEMoisture", "AbsTolMoisture = 1e-08 resolves it."},
-		{"1e-6 at the default", 1e-6, 0, "BEHeatMoisture", "AbsTolMoisture = 1e-10 resolves it."},
-		{"1e-3 at the default", 1e-3, 0, "BEHeatMoisture", "AbsTolMoisture = 1e-07 resolves it."},
-		{"9.9e-3 at the default", 9.9e-3, 0, "BEHeatMoisture", "AbsTolMoisture = 1e-07 resolves it."},
-		{"1e-2 at the default", 1e-2, 0, "BEHeatMoisture", ""},
-		{"4e-5 at 1e-9", 4e-5, 1e-9, "BEHeatMoisture", ""},
-		{"4e-5 at 1e-8", 4e-5, 1e-8, "BEHeatMoisture", "AbsTolMoisture = 1e-09 resolves it."},
-		{"4e-5 under heat alone", 4e-5, 0, "BEHeat", ""},
+		{"4e-5 at the default", 4e-5, 0, "BEHeatMoisture", "AbsTolMoisture = 1e-09 kg resolves it.", On},
+		{"5e-4 at the default", 5e-4, 0, "BEMoisture", "AbsTolMoisture = 1e-08 kg resolves it.", On},
+		{"1e-6 at the default", 1e-6, 0, "BEHeatMoisture", "AbsTolMoisture = 1e-10 kg resolves it.", On},
+		{"1e-3 at the default", 1e-3, 0, "BEHeatMoisture", "AbsTolMoisture = 1e-07 kg resolves it.", On},
+		{"9.9e-3 at the default", 9.9e-3, 0, "BEHeatMoisture", "AbsTolMoisture = 1e-07 kg resolves it.", On},
+		{"1e-2 at the default", 1e-2, 0, "BEHeatMoisture", "", On},
+		{"4e-5 at 1e-9", 4e-5, 1e-9, "BEHeatMoisture", "", On},
+		{"4e-5 at 1e-8", 4e-5, 1e-8, "BEHeatMoisture", "AbsTolMoisture = 1e-09 kg resolves it.", On},
+		{"4e-5 under heat alone", 4e-5, 0, "BEHeat", "", On},
+		{"4e-5, the restart off", 4e-5, 0, "BEHeatMoisture", "AbsTolMoisture = 1e-09 kg resolves it.", Off},
+		{"4e-5, the restart off, implicit Euler", 4e-5, 0, "BEHeatMoisture", "AbsTolMoisture = 1e-09 kg resolves it.",
+		 OffWithImplicitEuler},
+		{"4e-5 at 1e-9, the restart off", 4e-5, 1e-9, "BEHeatMoisture", "", Off},
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.name);
 		setModule(c.module);
 		m_model.m_materials.clear();
 		m_model.m_project.m_materials.m_materialReferences.clear();
-		KOR::Parameter & absTol = m_model.m_project.m_init.m_solverSettings.m_para[HYGRION::SolverSettings::P_ABS_TOL_MOISTURE];
+		HYGRION::SolverSettings & settings = m_model.m_project.m_init.m_solverSettings;
+		KOR::Parameter & absTol = settings.m_para[HYGRION::SolverSettings::P_ABS_TOL_MOISTURE];
 		if (c.absTol > 0)
 			absTol.value = c.absTol;
 		ASSERT_EQ(absTol.value, c.absTol > 0 ? c.absTol : 1e-6);
+		KOR::Flag & reinit = settings.m_flag[HYGRION::SolverSettings::F_ENABLE_AUTO_INTEGRATOR_REINIT_HEURISTIC];
+		ASSERT_TRUE(reinit.isEnabled());
+		reinit.m_state = c.restart == On;
+		const HYGRION::SolverSettings::integrator_t integrator = settings.m_integrator;
+		if (c.restart == OffWithImplicitEuler)
+			settings.m_integrator = HYGRION::SolverSettings::I_IMPLICIT_EULER;
 		writeFile("Plaster_7.m6", test::hygroMaterialText(smallCapacityPlaster(c.thetaEff)));
 		HYGRION::MaterialReference reference;
 		reference.m_displayName = "Plaster";
@@ -504,11 +522,21 @@ TEST_F(MaterialsTest, MaterialsHoldingLittleMoreWaterThanTheToleranceSees) {
 		const std::string warnings = toleranceWarnings(capture);
 		if (*c.suggested != 0) {
 			EXPECT_EQ(warnings.find("Material 'Plaster', file '" + m_dir + "/Plaster_7.m6': "), 0u) << warnings;
-			EXPECT_NE(warnings.find(c.suggested), std::string::npos) << warnings;
+			const std::string tail = std::string(c.suggested) + (c.restart == Off ? restart : std::string());
+			EXPECT_EQ(warnings.substr(warnings.size() - std::min(warnings.size(), tail.size())), tail) << warnings;
+			EXPECT_NE(warnings.find(" the moisture tolerance AbsTolMoisture = "
+									+ std::string(c.absTol > 0 ? "1e-08" : "1e-06") + " kg (which"), std::string::npos)
+				<< warnings;
+			// the set-up keeps it for a failed run's account
+			ASSERT_EQ(m_model.m_coarseMoistureMaterials.size(), 1u);
+			EXPECT_EQ(m_model.m_coarseMoistureMaterials[0], warnings);
 		}
 		else {
 			EXPECT_EQ(warnings, "");
+			EXPECT_TRUE(m_model.m_coarseMoistureMaterials.empty());
 		}
+		reinit.m_state = true;
+		settings.m_integrator = integrator;
 		absTol.value = 1e-6;
 	}
 }
@@ -595,8 +623,8 @@ TEST(SmallCapacityWall, ClosesItsBalanceAtTheSuggestedTolerance) {
 		// the warning at the default tolerance; none at the one it suggests
 		const std::string warnings = toleranceWarnings(messages);
 		if (tolerance.empty()) {
-			const std::string tail = " resolves it.";
-			const std::size_t at = warnings.find("AbsTolMoisture = ", warnings.find("kg/m3 (of"));
+			const std::string tail = " kg resolves it.";
+			const std::size_t at = warnings.find("AbsTolMoisture = ", warnings.find("kg (which"));
 			ASSERT_NE(at, std::string::npos) << warnings;
 			suggested = warnings.substr(at + 17, warnings.find(tail, at) - at - 17);
 			EXPECT_EQ(suggested, "1e-09");

@@ -632,6 +632,94 @@ TEST_F(IntegratorSundialsCVODETest, FailedStepTellsWhatFailed) {
 }
 
 
+namespace {
+
+/*! y' = 1000 sin(1e7 t): a derivative that no step of 1 s or more follows within the tolerances,
+	so that CVODE's error test fails at every step (the Newton iteration converges: the
+	derivative does not depend on y).
+*/
+class ErrorTestFailingModel : public test::DecayModel {
+public:
+	ErrorTestFailingModel() : test::DecayModel(1, 0, 10, 1000) {}
+	CalculationResult ydot(double * ydot) override {
+		ydot[0] = 1000 * std::sin(1e7 * m_t);
+		return CalculationSuccess;
+	}
+};
+
+/*! What a run of the model stops with: the thrown stack, the integrator's account of the
+	failure and the restarts it announced.
+*/
+struct StoppedRun {
+	std::vector<std::string>						stack;
+	STEPRA::IntegratorInterface::StepFailure		failure;
+	bool											told = false;
+	double											t = -1;
+	std::size_t										restarts = 0;
+	int												steps = 0;
+};
+
+StoppedRun runUntilItStops(bool restart) {
+	test::MessageCapture messages;
+	messages.setConsoleVerbosityLevel(2);
+	ErrorTestFailingModel model;
+	STEPRA::IntegratorSundialsCVODE cvode;
+	STEPRA::LESDense les;
+	cvode.m_dtMin = 1;
+	cvode.m_restartAfterErrorTestFailure = restart;
+	cvode.init(&model, 0, model.y0(), &les, nullptr, nullptr);
+	StoppedRun run;
+	// a bound on the calls: a restart without bound would take one at every call
+	for (; run.steps < 100 && cvode.t() < 1000; ++run.steps) {
+		try {
+			if (cvode.step() != 1)
+				break;
+		}
+		catch (KOR::Exception & ex) {
+			run.stack = test::stackTexts(ex);
+			break;
+		}
+	}
+	run.t = cvode.t();
+	run.told = cvode.failedStep(run.failure);
+	for (const std::string & text : textsOf(messages, KOR::MSG_PROGRESS))
+		if (text.find("the integrator starts again there") != std::string::npos)
+			++run.restarts;
+	return run;
+}
+
+} // namespace
+
+
+// The restart after repeated failures of the error test is bounded: a model that fails the error
+// test at every step is started again once, and when that attempt fails too, the run stops with
+// the reason of the failure before the restart - the errors, the failed attempt's step and the
+// local errors it stops with when the restart is off - and says that the new start failed.
+TEST_F(IntegratorSundialsCVODETest, RestartThatGainsNoStepStopsWithTheFirstFailure) {
+	const StoppedRun without = runUntilItStops(false);
+	ASSERT_EQ(without.steps, 0);
+	ASSERT_EQ(without.stack.size(), 1u);
+	EXPECT_NE(without.stack[0].find("the error test failed repeatedly"), std::string::npos) << without.stack[0];
+	ASSERT_TRUE(without.told);
+	EXPECT_EQ(without.failure.m_kind, STEPRA::IntegratorInterface::StepFailure::SF_ErrorTest);
+	EXPECT_EQ(without.restarts, 0u);
+
+	const StoppedRun with = runUntilItStops(true);
+	EXPECT_EQ(with.steps, 0) << "no accepted step";
+	EXPECT_EQ(with.restarts, 1u);
+	EXPECT_EQ(with.t, 0);
+	ASSERT_EQ(with.stack.size(), 2u);
+	EXPECT_EQ(with.stack[0], without.stack[0]);
+	EXPECT_EQ(with.stack[1], "Started again there with method order 1, the integrator failed at t = 0 s once more.");
+	ASSERT_TRUE(with.told);
+	EXPECT_EQ(with.failure.m_kind, without.failure.m_kind);
+	EXPECT_EQ(with.failure.m_t, without.failure.m_t);
+	EXPECT_EQ(with.failure.m_dt, without.failure.m_dt);
+	EXPECT_EQ(with.failure.m_localError, without.failure.m_localError);
+	EXPECT_EQ(with.failure.m_weights, without.failure.m_weights);
+}
+
+
 // Set-up and serialisation errors, and what the linear setup frequency accepts.
 TEST_F(IntegratorSundialsCVODETest, SetUpErrorsAndSerialisation) {
 	DecayRun run;
