@@ -62,7 +62,7 @@ const char * const BRICK = "HAMSTAD_BM5_Brick_1006.m6";
 const char * const CALCIUM_SILICATE = "HAMSTAD_BM5_CalciumSilicate_1008.m6";
 
 struct Layer {
-	const char *		material;	///< file of the database
+	std::string			material;	///< file of the database, or a path of its own
 	std::vector<double>	widths;		///< m, in the order of the grid
 };
 
@@ -114,6 +114,7 @@ struct Problem {
 	Wetting				wetting;
 	bool				limited;
 	double				hours;
+	std::string			absTolMoisture = {};	///< kg; empty: the default
 };
 
 /*! What a run leaves: its steps, the water held and entered, and at every output row the liquid
@@ -149,10 +150,15 @@ void solve(const Problem & c, test::TempDir & dir, Result & r) {
 									+ test::simulationFlag("UseStrictMaterialChecks", false)
 									+ test::simulationFlag("PreventOverfilling", c.limited)
 									+ (vertical ? test::simulationFlag("UseBouyancyLiquid", true) : std::string());
+	if (!c.absTolMoisture.empty())
+		p.m_solverParameters = "\t\t\t<KOR:Parameter name=\"AbsTolMoisture\" unit=\"kg\">" + c.absTolMoisture
+							   + "</KOR:Parameter>\n";
 	std::string assignments;
 	for (std::size_t i = 0; i < c.layers.size(); ++i) {
 		const std::string name = "M" + std::to_string(i + 1);
-		const std::string file = dir.writeFile(name + ".m6", test::readFile(DATABASE + c.layers[i].material));
+		const std::string & material = c.layers[i].material;
+		const std::string file = dir.writeFile(name + ".m6", test::readFile(material.front() == '/' ? material
+																									: DATABASE + material));
 		p.m_materials += test::materialReference(name, file);
 		const std::size_t first = widths.size();
 		widths.insert(widths.end(), c.layers[i].widths.begin(), c.layers[i].widths.end());
@@ -231,6 +237,21 @@ void solve(const Problem & c, test::TempDir & dir, Result & r) {
 	r.entered = inflow.values.back()[0] - inflow.values.front()[0];
 }
 
+/*! At every output row of the run no element lies above its bound ('hydrostatic': the water
+	above it too).
+*/
+void expectWithinBounds(const Result & r, bool hydrostatic) {
+	const double rhoG = KOR::RHO_W * KOR::GRAVITY;
+	for (std::size_t row = 0; row < r.pressure.times.size(); ++row)
+		for (std::size_t e = 0; e < r.saturated.size(); ++e) {
+			ASSERT_GT(r.saturated[e], 0);
+			const double bound = hydrostatic ? std::max(r.saturated[e], rhoG * (r.height - r.heights[e])
+																		  + 0.01 * rhoG * r.height)
+											 : r.saturated[e];
+			ASSERT_LE(r.pressure.values[row][e], bound) << "element " << e << " at " << r.pressure.times[row] << " s";
+		}
+}
+
 /*! Runs the set-up with the limit and without it: the limited run reaches its end in at most
 	five times the steps and holds the water that entered within 'balance', and with the limit no
 	element of any output row lies above its bound ('hydrostatic': the water above it too).
@@ -250,15 +271,7 @@ void expectLimitedRunWithinItsBounds(Problem c, bool hydrostatic, double balance
 			<< "held " << r.held << " kg/m2, entered " << r.entered << " kg/m2";
 	}
 	EXPECT_LE(on.steps, 5 * off.steps) << on.steps << " steps with the limit, " << off.steps << " without";
-	const double rhoG = KOR::RHO_W * KOR::GRAVITY;
-	for (std::size_t row = 0; row < on.pressure.times.size(); ++row)
-		for (std::size_t e = 0; e < on.saturated.size(); ++e) {
-			ASSERT_GT(on.saturated[e], 0);
-			const double bound = hydrostatic ? std::max(on.saturated[e], rhoG * (on.height - on.heights[e])
-																			+ 0.01 * rhoG * on.height)
-											 : on.saturated[e];
-			ASSERT_LE(on.pressure.values[row][e], bound) << "element " << e << " at " << on.pressure.times[row] << " s";
-		}
+	expectWithinBounds(on, hydrostatic);
 }
 
 struct Pair {
@@ -309,6 +322,43 @@ INSTANTIATE_TEST_SUITE_P(WaterContact, MaterialInterfaceBlock, ::testing::Values
 	Pair{LIGHTWEIGHT, BRICK, "BEHeatMoisture"},
 	Pair{MASONRY, BRICK, "BEMoisture"},
 	Pair{MASONRY, BRICK, "BEHeatMoisture"}), pairName);
+
+
+// A layered wall under water: 20 mm of the calcium silicate at the face, 5 mm of the example's
+// insulating plaster with its water scaled to THETA_EFF 4e-5 (0.04 kg/m3 at saturation, of which
+// the set-up warns at the default AbsTolMoisture), 25 mm of the example's masonry, every layer
+// graded from 0.01 mm at both of its ends, BEHeatMoisture with the limit, 48 h. At the tolerances
+// around the one the set-up suggests for that plaster (1e-9 kg) it reaches its end, holds the water
+// that entered within 0.01 % and stays within saturation at every output row. With the limit held
+// back by the full calcium silicate's factor alone where it meets the half-full plaster (both at
+// about -10.8 kPa, the flux between them turning), Newton's iteration failed in the plaster's first
+// element after 1.75 to 24.5 h.
+TEST(MaterialInterfaceLayeredWall, PlasterOfSmallCapacityReachesItsEndAtTheToleranceTheSetUpSuggests) {
+#if HYGRION_TEST_ASAN
+	GTEST_SKIP() << "438 elements over 16 000 steps take minutes under the sanitizers";
+#endif
+	auto bothEnds = [](double width) {
+		std::vector<double> w = grading(1e-5, width / 2);
+		w.insert(w.end(), w.rbegin(), w.rend());
+		return w;
+	};
+	const std::string sources = std::string(HYGRION_TEST_DATA_DIR) + "/../../";
+	const std::vector<Layer> wall = {
+		{ CALCIUM_SILICATE, bothEnds(0.02) },
+		{ std::string(HYGRION_TEST_DATA_DIR) + "/model/InsulatingPlaster_THETA_EFF_4e-5.m6", bothEnds(0.005) },
+		{ sources + "examples/materials/Masonry_101.m6", bothEnds(0.025) } };
+	test::MessageCapture messages;
+	messages.setConsoleVerbosityLevel(1);
+	for (const char * tolerance : {"1e-8", "1e-9", "1e-10"}) {
+		SCOPED_TRACE(std::string("AbsTolMoisture ") + tolerance + " kg");
+		test::TempDir dir;
+		Result r;
+		ASSERT_NO_FATAL_FAILURE(solve(Problem{wall, "BEHeatMoisture", WATER_AT_FACE, true, 48, tolerance}, dir, r));
+		ASSERT_GT(r.entered, 10);
+		EXPECT_NEAR(r.held / r.entered, 1, 1e-4) << "held " << r.held << " kg/m2, entered " << r.entered << " kg/m2";
+		expectWithinBounds(r, false);
+	}
+}
 
 
 namespace {
