@@ -180,6 +180,17 @@ bool usedGridExtents(const HYGRION::Project & project, unsigned int & nx, unsign
 	return true;
 }
 
+/*! 'project' with the placeholders of its paths as the editor resolves them (the folders of its
+	settings, and the project's folder as "Project Directory" once the project has a file): a
+	trial set-up of the model finds the project's salt database through them, as a run of the
+	project's file does.
+*/
+HYGRION::Project withEditorsPlaceholders(const HYGRION::Project & project, const HyrProjectHandler & handler) {
+	HYGRION::Project resolved = project;
+	resolved.m_placeholders = HyrProjectHandler::pathPlaceholders(&project, handler.projectFile());
+	return resolved;
+}
+
 } // namespace
 
 
@@ -264,6 +275,15 @@ std::vector<HyrProjectCheckObject> withoutRestatedRefusals(const std::vector<Hyr
 				return refusal.m_text.contains(QLatin1String(c.first)) && foundOwn(*r, c.second);
 			}))
 			continue;
+		// the solver's words of the refusal already among those of an error on the same object
+		// (the reason the module check gives for a module the set-up does not make)
+		if (!refusal.m_text.isEmpty() && std::any_of(result.begin(), result.end(), [&](const HyrProjectCheckObject & o) {
+				return o.m_category == r->m_category && o.m_name == r->m_name
+					   && std::any_of(o.m_messages.begin(), o.m_messages.end(), [&](const M & m) {
+							  return m.m_severity == M::SV_ERROR && allText(m).contains(refusal.m_text);
+						  });
+			}))
+			continue;
 		QStringList quoted;
 		for (QRegularExpressionMatchIterator it = QUOTED.globalMatch(allText(refusal)); it.hasNext();)
 			quoted << it.next().captured(1);
@@ -327,9 +347,11 @@ std::vector<CheckStep> checkSteps() {
 		{ "checkMaterials", &checkMaterials },
 		{ "checkPlaceholderFolders", [](const Project & p, HyrProjectHandler &) { return checkPlaceholderFolders(p); } },
 		{ "checkSolverParameters", [](const Project & p, HyrProjectHandler &) { return checkSolverParameters(p); } },
-		{ "checkModuleParameters", [](const Project & p, HyrProjectHandler &) { return checkModuleParameters(p); } },
+		{ "checkModuleParameters", [](const Project & p, HyrProjectHandler & h) {
+			return checkModuleParameters(withEditorsPlaceholders(p, h)); } },
 		{ "checkSetupParameters", &checkSetupParameters },
-		{ "checkOutputQuantities", [](const Project & p, HyrProjectHandler &) { return checkOutputQuantities(p); } },
+		{ "checkOutputQuantities", [](const Project & p, HyrProjectHandler & h) {
+			return checkOutputQuantities(withEditorsPlaceholders(p, h)); } },
 		{ "checkOutputLocations", &checkOutputLocations },
 		{ "checkOutputFileNames", [](const Project & p, HyrProjectHandler &) { return checkOutputFileNames(p); } },
 		{ "checkBoundaryConditionClimateReferences",
@@ -528,6 +550,9 @@ std::vector<HyrProjectCheckObject> checkModuleParameters(const HYGRION::Project 
 		const TrialSetupMessages quiet;
 		HYGRION_MODEL::Model::availableQuantityNames(project);
 	}
+	catch (HYGRION_MODEL::SaltModelRefused &) {
+		// the salt chemistry comes before the modules: the set-up's refusals name its reason
+	}
 	catch (KOR::Exception & ex) {
 		appendObject(result, HyrProjectCheckObject::OC_MODULES, QString::fromStdString(project.m_init.m_balanceEquationModule),
 					 HyrProjectCheckMessage::SV_ERROR, "Module.ParameterCheckFailed",
@@ -535,6 +560,19 @@ std::vector<HyrProjectCheckObject> checkModuleParameters(const HYGRION::Project 
 					 HyrMaterialCheckTexts::tr("The solver cannot initialize all modules required by this project."),
 					 HyrMaterialCheckTexts::tr("Check the selected balance equation, module replacements, and the parameters "
 											   "of the affected boundary or field conditions."));
+		// the newest message says which step failed ("Error initializing BE module."), the
+		// older ones why: they explain it, and the FMU export quotes them below the text
+		QStringList reasons;
+		for (const KOR::Exception::MsgInfo & m : ex.messages())
+			reasons << QString::fromUtf8(m.m_what).trimmed();
+		if (!reasons.isEmpty())
+			reasons.removeLast();
+		if (!reasons.isEmpty()) {
+			HyrProjectCheckMessage & m = result.back().m_messages.back();
+			m.m_setupReason = reasons.join(' ');
+			m.m_explanations.insert(m.m_explanations.begin(),
+									HyrProjectCheckExplanation{ HyrProjectCheckExplanation::EK_EXPLANATION, m.m_setupReason });
+		}
 	}
 	return result;
 }

@@ -25,6 +25,7 @@
 #include <KOR_TextEncoding.h>
 
 #include <HYGRION_ClimateCond.h>
+#include <HYGRION_Init.h>
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_Project.h>
 #include <HYGRION_SolverSettings.h>
@@ -307,6 +308,21 @@ TEST(HyrProjectCheckRun, RefusalsGoOnlyWhereAnotherErrorRestatesThem) {
 	EXPECT_EQ(kept({ fileMissing, fileRefusal, otherFileRefusal }), (std::vector<std::string>{
 		"ClimateData.FileMissing The climate data file '/p/climate/Outdoor.ccd' does not exist.",
 		"Project.SetupRefused Cannot open climate data file '/p/climate/Indoor.ccd'." }));
+	// the refusal's words among an error's on the same object: the module check's reason
+	const O moduleError = test::checkObject(O::OC_MODULES, "BEHeatMoistureSalt", { test::checkMessage(M::SV_ERROR,
+		"Module.ParameterCheckFailed", "Module parameters could not be initialized: Error initializing BE module.",
+		"Cannot use Kirchhoff potential in combination with salt balance equation.", "advice") });
+	const O moduleRefusal = refusal(O::OC_MODULES, "BEHeatMoistureSalt",
+									"Cannot use Kirchhoff potential in combination with salt balance equation.");
+	const O otherModuleRefusal = refusal(O::OC_MODULES, "BEHeatMoistureSalt",
+										 "Cannot use ice model in combination with salt balance equation.");
+	EXPECT_EQ(kept({ moduleError, moduleRefusal, otherModuleRefusal }), (std::vector<std::string>{
+		"Module.ParameterCheckFailed Module parameters could not be initialized: Error initializing BE module.",
+		"Project.SetupRefused Cannot use ice model in combination with salt balance equation." }));
+	O moduleElsewhere = moduleRefusal;
+	moduleElsewhere.m_name = "BEHeatMoisture";
+	EXPECT_EQ(kept({ moduleError, moduleElsewhere }).size(), 2u);
+
 	// a name of letters stands as a word: 'RelTol' is not restated by an error of 'RelTolAir'
 	const O relTolAirAdvice = finding(O::OC_SOLVER, "Solver parameters", M::SV_ERROR, "SolverParameter.X",
 									  "Set RelTolAir to a value greater than zero.");
@@ -649,6 +665,37 @@ TEST(HyrProjectCheckModules, TrialSetUpOfTheModules) {
 	EXPECT_EQ(m.m_explanations[1].m_text, "Check the selected balance equation, module replacements, and the parameters "
 										   "of the affected boundary or field conditions.");
 	EXPECT_EQ(test::objectSeverityFaults(result), "");
+
+	// a salt balance: its chemistry set up first, from the database its placeholders find; a
+	// module's refusal explained by the older messages of the stack, which the export quotes
+	HYGRION::Project salt = clean.m_project;
+	salt.m_init.m_balanceEquationModule = "BEHeatMoistureSalt";
+	salt.m_placeholders[KOR::PLACEHOLDER_PROJECT_DIR] = KOR::Path(HYGRION_TEST_DATA_DIR "/chemistry");
+	salt.m_init.m_modelSettingsSalt.m_saltDatabase = KOR::Path("${Project Directory}/salt_nacl.sdb");
+	salt.m_init.m_modelSettingsSalt.m_saltSpeciesIDs = "NaCl NaCl(aq)";
+	salt.m_init.m_flag[HYGRION::Init::SF_USE_KIRCHHOFF_POTENTIAL].setOrClear("UseKirchhoffPotential", false);
+	EXPECT_TRUE(HyrProjectCheck::checkModuleParameters(salt).empty());
+	HYGRION::Project kirchhoff = salt;
+	kirchhoff.m_init.m_flag[HYGRION::Init::SF_USE_KIRCHHOFF_POTENTIAL].setOrClear("UseKirchhoffPotential", true);
+	const std::vector<O> refused = HyrProjectCheck::checkModuleParameters(kirchhoff);
+	ASSERT_EQ(refused.size(), 1u);
+	ASSERT_EQ(refused[0].m_messages.size(), 1u);
+	const M & reasoned = refused[0].m_messages[0];
+	EXPECT_EQ(reasoned.m_text, "Module parameters could not be initialized: Error initializing BE module.");
+	ASSERT_EQ(reasoned.m_explanations.size(), 3u);
+	EXPECT_EQ(reasoned.m_explanations[0].m_kind, E::EK_EXPLANATION);
+	EXPECT_EQ(reasoned.m_explanations[0].m_text, "Cannot use Kirchhoff potential in combination with salt balance equation.");
+	EXPECT_EQ(reasoned.m_setupReason, reasoned.m_explanations[0].m_text);
+	EXPECT_EQ(HyrProjectCheck::errorTexts(refused), QStringList{ "Module parameters could not be initialized: Error "
+		"initializing BE module.\nCannot use Kirchhoff potential in combination with salt balance equation." });
+	// a salt chemistry that cannot be set up is the set-up's refusal (checkSetupParameters), no
+	// module's: the project's folder unknown, or its database not there
+	HYGRION::Project noFolder = salt;
+	noFolder.m_placeholders.erase(KOR::PLACEHOLDER_PROJECT_DIR);
+	HYGRION::Project noDatabase = salt;
+	noDatabase.m_init.m_modelSettingsSalt.m_saltDatabase = KOR::Path("${Project Directory}/none.sdb");
+	for (const HYGRION::Project & p : { noFolder, noDatabase })
+		EXPECT_TRUE(HyrProjectCheck::checkModuleParameters(p).empty());
 }
 
 
