@@ -243,7 +243,25 @@ std::vector<HyrProjectCheckObject> withoutRestatedRefusals(const std::vector<Hyr
 		// 'RH.ccd' in 'IndoorRH.ccd' or 'RH.ccd.bak' (a point that ends a sentence ends a name)
 		const QRegularExpression whole("(?<![\\w.\\-])" + QRegularExpression::escape(word) + "(?![\\w\\-]|\\.\\w)",
 									   QRegularExpression::UseUnicodePropertiesOption);
-		return text.contains(whole);
+		for (QRegularExpressionMatchIterator it = whole.globalMatch(text); it.hasNext();) {
+			const QRegularExpressionMatch found = it.next();
+			// within quotes it is the whole quoted name, or the file name of a quoted path: 'RH'
+			// is not in 'Indoor RH', nor 'Brick' in 'Brick 2' or 'Brick (old)'
+			bool inQuotes = false;
+			bool wholeName = true;
+			for (QRegularExpressionMatchIterator q = QUOTED.globalMatch(text); q.hasNext() && !inQuotes;) {
+				const QRegularExpressionMatch quote = q.next();
+				if (quote.capturedStart(1) > found.capturedStart() || quote.capturedEnd(1) < found.capturedEnd())
+					continue;
+				inQuotes = true;
+				const QString name = quote.captured(1);
+				wholeName = name == word || (quote.capturedEnd(1) == found.capturedEnd()
+											 && (name.endsWith('/' + word) || name.endsWith('\\' + word)));
+			}
+			if (wholeName)
+				return true;
+		}
+		return false;
 	};
 
 	std::vector<HyrProjectCheckObject> result;

@@ -147,7 +147,9 @@ bool errorsHaveAdvice(const std::vector<HyrProjectCheckObject> & found);
 /*! 'found' without the errors "Project.SetupRefused" that another check's error restates with
 	its own advice: an error of the same category whose texts name a parameter, file or object
 	that the refusal names in quotes (where only that error's explanation names it, the
-	refusal's text becomes its m_setupReason). An error of the same category and object that
+	refusal's text becomes its m_setupReason); a name counts where it stands as a whole word, and
+	within quotes only as the whole quoted name or as the file name of a quoted path ('RH' is
+	not in 'Indoor RH', nor 'Brick' in 'Brick 2'). An error of the same category and object that
 	holds the refusal's whole text among its texts restates it as well (the module check's
 	reason). A refusal of a known cause that the check finds
 	itself on the same object is left out too (the solver's "Just one element specified." beside

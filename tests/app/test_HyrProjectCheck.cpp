@@ -351,7 +351,8 @@ TEST(HyrProjectCheckRun, RefusalsGoOnlyWhereAnotherErrorRestatesThem) {
 
 
 // A refusal counts as restated only where the other error names its quoted name as a whole: a
-// file name or a parameter, not a part of a longer one.
+// file name or a parameter, not a part of a longer one; within quotes only as the whole quoted
+// name (or the file name of a quoted path), not as a word of a longer name.
 TEST(HyrProjectCheckRun, RestatedNamesAreWholeNames) {
 	struct Case {
 		const char *	m_refused;		// the name the refusal quotes
@@ -374,6 +375,16 @@ TEST(HyrProjectCheckRun, RestatedNamesAreWholeNames) {
 		{ "LAMBDA", "Parameter LAMBDA missing for thermal transport model.", true },
 		{ "LAMBDA", "Parameter LAMBDA_DRY missing.", false },
 		{ "W\u00e4rme.m6", "The material file 'NeueW\u00e4rme.m6' cannot be read.", false },
+		// within quotes only the whole quoted name, or the file name of a quoted path
+		{ "RH", "Climate condition 'Indoor RH' has no data file.", false },
+		{ "RH", "Climate condition 'RH' has no data file.", true },
+		{ "RH", "Climate conditions 'Indoor RH' and 'RH' have no data file.", true },
+		{ "Indoor RH", "Climate condition 'Indoor RH' has no data file.", true },
+		{ "Brick", "Material 'Brick 2' has no file.", false },
+		{ "Brick", "Material 'Brick (old)' has no file.", false },
+		{ "Brick", "Material 'Brick' has no file.", true },
+		{ "Brick", "Material Brick has no file.", true },
+		{ "RH.ccd", "The climate data file '/p/climate/RH.ccd (copy)' does not exist.", false },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(std::string(c.m_refused) + " / " + c.m_other);
