@@ -696,6 +696,102 @@ TEST_F(OutputRunTest, RowsThatKeepTheirNameInTheVarDirectoryAreNeverRemoved) {
 }
 
 
+// A line of the record of held rows is read as the name it holds: a carriage return of an
+// editor's line end, or blanks and tabs behind the name, are none of it. With such a record the
+// start's sweep, a new run and a continued run leave the rows as they are, byte for byte, and
+// so does the record; the continued run is refused, since it would keep its own rows aside under
+// that name. (Read as written, the line named no file and the sweep removed the rows.)
+TEST_F(OutputRunTest, RecordLinesAreTheNamesTheyHold) {
+	start(false);
+	writeHours(4);
+	const std::string restartBlocks = blocks({7200});
+	m_model.reset();
+	const std::string kept = m_dir + "/out/var/T.h6o.kept";
+	const std::string record = m_dir + "/out/var/held-rows.txt";
+	const std::string projectFile = m_dir + "/out.h6p";
+	test::writeFile(projectFile, "<HygrionProject/>\n");
+	for (const char * line : { "T.h6o.kept\r\n", "T.h6o.kept \n", "T.h6o.kept\t \r\n", "other.kept\nT.h6o.kept  " }) {
+		SCOPED_TRACE(::testing::PrintToString(std::string(line)));
+		test::writeFile(kept, "rows an earlier run could not put back");
+		test::writeFile(record, line);
+		// the start's sweep (the folder's lock taken, a killed run's leftovers removed)
+		{
+			HYGRION::ArgParser args;
+			const char * argv[] = { "HygrionSolver", "--test-init", projectFile.c_str() };
+			args.parse(3, argv);
+			HYGRION_MODEL::Model model;
+			model.setupDirectories(args, KOR::Path("HygrionSolver"), KOR::Path(projectFile));
+		}
+		EXPECT_EQ(test::readFile(kept), "rows an earlier run could not put back");
+		// a name of the record whose file is gone leaves it
+		EXPECT_EQ(test::readFile(record), std::string(line).find("other") == std::string::npos ? line : "T.h6o.kept\n");
+		// a new run, then a continued one, refused before it changes a file
+		start(false);
+		writeHours(4);
+		m_model.reset();
+		EXPECT_EQ(test::readFile(kept), "rows an earlier run could not put back");
+		test::writeFile(restartFile(), restartBlocks);
+		const std::map<std::string, std::string> before = files();
+		const std::vector<std::string> stack = test::stackTexts([this] { start(true); });
+		ASSERT_FALSE(stack.empty());
+		EXPECT_EQ(stack[0].rfind("Cannot keep the rows of output file '" + results("T.h6o") + "' after the restart time in '"
+								 + kept + "': that file holds rows of it that an earlier continued run could not put back",
+								 0), 0u) << stack[0];
+		m_model.reset();
+		EXPECT_EQ(files(), before);
+	}
+}
+
+
+// A recorded file of held rows that the user moved away, as the warning told, no longer blocks a
+// continued run of its output file: the run looks whether the file is still there, takes the name
+// out of the record (which goes once it names nothing) and continues; the other names stay.
+// Before, the record kept the name and every continued run was refused.
+TEST_F(OutputRunTest, AHeldRowsFileMovedAwayNoLongerBlocksAContinuedRun) {
+	start(false);
+	writeHours(4);
+	const std::string whole = test::readFile(results("T.h6o"));
+	test::writeFile(restartFile(), blocks({7200}));
+	m_model.reset();
+	const std::string record = m_dir + "/out/var/held-rows.txt";
+	for (const char * other : { "", "Energy.h6o.kept\n" }) {
+		SCOPED_TRACE(other);
+		if (*other != '\0')
+			test::writeFile(m_dir + "/out/var/Energy.h6o.kept", "rows of another output");
+		// named by the record, moved away by the user
+		test::writeFile(record, std::string("T.h6o.kept\n") + other);
+		ASSERT_FALSE(KOR::Path(m_dir + "/out/var/T.h6o.kept").exists());
+		start(true);
+		// the rows after the restart time kept aside, as a continued run keeps them
+		EXPECT_EQ(test::readFile(results("T.h6o")) + test::readFile(m_dir + "/out/var/T.h6o.kept"), whole);
+		EXPECT_EQ(test::readFile(record), other);
+		// the run ends early: its file goes back as it was
+		m_model.reset();
+		EXPECT_EQ(test::readFile(results("T.h6o")), whole);
+		EXPECT_FALSE(KOR::Path(m_dir + "/out/var/T.h6o.kept").exists());
+		if (*other == '\0')
+			EXPECT_FALSE(KOR::Path(record).exists());
+		else
+			EXPECT_EQ(test::readFile(record), other);
+	}
+	EXPECT_EQ(test::readFile(m_dir + "/out/var/Energy.h6o.kept"), "rows of another output");
+
+	// the start's sweep takes the names of files that are gone out of the record as well
+	test::writeFile(record, "T.h6o.kept\nEnergy.h6o.kept\n");
+	const std::string projectFile = m_dir + "/out.h6p";
+	test::writeFile(projectFile, "<HygrionProject/>\n");
+	{
+		HYGRION::ArgParser args;
+		const char * argv[] = { "HygrionSolver", "--test-init", projectFile.c_str() };
+		args.parse(3, argv);
+		HYGRION_MODEL::Model model;
+		model.setupDirectories(args, KOR::Path("HygrionSolver"), KOR::Path(projectFile));
+	}
+	EXPECT_EQ(test::readFile(record), "Energy.h6o.kept\n");
+	EXPECT_EQ(test::readFile(m_dir + "/out/var/Energy.h6o.kept"), "rows of another output");
+}
+
+
 // Rows that could not be put back go beside their output file under a name no other file has,
 // which tells the output file they belong to; other names are none of them.
 TEST(HeldRows, NamesTellTheirOutputFile) {
