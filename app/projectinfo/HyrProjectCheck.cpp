@@ -779,12 +779,10 @@ std::vector<HyrProjectCheckObject> checkSetupParameters(const HYGRION::Project &
 			case R::RK_TRIAL_UNAVAILABLE :
 				break;
 		}
-		// the solver's lines in its order: a message of several lines (the cleaning's, a
-		// material's) heads its reason with a line of its own that ends in a colon; the context
+		// the solver's lines in its order (a material's message heads its reason with a line of
+		// its own that ends in a colon), the cleaning's head behind its reason; the context
 		// explains it
-		QStringList messageLines = QString::fromUtf8(r.message()).split('\n', Qt::SkipEmptyParts);
-		for (QString & line : messageLines)
-			line = line.trimmed();
+		const QString messageLine = solverMessageLine(QString::fromUtf8(r.message()));
 		QStringList explanation;
 		const std::string context = r.context();
 		if (!context.empty())
@@ -796,7 +794,7 @@ std::vector<HyrProjectCheckObject> checkSetupParameters(const HYGRION::Project &
 		lines.push_back({ HyrProjectCheckExplanation::EK_RECOMMENDATION,
 						  HyrMaterialCheckTexts::tr("Change the setting or value that the message names.") });
 		appendObjectWithLines(result, category, objectName, HyrProjectCheckMessage::SV_ERROR, "Project.SetupRefused",
-							  messageLines.join(' '), lines);
+							  messageLine, lines);
 		result.back().m_messages.back().m_setupReason = explanation.join(' ');
 	}
 	return result;
@@ -1874,9 +1872,12 @@ std::vector<HyrProjectCheckObject> checkMaterials(const HYGRION::Project & proje
 			M message;
 			message.m_severity = M::SV_ERROR;
 			message.m_id = QStringLiteral("Material.FileUnreadable");
-			message.m_text = HyrMaterialCheckTexts::tr("Error: material file could not be checked.");
-			// the reader's words, which are the solver's
-			message.m_explanations.push_back({ HyrProjectCheckExplanation::EK_EXPLANATION, stackText(ex) });
+			// which of the project's files, as the user reads its path
+			message.m_text = HyrMaterialCheckTexts::tr("Error: material file '%1' could not be checked.")
+								 .arg(QDir::toNativeSeparators(handler.shownPath(ref.m_filename)));
+			// the reader's words, which are the solver's: the FMU export quotes them below the text
+			message.m_setupReason = stackText(ex);
+			message.m_explanations.push_back({ HyrProjectCheckExplanation::EK_EXPLANATION, message.m_setupReason });
 			message.m_explanations.push_back({ E::EK_RECOMMENDATION,
 				HyrMaterialCheckTexts::tr("Mend the material file where the explanation says, or give the material another file.") });
 			object.m_messages.assign(1, message);
@@ -2492,8 +2493,10 @@ std::vector<HyrProjectCheckObject> checkClimateConditionFiles(const HYGRION::Pro
 		object.m_name = name;
 		object.m_severity = M::SV_WARNING;
 		const QString notRead = HyrMaterialCheckTexts::tr("Climate data file for '%1' could not be read.").arg(name);
-		// the advice of a file the solver could not take
+		// the reader's words for a file the solver cannot take, which the FMU export quotes below
+		// the text (also where no refusal of the set-up restates them), and the advice
 		const auto mendFile = [](HyrProjectCheckObject & o) {
+			o.m_messages.back().m_setupReason = o.m_messages.back().m_explanations.back().m_text;
 			o.m_messages.back().m_explanations.push_back({ E::EK_RECOMMENDATION,
 				HyrMaterialCheckTexts::tr("Mend the climate data file where the explanation says, or give the condition "
 										  "another file.") });
@@ -2592,6 +2595,7 @@ std::vector<HyrProjectCheckObject> checkClimateConditionFiles(const HYGRION::Pro
 			addMessage(object, M::SV_ERROR, "ClimateData.CustomFileInvalid",
 					   HyrMaterialCheckTexts::tr("Climate data file for '%1' contains invalid data.").arg(name),
 					   QString::fromUtf8(ex.what()), E::EK_CONDITION);
+			object.m_messages.back().m_setupReason = QString::fromUtf8(ex.what());
 			result.push_back(object);
 			continue;
 		}
@@ -2608,6 +2612,22 @@ std::vector<HyrProjectCheckObject> checkClimateConditionFiles(const HYGRION::Pro
 
 
 // *** Building findings ***
+
+QString solverMessageLine(const QString & message) {
+	// the heads of the set-up's steps that name no reason of their own
+	static const char * const STEP_HEADS[] = { "Error during cleaning Hygrion project structure." };
+	QStringList lines = message.split('\n', Qt::SkipEmptyParts);
+	for (QString & line : lines)
+		line = line.trimmed();
+	lines.removeAll(QString());
+	if (lines.size() > 1
+		&& std::any_of(std::begin(STEP_HEADS), std::end(STEP_HEADS), [&lines](const char * head) {
+			   return lines.front() == QLatin1String(head);
+		   }))
+		lines.move(0, lines.size() - 1);
+	return lines.join(' ');
+}
+
 
 QString severityText(int severity) {
 	switch (severity) {

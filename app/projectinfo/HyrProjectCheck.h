@@ -357,6 +357,13 @@ std::vector<HyrProjectCheckObject> checkAssignmentAreas(const HYGRION::Project &
 
 // *** Parts of the checks used by other checks ***
 
+/*! The lines of a message of the solver's set-up as one line, as the check and the FMU export
+	show it: each line trimmed, empty ones left out, joined by blanks; a head that says only which
+	step failed ("Error during cleaning Hygrion project structure.") goes behind the lines that
+	say what is wrong, so that a row cut to its start still shows the reason.
+*/
+QString solverMessageLine(const QString & message);
+
 /*! Direction of a long-wave radiation exchange. */
 enum RadiationDirection {
 	RD_X,

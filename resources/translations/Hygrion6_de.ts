@@ -2142,8 +2142,8 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <translation>Den Löserparameter AbsTolMoisture auf %1 kg/m3 setzen.</translation>
     </message>
     <message>
-        <source>Error: material file could not be checked.</source>
-        <translation>Fehler: Die Materialdatei konnte nicht geprüft werden.</translation>
+        <source>Error: material file &apos;%1&apos; could not be checked.</source>
+        <translation>Fehler: Die Materialdatei &apos;%1&apos; konnte nicht geprüft werden.</translation>
     </message>
     <message>
         <source>Error: material file is missing: &apos;%1&apos;.</source>

@@ -39,6 +39,8 @@
 #include "HyrMaterialNames.h"
 #include "HyrProjectCheck.h"
 #include "HyrProjectHandler.h"
+#include "LocationClimateFixture.h"
+#include "MainWindowTestSupport.h"
 #include "ProjectCheckTestSupport.h"
 #include "TestMessageCapture.h"
 
@@ -424,6 +426,10 @@ TEST(HyrProjectCheckRun, RefusedFilesAndValuesInEnglishAndGerman) {
 	// the solver's words, in its order: the head that ends in a colon first
 	const QString SOLVER_LAMBDA = "Error during initialization of material 'Brick' [#7]: Missing or incomplete "
 								  "parametrization for thermal transport. Cannot simulate with energy balance equation.";
+	// the library's words, which the solver prints as well
+	const QString THETA_REASON = "Parameter 'THETA_EFF' = 0.5 m3/m3 is larger than 'THETA_POR' = 0.3 m3/m3: the "
+								 "effective saturation cannot exceed the open porosity. Error reading material file "
+								 "'@FILE@'. Error reading material from file '@FILE@'.";
 	const Case cases[] = {
 		{ "a folder named as the material file", [](HYGRION::Project &, const QString & file) {
 			  QFile::remove(file);
@@ -436,6 +442,13 @@ TEST(HyrProjectCheckRun, RefusedFilesAndValuesInEnglishAndGerman) {
 			  test::writeText(file, bytes); },
 		  "Error: parameter LAMBDA is missing in material file '@FILE@'.\n" + SOLVER_LAMBDA,
 		  QString::fromUtf8("Fehler: Der Parameter LAMBDA fehlt in der Materialdatei '@FILE@'.\n") + SOLVER_LAMBDA },
+		// a value the material library refuses: the file named, which of several it is
+		{ "THETA_EFF above THETA_POR", [](HYGRION::Project &, const QString & file) {
+			  QByteArray bytes = test::fileBytes(file);
+			  bytes.replace("  THETA_EFF                = 0.28 m3/m3", "  THETA_EFF                = 0.5 m3/m3");
+			  test::writeText(file, bytes); },
+		  "Error: material file '@FILE@' could not be checked.\n" + THETA_REASON,
+		  QString::fromUtf8("Fehler: Die Materialdatei '@FILE@' konnte nicht geprüft werden.\n") + THETA_REASON },
 		{ "an infinite External constant", [&external](HYGRION::Project & p, const QString &) {
 			  external(p, std::numeric_limits<double>::infinity()); },
 		  "The constant value of the External climate condition 'Outside' is infinite.",
@@ -707,6 +720,86 @@ TEST(HyrProjectCheckModules, TrialSetUpOfTheModules) {
 	noDatabase.m_init.m_modelSettingsSalt.m_saltDatabase = KOR::Path("${Project Directory}/none.sdb");
 	for (const HYGRION::Project & p : { noFolder, noDatabase })
 		EXPECT_TRUE(HyrProjectCheck::checkModuleParameters(p).empty());
+}
+
+
+// *** The FMU export's box ***
+
+// The box of the FMU export names what is wrong with the words that say it first and every
+// reason the check has: a material without LAMBDA beside a climate file damaged in its line 4
+// (where the set-up's trial stops at the material, the climate file's reason is the reader's);
+// an assignment of a material that is not there, which the cleaning refuses. In English and in
+// German (the solver's words stay English).
+TEST(HyrProjectCheckMainWindow, TheExportBoxNamesEveryReasonInEnglishAndGerman) {
+	const struct {
+		const char *					m_what;
+		std::function<void(const QString & dir)>	m_change;
+		QString							m_english;
+		QString							m_german;
+	} cases[] = {
+		{ "a material without LAMBDA and a climate file damaged in line 4", [](const QString & dir) {
+			  QByteArray masonry = test::fileBytes(dir + "/materials/Masonry_101.m6");
+			  masonry.replace("  LAMBDA                   = 0.8 W/mK\n", "");
+			  ASSERT_TRUE(test::writeText(dir + "/materials/Masonry_101.m6", masonry));
+			  QByteArray climate = test::fileBytes(dir + "/climate/OutdoorTemperature.ccd");
+			  climate.replace("\nTemperature C\n", "\nTemperature Q\n");
+			  ASSERT_TRUE(test::writeText(dir + "/climate/OutdoorTemperature.ccd", climate)); },
+		  "Error: parameter LAMBDA is missing in material file '@DIR@/materials/Masonry_101.m6'.\n"
+		  "Error during initialization of material 'Masonry (example)' [#101]: Missing or incomplete parametrization "
+		  "for thermal transport. Cannot simulate with energy balance equation.\n"
+		  "Climate data file for 'Outdoor temperature' could not be read.\n@CLIMATE@",
+		  QString::fromUtf8("Fehler: Der Parameter LAMBDA fehlt in der Materialdatei '@DIR@/materials/Masonry_101.m6'.\n"
+		  "Error during initialization of material 'Masonry (example)' [#101]: Missing or incomplete parametrization "
+		  "for thermal transport. Cannot simulate with energy balance equation.\n"
+		  "Die Klimadatendatei von 'Outdoor temperature' konnte nicht gelesen werden.\n@CLIMATE@") },
+		{ "an assignment of a material that is not there", [](const QString & dir) {
+			  QByteArray project = test::fileBytes(dir + "/two_layer_wall.h6p");
+			  project.replace("<Reference>Insulating plaster</Reference>", "<Reference>Granite</Reference>");
+			  ASSERT_TRUE(test::writeText(dir + "/two_layer_wall.h6p", project)); },
+		  "Error in material assignment! Invalid material assignment '[1, 0, 0] - [1, 0, 0]' with name 'Granite'. Check the ID names "
+		  "of your assignments! Error during cleaning Hygrion project structure.",
+		  "Error in material assignment! Invalid material assignment '[1, 0, 0] - [1, 0, 0]' with name 'Granite'. Check the ID names "
+		  "of your assignments! Error during cleaning Hygrion project structure." },
+	};
+	for (bool german : { false, true }) {
+		for (const auto & c : cases) {
+			SCOPED_TRACE(std::string(c.m_what) + (german ? " (German)" : ""));
+			test::SettingsScope settings;
+			test::ApplicationLog log;
+			std::unique_ptr<test::German> language(german ? new test::German : nullptr);
+			if (german) {
+				ASSERT_TRUE(language->m_loaded);
+			}
+			test::TempDir dir;
+			const QString folder = QString::fromStdString(dir.path());
+			const QString file = test::copyExampleWall(folder);
+			ASSERT_FALSE(file.isEmpty());
+			c.m_change(folder);
+			HyrMainWindow w;
+			{
+				test::ModalScript dialogs;
+				w.projectHandler().loadProject(&w, file);
+			}
+			ASSERT_TRUE(w.projectHandler().isValid());
+			test::ModalScript dialogs({ test::click(QMessageBox::Ok) });
+			test::action(w, "actionFileExportFMU")->trigger();
+			ASSERT_EQ(dialogs.m_seen.size(), 1u) << dialogs.classes();
+			const QString climate = "Bad header format in line #  4: Temperature Q";
+			const QString reasons = QString(german ? c.m_german : c.m_english).replace("@DIR@", folder)
+										.replace("@CLIMATE@", climate);
+			EXPECT_EQ(dialogs.m_seen[0].m_text.toStdString(),
+					  (german ? QString::fromUtf8("Das Projekt kann nicht als FMU exportiert werden:\n\n%1\n\n"
+												  "„Projekt prüfen“ meldet dies mit Empfehlungen.")
+							  : QString("The project cannot be exported as an FMU:\n\n%1\n\n\"Check project\" reports "
+										"this with advice.")).arg(reasons).toStdString());
+			// the check's rows begin with what is wrong as well
+			for (const O & o : w.projectCheckResult())
+				for (const M & m : o.m_messages)
+					EXPECT_FALSE(m.m_text.startsWith("Error during cleaning")) << m.m_text.toStdString();
+			test::ModalScript closing({ test::click(QMessageBox::Discard) });
+			w.projectHandler().closeProject(&w);
+		}
+	}
 }
 
 
