@@ -444,12 +444,22 @@ struct Continuation {
 
 /*! The existing file of an output that a continued run appends to, read with its time
 	points (not its values); null when there is none. Throws KOR::Exception when it cannot be
-	read.
+	read, or when whether it is there cannot be told (its folder cannot be searched): the
+	system's reason, then "Cannot read output file '<file>', which the continued run appends to."
 */
 std::unique_ptr<RESFILE::ResFile> readContinuedFile(const RESFILE::ResFile & file) {
+	const char * const FUNC_ID = "[ModelImpl::createResFileFiles]";
 	const KOR::Path path = file.m_filename;
-	if (!path.exists())
-		return nullptr;
+	std::string reason;
+	switch (KOR::look_up_path(path.osStr(), reason)) {
+		case KOR::NL_FREE:
+			return nullptr;
+		case KOR::NL_UNKNOWN:
+			throw KOR::Exception(KOR::Exception(reason, FUNC_ID), KOR::FormatString("Cannot read output file '%1', which "
+								 "the continued run appends to.").arg(path), FUNC_ID);
+		case KOR::NL_TAKEN:
+			break;
+	}
 	std::unique_ptr<RESFILE::ResFile> existing(new RESFILE::ResFile);
 	try {
 		// time points only, so that files of any length fit in memory
@@ -457,7 +467,7 @@ std::unique_ptr<RESFILE::ResFile> readContinuedFile(const RESFILE::ResFile & fil
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, KOR::FormatString("Cannot read output file '%1', which the continued run appends to.")
-							 .arg(path), "[ModelImpl::createResFileFiles]");
+							 .arg(path), FUNC_ID);
 	}
 	return existing;
 }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <KOR_FormatString.h>
 #include <KOR_Time.h>
 
@@ -449,6 +451,48 @@ void replaceHeaderValue(const std::string & path, const std::string & keyword, c
 // a stop) puts every file back byte for byte: the rows after the cut, a last row written only in
 // part and a file the run created (until the first flush). Once its rows have passed them, the
 // kept rows are gone and the files stay as the run wrote them.
+// A results folder in which no name can be looked up (here a file in its place; a folder that
+// cannot be searched is the same, tried below as a user the folder refuses) does not make its
+// output files missing: a continued run is refused naming the file and the system's reason, and
+// changes nothing. (It said the file did not exist.)
+TEST_F(OutputRunTest, ResultsThatCannotBeSearchedAreNamedWithTheSystemsReason) {
+	start(false);
+	writeHours(2);
+	test::writeFile(restartFile(), blocks({3600}));
+	m_model.reset();
+	const std::string resultsDir = m_dir + "/out/results";
+	// once the model has its folders
+	const std::vector<std::string> stack = test::stackTexts([&] {
+		start(true, [&resultsDir](ModelImpl &) {
+			ASSERT_EQ(std::rename(resultsDir.c_str(), (resultsDir + "_away").c_str()), 0);
+			test::writeFile(resultsDir, "no folder");
+		});
+	});
+	EXPECT_EQ(stack, std::vector<std::string>({
+		"Cannot find out whether '" + results("T.h6o") + "' exists: Not a directory",
+		"Cannot read output file '" + results("T.h6o") + "', which the continued run appends to.",
+		"Error opening/creating output file #0, 'T'."}));
+	m_model.reset();
+	EXPECT_EQ(test::readFile(resultsDir), "no folder");
+	std::remove(resultsDir.c_str());
+	ASSERT_EQ(std::rename((resultsDir + "_away").c_str(), resultsDir.c_str()), 0);
+	if (::geteuid() == 0)
+		return;		// the superuser searches every folder
+	const std::string before = test::readFile(results("T.h6o"));
+	const std::vector<std::string> denied = test::stackTexts([&] {
+		start(true, [&resultsDir](ModelImpl &) {
+			std::filesystem::permissions(resultsDir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+		});
+	});
+	m_model.reset();
+	std::filesystem::permissions(resultsDir, std::filesystem::perms::owner_all);
+	ASSERT_FALSE(denied.empty());
+	EXPECT_EQ(denied[0], "Cannot find out whether '" + results("T.h6o") + "' exists: Permission denied")
+		<< ::testing::PrintToString(denied);
+	EXPECT_EQ(test::readFile(results("T.h6o")), before);
+}
+
+
 TEST_F(OutputRunTest, ContinuedRunThatEndsEarlyPutsTheFilesBack) {
 	start(false);
 	writeHours(4);
