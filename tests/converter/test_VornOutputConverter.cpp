@@ -230,9 +230,15 @@ TEST_F(VornOutputConverter, DamagedInputsFailAndWriteNothing) {
 		  {"Zero byte in file 'zerobyte.h6o', line 17, column 50: no text holds one", "zerobyte.h6o"} },
 		{ {"ascii", "temperature.h6o", "-o=out.h6o", "--geofile=missing/wall.g6a"},
 		  {"Error reading geo file 'missing/wall.g6a'."} },
+		// "isopleth" reads and checks the file of -a as well, also without -o
+		{ {"isopleth", "temperature.h6o", "-a=zerobyte.h6o"},
+		  {"Zero byte in file 'zerobyte.h6o', line 17, column 50: no text holds one", "zerobyte.h6o"} },
+		{ {"isopleth", "temperature.h6o", "-a=badvalue.h6o"}, {"Error reading data file 'badvalue.h6o'."} },
+		{ {"isopleth", "temperature.h6o", "-a=missing.h6o"}, {"File 'missing.h6o' doesn't exist."} },
+		{ {"isopleth", "temperature.h6o", "-a=badvalue.h6o", "-o=out.h6o"}, {"Error reading data file 'badvalue.h6o'."} },
 	};
 	for (const Case & c : cases) {
-		SCOPED_TRACE(c.args[1]);
+		SCOPED_TRACE(::testing::PrintToString(c.args));
 		const test::ProcessResult r = runProgram(c.args);
 		EXPECT_EQ(r.exitCode, 1) << r.out;
 		std::size_t pos = 0;
