@@ -286,6 +286,14 @@
         <translation>Die referenzierte Materialdatei &apos;%1&apos; [%2] kann nicht geöffnet werden.</translation>
     </message>
     <message>
+        <source>Cannot open/access referenced salt database &apos;%1&apos; [%2].</source>
+        <translation>Die referenzierte Salzdatenbank &apos;%1&apos; [%2] kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The salt database and a material file of the project are both named &apos;%1&apos;.</source>
+        <translation>Die Salzdatenbank und eine Materialdatei des Projekts heißen beide &apos;%1&apos;.</translation>
+    </message>
+    <message>
         <source>Duplicate material file &apos;%1&apos; referenced in project.</source>
         <translation>Das Projekt referenziert verschiedene Materialdateien mit dem Namen &apos;%1&apos;.</translation>
     </message>

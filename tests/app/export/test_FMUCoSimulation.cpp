@@ -1767,7 +1767,8 @@ QByteArray cloggedVariant(QByteArray base, const char * content, double share) {
 // what the salt balance refuses (the Kirchhoff potential, the ice model, a database that is not
 // there, a species it does not hold). "Check project" sets the salt chemistry up as the solver
 // does, with the project's folder known: it accepts what HygrionSolver --test-init, the export
-// and the FMU accept, and names what they refuse.
+// and the FMU accept, and names what they refuse. The FMU exported from a project they all run
+// carries its salt database and starts.
 TEST_F(FMUCoSimulation, SolverCheckExportAndFmuAgreeOnSaltProjects) {
 	const QString database = QString(HYGRION_TEST_DATA_DIR) + "/chemistry/salt_nacl.sdb";
 	const QString elsewhere = m_dir + "/databases/salt.sdb";
@@ -1829,6 +1830,29 @@ TEST_F(FMUCoSimulation, SolverCheckExportAndFmuAgreeOnSaltProjects) {
 			ASSERT_TRUE(QFile::copy(database, projectDir + "/salt.sdb"));
 			c.m_change(p, projectDir);
 		});
+		// what all of them run is exported through the menu: its FMU holds the salt database and
+		// starts, wherever the project's database lay
+		if (c.m_outcome == RUNS) {
+			const std::string exported = exportAndUnpack(project, "salt.fmu", "salt-fmu");
+			EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(exported + "/resources/materials/salt.sdb")));
+			std::string exportedGuid;
+			readDescription(exported + "/modelDescription.xml", exportedGuid);
+			{
+				test::FmuMaster own(exported + "/binaries/linux64/salt.so");
+				fmi2Component i = own.instantiate("exported", fmi2CoSimulation, exportedGuid.c_str(),
+												  test::FmuMaster::fileUri(exported + "/resources").c_str(),
+												  &own.m_callbacks, fmi2False, fmi2False);
+				ASSERT_NE(i, nullptr) << own.allMessages();
+				EXPECT_EQ(own.setupExperiment(i, fmi2False, 0, 0, fmi2False, 0), fmi2OK);
+				EXPECT_EQ(own.enterInitializationMode(i), fmi2OK) << own.allMessages();
+				EXPECT_EQ(own.exitInitializationMode(i), fmi2OK) << own.allMessages();
+				EXPECT_EQ(own.doStep(i, 0, 3600, fmi2True), fmi2OK) << own.allMessages();
+				own.terminate(i);
+				own.freeInstance(i);
+			}
+			std::filesystem::remove_all(exported);
+			QFile::remove(m_dir + "/salt.fmu");
+		}
 		expectOneTruth(c.m_what, projectDir, project, c.m_outcome, c.m_named, master, guid);
 	}
 }
