@@ -138,6 +138,18 @@ protected:
 		return warnings;
 	}
 	std::string restartFile() const { return m_dir + "/out/var/restart.bin"; }
+	/*! The start of a test of the set-up into the output root 'out' (of a project file of that
+		name beside it): the folder's lock taken and a killed run's leftovers removed.
+	*/
+	void sweepAtStart() const {
+		const std::string projectFile = m_dir + "/out.h6p";
+		test::writeFile(projectFile, "<HygrionProject/>\n");
+		HYGRION::ArgParser args;
+		const char * argv[] = { "HygrionSolver", "--test-init", projectFile.c_str() };
+		args.parse(3, argv);
+		HYGRION_MODEL::Model model;
+		model.setupDirectories(args, KOR::Path("HygrionSolver"), KOR::Path(projectFile));
+	}
 	std::vector<double> times(const std::string & name) const { return test::readRows(results(name)).times; }
 
 	test::MessageCapture			m_capture;
@@ -623,15 +635,7 @@ TEST_F(OutputRunTest, RowsThatNoOtherFolderTakesStayInTheVarDirectory) {
 			  std::string::npos) << warnings[0];
 
 	// the start of every run into the folder (its lock taken, a killed run's leftovers removed)
-	const std::string projectFile = m_dir + "/out.h6p";
-	test::writeFile(projectFile, "<HygrionProject/>\n");
-	{
-		HYGRION::ArgParser args;
-		const char * argv[] = { "HygrionSolver", "--test-init", projectFile.c_str() };
-		args.parse(3, argv);
-		HYGRION_MODEL::Model model;
-		model.setupDirectories(args, KOR::Path("HygrionSolver"), KOR::Path(projectFile));
-	}
+	sweepAtStart();
 	EXPECT_EQ(test::readFile(held), rows);
 	// a new run, and a continued one that keeps the rows of its own run aside and puts them back
 	start(false);
@@ -752,20 +756,12 @@ TEST_F(OutputRunTest, RecordLinesAreTheNamesTheyHold) {
 	m_model.reset();
 	const std::string kept = m_dir + "/out/var/T.h6o.kept";
 	const std::string record = m_dir + "/out/var/held-rows.txt";
-	const std::string projectFile = m_dir + "/out.h6p";
-	test::writeFile(projectFile, "<HygrionProject/>\n");
 	for (const char * line : { "T.h6o.kept\r\n", "T.h6o.kept \n", "T.h6o.kept\t \r\n", "other.kept\nT.h6o.kept  " }) {
 		SCOPED_TRACE(::testing::PrintToString(std::string(line)));
 		test::writeFile(kept, "rows an earlier run could not put back");
 		test::writeFile(record, line);
 		// the start's sweep (the folder's lock taken, a killed run's leftovers removed)
-		{
-			HYGRION::ArgParser args;
-			const char * argv[] = { "HygrionSolver", "--test-init", projectFile.c_str() };
-			args.parse(3, argv);
-			HYGRION_MODEL::Model model;
-			model.setupDirectories(args, KOR::Path("HygrionSolver"), KOR::Path(projectFile));
-		}
+		sweepAtStart();
 		EXPECT_EQ(test::readFile(kept), "rows an earlier run could not put back");
 		// a name of the record whose file is gone leaves it
 		EXPECT_EQ(test::readFile(record), std::string(line).find("other") == std::string::npos ? line : "T.h6o.kept\n");
@@ -822,15 +818,7 @@ TEST_F(OutputRunTest, AHeldRowsFileMovedAwayNoLongerBlocksAContinuedRun) {
 
 	// the start's sweep takes the names of files that are gone out of the record as well
 	test::writeFile(record, "T.h6o.kept\nEnergy.h6o.kept\n");
-	const std::string projectFile = m_dir + "/out.h6p";
-	test::writeFile(projectFile, "<HygrionProject/>\n");
-	{
-		HYGRION::ArgParser args;
-		const char * argv[] = { "HygrionSolver", "--test-init", projectFile.c_str() };
-		args.parse(3, argv);
-		HYGRION_MODEL::Model model;
-		model.setupDirectories(args, KOR::Path("HygrionSolver"), KOR::Path(projectFile));
-	}
+	sweepAtStart();
 	EXPECT_EQ(test::readFile(record), "Energy.h6o.kept\n");
 	EXPECT_EQ(test::readFile(m_dir + "/out/var/Energy.h6o.kept"), "rows of another output");
 }

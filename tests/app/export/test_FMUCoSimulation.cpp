@@ -318,6 +318,16 @@ protected:
 		return series.second;
 	}
 
+	/*! The example wall as it is, exported through the menu command and unpacked: the path of
+		its library; 'guid' receives the GUID of its model description.
+	*/
+	std::string exportWallAsItIs(std::string & guid) {
+		const std::string valid = writeWall(m_dir + "/valid", "wall.h6p", [](HYGRION::Project &) {});
+		const std::string fmu = exportAndUnpack(valid, "wall.fmu", "wall-fmu");
+		readDescription(fmu + "/modelDescription.xml", guid);
+		return fmu + "/binaries/linux64/wall.so";
+	}
+
 	/*! What the programs do with a project: all run it, all refuse it, or the solver programs
 		refuse it while an FMU runs it (the check lists an error of the solver's run, the export
 		writes the FMU).
@@ -1702,12 +1712,10 @@ TEST_F(FMUCoSimulation, SolverCheckExportAndFmuAgreeOnOneChangeProjects) {
 	ASSERT_GE(sizeof(cases) / sizeof(cases[0]), 51u);
 
 	// the library of an FMU of the wall as it is
-	const std::string valid = writeWall(m_dir + "/valid", "wall.h6p", [](HYGRION::Project &) {});
-	const std::string fmu = exportAndUnpack(valid, "wall.fmu", "wall-fmu");
-	ASSERT_FALSE(HasFailure());
 	std::string guid;
-	readDescription(fmu + "/modelDescription.xml", guid);
-	test::FmuMaster master(fmu + "/binaries/linux64/wall.so");
+	const std::string library = exportWallAsItIs(guid);
+	ASSERT_FALSE(HasFailure());
+	test::FmuMaster master(library);
 
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.m_what);
@@ -1816,12 +1824,10 @@ TEST_F(FMUCoSimulation, SolverCheckExportAndFmuAgreeOnSaltProjects) {
 	};
 
 	// the library of an FMU of the wall as it is
-	const std::string valid = writeWall(m_dir + "/valid", "wall.h6p", [](HYGRION::Project &) {});
-	const std::string fmu = exportAndUnpack(valid, "wall.fmu", "wall-fmu");
-	ASSERT_FALSE(HasFailure());
 	std::string guid;
-	readDescription(fmu + "/modelDescription.xml", guid);
-	test::FmuMaster master(fmu + "/binaries/linux64/wall.so");
+	const std::string library = exportWallAsItIs(guid);
+	ASSERT_FALSE(HasFailure());
+	test::FmuMaster master(library);
 
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.m_what);
