@@ -553,11 +553,13 @@ private:
 			return parseElement(p);
 		if (startsWith(p, "<?")) {
 			// a processing instruction ends at "?>", but the parser ends it at its first '>':
-			// those before its end are marked, so that it reads the instruction whole
+			// those before its end are marked, so that it reads the instruction whole. One
+			// without its "?>" before the next markup (a '<') is left as the parser reads it: its
+			// "?>" may be another instruction's, far behind
 			const char * end = p + 2;
-			while (end < m_end && !startsWith(end, "?>"))
+			while (end < m_end && *end != '<' && !startsWith(end, "?>"))
 				++end;
-			if (end < m_end) {
+			if (end < m_end && *end != '<') {
 				for (const char * q = p + 2; q < end; ++q)
 					if (*q == '>')
 						m_instructionBrackets.push_back(q);

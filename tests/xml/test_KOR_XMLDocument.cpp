@@ -445,8 +445,9 @@ TEST(XMLDocument, LongTextsAreReadAsTheParserReadsThem) {
 // A processing instruction ends at its "?>": one that holds a '>' (as the characters of a note or
 // an arrow may) is read whole, before the root, inside the tree and in a section's text, and is
 // printed back as it was. (The parser ended it at its first '>', took the rest for text and lost
-// the root: "Expected ... as root node".) An instruction without its "?>" is read as before, up
-// to its first '>'; a '>' in a comment or a value is none of an instruction's.
+// the root: "Expected ... as root node".) An instruction without its "?>" before the next markup
+// is read as before, up to its first '>'; a '>' in a comment or a value is none of an
+// instruction's.
 TEST(XMLDocument, InstructionsHoldingAnAngleBracketAreReadWhole) {
 	const std::string section = "<A><?mark x -> y?><B/></A>";
 	const std::string text = "<?xml version=\"1.0\"?>\n<?hygrion-note a > b >> c?>\n<R>\n\t" + section
@@ -473,10 +474,14 @@ TEST(XMLDocument, InstructionsHoldingAnAngleBracketAreReadWhole) {
 	EXPECT_NE(printed.find("<?hygrion-note a > b >> c?>"), std::string::npos) << printed;
 	EXPECT_NE(printed.find("<?mark x -> y?>"), std::string::npos) << printed;
 
-	// without its end, up to the first '>' as the parser reads it
-	TiXmlDocument open;
-	KOR::parseXMLDocument(open, "<R><?open a > b</R>", FORM, FUNC_ID);
-	ASSERT_NE(KOR::singleRootElement(open, "R"), nullptr);
-	ASSERT_NE(open.FirstChildElement("R")->FirstChild(), nullptr);
-	EXPECT_EQ(open.FirstChildElement("R")->FirstChild()->ValueStr(), "?open a ");
+	// without its end before the next markup, up to the first '>' as the parser reads it, also
+	// where another instruction's end follows
+	for (const char * text : { "<R><?open a > b</R>", "<R><?open a > b</R><?after?>" }) {
+		SCOPED_TRACE(text);
+		TiXmlDocument open;
+		KOR::parseXMLDocument(open, text, FORM, FUNC_ID);
+		ASSERT_NE(KOR::singleRootElement(open, "R"), nullptr);
+		ASSERT_NE(open.FirstChildElement("R")->FirstChild(), nullptr);
+		EXPECT_EQ(open.FirstChildElement("R")->FirstChild()->ValueStr(), "?open a ");
+	}
 }
