@@ -28,20 +28,35 @@ void makeDirectory(const KOR::Path & dir, const std::string & shownName) {
 			continue;
 		struct stat info;
 		int err = 0;
+		// a folder above that cannot be searched (or a loop of links) hides whether the directory
+		// is there: it is not made then, and the look-up's reason is given; a name too long to
+		// be looked up is one too long to be made
+		bool lookedUp = true;
 		if (::stat(prefix.c_str(), &info) == 0)
 			err = S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+		else if (errno != ENOENT && errno != ENAMETOOLONG) {
+			err = errno;
+			lookedUp = false;
+		}
 		else if (::mkdir(prefix.c_str(), 0755) != 0) {
 			err = errno;
 			// made meanwhile by another run
 			if (err == EEXIST)
 				err = ::stat(prefix.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
 		}
-		if (err != 0) {
-			const std::string reason = std::strerror(err);
-			throw ResultFolderUnusable(KOR::Exception(KOR::Exception(KOR::FormatString("Cannot create directory '%1': "
-				"%2").arg(prefix).arg(reason), FUNC_ID), "Cannot create directory '" + shownName + "'. Perhaps missing "
-				"priviliges?", FUNC_ID), prefix, reason, false);
-		}
+		if (err == 0)
+			continue;
+		const std::string reason = std::strerror(err);
+		const KOR::FormatString refused = lookedUp
+			? KOR::FormatString("Cannot create directory '%1': %2.").arg(shownName).arg(reason)
+			: KOR::FormatString("Cannot reach directory '%1': %2.").arg(shownName).arg(reason);
+		// the directory itself refused: its reason alone; a folder above it: that one first
+		if (prefix == text.substr(0, text.size() - 1))
+			throw ResultFolderUnusable(KOR::Exception(refused, FUNC_ID), prefix, reason, false);
+		const KOR::Exception cause = lookedUp
+			? KOR::Exception(KOR::FormatString("Cannot create directory '%1': %2").arg(prefix).arg(reason), FUNC_ID)
+			: KOR::Exception(KOR::FormatString("Cannot find out whether '%1' exists: %2").arg(prefix).arg(reason), FUNC_ID);
+		throw ResultFolderUnusable(KOR::Exception(cause, refused, FUNC_ID), prefix, reason, false);
 	}
 }
 

@@ -37,11 +37,13 @@ struct Directories {
 
 		The four output paths are assigned only once all four directories exist; until then
 		they are empty (also after a failure). Throws ResultFolderUnusable ("[Directories::create]")
-		when a directory cannot be created: first "Cannot create directory '<directory>':
-		<reason>" with the first directory that the system refused to create (the folder itself
-		or one of its parents) and its reason, then "Cannot create directory '<path>'. Perhaps
-		missing priviliges?" with the folder that was to be made. Directories created before the
-		failure remain.
+		when a directory cannot be created or reached: "Cannot create directory '<path>':
+		<reason>." with the folder that was to be made and the system's reason, or "Cannot reach
+		directory '<path>': <reason>." when a folder above it cannot be searched, so that whether
+		it is there cannot be told (it is not made then). When the system refused one of its
+		parents, that one comes first: "Cannot create directory '<parent>': <reason>" or "Cannot
+		find out whether '<parent>' exists: <reason>". Directories created before the failure
+		remain.
 	*/
 	void create(const std::string & projectDir, const std::string & outputDir);
 

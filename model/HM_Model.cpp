@@ -47,7 +47,6 @@ void removeLeftovers(const Directories & dirs) {
 	for (const KOR::Path & dir : { dirs.m_varDir, dirs.m_logDir, dirs.m_resultsDir })
 		removed += KOR::remove_stale_temporary_files(dir);
 	const std::vector<std::string> held = ModelImpl::recordedHeldRows(dirs.m_varDir);
-	std::string stillHeld;
 	std::error_code ec;
 	for (std::filesystem::directory_iterator it(dirs.m_varDir.osStr(), ec), end; !ec && it != end; it.increment(ec)) {
 		const std::string name = it->path().filename().string();
@@ -55,24 +54,19 @@ void removeLeftovers(const Directories & dirs) {
 		std::error_code typeError;
 		if (!(kept || name == "restart.bin.tmp") || !it->is_regular_file(typeError))
 			continue;
-		if (kept && std::find(held.begin(), held.end(), name) != held.end()) {
-			stillHeld += name + "\n";
+		if (kept && std::find(held.begin(), held.end(), name) != held.end())
 			continue;
-		}
 		std::error_code removeError;
 		if (std::filesystem::remove(it->path(), removeError))
 			++removed;
 	}
-	// the record as far as its files are there (it stays as it is where it cannot be written,
-	// or when the folder could not be listed)
-	const KOR::Path record = dirs.m_varDir / ModelImpl::HELD_ROWS_RECORD;
-	if (!ec && record.exists()) {
-		std::error_code removeError;
-		if (stillHeld.empty())
-			std::filesystem::remove(record.osStr(), removeError);
-		else if (held.size() != static_cast<std::size_t>(std::count(stillHeld.begin(), stillHeld.end(), '\n')))
-			KOR::write_file_atomically(record, stillHeld);
-	}
+	// the record as far as its files are there (it stays as it is when the folder could not be
+	// listed); a record that cannot be rewritten is said to stay, and a continued run of an
+	// output whose name it still holds tries again
+	std::string reason;
+	if (!ec && !ModelImpl::pruneHeldRowsRecord(dirs.m_varDir, reason))
+		KOR::KOR_Message(KOR::FormatString("The record of held rows still names files that are no longer there: %1.")
+						 .arg(reason), KOR::MSG_WARNING, "[Model::setupDirectories]", 1);
 	if (removed > 0)
 		KOR::KOR_Message(KOR::FormatString("Removed %1 file(s) that an ended run left behind in '%2'.\n").arg(removed)
 						 .arg(dirs.m_rootDir), KOR::MSG_PROGRESS, "[Model::setupDirectories]", 2);

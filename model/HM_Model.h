@@ -45,6 +45,16 @@ public:
 	KOR::FileLock::Holder	m_holder;
 };
 
+/*! Model::availableQuantityNames() could not set up the salt chemistry of a salt balance project
+	(its database or its species): the message stack of the salt model's set-up. The solver's
+	set-up refuses the project for that reason before it makes any module, and
+	Model::setupRefusals() names it.
+*/
+class SaltModelRefused : public KOR::Exception {
+public:
+	explicit SaltModelRefused(const KOR::Exception & e) : KOR::Exception(e) {}
+};
+
 /*! Where the solver's whole set-up finds the files of a project that is not read from its file
 	(Model::setupRefusals()): the placeholders of its paths as the run resolves them ("Project
 	Directory" is the folder of "quantities.txt", when the project has one there) and the file
@@ -212,6 +222,10 @@ public:
 		also the names of all quantities the set-up's outputs can name with these modules (the
 		built-in definitions and those of the modules), sorted: an output of another quantity is
 		refused, one of a defined quantity that is not computed is left out of the run.
+		The salt chemistry of a salt balance project is set up first, as the solver's set-up
+		does it, with the project's placeholders (its database is found through them, the
+		"Project Directory" among them); when it cannot be, SaltModelRefused. Other failures of
+		the modules' set-up throw KOR::Exception.
 	*/
 	static std::vector<std::string> availableQuantityNames(const HYGRION::Project & project,
 														   std::vector<std::string> * defined = nullptr);
@@ -239,8 +253,10 @@ public:
 		accepts so far; what depends on the climate data, the grid of elements or the command
 		line is not tried. Writes no message and touches no file but the material files read.
 
-		With 'files', a project that passes all of this then goes through the solver's whole
-		set-up as "--test-init" runs it: climate data, links of the conditions, modules,
+		With 'files', the trial takes its placeholders and the project's folder from them from
+		the first step on, as a run of the project's file has them (a salt database in the
+		project's folder is found), and a project that passes all of this then goes through the
+		solver's whole set-up as "--test-init" runs it: climate data, links of the conditions, modules,
 		quantities, grid, outputs, the initial state, the modules' input checks, the linear
 		equation solver, the integrator and its initialisation; a climate condition of kind
 		External without a value of its own takes the start value of its input

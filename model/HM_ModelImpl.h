@@ -866,8 +866,16 @@ public:
 		it at its end when it names nothing.
 	*/
 	static const char * const HELD_ROWS_RECORD;
-	/*! The names the record of 'varDir' holds (HELD_ROWS_RECORD); none when there is none. */
+	/*! The names the record of 'varDir' holds (HELD_ROWS_RECORD), one a line, each without the
+		carriage return, blanks and tabs at its end; none when there is none. */
 	static std::vector<std::string> recordedHeldRows(const KOR::Path & varDir);
+	/*! Rewrites the record of held rows of 'varDir' (all or nothing) without the names whose file
+		is no longer there (the user moved it away); removes it when it names nothing then. A name
+		whose file cannot be looked up stays. True when the record is as it should be (also when
+		there is none or nothing changes); false, with 'reason' ("'<record>' cannot be rewritten:
+		<the system's reason>"), when it cannot be rewritten or removed.
+	*/
+	static bool pruneHeldRowsRecord(const KOR::Path & varDir, std::string & reason);
 	/*! True when the record of held rows of the folder of 'file' names it. */
 	static bool isRecordedHeldRows(const KOR::Path & file);
 	/*! The name of the output file whose rows the file 'name' holds, when it is one of the names

@@ -444,12 +444,22 @@ struct Continuation {
 
 /*! The existing file of an output that a continued run appends to, read with its time
 	points (not its values); null when there is none. Throws KOR::Exception when it cannot be
-	read.
+	read, or when whether it is there cannot be told (its folder cannot be searched): the
+	system's reason, then "Cannot read output file '<file>', which the continued run appends to."
 */
 std::unique_ptr<RESFILE::ResFile> readContinuedFile(const RESFILE::ResFile & file) {
+	const char * const FUNC_ID = "[ModelImpl::createResFileFiles]";
 	const KOR::Path path = file.m_filename;
-	if (!path.exists())
-		return nullptr;
+	std::string reason;
+	switch (KOR::look_up_path(path.osStr(), reason)) {
+		case KOR::NL_FREE:
+			return nullptr;
+		case KOR::NL_UNKNOWN:
+			throw KOR::Exception(KOR::Exception(reason, FUNC_ID), KOR::FormatString("Cannot read output file '%1', which "
+								 "the continued run appends to.").arg(path), FUNC_ID);
+		case KOR::NL_TAKEN:
+			break;
+	}
 	std::unique_ptr<RESFILE::ResFile> existing(new RESFILE::ResFile);
 	try {
 		// time points only, so that files of any length fit in memory
@@ -457,7 +467,7 @@ std::unique_ptr<RESFILE::ResFile> readContinuedFile(const RESFILE::ResFile & fil
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, KOR::FormatString("Cannot read output file '%1', which the continued run appends to.")
-							 .arg(path), "[ModelImpl::createResFileFiles]");
+							 .arg(path), FUNC_ID);
 	}
 	return existing;
 }
@@ -790,12 +800,26 @@ void continueOutputFile(RESFILE::ResFile & file, const Continuation & plan, cons
 	record.m_cut = existing.rowOffset(plan.m_keep);
 	if (size > record.m_cut) {
 		record.m_keptFile = keptFileOf(file.m_filename, keptDir);
-		// rows of an earlier run that a warning named under this name stay as they are
-		if (ModelImpl::isRecordedHeldRows(record.m_keptFile))
-			throw KOR::Exception(KOR::FormatString("Cannot keep the rows of output file '%1' after the restart time in "
-				"'%2': that file holds rows of it that an earlier continued run could not put back (see the warning "
-				"at the start). Put them back or move the file out of the folder '%3' first.").arg(file.m_filename)
-				.arg(record.m_keptFile).arg(keptDir), FUNC_ID);
+		// rows of an earlier run that a warning named under this name stay as they are; once
+		// the user has moved them away, the record no longer names them
+		if (ModelImpl::isRecordedHeldRows(record.m_keptFile)) {
+			std::string lookReason;
+			const KOR::NameLookUp there = KOR::look_up_path(record.m_keptFile.osStr(), lookReason);
+			if (there == KOR::NL_TAKEN)
+				throw KOR::Exception(KOR::FormatString("Cannot keep the rows of output file '%1' after the restart time "
+					"in '%2': that file holds rows of it that an earlier continued run could not put back (see the "
+					"warning at the start). Put them back or move the file out of the folder '%3' first.")
+					.arg(file.m_filename).arg(record.m_keptFile).arg(keptDir), FUNC_ID);
+			if (there == KOR::NL_UNKNOWN)
+				throw KOR::Exception(KOR::FormatString("Cannot keep the rows of output file '%1' after the restart time "
+					"in '%2', which the folder's record of held rows names: %3.").arg(file.m_filename)
+					.arg(record.m_keptFile).arg(lookReason), FUNC_ID);
+			std::string pruneReason;
+			if (!ModelImpl::pruneHeldRowsRecord(keptDir, pruneReason))
+				throw KOR::Exception(KOR::FormatString("Cannot keep the rows of output file '%1' after the restart time "
+					"in '%2': the folder's record of held rows still names that file, which is no longer there, and "
+					"%3.").arg(file.m_filename).arg(record.m_keptFile).arg(pruneReason), FUNC_ID);
+		}
 		// the record of held rows is there before the folder might take no new file
 		const KOR::Path heldRecord = keptDir / ModelImpl::HELD_ROWS_RECORD;
 		std::string recordReason;
@@ -1082,10 +1106,47 @@ std::vector<std::string> ModelImpl::recordedHeldRows(const KOR::Path & varDir) {
 	if (!KOR::open_ifstream(in, varDir / HELD_ROWS_RECORD, std::ios_base::binary))
 		return names;
 	std::string line;
-	while (std::getline(in, line))
-		if (!line.empty())
-			names.push_back(line);
+	while (std::getline(in, line)) {
+		// the name the line holds: a carriage return of an editor's line end, or blanks behind
+		// it, are none of it (no name the runs record ends in one)
+		const std::size_t end = line.find_last_not_of(" \t\r");
+		if (end != std::string::npos)
+			names.push_back(line.substr(0, end + 1));
+	}
 	return names;
+}
+
+
+bool ModelImpl::pruneHeldRowsRecord(const KOR::Path & varDir, std::string & reason) {
+	const KOR::Path record = varDir / HELD_ROWS_RECORD;
+	std::string why;
+	if (KOR::look_up_path(record.osStr(), why) != KOR::NL_TAKEN)
+		return true;
+	const std::vector<std::string> names = recordedHeldRows(varDir);
+	std::string still;
+	std::size_t stillCount = 0;
+	for (const std::string & name : names) {
+		// a file that cannot be looked up may be there: its name stays
+		if (KOR::look_up_path((varDir / name).osStr(), why) == KOR::NL_FREE)
+			continue;
+		still += name + "\n";
+		++stillCount;
+	}
+	if (stillCount != 0 && stillCount == names.size())
+		return true;
+	if (stillCount == 0) {
+		std::error_code ec;
+		if (std::filesystem::remove(record.osStr(), ec) || !ec)
+			return true;
+		reason = KOR::FormatString("'%1' cannot be removed: %2").arg(record).arg(ec.message()).str();
+		return false;
+	}
+	std::string writeReason;
+	if (KOR::write_file_atomically(record, still, &writeReason))
+		return true;
+	reason = KOR::FormatString("'%1' cannot be rewritten%2").arg(record)
+			 .arg(writeReason.empty() ? std::string() : ": " + writeReason).str();
+	return false;
 }
 
 

@@ -2,6 +2,7 @@
 // quantities, the lookup of a quantity's slot and the quantities a project can produce.
 
 #include "HM_ModelImpl.h"
+#include "HM_Model.h"
 
 #include <algorithm>
 
@@ -211,6 +212,14 @@ std::set<std::string> ModelImpl::availableQuantityNames(const HYGRION::Project &
 	std::unique_ptr<ModelImpl> model(new ModelImpl);
 	model->m_project = project;
 	model->readQuantityDefinitions(nullptr);
+	// the salt chemistry first, as the set-up makes it: the salt balance's modules and
+	// quantities are those of its species
+	try {
+		model->setupSaltModel();
+	}
+	catch (KOR::Exception & ex) {
+		throw SaltModelRefused(ex);
+	}
 	model->setupEquations();
 	model->setupModules();
 	model->setupQuantities();

@@ -87,6 +87,19 @@ KOR::Exception withoutSetupContext(const KOR::Exception & ex) {
 	return reason;
 }
 
+/*! The placeholders of 'files' and the project's folder (the placeholder "Project Directory")
+	in 'model', as init() gives them to a run of the project's file.
+*/
+void takeSetupFiles(ModelImpl & model, const SetupFiles & files) {
+	model.m_project.m_placeholders = files.m_placeholders;
+	const auto projectDir = files.m_placeholders.find(KOR::PLACEHOLDER_PROJECT_DIR);
+	if (projectDir != files.m_placeholders.end()) {
+		model.m_dirs.m_projectDir = projectDir->second;
+		model.m_projectFileDir = projectDir->second.str();
+	}
+	model.m_projectFileName = files.m_projectFileName;
+}
+
 } // namespace
 
 
@@ -106,6 +119,9 @@ std::vector<HYGRION::ParameterRefusal> ModelImpl::setupRefusals(const HYGRION::P
 	try {
 		std::unique_ptr<ModelImpl> model(new ModelImpl);
 		model->m_project = project;
+		// the files as the run finds them: the salt database, for one, may lie in the project's folder
+		if (files != nullptr)
+			takeSetupFiles(*model, *files);
 		model->readQuantityDefinitions(nullptr);
 
 		// 1. the solver settings and the length of the period, as without command-line options
@@ -232,13 +248,7 @@ std::vector<HYGRION::ParameterRefusal> ModelImpl::wholeSetupRefusal(const HYGRIO
 	bool started = false;
 	try {
 		model->m_project = project;
-		model->m_project.m_placeholders = files.m_placeholders;
-		const auto projectDir = files.m_placeholders.find(KOR::PLACEHOLDER_PROJECT_DIR);
-		if (projectDir != files.m_placeholders.end()) {
-			model->m_dirs.m_projectDir = projectDir->second;
-			model->m_projectFileDir = projectDir->second.str();
-		}
-		model->m_projectFileName = files.m_projectFileName;
+		takeSetupFiles(*model, files);
 		// an External condition without a value of its own starts at the start value of its
 		// input, as the FMI library gives it
 		for (HYGRION::ClimateCond & cc : model->m_project.m_conditions.m_ccList)

@@ -32,31 +32,39 @@ namespace RESFILE {
 
 namespace {
 
+/*! True for a byte that no text holds: a control character other than tab, line feed, vertical
+	tab, form feed and carriage return. A zero byte is one when 'zeroCounts'.
+*/
+bool binaryByte(char c, bool zeroCounts) {
+	const unsigned char b = static_cast<unsigned char>(c);
+	return (b == 0 && zeroCounts) || (b > 0 && b < 0x09) || (b > 0x0D && b < 0x20) || b == 0x7F;
+}
+
 /*! Why the first bytes 'head' of the file 'fileName' are no head of an output file: it is
-	empty, holds binary data, a zero byte in the first line of a text head, or a first line of
-	text that is no head.
+	empty, holds binary data, a zero byte in the first line of text (of a text head, or of a
+	file whose bytes are text but for its zero bytes: line and column named), or a first line
+	of text that is no head.
 */
 std::string unrecognisedHead(const std::string & head, const std::string & fileName) {
 	const char * const HEADS = "\"H6OARLZ!\" for text, \"H6OBRLZ!\" for binary output files";
 	if (head.empty())
 		return "The file is empty.";
-	if (head.compare(0, 4, "H6OA") == 0) {
-		const std::string firstLine = head.substr(0, head.find('\n'));
-		if (firstLine.find('\0') != std::string::npos)
-			return KOR::zero_byte_message(firstLine, fileName, 1);
-	}
+	// text but for a few zero bytes (at most every other byte, as in UTF-16 text)
+	const std::string firstLine = head.substr(0, head.find('\n'));
+	const std::size_t zeros = static_cast<std::size_t>(std::count(head.begin(), head.end(), '\0'));
+	const bool text = 2 * zeros <= head.size()
+					  && std::none_of(head.begin(), head.end(), [](char c) { return binaryByte(c, false); });
+	if (zeros > 0 && firstLine.find('\0') != std::string::npos && head.compare(0, 4, "H6OB") != 0
+		&& (head.compare(0, 4, "H6OA") == 0 || text))
+		return KOR::zero_byte_message(firstLine, fileName, 1);
 	if (head.size() < 16 && (head.compare(0, 4, "H6OA") == 0 || head.compare(0, 4, "H6OB") == 0))
 		return "The file ends inside the head of an output file.";
-	const bool binary = std::any_of(head.begin(), head.end(), [](char c) {
-		const unsigned char b = static_cast<unsigned char>(c);
-		return b < 0x09 || (b > 0x0D && b < 0x20) || b == 0x7F;
-	});
+	const bool binary = std::any_of(head.begin(), head.end(), [](char c) { return binaryByte(c, true); });
 	if (binary)
 		return KOR::FormatString("The file begins with binary data, not with the head of an output file (%1).")
 			   .arg(HEADS).str();
-	const std::string firstLine = head.substr(0, head.find_first_of("\r\n"));
 	return KOR::FormatString("The file begins with the text '%1', not with the head of an output file (%2).")
-		   .arg(firstLine).arg(HEADS).str();
+		   .arg(head.substr(0, head.find_first_of("\r\n"))).arg(HEADS).str();
 }
 
 /*! The row text with the texts that programs built with another C library wrote for values that

@@ -38,6 +38,11 @@ const std::size_t LONG_TEXT_BYTES = std::size_t(1) << 20;
 */
 const char LONG_TEXT_MARK = '\x1B';
 
+/*! Stands for a '>' inside a processing instruction while the parser reads it (it would end
+	the instruction there): a control character the loader has removed from every text before.
+*/
+const char INSTRUCTION_BRACKET_MARK = '\x1C';
+
 /*! The whole file, in a string with room for the zero padding behind it (one allocation for a
 	regular file: its size is known before it is read); false when it cannot be opened or read.
 */
@@ -347,6 +352,11 @@ public:
 		than LONG_TEXT_BYTES bytes without markup and without entities, in document order.
 	*/
 	std::vector<std::pair<const char *, const char *> > m_longTexts;
+	/*! Every '>' inside a processing instruction (other than the declaration) before the "?>"
+		that ends it, in document order: where the parser, which ends an instruction at its
+		first '>', reads it whole once they are marked (INSTRUCTION_BRACKET_MARK).
+	*/
+	std::vector<const char *> m_instructionBrackets;
 
 private:
 	/*! The byte at 'p', 0 at and behind the end (as the parser reads its terminating zero). */
@@ -541,6 +551,21 @@ private:
 			return skipTo(p + 1, ">");
 		if (isAlpha(at(p + 1)) || at(p + 1) == '_')
 			return parseElement(p);
+		if (startsWith(p, "<?")) {
+			// a processing instruction ends at "?>", but the parser ends it at its first '>':
+			// those before its end are marked, so that it reads the instruction whole. One
+			// without its "?>" before the next markup (a '<') is left as the parser reads it: its
+			// "?>" may be another instruction's, far behind
+			const char * end = p + 2;
+			while (end < m_end && *end != '<' && !startsWith(end, "?>"))
+				++end;
+			if (end < m_end && *end != '<') {
+				for (const char * q = p + 2; q < end; ++q)
+					if (*q == '>')
+						m_instructionBrackets.push_back(q);
+				return end + 2;
+			}
+		}
 		return skipTo(p + 1, ">");	// unknown node
 	}
 
@@ -770,6 +795,23 @@ void restoreLongTexts(TiXmlNode * node, std::vector<std::string> & taken) {
 }
 
 
+/*! Puts back the '>' of the processing instructions below 'node' (INSTRUCTION_BRACKET_MARK). */
+void restoreInstructionBrackets(TiXmlNode * node) {
+	for (TiXmlNode * child = node->FirstChild(); child != nullptr; child = child->NextSibling()) {
+		if (TiXmlUnknown * unknown = child->ToUnknown()) {
+			std::string value = unknown->ValueStr();
+			if (value.find(INSTRUCTION_BRACKET_MARK) != std::string::npos) {
+				std::replace(value.begin(), value.end(), INSTRUCTION_BRACKET_MARK, '>');
+				unknown->SetValue(value);
+			}
+		}
+		else if (child->ToElement() != nullptr) {
+			restoreInstructionBrackets(child);
+		}
+	}
+}
+
+
 /*! The name of the element whose start tag begins at 'start' (at its '<'). */
 std::string elementName(const char * start) {
 	const char * p = start + 1;
@@ -875,6 +917,8 @@ void parseXMLText(TiXmlDocument & document, std::string & text, const XMLErrorMe
 	// what needs the bytes as they stand in the file, before the long texts are cut out: the
 	// sections as written, and the line where the parser stops
 	const unsigned int stopLine = scan.m_stop != nullptr ? lineOf(text, static_cast<std::size_t>(scan.m_stop - begin)) : 0;
+	for (const char * bracket : scan.m_instructionBrackets)
+		text[static_cast<std::size_t>(bracket - begin)] = INSTRUCTION_BRACKET_MARK;
 	std::vector<std::string> sections;
 	if (sectionTexts != nullptr) {
 		// a section the caller reads itself gets an empty text: it need not be in memory twice
@@ -885,6 +929,9 @@ void parseXMLText(TiXmlDocument & document, std::string & text, const XMLErrorMe
 				sections.emplace_back();
 		}
 	}
+	// the sections as written: their instructions hold their '>' again
+	for (std::string & section : sections)
+		std::replace(section.begin(), section.end(), INSTRUCTION_BRACKET_MARK, '>');
 	std::vector<std::string> taken;
 	cutLongTexts(text, scan.m_longTexts, taken);
 
@@ -914,6 +961,8 @@ void parseXMLText(TiXmlDocument & document, std::string & text, const XMLErrorMe
 		restoreLongTexts(e, taken);
 		dropLayoutAfterTexts(e);
 	}
+	if (!scan.m_instructionBrackets.empty())
+		restoreInstructionBrackets(&document);
 	// the readers name the file in their messages (KOR::xmlPlace); a text not read from a
 	// file has no name
 	document.SetValue(fileName);

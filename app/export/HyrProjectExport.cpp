@@ -13,6 +13,7 @@
 #include <QMessageBox>
 
 #include <KOR_Exception.h>
+#include <KOR_StringUtils.h>
 
 #include <HYGRION_ClimateCond.h>
 #include <HYGRION_MaterialReference.h>
@@ -57,6 +58,8 @@ public:
 			error = copyClimateFiles();
 		if (error.isEmpty())
 			error = copyContainer();
+		if (error.isEmpty())
+			error = copySaltDatabase();
 		if (error.isEmpty())
 			error = writeProjectFile();
 		return error;
@@ -142,6 +145,27 @@ private:
 		return QString();
 	}
 
+	/*! The salt database of a salt balance, which its run reads: copied beside the material files
+		(an export without it could not start, an FMU among them), wherever it lies.
+	*/
+	QString copySaltDatabase() {
+		m_saltDatabase = m_project.m_init.m_modelSettingsSalt.m_saltDatabase;
+		if (!m_saltDatabase.isValid()
+			|| KOR::string_nocase_find(m_project.m_init.m_balanceEquationModule, "Salt") == std::string::npos)
+			return QString();
+		const QString resolved = fromPath(m_context.m_resolvePlaceholders(m_saltDatabase));
+		if (!QFileInfo(resolved).isFile())
+			return QCoreApplication::translate("HyrMainWindow", "Cannot open/access referenced salt database '%1' [%2].")
+				.arg(resolved, fromPath(m_saltDatabase));
+		const QString error = copyShared(resolved, MATERIALS_FOLDER, m_copiedMaterials,
+										 QT_TRANSLATE_NOOP("HyrMainWindow", "The salt database and a material file of the "
+														   "project are both named '%1'."));
+		if (!error.isEmpty())
+			return error;
+		m_saltDatabase = projectDirectoryReference(MATERIALS_FOLDER, QFileInfo(resolved).fileName());
+		return QString();
+	}
+
 	QString writeProjectFile() {
 		const QString source = m_context.m_projectFile;
 		const QString target = m_dir + "/" + QFileInfo(source).fileName();
@@ -161,6 +185,7 @@ private:
 		exported.clean();
 		exported.m_init = m_project.m_init;
 		exported.m_init.m_climateDataFilePath = m_containerPath;
+		exported.m_init.m_modelSettingsSalt.m_saltDatabase = m_saltDatabase;
 		// every reference and condition of the project, also those that nothing uses
 		exported.m_materials.m_materialReferences = m_materialReferences;
 		exported.m_conditions.m_ccList = m_climateConditions;
@@ -184,6 +209,7 @@ private:
 	std::vector<HYGRION::MaterialReference>	m_materialReferences;
 	std::vector<HYGRION::ClimateCond>		m_climateConditions;
 	KOR::Path								m_containerPath;
+	KOR::Path								m_saltDatabase;
 };
 
 /*! The file dialog options of the context. */

@@ -183,6 +183,17 @@ bool usedGridExtents(const HYGRION::Project & project, unsigned int & nx, unsign
 	return true;
 }
 
+/*! 'project' with the placeholders of its paths as the editor resolves them (the folders of its
+	settings, and the project's folder as "Project Directory" once the project has a file): a
+	trial set-up of the model finds the project's salt database through them, as a run of the
+	project's file does.
+*/
+HYGRION::Project withEditorsPlaceholders(const HYGRION::Project & project, const HyrProjectHandler & handler) {
+	HYGRION::Project resolved = project;
+	resolved.m_placeholders = HyrProjectHandler::pathPlaceholders(&project, handler.projectFile());
+	return resolved;
+}
+
 } // namespace
 
 
@@ -235,7 +246,25 @@ std::vector<HyrProjectCheckObject> withoutRestatedRefusals(const std::vector<Hyr
 		// 'RH.ccd' in 'IndoorRH.ccd' or 'RH.ccd.bak' (a point that ends a sentence ends a name)
 		const QRegularExpression whole("(?<![\\w.\\-])" + QRegularExpression::escape(word) + "(?![\\w\\-]|\\.\\w)",
 									   QRegularExpression::UseUnicodePropertiesOption);
-		return text.contains(whole);
+		for (QRegularExpressionMatchIterator it = whole.globalMatch(text); it.hasNext();) {
+			const QRegularExpressionMatch found = it.next();
+			// within quotes it is the whole quoted name, or the file name of a quoted path: 'RH'
+			// is not in 'Indoor RH', nor 'Brick' in 'Brick 2' or 'Brick (old)'
+			bool inQuotes = false;
+			bool wholeName = true;
+			for (QRegularExpressionMatchIterator q = QUOTED.globalMatch(text); q.hasNext() && !inQuotes;) {
+				const QRegularExpressionMatch quote = q.next();
+				if (quote.capturedStart(1) > found.capturedStart() || quote.capturedEnd(1) < found.capturedEnd())
+					continue;
+				inQuotes = true;
+				const QString name = quote.captured(1);
+				wholeName = name == word || (quote.capturedEnd(1) == found.capturedEnd()
+											 && (name.endsWith('/' + word) || name.endsWith('\\' + word)));
+			}
+			if (wholeName)
+				return true;
+		}
+		return false;
 	};
 
 	std::vector<HyrProjectCheckObject> result;
@@ -265,6 +294,15 @@ std::vector<HyrProjectCheckObject> withoutRestatedRefusals(const std::vector<Hyr
 		const M & refusal = r->m_messages.front();
 		if (std::any_of(std::begin(SAME_CAUSE), std::end(SAME_CAUSE), [&](const std::pair<const char *, const char *> & c) {
 				return refusal.m_text.contains(QLatin1String(c.first)) && foundOwn(*r, c.second);
+			}))
+			continue;
+		// the solver's words of the refusal already among those of an error on the same object
+		// (the reason the module check gives for a module the set-up does not make)
+		if (!refusal.m_text.isEmpty() && std::any_of(result.begin(), result.end(), [&](const HyrProjectCheckObject & o) {
+				return o.m_category == r->m_category && o.m_name == r->m_name
+					   && std::any_of(o.m_messages.begin(), o.m_messages.end(), [&](const M & m) {
+							  return m.m_severity == M::SV_ERROR && allText(m).contains(refusal.m_text);
+						  });
 			}))
 			continue;
 		QStringList quoted;
@@ -330,9 +368,11 @@ std::vector<CheckStep> checkSteps() {
 		{ "checkMaterials", &checkMaterials },
 		{ "checkPlaceholderFolders", [](const Project & p, HyrProjectHandler &) { return checkPlaceholderFolders(p); } },
 		{ "checkSolverParameters", [](const Project & p, HyrProjectHandler &) { return checkSolverParameters(p); } },
-		{ "checkModuleParameters", [](const Project & p, HyrProjectHandler &) { return checkModuleParameters(p); } },
+		{ "checkModuleParameters", [](const Project & p, HyrProjectHandler & h) {
+			return checkModuleParameters(withEditorsPlaceholders(p, h)); } },
 		{ "checkSetupParameters", &checkSetupParameters },
-		{ "checkOutputQuantities", [](const Project & p, HyrProjectHandler &) { return checkOutputQuantities(p); } },
+		{ "checkOutputQuantities", [](const Project & p, HyrProjectHandler & h) {
+			return checkOutputQuantities(withEditorsPlaceholders(p, h)); } },
 		{ "checkOutputLocations", &checkOutputLocations },
 		{ "checkOutputFileNames", [](const Project & p, HyrProjectHandler &) { return checkOutputFileNames(p); } },
 		{ "checkBoundaryConditionClimateReferences",
@@ -531,6 +571,9 @@ std::vector<HyrProjectCheckObject> checkModuleParameters(const HYGRION::Project 
 		const TrialSetupMessages quiet;
 		HYGRION_MODEL::Model::availableQuantityNames(project);
 	}
+	catch (HYGRION_MODEL::SaltModelRefused &) {
+		// the salt chemistry comes before the modules: the set-up's refusals name its reason
+	}
 	catch (KOR::Exception & ex) {
 		appendObject(result, HyrProjectCheckObject::OC_MODULES, QString::fromStdString(project.m_init.m_balanceEquationModule),
 					 HyrProjectCheckMessage::SV_ERROR, "Module.ParameterCheckFailed",
@@ -538,6 +581,19 @@ std::vector<HyrProjectCheckObject> checkModuleParameters(const HYGRION::Project 
 					 HyrMaterialCheckTexts::tr("The solver cannot initialize all modules required by this project."),
 					 HyrMaterialCheckTexts::tr("Check the selected balance equation, module replacements, and the parameters "
 											   "of the affected boundary or field conditions."));
+		// the newest message says which step failed ("Error initializing BE module."), the
+		// older ones why: they explain it, and the FMU export quotes them below the text
+		QStringList reasons;
+		for (const KOR::Exception::MsgInfo & m : ex.messages())
+			reasons << QString::fromUtf8(m.m_what).trimmed();
+		if (!reasons.isEmpty())
+			reasons.removeLast();
+		if (!reasons.isEmpty()) {
+			HyrProjectCheckMessage & m = result.back().m_messages.back();
+			m.m_setupReason = reasons.join(' ');
+			m.m_explanations.insert(m.m_explanations.begin(),
+									HyrProjectCheckExplanation{ HyrProjectCheckExplanation::EK_EXPLANATION, m.m_setupReason });
+		}
 	}
 	return result;
 }
@@ -726,12 +782,10 @@ std::vector<HyrProjectCheckObject> checkSetupParameters(const HYGRION::Project &
 			case R::RK_TRIAL_UNAVAILABLE :
 				break;
 		}
-		// the solver's lines in its order: a message of several lines (the cleaning's, a
-		// material's) heads its reason with a line of its own that ends in a colon; the context
+		// the solver's lines in its order (a material's message heads its reason with a line of
+		// its own that ends in a colon), the cleaning's head behind its reason; the context
 		// explains it
-		QStringList messageLines = QString::fromUtf8(r.message()).split('\n', Qt::SkipEmptyParts);
-		for (QString & line : messageLines)
-			line = line.trimmed();
+		const QString messageLine = solverMessageLine(QString::fromUtf8(r.message()));
 		QStringList explanation;
 		const std::string context = r.context();
 		if (!context.empty())
@@ -743,7 +797,7 @@ std::vector<HyrProjectCheckObject> checkSetupParameters(const HYGRION::Project &
 		lines.push_back({ HyrProjectCheckExplanation::EK_RECOMMENDATION,
 						  HyrMaterialCheckTexts::tr("Change the setting or value that the message names.") });
 		appendObjectWithLines(result, category, objectName, HyrProjectCheckMessage::SV_ERROR, "Project.SetupRefused",
-							  messageLines.join(' '), lines);
+							  messageLine, lines);
 		result.back().m_messages.back().m_setupReason = explanation.join(' ');
 	}
 	return result;
@@ -1860,9 +1914,12 @@ std::vector<HyrProjectCheckObject> checkMaterials(const HYGRION::Project & proje
 			M message;
 			message.m_severity = M::SV_ERROR;
 			message.m_id = QStringLiteral("Material.FileUnreadable");
-			message.m_text = HyrMaterialCheckTexts::tr("Error: material file could not be checked.");
-			// the reader's words, which are the solver's
-			message.m_explanations.push_back({ HyrProjectCheckExplanation::EK_EXPLANATION, stackText(ex) });
+			// which of the project's files, as the user reads its path
+			message.m_text = HyrMaterialCheckTexts::tr("Error: material file '%1' could not be checked.")
+								 .arg(QDir::toNativeSeparators(handler.shownPath(ref.m_filename)));
+			// the reader's words, which are the solver's: the FMU export quotes them below the text
+			message.m_setupReason = stackText(ex);
+			message.m_explanations.push_back({ HyrProjectCheckExplanation::EK_EXPLANATION, message.m_setupReason });
 			message.m_explanations.push_back({ E::EK_RECOMMENDATION,
 				HyrMaterialCheckTexts::tr("Mend the material file where the explanation says, or give the material another file.") });
 			object.m_messages.assign(1, message);
@@ -2478,8 +2535,10 @@ std::vector<HyrProjectCheckObject> checkClimateConditionFiles(const HYGRION::Pro
 		object.m_name = name;
 		object.m_severity = M::SV_WARNING;
 		const QString notRead = HyrMaterialCheckTexts::tr("Climate data file for '%1' could not be read.").arg(name);
-		// the advice of a file the solver could not take
+		// the reader's words for a file the solver cannot take, which the FMU export quotes below
+		// the text (also where no refusal of the set-up restates them), and the advice
 		const auto mendFile = [](HyrProjectCheckObject & o) {
+			o.m_messages.back().m_setupReason = o.m_messages.back().m_explanations.back().m_text;
 			o.m_messages.back().m_explanations.push_back({ E::EK_RECOMMENDATION,
 				HyrMaterialCheckTexts::tr("Mend the climate data file where the explanation says, or give the condition "
 										  "another file.") });
@@ -2578,6 +2637,7 @@ std::vector<HyrProjectCheckObject> checkClimateConditionFiles(const HYGRION::Pro
 			addMessage(object, M::SV_ERROR, "ClimateData.CustomFileInvalid",
 					   HyrMaterialCheckTexts::tr("Climate data file for '%1' contains invalid data.").arg(name),
 					   QString::fromUtf8(ex.what()), E::EK_CONDITION);
+			object.m_messages.back().m_setupReason = QString::fromUtf8(ex.what());
 			result.push_back(object);
 			continue;
 		}
@@ -2594,6 +2654,22 @@ std::vector<HyrProjectCheckObject> checkClimateConditionFiles(const HYGRION::Pro
 
 
 // *** Building findings ***
+
+QString solverMessageLine(const QString & message) {
+	// the heads of the set-up's steps that name no reason of their own
+	static const char * const STEP_HEADS[] = { "Error during cleaning Hygrion project structure." };
+	QStringList lines = message.split('\n', Qt::SkipEmptyParts);
+	for (QString & line : lines)
+		line = line.trimmed();
+	lines.removeAll(QString());
+	if (lines.size() > 1
+		&& std::any_of(std::begin(STEP_HEADS), std::end(STEP_HEADS), [&lines](const char * head) {
+			   return lines.front() == QLatin1String(head);
+		   }))
+		lines.move(0, lines.size() - 1);
+	return lines.join(' ');
+}
+
 
 QString severityText(int severity) {
 	switch (severity) {

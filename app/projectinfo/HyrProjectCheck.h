@@ -147,7 +147,11 @@ bool errorsHaveAdvice(const std::vector<HyrProjectCheckObject> & found);
 /*! 'found' without the errors "Project.SetupRefused" that another check's error restates with
 	its own advice: an error of the same category whose texts name a parameter, file or object
 	that the refusal names in quotes (where only that error's explanation names it, the
-	refusal's text becomes its m_setupReason). A refusal of a known cause that the check finds
+	refusal's text becomes its m_setupReason); a name counts where it stands as a whole word, and
+	within quotes only as the whole quoted name or as the file name of a quoted path ('RH' is
+	not in 'Indoor RH', nor 'Brick' in 'Brick 2'). An error of the same category and object that
+	holds the refusal's whole text among its texts restates it as well (the module check's
+	reason). A refusal of a known cause that the check finds
 	itself on the same object is left out too (the solver's "Just one element specified." beside
 	"Discretization.SingleElement", "Material is not water tight and no liquid transport
 	function is given!" beside "Material.LiquidTransportDisabled"). A refusal that names none of
@@ -206,9 +210,14 @@ std::vector<HyrProjectCheckObject> checkPlaceholderFolders(const HYGRION::Projec
 	failed test. Reads values only; never fails.
 */
 std::vector<HyrProjectCheckObject> checkSolverParameters(const HYGRION::Project & project);
-/*! Sets up the simulation modules of the project once as a trial; when that throws
+/*! Sets up the simulation modules of the project once as a trial (a salt balance's chemistry
+	first, from the database that the project's placeholders find: checkProject() gives it the
+	placeholders as the editor resolves them, the project's folder among them); when that throws
 	KOR::Exception, one OC_MODULES object named after the balance-equation module with the
-	exception's newest message. Other exceptions leave the function.
+	exception's newest message, and its older messages (the reason, such as "Cannot use Kirchhoff
+	potential in combination with salt balance equation.") as the first explanation line and as
+	m_setupReason, when it has any. A salt chemistry that cannot be set up gives nothing here: it
+	is a refusal of the set-up (checkSetupParameters()). Other exceptions leave the function.
 */
 std::vector<HyrProjectCheckObject> checkModuleParameters(const HYGRION::Project & project);
 /*! What the solver's set-up refuses for a reason in the project and its material files
@@ -232,8 +241,9 @@ std::vector<HyrProjectCheckObject> checkSetupParameters(const HYGRION::Project &
 	"GasPressure" without air transport; an error "Output.QuantityUndefined" where the quantity
 	is not even defined for these modules (HYGRION_MODEL::Model::availableQuantityNames()), as
 	the solver then refuses the output. Outputs that are not assigned are never reported.
-	When the model cannot be set up, its message stack goes to the error output and nothing is
-	reported (the module check reports that).
+	The model is set up as for checkModuleParameters() (a salt balance's species give their
+	quantities). When the model cannot be set up, its message stack goes to the error output and
+	nothing is reported (the module check or the set-up's refusals report that).
 */
 std::vector<HyrProjectCheckObject> checkOutputQuantities(const HYGRION::Project & project);
 /*! Outputs assigned where the solver refuses them (a state such as "Temperature" on a side of a
@@ -346,6 +356,13 @@ std::vector<HyrProjectCheckObject> checkOutputGrids(const HYGRION::Project & pro
 std::vector<HyrProjectCheckObject> checkAssignmentAreas(const HYGRION::Project & project);
 
 // *** Parts of the checks used by other checks ***
+
+/*! The lines of a message of the solver's set-up as one line, as the check and the FMU export
+	show it: each line trimmed, empty ones left out, joined by blanks; a head that says only which
+	step failed ("Error during cleaning Hygrion project structure.") goes behind the lines that
+	say what is wrong, so that a row cut to its start still shows the reason.
+*/
+QString solverMessageLine(const QString & message);
 
 /*! Direction of a long-wave radiation exchange. */
 enum RadiationDirection {

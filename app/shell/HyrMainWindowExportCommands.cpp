@@ -101,12 +101,9 @@ void HyrMainWindow::on_actionFileExportFMU_triggered() {
 			project.clean();
 		}
 		catch (KOR::Exception & ex) {
-			// the solver's set-up cleans the project first and stops there as well; its lines in
-			// their order on one line, as the check words them
-			QStringList lines = QString::fromStdString(ex.what()).split('\n', Qt::SkipEmptyParts);
-			for (QString & line : lines)
-				line = line.trimmed();
-			problems << lines.join(' ');
+			// the solver's set-up cleans the project first and stops there as well; its lines on
+			// one line, as the check words them
+			problems << HyrProjectCheck::solverMessageLine(QString::fromStdString(ex.what()));
 		}
 		catch (std::exception & ex) {
 			problems << QString::fromUtf8(ex.what()).trimmed();

@@ -297,6 +297,17 @@ void ConverterBase::readFiles() {
 }
 
 
+void ConverterBase::readAdditionalFile(const KOR::Path & file, RESFILE::ResFile & data, RESFILE::GeoFile & geo) {
+	KOR::Path geoFile = m_geoFilePath;
+	if (needsGeometryFile(m_resFile))
+		geoFile = geoFile.absolutePath();
+	readFiles(file, geoFile, data, geo, m_notify);
+	m_filesRead.push_back(file);
+	if (needsGeometryFile(data))
+		m_filesRead.push_back(geoFile);
+}
+
+
 void ConverterBase::checkNotAnInput(const KOR::Path & target, const char * functionId, bool dataFileAllowed) const {
 	const std::string targetText = target.absolutePath().str();
 	for (std::size_t f = dataFileAllowed ? 1 : 0; f < m_filesRead.size(); ++f) {

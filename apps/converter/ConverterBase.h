@@ -73,6 +73,13 @@ public:
 	/*! readFiles() of the input data file into m_resFile and m_geoFile. */
 	void readFiles();
 
+	/*! After readFiles(): readFiles() of the further input 'file' (option "additional-input")
+		into 'data' and 'geo', with the geometry file of the input data file, wherever it lies
+		(the same construction); the file, and its geometry file where it needs one, join
+		m_filesRead. Throws KOR::Exception ("[ConverterBase::readFiles]").
+	*/
+	void readAdditionalFile(const KOR::Path & file, RESFILE::ResFile & data, RESFILE::GeoFile & geo);
+
 	/*! With a scale factor other than 1: logs "Scaling all values by %1" and switches scaling
 		on for scaleRow(). The values themselves are scaled row by row as they are written.
 	*/

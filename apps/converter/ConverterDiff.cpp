@@ -44,13 +44,7 @@ void ConverterDiff::run(const ConverterArgParser & parser) {
 	parseOptions(parser);
 	readFiles();
 	// the second file is read with the geometry file of the first, wherever it lies
-	KOR::Path geoFile = m_geoFilePath;
-	if (needsGeometryFile(m_resFile))
-		geoFile = geoFile.absolutePath();
-	readFiles(m_secondFilePath, geoFile, m_secondResFile, m_secondGeoFile, m_notify);
-	m_filesRead.push_back(m_secondFilePath);
-	if (needsGeometryFile(m_secondResFile))
-		m_filesRead.push_back(geoFile);
+	readAdditionalFile(m_secondFilePath, m_secondResFile, m_secondGeoFile);
 	// the difference replaces none of the files it is computed from
 	checkNotAnInput(m_outputFilePath, FUNC_ID);
 	checkSameQuantity();

@@ -286,6 +286,14 @@
         <translation>Die referenzierte Materialdatei &apos;%1&apos; [%2] kann nicht geöffnet werden.</translation>
     </message>
     <message>
+        <source>Cannot open/access referenced salt database &apos;%1&apos; [%2].</source>
+        <translation>Die referenzierte Salzdatenbank &apos;%1&apos; [%2] kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The salt database and a material file of the project are both named &apos;%1&apos;.</source>
+        <translation>Die Salzdatenbank und eine Materialdatei des Projekts heißen beide &apos;%1&apos;.</translation>
+    </message>
+    <message>
         <source>Duplicate material file &apos;%1&apos; referenced in project.</source>
         <translation>Das Projekt referenziert verschiedene Materialdateien mit dem Namen &apos;%1&apos;.</translation>
     </message>
@@ -2146,8 +2154,8 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <translation>Den Löserparameter AbsTolMoisture (%2) auf %1 kg setzen und den Löserschalter EnableAutoIntegratorReinitHeuristic (%3) einschalten: Bei dieser Toleranz muss der Integrator dort, wo sein Fehlertest wiederholt scheitert, womöglich neu beginnen.</translation>
     </message>
     <message>
-        <source>Error: material file could not be checked.</source>
-        <translation>Fehler: Die Materialdatei konnte nicht geprüft werden.</translation>
+        <source>Error: material file &apos;%1&apos; could not be checked.</source>
+        <translation>Fehler: Die Materialdatei &apos;%1&apos; konnte nicht geprüft werden.</translation>
     </message>
     <message>
         <source>Error: material file is missing: &apos;%1&apos;.</source>

@@ -25,6 +25,7 @@
 #include <KOR_TextEncoding.h>
 
 #include <HYGRION_ClimateCond.h>
+#include <HYGRION_Init.h>
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_Project.h>
 #include <HYGRION_SolverSettings.h>
@@ -38,6 +39,8 @@
 #include "HyrMaterialNames.h"
 #include "HyrProjectCheck.h"
 #include "HyrProjectHandler.h"
+#include "LocationClimateFixture.h"
+#include "MainWindowTestSupport.h"
 #include "ProjectCheckTestSupport.h"
 #include "TestMessageCapture.h"
 
@@ -307,6 +310,21 @@ TEST(HyrProjectCheckRun, RefusalsGoOnlyWhereAnotherErrorRestatesThem) {
 	EXPECT_EQ(kept({ fileMissing, fileRefusal, otherFileRefusal }), (std::vector<std::string>{
 		"ClimateData.FileMissing The climate data file '/p/climate/Outdoor.ccd' does not exist.",
 		"Project.SetupRefused Cannot open climate data file '/p/climate/Indoor.ccd'." }));
+	// the refusal's words among an error's on the same object: the module check's reason
+	const O moduleError = test::checkObject(O::OC_MODULES, "BEHeatMoistureSalt", { test::checkMessage(M::SV_ERROR,
+		"Module.ParameterCheckFailed", "Module parameters could not be initialized: Error initializing BE module.",
+		"Cannot use Kirchhoff potential in combination with salt balance equation.", "advice") });
+	const O moduleRefusal = refusal(O::OC_MODULES, "BEHeatMoistureSalt",
+									"Cannot use Kirchhoff potential in combination with salt balance equation.");
+	const O otherModuleRefusal = refusal(O::OC_MODULES, "BEHeatMoistureSalt",
+										 "Cannot use ice model in combination with salt balance equation.");
+	EXPECT_EQ(kept({ moduleError, moduleRefusal, otherModuleRefusal }), (std::vector<std::string>{
+		"Module.ParameterCheckFailed Module parameters could not be initialized: Error initializing BE module.",
+		"Project.SetupRefused Cannot use ice model in combination with salt balance equation." }));
+	O moduleElsewhere = moduleRefusal;
+	moduleElsewhere.m_name = "BEHeatMoisture";
+	EXPECT_EQ(kept({ moduleError, moduleElsewhere }).size(), 2u);
+
 	// a name of letters stands as a word: 'RelTol' is not restated by an error of 'RelTolAir'
 	const O relTolAirAdvice = finding(O::OC_SOLVER, "Solver parameters", M::SV_ERROR, "SolverParameter.X",
 									  "Set RelTolAir to a value greater than zero.");
@@ -335,7 +353,8 @@ TEST(HyrProjectCheckRun, RefusalsGoOnlyWhereAnotherErrorRestatesThem) {
 
 
 // A refusal counts as restated only where the other error names its quoted name as a whole: a
-// file name or a parameter, not a part of a longer one.
+// file name or a parameter, not a part of a longer one; within quotes only as the whole quoted
+// name (or the file name of a quoted path), not as a word of a longer name.
 TEST(HyrProjectCheckRun, RestatedNamesAreWholeNames) {
 	struct Case {
 		const char *	m_refused;		// the name the refusal quotes
@@ -358,6 +377,16 @@ TEST(HyrProjectCheckRun, RestatedNamesAreWholeNames) {
 		{ "LAMBDA", "Parameter LAMBDA missing for thermal transport model.", true },
 		{ "LAMBDA", "Parameter LAMBDA_DRY missing.", false },
 		{ "W\u00e4rme.m6", "The material file 'NeueW\u00e4rme.m6' cannot be read.", false },
+		// within quotes only the whole quoted name, or the file name of a quoted path
+		{ "RH", "Climate condition 'Indoor RH' has no data file.", false },
+		{ "RH", "Climate condition 'RH' has no data file.", true },
+		{ "RH", "Climate conditions 'Indoor RH' and 'RH' have no data file.", true },
+		{ "Indoor RH", "Climate condition 'Indoor RH' has no data file.", true },
+		{ "Brick", "Material 'Brick 2' has no file.", false },
+		{ "Brick", "Material 'Brick (old)' has no file.", false },
+		{ "Brick", "Material 'Brick' has no file.", true },
+		{ "Brick", "Material Brick has no file.", true },
+		{ "RH.ccd", "The climate data file '/p/climate/RH.ccd (copy)' does not exist.", false },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(std::string(c.m_refused) + " / " + c.m_other);
@@ -397,6 +426,10 @@ TEST(HyrProjectCheckRun, RefusedFilesAndValuesInEnglishAndGerman) {
 	// the solver's words, in its order: the head that ends in a colon first
 	const QString SOLVER_LAMBDA = "Error during initialization of material 'Brick' [#7]: Missing or incomplete "
 								  "parametrization for thermal transport. Cannot simulate with energy balance equation.";
+	// the library's words, which the solver prints as well
+	const QString THETA_REASON = "Parameter 'THETA_EFF' = 0.5 m3/m3 is larger than 'THETA_POR' = 0.3 m3/m3: the "
+								 "effective saturation cannot exceed the open porosity. Error reading material file "
+								 "'@FILE@'. Error reading material from file '@FILE@'.";
 	const Case cases[] = {
 		{ "a folder named as the material file", [](HYGRION::Project &, const QString & file) {
 			  QFile::remove(file);
@@ -409,6 +442,13 @@ TEST(HyrProjectCheckRun, RefusedFilesAndValuesInEnglishAndGerman) {
 			  test::writeText(file, bytes); },
 		  "Error: parameter LAMBDA is missing in material file '@FILE@'.\n" + SOLVER_LAMBDA,
 		  QString::fromUtf8("Fehler: Der Parameter LAMBDA fehlt in der Materialdatei '@FILE@'.\n") + SOLVER_LAMBDA },
+		// a value the material library refuses: the file named, which of several it is
+		{ "THETA_EFF above THETA_POR", [](HYGRION::Project &, const QString & file) {
+			  QByteArray bytes = test::fileBytes(file);
+			  bytes.replace("  THETA_EFF                = 0.28 m3/m3", "  THETA_EFF                = 0.5 m3/m3");
+			  test::writeText(file, bytes); },
+		  "Error: material file '@FILE@' could not be checked.\n" + THETA_REASON,
+		  QString::fromUtf8("Fehler: Die Materialdatei '@FILE@' konnte nicht geprüft werden.\n") + THETA_REASON },
 		{ "an infinite External constant", [&external](HYGRION::Project & p, const QString &) {
 			  external(p, std::numeric_limits<double>::infinity()); },
 		  "The constant value of the External climate condition 'Outside' is infinite.",
@@ -649,6 +689,117 @@ TEST(HyrProjectCheckModules, TrialSetUpOfTheModules) {
 	EXPECT_EQ(m.m_explanations[1].m_text, "Check the selected balance equation, module replacements, and the parameters "
 										   "of the affected boundary or field conditions.");
 	EXPECT_EQ(test::objectSeverityFaults(result), "");
+
+	// a salt balance: its chemistry set up first, from the database its placeholders find; a
+	// module's refusal explained by the older messages of the stack, which the export quotes
+	HYGRION::Project salt = clean.m_project;
+	salt.m_init.m_balanceEquationModule = "BEHeatMoistureSalt";
+	salt.m_placeholders[KOR::PLACEHOLDER_PROJECT_DIR] = KOR::Path(HYGRION_TEST_DATA_DIR "/chemistry");
+	salt.m_init.m_modelSettingsSalt.m_saltDatabase = KOR::Path("${Project Directory}/salt_nacl.sdb");
+	salt.m_init.m_modelSettingsSalt.m_saltSpeciesIDs = "NaCl NaCl(aq)";
+	salt.m_init.m_flag[HYGRION::Init::SF_USE_KIRCHHOFF_POTENTIAL].setOrClear("UseKirchhoffPotential", false);
+	EXPECT_TRUE(HyrProjectCheck::checkModuleParameters(salt).empty());
+	HYGRION::Project kirchhoff = salt;
+	kirchhoff.m_init.m_flag[HYGRION::Init::SF_USE_KIRCHHOFF_POTENTIAL].setOrClear("UseKirchhoffPotential", true);
+	const std::vector<O> refused = HyrProjectCheck::checkModuleParameters(kirchhoff);
+	ASSERT_EQ(refused.size(), 1u);
+	ASSERT_EQ(refused[0].m_messages.size(), 1u);
+	const M & reasoned = refused[0].m_messages[0];
+	EXPECT_EQ(reasoned.m_text, "Module parameters could not be initialized: Error initializing BE module.");
+	ASSERT_EQ(reasoned.m_explanations.size(), 3u);
+	EXPECT_EQ(reasoned.m_explanations[0].m_kind, E::EK_EXPLANATION);
+	EXPECT_EQ(reasoned.m_explanations[0].m_text, "Cannot use Kirchhoff potential in combination with salt balance equation.");
+	EXPECT_EQ(reasoned.m_setupReason, reasoned.m_explanations[0].m_text);
+	EXPECT_EQ(HyrProjectCheck::errorTexts(refused), QStringList{ "Module parameters could not be initialized: Error "
+		"initializing BE module.\nCannot use Kirchhoff potential in combination with salt balance equation." });
+	// a salt chemistry that cannot be set up is the set-up's refusal (checkSetupParameters), no
+	// module's: the project's folder unknown, or its database not there
+	HYGRION::Project noFolder = salt;
+	noFolder.m_placeholders.erase(KOR::PLACEHOLDER_PROJECT_DIR);
+	HYGRION::Project noDatabase = salt;
+	noDatabase.m_init.m_modelSettingsSalt.m_saltDatabase = KOR::Path("${Project Directory}/none.sdb");
+	for (const HYGRION::Project & p : { noFolder, noDatabase })
+		EXPECT_TRUE(HyrProjectCheck::checkModuleParameters(p).empty());
+}
+
+
+// *** The FMU export's box ***
+
+// The box of the FMU export names what is wrong with the words that say it first and every
+// reason the check has: a material without LAMBDA beside a climate file damaged in its line 4
+// (where the set-up's trial stops at the material, the climate file's reason is the reader's);
+// an assignment of a material that is not there, which the cleaning refuses. In English and in
+// German (the solver's words stay English).
+TEST(HyrProjectCheckMainWindow, TheExportBoxNamesEveryReasonInEnglishAndGerman) {
+	const struct {
+		const char *					m_what;
+		std::function<void(const QString & dir)>	m_change;
+		QString							m_english;
+		QString							m_german;
+	} cases[] = {
+		{ "a material without LAMBDA and a climate file damaged in line 4", [](const QString & dir) {
+			  QByteArray masonry = test::fileBytes(dir + "/materials/Masonry_101.m6");
+			  masonry.replace("  LAMBDA                   = 0.8 W/mK\n", "");
+			  ASSERT_TRUE(test::writeText(dir + "/materials/Masonry_101.m6", masonry));
+			  QByteArray climate = test::fileBytes(dir + "/climate/OutdoorTemperature.ccd");
+			  climate.replace("\nTemperature C\n", "\nTemperature Q\n");
+			  ASSERT_TRUE(test::writeText(dir + "/climate/OutdoorTemperature.ccd", climate)); },
+		  "Error: parameter LAMBDA is missing in material file '@DIR@/materials/Masonry_101.m6'.\n"
+		  "Error during initialization of material 'Masonry (example)' [#101]: Missing or incomplete parametrization "
+		  "for thermal transport. Cannot simulate with energy balance equation.\n"
+		  "Climate data file for 'Outdoor temperature' could not be read.\n@CLIMATE@",
+		  QString::fromUtf8("Fehler: Der Parameter LAMBDA fehlt in der Materialdatei '@DIR@/materials/Masonry_101.m6'.\n"
+		  "Error during initialization of material 'Masonry (example)' [#101]: Missing or incomplete parametrization "
+		  "for thermal transport. Cannot simulate with energy balance equation.\n"
+		  "Die Klimadatendatei von 'Outdoor temperature' konnte nicht gelesen werden.\n@CLIMATE@") },
+		{ "an assignment of a material that is not there", [](const QString & dir) {
+			  QByteArray project = test::fileBytes(dir + "/two_layer_wall.h6p");
+			  project.replace("<Reference>Insulating plaster</Reference>", "<Reference>Granite</Reference>");
+			  ASSERT_TRUE(test::writeText(dir + "/two_layer_wall.h6p", project)); },
+		  "Error in material assignment! Invalid material assignment '[1, 0, 0] - [1, 0, 0]' with name 'Granite'. Check the ID names "
+		  "of your assignments! Error during cleaning Hygrion project structure.",
+		  "Error in material assignment! Invalid material assignment '[1, 0, 0] - [1, 0, 0]' with name 'Granite'. Check the ID names "
+		  "of your assignments! Error during cleaning Hygrion project structure." },
+	};
+	for (bool german : { false, true }) {
+		for (const auto & c : cases) {
+			SCOPED_TRACE(std::string(c.m_what) + (german ? " (German)" : ""));
+			test::SettingsScope settings;
+			test::ApplicationLog log;
+			std::unique_ptr<test::German> language(german ? new test::German : nullptr);
+			if (german) {
+				ASSERT_TRUE(language->m_loaded);
+			}
+			test::TempDir dir;
+			const QString folder = QString::fromStdString(dir.path());
+			const QString file = test::copyExampleWall(folder);
+			ASSERT_FALSE(file.isEmpty());
+			c.m_change(folder);
+			HyrMainWindow w;
+			{
+				test::ModalScript dialogs;
+				w.projectHandler().loadProject(&w, file);
+			}
+			ASSERT_TRUE(w.projectHandler().isValid());
+			test::ModalScript dialogs({ test::click(QMessageBox::Ok) });
+			test::action(w, "actionFileExportFMU")->trigger();
+			ASSERT_EQ(dialogs.m_seen.size(), 1u) << dialogs.classes();
+			const QString climate = "Bad header format in line #  4: Temperature Q";
+			const QString reasons = QString(german ? c.m_german : c.m_english).replace("@DIR@", folder)
+										.replace("@CLIMATE@", climate);
+			EXPECT_EQ(dialogs.m_seen[0].m_text.toStdString(),
+					  (german ? QString::fromUtf8("Das Projekt kann nicht als FMU exportiert werden:\n\n%1\n\n"
+												  "„Projekt prüfen“ meldet dies mit Empfehlungen.")
+							  : QString("The project cannot be exported as an FMU:\n\n%1\n\n\"Check project\" reports "
+										"this with advice.")).arg(reasons).toStdString());
+			// the check's rows begin with what is wrong as well
+			for (const O & o : w.projectCheckResult())
+				for (const M & m : o.m_messages)
+					EXPECT_FALSE(m.m_text.startsWith("Error during cleaning")) << m.m_text.toStdString();
+			test::ModalScript closing({ test::click(QMessageBox::Discard) });
+			w.projectHandler().closeProject(&w);
+		}
+	}
 }
 
 

@@ -412,7 +412,7 @@ TEST(HyrProjectCheckMaterials, UsedMaterialsTable) {
 			  std::ofstream(f.path("broken_4.m6")) << "no material\n";
 			  reference(f.project(), "Broken", f.path("broken_4.m6"));
 			  assign(f.project(), Assignment::ST_MATERIAL, "Broken", 0, 0, 0, 0, 0, 0, Assignment::SL_LEFT);
-		  }, "1 3 Broken\n3 Material.FileUnreadable Error: material file could not be checked.\n"
+		  }, "1 3 Broken\n3 Material.FileUnreadable Error: material file '<dir>/broken_4.m6' could not be checked.\n"
 			 // the reader's words, which the solver prints as well
 			 "0: Error reading requested number of bytes from file. Error reading material from file "
 			 "'<dir>/broken_4.m6'.\n"

@@ -170,6 +170,20 @@ TEST_F(ConverterBaseTest, ReadingAndListing) {
 					 "Reading geometry file 'wall.g6a'.\n"
 					 "  <t>  for reading input geometry file.\n");
 	EXPECT_EQ(entries(), files);
+	// and the file of the relative humidity, with the geometry of the first
+	m_messages.m_entries.clear();
+	run<ConverterIsoPleth>({"isopleth", "temperature.h6o", "-a=temperature.h6o"});
+	EXPECT_EQ(log(), "Reading data file 'temperature.h6o'.\n"
+					 "  <t>  for reading input ResFile file.\n"
+					 "  <t>  for parsing 10 datasets.\n"
+					 "Reading geometry file 'wall.g6a'.\n"
+					 "  <t>  for reading input geometry file.\n"
+					 "Reading data file 'temperature.h6o'.\n"
+					 "  <t>  for reading input ResFile file.\n"
+					 "  <t>  for parsing 10 datasets.\n"
+					 "Reading geometry file '" + m_tmp.file("wall.g6a") + "'.\n"
+					 "  <t>  for reading input geometry file.\n");
+	EXPECT_EQ(entries(), files);
 }
 
 

@@ -230,9 +230,15 @@ TEST_F(VornOutputConverter, DamagedInputsFailAndWriteNothing) {
 		  {"Zero byte in file 'zerobyte.h6o', line 17, column 50: no text holds one", "zerobyte.h6o"} },
 		{ {"ascii", "temperature.h6o", "-o=out.h6o", "--geofile=missing/wall.g6a"},
 		  {"Error reading geo file 'missing/wall.g6a'."} },
+		// "isopleth" reads and checks the file of -a as well, also without -o
+		{ {"isopleth", "temperature.h6o", "-a=zerobyte.h6o"},
+		  {"Zero byte in file 'zerobyte.h6o', line 17, column 50: no text holds one", "zerobyte.h6o"} },
+		{ {"isopleth", "temperature.h6o", "-a=badvalue.h6o"}, {"Error reading data file 'badvalue.h6o'."} },
+		{ {"isopleth", "temperature.h6o", "-a=missing.h6o"}, {"File 'missing.h6o' doesn't exist."} },
+		{ {"isopleth", "temperature.h6o", "-a=badvalue.h6o", "-o=out.h6o"}, {"Error reading data file 'badvalue.h6o'."} },
 	};
 	for (const Case & c : cases) {
-		SCOPED_TRACE(c.args[1]);
+		SCOPED_TRACE(::testing::PrintToString(c.args));
 		const test::ProcessResult r = runProgram(c.args);
 		EXPECT_EQ(r.exitCode, 1) << r.out;
 		std::size_t pos = 0;
@@ -248,9 +254,10 @@ TEST_F(VornOutputConverter, DamagedInputsFailAndWriteNothing) {
 }
 
 
-// A zero byte in any line of a text file's header is refused by every command, naming file,
-// line and column, as one in a data row is: a name or keyword cut there would be taken for
-// another ("Quantity : Ene"). Nothing is written.
+// A zero byte in any line of a text file's header, its head among them (also inside the head's
+// letters "H6OA"), is refused by every command, naming file, line and column, as one in a data
+// row is: a name or keyword cut there would be taken for another ("Quantity : Ene"). Nothing is
+// written.
 TEST_F(VornOutputConverter, AZeroByteInTheHeaderIsRefusedByEveryCommand) {
 	copyFixtures({"wall.g6a"});
 	const std::string text = test::readFile(test::converterData("temperature.h6o"));
@@ -268,12 +275,17 @@ TEST_F(VornOutputConverter, AZeroByteInTheHeaderIsRefusedByEveryCommand) {
 		{"list"}, {"bin", "-o=out.h6b"}, {"tecplot", "-o=out.dat"}, {"generic", "--csv", "-o=out.csv"},
 		{"ascii", "-o=out.h6o"},
 	};
-	// every header line, from the head (in its version) to INDICES; the column in its value
-	for (std::size_t line = 0; line < 14; ++line) {
+	// every header line, from the head (in its letters and in its version) to INDICES; the
+	// column in its value
+	std::vector<std::pair<std::size_t, std::size_t> > places = { { 0, 1 }, { 0, 3 }, { 0, 12 } };
+	for (std::size_t line = 1; line < 14; ++line)
+		places.emplace_back(line, lines[line].find('=') + 4);
+	for (const std::pair<std::size_t, std::size_t> & place : places) {
+		const std::size_t line = place.first;
+		const std::size_t column = place.second;
 		std::size_t offset = 0;
 		for (std::size_t l = 0; l < line; ++l)
 			offset += lines[l].size() + 1;
-		const std::size_t column = line == 0 ? 12 : lines[line].find('=') + 4;
 		std::string damaged = text;
 		damaged.insert(offset + column - 1, 1, '\0');
 		m_tmp.writeFile("z.h6o", damaged);
@@ -282,7 +294,7 @@ TEST_F(VornOutputConverter, AZeroByteInTheHeaderIsRefusedByEveryCommand) {
 									 + std::to_string(column) + ": no text holds one, the file is damaged or is no "
 									 "text file.";
 		for (const Texts & command : commands) {
-			SCOPED_TRACE(command.front() + ", line " + std::to_string(line + 1));
+			SCOPED_TRACE(command.front() + ", line " + std::to_string(line + 1) + ", column " + std::to_string(column));
 			Texts args = command;
 			args.insert(args.begin() + 1, "z.h6o");
 			const test::ProcessResult r = runProgram(args);

@@ -193,25 +193,33 @@ TEST_F(ModelTest, DirectoryErrors) {
 	test::writeFile(m_dir + "/wall/log", "not a directory");
 	Model model;
 	EXPECT_EQ(directoryErrors(model),
-			  std::vector<std::string>({"Cannot create directory '" + m_dir + "/wall/log': Not a directory",
-										"Cannot create directory '" + m_dir + "/wall/log'. Perhaps missing priviliges?",
-										failed}));
+			  std::vector<std::string>({"Cannot create directory '" + m_dir + "/wall/log': Not a directory.", failed}));
 	EXPECT_FALSE(model.dirs().m_rootDir.isValid());
 	EXPECT_FALSE(model.dirs().m_logDir.isValid());
 	EXPECT_FALSE(model.dirs().m_varDir.isValid());
 	EXPECT_FALSE(model.dirs().m_resultsDir.isValid());
 
 	// the first directory that the system refuses is named with its reason, in the stack and in
-	// the exception's members; no other message is written
+	// the exception's members, then the folder that was to be made; no other message is written.
+	// A folder that cannot be looked up (here a loop of links; a folder above that cannot be
+	// searched is the same) is not made: it may be there
 	const std::string longName(300, 'x');
+	std::filesystem::create_directory_symlink(m_dir + "/loop", m_dir + "/loop");
 	const struct {
 		std::string	m_outputDir;
 		std::string	m_refused;
 		std::string	m_reason;
+		std::string	m_first;		// the first line, with the refused folder and the reason
+		const char *	m_verb;		// what could not be done with the folder that was to be made
 	} cases[] = {
-		{ "/proc/self/nope/wall", "/proc/self/nope", "No such file or directory" },
-		{ "wall/log/out", m_dir + "/wall/log", "Not a directory" },
-		{ "deep/" + longName + "/wall", m_dir + "/deep/" + longName, "File name too long" },
+		{ "/proc/self/nope/wall", "/proc/self/nope", "No such file or directory",
+		  "Cannot create directory '/proc/self/nope': No such file or directory", "create" },
+		{ "wall/log/out", m_dir + "/wall/log", "Not a directory",
+		  "Cannot create directory '" + m_dir + "/wall/log': Not a directory", "create" },
+		{ "deep/" + longName + "/wall", m_dir + "/deep/" + longName, "File name too long",
+		  "Cannot create directory '" + m_dir + "/deep/" + longName + "': File name too long", "create" },
+		{ "loop/wall", m_dir + "/loop", "Too many levels of symbolic links",
+		  "Cannot find out whether '" + m_dir + "/loop' exists: Too many levels of symbolic links", "reach" },
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.m_outputDir);
@@ -224,14 +232,19 @@ TEST_F(ModelTest, DirectoryErrors) {
 			ADD_FAILURE() << "no exception";
 		}
 		catch (HYGRION_MODEL::ResultFolderUnusable & ex) {
-			EXPECT_EQ(test::stackTexts(ex), std::vector<std::string>({"Cannot create directory '" + c.m_refused + "': "
-				+ c.m_reason, "Cannot create directory '" + root + "'. Perhaps missing priviliges?", failed}));
+			EXPECT_EQ(test::stackTexts(ex), std::vector<std::string>({c.m_first, "Cannot " + std::string(c.m_verb)
+				+ " directory '" + root + "': " + c.m_reason + ".", failed}));
 			EXPECT_EQ(ex.m_path, c.m_refused);
 			EXPECT_EQ(ex.m_reason, c.m_reason);
 			EXPECT_FALSE(ex.m_lockFile);
 		}
 		EXPECT_TRUE(capture.m_entries.empty());
 	}
+	// the folder itself that cannot be looked up: named once, with the system's reason
+	m_args.setOption("output-dir", "loop");
+	Model looped;
+	EXPECT_EQ(directoryErrors(looped), std::vector<std::string>({"Cannot reach directory '" + m_dir + "/loop': Too many "
+		"levels of symbolic links.", failed}));
 }
 
 
@@ -244,9 +257,15 @@ TEST_F(ModelTest, ReadOnlyFolder) {
 	parse(m_dir + "/locked/wall.h6p");
 	Model model;
 	EXPECT_EQ(directoryErrors(model), std::vector<std::string>({"Cannot create directory '" + m_dir + "/locked/wall': "
-		"Permission denied", "Cannot create directory '" + m_dir + "/locked/wall'. Perhaps missing priviliges?",
-		"Initialization of Hygrion Model for project '" + m_dir + "/locked/wall.h6p' failed."}));
+		"Permission denied.", "Initialization of Hygrion Model for project '" + m_dir + "/locked/wall.h6p' failed."}));
+	// an output root that cannot be searched: its "log" may be there, it cannot be reached
 	std::filesystem::permissions(m_dir + "/locked", std::filesystem::perms::owner_all);
+	std::filesystem::create_directories(m_dir + "/locked/wall/log");
+	std::filesystem::permissions(m_dir + "/locked/wall", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+	Model another;
+	EXPECT_EQ(directoryErrors(another), std::vector<std::string>({"Cannot reach directory '" + m_dir + "/locked/wall/log': "
+		"Permission denied.", "Initialization of Hygrion Model for project '" + m_dir + "/locked/wall.h6p' failed."}));
+	std::filesystem::permissions(m_dir + "/locked/wall", std::filesystem::perms::owner_all);
 }
 
 

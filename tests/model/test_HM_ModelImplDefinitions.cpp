@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -524,6 +525,21 @@ TEST(Definitions, WholeSetupRefusals) {
 	std::vector<R> refusals = ModelImpl::setupRefusals(valid, inDir, &files);
 	EXPECT_TRUE(refusals.empty()) << refusals.front().text() << "\n" << refusals.front().m_reason.msgStack();
 
+	// a salt balance whose database lies in the project's folder: found through the files'
+	// placeholders from the salt chemistry on, as a run of the project's file finds it
+	dir.writeFile("salt.sdb", test::readFile(HYGRION_TEST_DATA_DIR "/chemistry/salt_nacl.sdb"));
+	HYGRION::Project salt = valid;
+	salt.m_init.m_balanceEquationModule = "BEHeatMoistureSalt";
+	salt.m_init.m_modelSettingsSalt.m_saltDatabase = KOR::Path("${Project Directory}/salt.sdb");
+	salt.m_init.m_modelSettingsSalt.m_saltSpeciesIDs = "NaCl NaCl(aq)";
+	for (const R & r : ModelImpl::setupRefusals(salt, inDir, &files))
+		EXPECT_NE(r.m_kind, R::RK_MODEL_SETTINGS) << r.text();
+	refusals = ModelImpl::setupRefusals(salt, inDir);
+	ASSERT_FALSE(refusals.empty());
+	EXPECT_EQ(refusals[0].m_kind, R::RK_MODEL_SETTINGS);
+	EXPECT_EQ(refusals[0].message().rfind("Unknown or undefined path placeholder '${Project Directory}'", 0), 0u)
+		<< refusals[0].text();
+
 	// a material file that the set-up cannot read
 	HYGRION::Project gone = valid;
 	gone.m_materials.m_materialReferences[0].m_filename = KOR::Path("${Project Directory}/Gone_1.m6");
@@ -584,6 +600,7 @@ TEST(Definitions, WholeSetupRefusals) {
 	std::vector<std::string> written;
 	for (const auto & entry : std::filesystem::directory_iterator(dir.path()))
 		written.push_back(entry.path().filename().string());
-	EXPECT_EQ(written, std::vector<std::string>({ "Brick_1.m6" }));
+	std::sort(written.begin(), written.end());
+	EXPECT_EQ(written, std::vector<std::string>({ "Brick_1.m6", "salt.sdb" }));
 }
 

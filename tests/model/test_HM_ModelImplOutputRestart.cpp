@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <KOR_FormatString.h>
 #include <KOR_Time.h>
 
@@ -136,6 +138,18 @@ protected:
 		return warnings;
 	}
 	std::string restartFile() const { return m_dir + "/out/var/restart.bin"; }
+	/*! The start of a test of the set-up into the output root 'out' (of a project file of that
+		name beside it): the folder's lock taken and a killed run's leftovers removed.
+	*/
+	void sweepAtStart() const {
+		const std::string projectFile = m_dir + "/out.h6p";
+		test::writeFile(projectFile, "<HygrionProject/>\n");
+		HYGRION::ArgParser args;
+		const char * argv[] = { "HygrionSolver", "--test-init", projectFile.c_str() };
+		args.parse(3, argv);
+		HYGRION_MODEL::Model model;
+		model.setupDirectories(args, KOR::Path("HygrionSolver"), KOR::Path(projectFile));
+	}
 	std::vector<double> times(const std::string & name) const { return test::readRows(results(name)).times; }
 
 	test::MessageCapture			m_capture;
@@ -449,6 +463,48 @@ void replaceHeaderValue(const std::string & path, const std::string & keyword, c
 // a stop) puts every file back byte for byte: the rows after the cut, a last row written only in
 // part and a file the run created (until the first flush). Once its rows have passed them, the
 // kept rows are gone and the files stay as the run wrote them.
+// A results folder in which no name can be looked up (here a file in its place; a folder that
+// cannot be searched is the same, tried below as a user the folder refuses) does not make its
+// output files missing: a continued run is refused naming the file and the system's reason, and
+// changes nothing. (It said the file did not exist.)
+TEST_F(OutputRunTest, ResultsThatCannotBeSearchedAreNamedWithTheSystemsReason) {
+	start(false);
+	writeHours(2);
+	test::writeFile(restartFile(), blocks({3600}));
+	m_model.reset();
+	const std::string resultsDir = m_dir + "/out/results";
+	// once the model has its folders
+	const std::vector<std::string> stack = test::stackTexts([&] {
+		start(true, [&resultsDir](ModelImpl &) {
+			ASSERT_EQ(std::rename(resultsDir.c_str(), (resultsDir + "_away").c_str()), 0);
+			test::writeFile(resultsDir, "no folder");
+		});
+	});
+	EXPECT_EQ(stack, std::vector<std::string>({
+		"Cannot find out whether '" + results("T.h6o") + "' exists: Not a directory",
+		"Cannot read output file '" + results("T.h6o") + "', which the continued run appends to.",
+		"Error opening/creating output file #0, 'T'."}));
+	m_model.reset();
+	EXPECT_EQ(test::readFile(resultsDir), "no folder");
+	std::remove(resultsDir.c_str());
+	ASSERT_EQ(std::rename((resultsDir + "_away").c_str(), resultsDir.c_str()), 0);
+	if (::geteuid() == 0)
+		return;		// the superuser searches every folder
+	const std::string before = test::readFile(results("T.h6o"));
+	const std::vector<std::string> denied = test::stackTexts([&] {
+		start(true, [&resultsDir](ModelImpl &) {
+			std::filesystem::permissions(resultsDir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+		});
+	});
+	m_model.reset();
+	std::filesystem::permissions(resultsDir, std::filesystem::perms::owner_all);
+	ASSERT_FALSE(denied.empty());
+	EXPECT_EQ(denied[0], "Cannot find out whether '" + results("T.h6o") + "' exists: Permission denied")
+		<< ::testing::PrintToString(denied);
+	EXPECT_EQ(test::readFile(results("T.h6o")), before);
+}
+
+
 TEST_F(OutputRunTest, ContinuedRunThatEndsEarlyPutsTheFilesBack) {
 	start(false);
 	writeHours(4);
@@ -579,15 +635,7 @@ TEST_F(OutputRunTest, RowsThatNoOtherFolderTakesStayInTheVarDirectory) {
 			  std::string::npos) << warnings[0];
 
 	// the start of every run into the folder (its lock taken, a killed run's leftovers removed)
-	const std::string projectFile = m_dir + "/out.h6p";
-	test::writeFile(projectFile, "<HygrionProject/>\n");
-	{
-		HYGRION::ArgParser args;
-		const char * argv[] = { "HygrionSolver", "--test-init", projectFile.c_str() };
-		args.parse(3, argv);
-		HYGRION_MODEL::Model model;
-		model.setupDirectories(args, KOR::Path("HygrionSolver"), KOR::Path(projectFile));
-	}
+	sweepAtStart();
 	EXPECT_EQ(test::readFile(held), rows);
 	// a new run, and a continued one that keeps the rows of its own run aside and puts them back
 	start(false);
@@ -693,6 +741,86 @@ TEST_F(OutputRunTest, RowsThatKeepTheirNameInTheVarDirectoryAreNeverRemoved) {
 	}
 	m_model.reset();
 	EXPECT_EQ(files(), before);
+}
+
+
+// A line of the record of held rows is read as the name it holds: a carriage return of an
+// editor's line end, or blanks and tabs behind the name, are none of it. With such a record the
+// start's sweep, a new run and a continued run leave the rows as they are, byte for byte, and
+// so does the record; the continued run is refused, since it would keep its own rows aside under
+// that name. (Read as written, the line named no file and the sweep removed the rows.)
+TEST_F(OutputRunTest, RecordLinesAreTheNamesTheyHold) {
+	start(false);
+	writeHours(4);
+	const std::string restartBlocks = blocks({7200});
+	m_model.reset();
+	const std::string kept = m_dir + "/out/var/T.h6o.kept";
+	const std::string record = m_dir + "/out/var/held-rows.txt";
+	for (const char * line : { "T.h6o.kept\r\n", "T.h6o.kept \n", "T.h6o.kept\t \r\n", "other.kept\nT.h6o.kept  " }) {
+		SCOPED_TRACE(::testing::PrintToString(std::string(line)));
+		test::writeFile(kept, "rows an earlier run could not put back");
+		test::writeFile(record, line);
+		// the start's sweep (the folder's lock taken, a killed run's leftovers removed)
+		sweepAtStart();
+		EXPECT_EQ(test::readFile(kept), "rows an earlier run could not put back");
+		// a name of the record whose file is gone leaves it
+		EXPECT_EQ(test::readFile(record), std::string(line).find("other") == std::string::npos ? line : "T.h6o.kept\n");
+		// a new run, then a continued one, refused before it changes a file
+		start(false);
+		writeHours(4);
+		m_model.reset();
+		EXPECT_EQ(test::readFile(kept), "rows an earlier run could not put back");
+		test::writeFile(restartFile(), restartBlocks);
+		const std::map<std::string, std::string> before = files();
+		const std::vector<std::string> stack = test::stackTexts([this] { start(true); });
+		ASSERT_FALSE(stack.empty());
+		EXPECT_EQ(stack[0].rfind("Cannot keep the rows of output file '" + results("T.h6o") + "' after the restart time in '"
+								 + kept + "': that file holds rows of it that an earlier continued run could not put back",
+								 0), 0u) << stack[0];
+		m_model.reset();
+		EXPECT_EQ(files(), before);
+	}
+}
+
+
+// A recorded file of held rows that the user moved away, as the warning told, no longer blocks a
+// continued run of its output file: the run looks whether the file is still there, takes the name
+// out of the record (which goes once it names nothing) and continues; the other names stay.
+// Before, the record kept the name and every continued run was refused.
+TEST_F(OutputRunTest, AHeldRowsFileMovedAwayNoLongerBlocksAContinuedRun) {
+	start(false);
+	writeHours(4);
+	const std::string whole = test::readFile(results("T.h6o"));
+	test::writeFile(restartFile(), blocks({7200}));
+	m_model.reset();
+	const std::string record = m_dir + "/out/var/held-rows.txt";
+	for (const char * other : { "", "Energy.h6o.kept\n" }) {
+		SCOPED_TRACE(other);
+		if (*other != '\0')
+			test::writeFile(m_dir + "/out/var/Energy.h6o.kept", "rows of another output");
+		// named by the record, moved away by the user
+		test::writeFile(record, std::string("T.h6o.kept\n") + other);
+		ASSERT_FALSE(KOR::Path(m_dir + "/out/var/T.h6o.kept").exists());
+		start(true);
+		// the rows after the restart time kept aside, as a continued run keeps them
+		EXPECT_EQ(test::readFile(results("T.h6o")) + test::readFile(m_dir + "/out/var/T.h6o.kept"), whole);
+		EXPECT_EQ(test::readFile(record), other);
+		// the run ends early: its file goes back as it was
+		m_model.reset();
+		EXPECT_EQ(test::readFile(results("T.h6o")), whole);
+		EXPECT_FALSE(KOR::Path(m_dir + "/out/var/T.h6o.kept").exists());
+		if (*other == '\0')
+			EXPECT_FALSE(KOR::Path(record).exists());
+		else
+			EXPECT_EQ(test::readFile(record), other);
+	}
+	EXPECT_EQ(test::readFile(m_dir + "/out/var/Energy.h6o.kept"), "rows of another output");
+
+	// the start's sweep takes the names of files that are gone out of the record as well
+	test::writeFile(record, "T.h6o.kept\nEnergy.h6o.kept\n");
+	sweepAtStart();
+	EXPECT_EQ(test::readFile(record), "Energy.h6o.kept\n");
+	EXPECT_EQ(test::readFile(m_dir + "/out/var/Energy.h6o.kept"), "rows of another output");
 }
 
 

@@ -3,6 +3,7 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include <salt_species.h>
 
 #include <HM_BalanceEquationTypes.h>
+#include <HM_Model.h>
 #include <HM_ModelImpl.h>
 #include <HM_Salts.h>
 
@@ -490,6 +492,65 @@ TEST(SaltModelSetup, UserOutputOfAGeneratedNameIsRefused) {
 	const test::Caught caught = test::catchKOR([&]() { model.m_project.clean(); });
 	EXPECT_NE(caught.stack.find("Ambiguous assignment 'SaltModel - Water Activity' with type 'Output assignment'. Check whether there are "
 			  "multiple definitions (materials, conditions, etc.) of the same identification name!"), std::string::npos) << caught.stack;
+}
+
+
+// The quantities a salt balance project can compute are those of its species, as the set-up makes
+// them: the salt chemistry is set up first, from the database the project's placeholders find.
+// Where it cannot be (the project's folder unknown, a database that is not there, a species it
+// does not hold), the failure is the salt model's, not a module's. The Kirchhoff potential, which
+// the salt balance does not take, is the module's refusal.
+TEST(SaltModelSetup, QuantitiesOfASaltProjectAreThoseOfItsSpecies) {
+	ModelImpl model;
+	saltProject(model, {});
+	model.m_project.m_init.m_flag[HYGRION::Init::SF_USE_KIRCHHOFF_POTENTIAL].setOrClear("UseKirchhoffPotential", false);
+	test::IndentCapture capture;
+	std::vector<std::string> defined;
+	const std::vector<std::string> names = HYGRION_MODEL::Model::availableQuantityNames(model.m_project, &defined);
+	for (const char * name : { "SaltMassDensity_NaCl", "SaltMassDensity_NaCl(aq)", "SourceMassProductionRate_NaCl",
+							   "Molality", "WaterActivity", "Temperature" })
+		EXPECT_TRUE(std::binary_search(names.begin(), names.end(), name)) << name;
+	EXPECT_TRUE(std::binary_search(defined.begin(), defined.end(), "TotalFluxDummyNaCl"));
+
+	const struct {
+		const char *						m_what;
+		std::function<void(HYGRION::Project &)>	m_change;
+		std::string							m_reason;
+	} refused[] = {
+		{ "the project's folder unknown", [](HYGRION::Project & p) {
+			  p.m_placeholders.erase(KOR::PLACEHOLDER_PROJECT_DIR); }, "Unknown or undefined path placeholder" },
+		{ "a database that is not there", [](HYGRION::Project & p) {
+			  p.m_init.m_modelSettingsSalt.m_saltDatabase = KOR::Path("${Project Directory}/none.sdb"); }, "none.sdb" },
+		{ "a species the database does not hold", [](HYGRION::Project & p) {
+			  p.m_init.m_modelSettingsSalt.m_saltSpeciesIDs = "KCl KCl(aq)"; }, "KCl" },
+	};
+	for (const auto & c : refused) {
+		SCOPED_TRACE(c.m_what);
+		HYGRION::Project project = model.m_project;
+		c.m_change(project);
+		try {
+			HYGRION_MODEL::Model::availableQuantityNames(project);
+			ADD_FAILURE() << "not refused";
+		}
+		catch (HYGRION_MODEL::SaltModelRefused & ex) {
+			EXPECT_NE(ex.msgStack().find(c.m_reason), std::string::npos) << ex.msgStack();
+		}
+	}
+	HYGRION::Project kirchhoff = model.m_project;
+	kirchhoff.m_init.m_flag[HYGRION::Init::SF_USE_KIRCHHOFF_POTENTIAL].setOrClear("UseKirchhoffPotential", true);
+	bool moduleRefused = false;
+	try {
+		HYGRION_MODEL::Model::availableQuantityNames(kirchhoff);
+	}
+	catch (HYGRION_MODEL::SaltModelRefused & ex) {
+		ADD_FAILURE() << "the module's refusal taken for the salt model's: " << ex.msgStack();
+	}
+	catch (KOR::Exception & ex) {
+		moduleRefused = true;
+		EXPECT_NE(ex.msgStack().find("Cannot use Kirchhoff potential in combination with salt balance equation."),
+				  std::string::npos) << ex.msgStack();
+	}
+	EXPECT_TRUE(moduleRefused);
 }
 
 

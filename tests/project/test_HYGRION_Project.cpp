@@ -180,6 +180,14 @@ TEST(Project, FileWithoutItsSingleRootElementIsAnError) {
 	Project p;
 	EXPECT_NO_THROW(p.readXML(dir.file("wall_5.h6p"), false));
 	EXPECT_EQ(p.m_comment, "c");
+	// and so is a well-formed instruction that holds a '>' in front of the root: it is read whole
+	// and saved as it was
+	writeFile(dir.file("wall_5.h6p"), declaration + "<?hygrion-note a > b?>\n" + body);
+	Project noted;
+	EXPECT_NO_THROW(noted.readXML(dir.file("wall_5.h6p"), false));
+	EXPECT_EQ(noted.m_comment, "c");
+	EXPECT_NE(noted.writeXMLContent(false).find("\n<?hygrion-note a > b?>\n<HygrionProject "), std::string::npos)
+		<< noted.writeXMLContent(false);
 }
 
 

@@ -221,6 +221,16 @@ TEST_F(ResFileBinary, UnrecognisedFiles) {
 		{ "Hygrion 4 Output file - binary", "The file begins with the text 'Hygrion 4 Output file - binary', not with "
 											"the head of an output file " + heads },
 		{ "Results\r\nof the wall", "The file begins with the text 'Results', not with the head of an output file " + heads },
+		// text but for a zero byte in its first line, the head's letters among them: line and column
+		{ std::string("H6O\0RLZ!  007.000\nTYPE                     = FIELD\n", 45), "Zero byte in file '<path>', line 1, "
+		  "column 4: no text holds one, the file is damaged or is no text file." },
+		{ std::string("\0H6OARLZ!  007.000\n", 19), "Zero byte in file '<path>', line 1, column 1: no text holds "
+		  "one, the file is damaged or is no text file." },
+		{ std::string("Res\0lts\nof the wall\n", 20), "Zero byte in file '<path>', line 1, column 4: no text holds one, "
+		  "the file is damaged or is no text file." },
+		// a zero byte beside other binary bytes is binary data
+		{ std::string("H6O\0\x01\x02RLZ!", 10), "The file begins with binary data, not with the head of an output file "
+		  + heads },
 	};
 	for (const auto & c : cases) {
 		const KOR::Path path = writeFile("z.h6b", c.content);

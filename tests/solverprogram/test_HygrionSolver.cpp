@@ -164,7 +164,7 @@ TEST_F(HygrionSolver, ErrorsBeforeTheModelRuns) {
 						   "Initialization of Hygrion Model for project 'missing.h6p' failed.\n" + CRITICAL },
 		{ {"--output-dir=blocker/out", "wall.h6p"},
 		  "Cannot create directory 'blocker': Not a directory\n"
-		  "Cannot create directory './blocker/out'. Perhaps missing priviliges?\n"
+		  "Cannot create directory './blocker/out': Not a directory.\n"
 		  "Initialization of Hygrion Model for project 'wall.h6p' failed.\n" + CRITICAL },
 		// an option given without its value would silently keep its default: refused by its name
 		// as written, before anything is read

@@ -440,3 +440,48 @@ TEST(XMLDocument, LongTextsAreReadAsTheParserReadsThem) {
 	EXPECT_EQ(load("<R>\n<A>" + longText + "</A></R>\ntrailing"), "Error in line " + std::to_string(longLines + 3)
 			  + " of test file:\nText after the root element. @ [test]");
 }
+
+
+// A processing instruction ends at its "?>": one that holds a '>' (as the characters of a note or
+// an arrow may) is read whole, before the root, inside the tree and in a section's text, and is
+// printed back as it was. (The parser ended it at its first '>', took the rest for text and lost
+// the root: "Expected ... as root node".) An instruction without its "?>" before the next markup
+// is read as before, up to its first '>'; a '>' in a comment or a value is none of an
+// instruction's.
+TEST(XMLDocument, InstructionsHoldingAnAngleBracketAreReadWhole) {
+	const std::string section = "<A><?mark x -> y?><B/></A>";
+	const std::string text = "<?xml version=\"1.0\"?>\n<?hygrion-note a > b >> c?>\n<R>\n\t" + section
+							 + "\n\t<!-- <?no > instruction?> -->\n\t<C v=\"<?x > y?>\"/>\n</R>\n<?after >?>\n";
+	TiXmlDocument doc;
+	std::vector<std::string> texts;
+	KOR::parseXMLDocument(doc, text, FORM, FUNC_ID, &texts);
+	const TiXmlElement * root = KOR::singleRootElement(doc, "R");
+	ASSERT_NE(root, nullptr);
+	std::vector<std::string> instructions;
+	const std::function<void(const TiXmlNode *)> collect = [&](const TiXmlNode * node) {
+		for (const TiXmlNode * c = node->FirstChild(); c != nullptr; c = c->NextSibling()) {
+			if (c->ToUnknown() != nullptr)
+				instructions.push_back(c->ValueStr());
+			collect(c);
+		}
+	};
+	collect(&doc);
+	EXPECT_EQ(instructions, std::vector<std::string>({ "?hygrion-note a > b >> c?", "?mark x -> y?", "?after >?" }));
+	ASSERT_EQ(texts.size(), 2u);
+	EXPECT_EQ(texts[0], section);
+	EXPECT_STREQ(root->FirstChildElement("C")->Attribute("v"), "<?x > y?>");
+	const std::string printed = KOR::printXMLDocument(doc);
+	EXPECT_NE(printed.find("<?hygrion-note a > b >> c?>"), std::string::npos) << printed;
+	EXPECT_NE(printed.find("<?mark x -> y?>"), std::string::npos) << printed;
+
+	// without its end before the next markup, up to the first '>' as the parser reads it, also
+	// where another instruction's end follows
+	for (const char * text : { "<R><?open a > b</R>", "<R><?open a > b</R><?after?>" }) {
+		SCOPED_TRACE(text);
+		TiXmlDocument open;
+		KOR::parseXMLDocument(open, text, FORM, FUNC_ID);
+		ASSERT_NE(KOR::singleRootElement(open, "R"), nullptr);
+		ASSERT_NE(open.FirstChildElement("R")->FirstChild(), nullptr);
+		EXPECT_EQ(open.FirstChildElement("R")->FirstChild()->ValueStr(), "?open a ");
+	}
+}

@@ -39,6 +39,7 @@
 #include <HYGRION_Assignment.h>
 #include <HYGRION_BoundaryCond.h>
 #include <HYGRION_ClimateCond.h>
+#include <HYGRION_Init.h>
 #include <HYGRION_Interface.h>
 #include <HYGRION_Interval.h>
 #include <HYGRION_KeywordList.h>
@@ -316,6 +317,32 @@ protected:
 			EXPECT_NEAR(series.first[k], 3600.0 * (k + 1) - 1, 5e-6 * 3600.0 * (k + 1)) << name;
 		return series.second;
 	}
+
+	/*! The example wall as it is, exported through the menu command and unpacked: the path of
+		its library; 'guid' receives the GUID of its model description.
+	*/
+	std::string exportWallAsItIs(std::string & guid) {
+		const std::string valid = writeWall(m_dir + "/valid", "wall.h6p", [](HYGRION::Project &) {});
+		const std::string fmu = exportAndUnpack(valid, "wall.fmu", "wall-fmu");
+		readDescription(fmu + "/modelDescription.xml", guid);
+		return fmu + "/binaries/linux64/wall.so";
+	}
+
+	/*! What the programs do with a project: all run it, all refuse it, or the solver programs
+		refuse it while an FMU runs it (the check lists an error of the solver's run, the export
+		writes the FMU).
+	*/
+	enum Outcome { RUNS, REFUSED, SOLVER_REFUSES };
+
+	/*! The project file 'project' in the folder 'projectDir' (the row 'what' of a table) as
+		HygrionSolver --test-init, "Check project", the FMU export before its dialog and the FMU
+		library 'master' (of an FMU with the GUID 'guid') with the project's folder as its
+		resources see it: each refuses it, or runs it, as 'outcome' says. The check's errors hold
+		each of the texts 'named', each in one of them. A project that Hygrion6 does not open
+		counts as refused by the check and the export. The folder is removed afterwards.
+	*/
+	void expectOneTruth(const std::string & what, const QString & projectDir, const std::string & project, Outcome outcome,
+						const std::vector<std::string> & named, test::FmuMaster & master, const std::string & guid);
 
 	test::TempDir					m_tmp{"hygrion_cosim"};
 	QString							m_dir;
@@ -1007,6 +1034,68 @@ std::vector<std::string> errorsOf(const std::vector<HyrProjectCheckObject> & fou
 } // namespace
 
 
+void FMUCoSimulation::expectOneTruth(const std::string & what, const QString & projectDir, const std::string & project,
+									 Outcome outcome, const std::vector<std::string> & named, test::FmuMaster & master,
+									 const std::string & guid)
+{
+	const test::RunResult r = test::runProgram(HYGRION_SOLVER_PROGRAM, { "--test-init", QString::fromStdString(project) });
+	const bool solverRefuses = r.m_exitCode != 0;
+	EXPECT_EQ(solverRefuses, outcome != RUNS) << r.m_out.toStdString() << r.m_err.toStdString();
+
+	// the check, and the export before its dialog
+	closeProject();
+	{
+		test::ModalScript loading;
+		HyrProjectHandler::instance().loadProject(m_window.get(), QString::fromStdString(project));
+	}
+	bool checkRefuses = true;
+	bool exportRefuses = true;
+	std::vector<std::string> errors;
+	if (HyrProjectHandler::instance().isValid()) {
+		errors = errorsOf(HyrProjectCheck::checkProject(HyrProjectHandler::instance().project(),
+														HyrProjectHandler::instance()));
+		checkRefuses = !errors.empty();
+		test::ModalScript dialogs;
+		test::action(*m_window, "actionFileExportFMU")->trigger();
+		ASSERT_GE(dialogs.m_seen.size(), 1u);
+		exportRefuses = dialogs.m_seen[0].m_title == "FMU Export Error";
+		if (exportRefuses && !errors.empty()) {
+			// quoting the check's first error
+			const std::string first = errors[0].substr(errors[0].find(": ") + 2);
+			EXPECT_NE(dialogs.m_seen[0].m_text.toStdString().find(first.substr(0, first.find("\n  "))), std::string::npos)
+				<< dialogs.m_seen[0].m_text.toStdString() << "\n" << errors[0];
+		}
+	}
+	EXPECT_EQ(checkRefuses, solverRefuses) << ::testing::PrintToString(errors) << r.m_out.toStdString();
+	EXPECT_EQ(exportRefuses, outcome == REFUSED) << ::testing::PrintToString(errors);
+	for (const std::string & text : named)
+		EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&text](const std::string & e) {
+			return e.find(text) != std::string::npos; })) << text << "\n" << ::testing::PrintToString(errors);
+
+	// the FMU with the project in its resources
+	const std::string resources = m_tmp.path() + "/resources of " + what;
+	std::filesystem::create_directories(resources);
+	std::filesystem::copy(projectDir.toStdString(), resources, std::filesystem::copy_options::recursive);
+	std::filesystem::rename(resources + "/" + QFileInfo(QString::fromStdString(project)).fileName().toStdString(),
+							resources + "/Project.h6p");
+	bool fmuFails = true;
+	fmi2Component i = master.instantiate("row", fmi2CoSimulation, guid.c_str(),
+										 test::FmuMaster::fileUri(resources).c_str(), &master.m_callbacks, fmi2False,
+										 fmi2False);
+	if (i != nullptr) {
+		fmuFails = master.setupExperiment(i, fmi2False, 0, 0, fmi2False, 0) != fmi2OK
+			|| master.enterInitializationMode(i) != fmi2OK || master.exitInitializationMode(i) != fmi2OK
+			|| master.doStep(i, 0, 3600, fmi2True) != fmi2OK;
+		if (!fmuFails)
+			master.terminate(i);
+		master.freeInstance(i);
+	}
+	EXPECT_EQ(fmuFails, outcome == REFUSED) << master.allMessages();
+	std::filesystem::remove_all(resources);
+	std::filesystem::remove_all(projectDir.toStdString());
+}
+
+
 // What HygrionSolver refuses at its set-up for a reason in the project itself is an error of
 // "Check project" with the solver's own message, and the FMU export refuses the project before
 // its dialog opens, naming that message: one row per reason of the set-up's code, each checked
@@ -1445,11 +1534,6 @@ TEST_F(FMUCoSimulation, SolverCheckExportAndFmuAgreeOnOneChangeProjects) {
 	const auto solverParameter = [SP](HYGRION::Project & p, int index, double value, const char * unit) {
 		setParameter(p.m_init.m_solverSettings.m_para[index], SP, index, value, unit);
 	};
-	// what the programs do: all run it, all refuse it, or the solver programs refuse it while an
-	// FMU runs it (the check lists an error of the solver's run, the export writes the FMU)
-	const int RUNS = 0;
-	const int REFUSED = 1;
-	const int SOLVER_REFUSES = 2;
 	const auto external = [](HYGRION::Project & p, int index, double value, const char * unit) {
 		test::makeExternal(p, 30);
 		KOR::Parameter & constant = p.m_conditions.m_ccList[static_cast<std::size_t>(index)]
@@ -1466,7 +1550,7 @@ TEST_F(FMUCoSimulation, SolverCheckExportAndFmuAgreeOnOneChangeProjects) {
 	const struct {
 		const char *							m_what;
 		std::function<void(HYGRION::Project &)>	m_change;
-		int										m_outcome;
+		Outcome									m_outcome;
 		/*! Texts that the check's errors hold, each in one of them. */
 		std::vector<std::string>				m_named = std::vector<std::string>();
 	} cases[] = {
@@ -1628,71 +1712,153 @@ TEST_F(FMUCoSimulation, SolverCheckExportAndFmuAgreeOnOneChangeProjects) {
 	ASSERT_GE(sizeof(cases) / sizeof(cases[0]), 51u);
 
 	// the library of an FMU of the wall as it is
-	const std::string valid = writeWall(m_dir + "/valid", "wall.h6p", [](HYGRION::Project &) {});
-	const std::string fmu = exportAndUnpack(valid, "wall.fmu", "wall-fmu");
-	ASSERT_FALSE(HasFailure());
 	std::string guid;
-	readDescription(fmu + "/modelDescription.xml", guid);
-	test::FmuMaster master(fmu + "/binaries/linux64/wall.so");
+	const std::string library = exportWallAsItIs(guid);
+	ASSERT_FALSE(HasFailure());
+	test::FmuMaster master(library);
 
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.m_what);
 		const QString projectDir = m_dir + "/" + c.m_what;
-		const std::string project = writeWall(projectDir, "wall.h6p", c.m_change);
+		expectOneTruth(c.m_what, projectDir, writeWall(projectDir, "wall.h6p", c.m_change), c.m_outcome, c.m_named, master,
+					   guid);
+	}
+}
 
-		const test::RunResult r = test::runProgram(HYGRION_SOLVER_PROGRAM, { "--test-init", QString::fromStdString(project) });
-		const bool solverRefuses = r.m_exitCode != 0;
-		EXPECT_EQ(solverRefuses, c.m_outcome != RUNS) << r.m_out.toStdString() << r.m_err.toStdString();
 
-		// the check, and the export before its dialog
-		closeProject();
-		{
-			test::ModalScript loading;
-			HyrProjectHandler::instance().loadProject(m_window.get(), QString::fromStdString(project));
-		}
-		bool checkRefuses = true;
-		bool exportRefuses = true;
-		std::vector<std::string> errors;
-		if (HyrProjectHandler::instance().isValid()) {
-			errors = errorsOf(HyrProjectCheck::checkProject(HyrProjectHandler::instance().project(),
-															HyrProjectHandler::instance()));
-			checkRefuses = !errors.empty();
-			test::ModalScript dialogs;
-			test::action(*m_window, "actionFileExportFMU")->trigger();
-			ASSERT_GE(dialogs.m_seen.size(), 1u);
-			exportRefuses = dialogs.m_seen[0].m_title == "FMU Export Error";
-			if (exportRefuses && !errors.empty()) {
-				// quoting the check's first error
-				const std::string first = errors[0].substr(errors[0].find(": ") + 2);
-				EXPECT_NE(dialogs.m_seen[0].m_text.toStdString().find(first.substr(0, first.find("\n  "))), std::string::npos)
-					<< dialogs.m_seen[0].m_text.toStdString() << "\n" << errors[0];
+namespace {
+
+/*! The example wall made a salt balance project with sodium chloride (halite and its solution)
+	from the database file 'database' (as the project names it), the Kirchhoff potential off, which
+	the salt balance does not take.
+*/
+void makeSaltBalance(HYGRION::Project & p, const std::string & database) {
+	p.m_init.m_balanceEquationModule = "BEHeatMoistureSalt";
+	p.m_init.m_modelSettingsSalt.m_saltDatabase = KOR::Path(database);
+	p.m_init.m_modelSettingsSalt.m_saltSpeciesIDs = "NaCl NaCl(aq)";
+	p.m_init.m_flag[HYGRION::Init::SF_USE_KIRCHHOFF_POTENTIAL].setOrClear("UseKirchhoffPotential", false);
+}
+
+/*! The material file text of 'base' (the example's masonry) as its variant of a pore space that
+	halite clogs by 'content' kg/m3: its comment gives the salt content, its storage the water of
+	'share' of the pores at every suction, its conductivity that of the base over the same share.
+*/
+QByteArray cloggedVariant(QByteArray base, const char * content, double share) {
+	const int comments = base.indexOf("  COMMENTS");
+	base.replace(comments, base.indexOf('\n', comments) - comments,
+				 QByteArray("  COMMENTS                 = en:SALT_CONTENT=") + content + " kg/m3");
+	// the water contents of the storage and of the conductivity's axis, THETA_EFF among them
+	const auto scaleLine = [&base, share](const QByteArray & head, int line) {
+		int at = base.indexOf(head);
+		for (int l = 0; l < line; ++l)
+			at = base.indexOf('\n', at) + 1;
+		const int end = base.indexOf('\n', at);
+		QList<QByteArray> numbers = base.mid(at, end - at).simplified().split(' ');
+		for (QByteArray & n : numbers)
+			n = QByteArray::number(n.toDouble() * share, 'g', 6);
+		base.replace(at, end - at, "      " + numbers.join("  "));
+	};
+	const int eff = base.indexOf("  THETA_EFF");
+	base.replace(eff, base.indexOf('\n', eff) - eff,
+				 "  THETA_EFF                = " + QByteArray::number(0.3 * share, 'g', 6) + " m3/m3");
+	scaleLine("Theta_l(pC)_de", 2);
+	scaleLine("pC(Theta_l)_de", 1);
+	scaleLine("lgKl(Theta_l)", 1);
+	return base;
+}
+
+} // namespace
+
+
+// One truth for salt balance projects, beside that of the one-change projects: halite with its
+// database in the project's folder or at an absolute path, a clogged variant of the masonry, and
+// what the salt balance refuses (the Kirchhoff potential, the ice model, a database that is not
+// there, a species it does not hold). "Check project" sets the salt chemistry up as the solver
+// does, with the project's folder known: it accepts what HygrionSolver --test-init, the export
+// and the FMU accept, and names what they refuse. The FMU exported from a project they all run
+// carries its salt database and starts.
+TEST_F(FMUCoSimulation, SolverCheckExportAndFmuAgreeOnSaltProjects) {
+	const QString database = QString(HYGRION_TEST_DATA_DIR) + "/chemistry/salt_nacl.sdb";
+	const QString elsewhere = m_dir + "/databases/salt.sdb";
+	ASSERT_TRUE(QDir().mkpath(m_dir + "/databases"));
+	ASSERT_TRUE(QFile::copy(database, elsewhere));
+	const std::string inProjectFolder = "${Project Directory}/salt.sdb";
+	const struct {
+		const char *														m_what;
+		std::function<void(HYGRION::Project &, const QString & projectDir)>	m_change;
+		Outcome																m_outcome;
+		/*! Texts that the check's errors hold, each in one of them. */
+		std::vector<std::string>											m_named = std::vector<std::string>();
+	} cases[] = {
+		{ "halite, the database in the project's folder", [&](HYGRION::Project & p, const QString &) {
+			  makeSaltBalance(p, inProjectFolder); }, RUNS },
+		{ "halite, the database at an absolute path", [&](HYGRION::Project & p, const QString &) {
+			  makeSaltBalance(p, elsewhere.toStdString()); }, RUNS },
+		{ "halite with a clogged variant of the masonry", [&](HYGRION::Project & p, const QString & projectDir) {
+			  makeSaltBalance(p, inProjectFolder);
+			  const QByteArray masonry = test::fileBytes(projectDir + "/materials/Masonry_101.m6");
+			  ASSERT_TRUE(test::writeText(projectDir + "/materials/Masonry_100101.m6", cloggedVariant(masonry, "5", 0.9)));
+			  resizeWall(p, 3, 1, 1);
+			  HYGRION::MaterialReference variant = p.m_materials.m_materialReferences.front();
+			  variant.m_displayName = "Masonry with halite";
+			  variant.m_filename = KOR::Path("${Project Directory}/materials/Masonry_100101.m6");
+			  p.m_materials.m_materialReferences.push_back(variant);
+			  HYGRION::Assignment a(HYGRION::Assignment::ST_MATERIAL);
+			  a.m_location = HYGRION::Assignment::SL_ELEMENT;
+			  a.m_referenceName = variant.m_displayName;
+			  a.m_range.set(1, 0, 0, 1, 0, 0);
+			  p.m_assignments.m_assignmentList.push_back(a); }, RUNS },
+		{ "halite and the Kirchhoff potential", [&](HYGRION::Project & p, const QString &) {
+			  makeSaltBalance(p, inProjectFolder);
+			  p.m_init.m_flag[HYGRION::Init::SF_USE_KIRCHHOFF_POTENTIAL].setOrClear("UseKirchhoffPotential", true); },
+		  REFUSED, { "Cannot use Kirchhoff potential in combination with salt balance equation." } },
+		{ "halite and the ice model", [&](HYGRION::Project & p, const QString &) {
+			  makeSaltBalance(p, inProjectFolder);
+			  p.m_init.m_flag[HYGRION::Init::SF_USE_ICE].setOrClear("UseIce", true); },
+		  REFUSED, { "Cannot use ice model in combination with salt balance equation." } },
+		{ "a salt database that is not there", [&](HYGRION::Project & p, const QString &) {
+			  makeSaltBalance(p, "${Project Directory}/no-salt.sdb"); }, REFUSED, { "no-salt.sdb" } },
+		{ "a species the database does not hold", [&](HYGRION::Project & p, const QString &) {
+			  makeSaltBalance(p, inProjectFolder);
+			  p.m_init.m_modelSettingsSalt.m_saltSpeciesIDs = "KCl KCl(aq)"; }, REFUSED, { "KCl" } },
+	};
+
+	// the library of an FMU of the wall as it is
+	std::string guid;
+	const std::string library = exportWallAsItIs(guid);
+	ASSERT_FALSE(HasFailure());
+	test::FmuMaster master(library);
+
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_what);
+		const QString projectDir = m_dir + "/" + c.m_what;
+		const std::string project = writeWall(projectDir, "salt.h6p", [&](HYGRION::Project & p) {
+			ASSERT_TRUE(QFile::copy(database, projectDir + "/salt.sdb"));
+			c.m_change(p, projectDir);
+		});
+		// what all of them run is exported through the menu: its FMU holds the salt database and
+		// starts, wherever the project's database lay
+		if (c.m_outcome == RUNS) {
+			const std::string exported = exportAndUnpack(project, "salt.fmu", "salt-fmu");
+			EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(exported + "/resources/materials/salt.sdb")));
+			std::string exportedGuid;
+			readDescription(exported + "/modelDescription.xml", exportedGuid);
+			{
+				test::FmuMaster own(exported + "/binaries/linux64/salt.so");
+				fmi2Component i = own.instantiate("exported", fmi2CoSimulation, exportedGuid.c_str(),
+												  test::FmuMaster::fileUri(exported + "/resources").c_str(),
+												  &own.m_callbacks, fmi2False, fmi2False);
+				ASSERT_NE(i, nullptr) << own.allMessages();
+				EXPECT_EQ(own.setupExperiment(i, fmi2False, 0, 0, fmi2False, 0), fmi2OK);
+				EXPECT_EQ(own.enterInitializationMode(i), fmi2OK) << own.allMessages();
+				EXPECT_EQ(own.exitInitializationMode(i), fmi2OK) << own.allMessages();
+				EXPECT_EQ(own.doStep(i, 0, 3600, fmi2True), fmi2OK) << own.allMessages();
+				own.terminate(i);
+				own.freeInstance(i);
 			}
+			std::filesystem::remove_all(exported);
+			QFile::remove(m_dir + "/salt.fmu");
 		}
-		EXPECT_EQ(checkRefuses, solverRefuses) << ::testing::PrintToString(errors) << r.m_out.toStdString();
-		EXPECT_EQ(exportRefuses, c.m_outcome == REFUSED) << ::testing::PrintToString(errors);
-		for (const std::string & named : c.m_named)
-			EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&named](const std::string & e) {
-				return e.find(named) != std::string::npos; })) << named << "\n" << ::testing::PrintToString(errors);
-
-		// the FMU with the project in its resources
-		const std::string resources = m_tmp.path() + "/resources of " + c.m_what;
-		std::filesystem::create_directories(resources);
-		std::filesystem::copy(projectDir.toStdString(), resources, std::filesystem::copy_options::recursive);
-		std::filesystem::rename(resources + "/wall.h6p", resources + "/Project.h6p");
-		bool fmuFails = true;
-		fmi2Component i = master.instantiate("row", fmi2CoSimulation, guid.c_str(),
-											 test::FmuMaster::fileUri(resources).c_str(), &master.m_callbacks, fmi2False,
-											 fmi2False);
-		if (i != nullptr) {
-			fmuFails = master.setupExperiment(i, fmi2False, 0, 0, fmi2False, 0) != fmi2OK
-				|| master.enterInitializationMode(i) != fmi2OK || master.exitInitializationMode(i) != fmi2OK
-				|| master.doStep(i, 0, 3600, fmi2True) != fmi2OK;
-			if (!fmuFails)
-				master.terminate(i);
-			master.freeInstance(i);
-		}
-		EXPECT_EQ(fmuFails, c.m_outcome == REFUSED) << master.allMessages();
-		std::filesystem::remove_all(resources);
-		std::filesystem::remove_all(projectDir.toStdString());
+		expectOneTruth(c.m_what, projectDir, project, c.m_outcome, c.m_named, master, guid);
 	}
 }

@@ -12,6 +12,7 @@
 
 #include <KOR_Exception.h>
 
+#include <HYGRION_Init.h>
 #include <HYGRION_Project.h>
 
 #include "ExportTestSupport.h"
@@ -176,6 +177,53 @@ TEST_F(HyrProjectExportTest, CleansTheFileButKeepsReferencesAndConditions) {
 	const std::string text = test::fileBytes(m_export + "/two_layer_wall.h6p").toStdString();
 	EXPECT_EQ(text.find("DirectoryPlaceholders"), std::string::npos);
 	EXPECT_EQ(text.find("mydb"), std::string::npos);
+}
+
+
+// The salt database of a salt balance goes with the export, beside the material files, wherever
+// it lay (in the project's folder, or at an absolute path), so that the copy runs on its own (an
+// FMU's among them); one that is not there fails the export. A project of another balance keeps
+// its setting as it is and needs no file.
+TEST_F(HyrProjectExportTest, TheSaltDatabaseOfASaltBalanceGoesWithTheExport) {
+	const QByteArray database = test::fileBytes(QString(HYGRION_TEST_DATA_DIR) + "/chemistry/salt_nacl.sdb");
+	ASSERT_TRUE(test::writeFileWithFolders(m_source + "/salt.sdb", database));
+	ASSERT_TRUE(test::writeFileWithFolders(m_dir + "/elsewhere/nacl.sdb", database));
+	HYGRION::ModelSettingsSalt & salt = m_project.m_init.m_modelSettingsSalt;
+	m_project.m_init.m_balanceEquationModule = "BEHeatMoistureSalt";
+	m_project.m_init.m_flag[HYGRION::Init::SF_USE_KIRCHHOFF_POTENTIAL].setOrClear("UseKirchhoffPotential", false);
+	salt.m_saltSpeciesIDs = "NaCl NaCl(aq)";
+	const struct {
+		std::string	m_stored;
+		const char *	m_copied;
+	} cases[] = {
+		{ std::string(PD) + "/salt.sdb", "salt.sdb" },
+		{ (m_dir + "/elsewhere/nacl.sdb").toStdString(), "nacl.sdb" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_stored);
+		salt.m_saltDatabase = KOR::Path(c.m_stored);
+		save();
+		QDir(m_export).removeRecursively();
+		ASSERT_TRUE(exportProject()) << m_messages.join("\n").toStdString();
+		EXPECT_EQ(test::fileBytes(m_export + "/materials/" + c.m_copied), database);
+		EXPECT_EQ(exported().m_init.m_modelSettingsSalt.m_saltDatabase.str(), std::string(PD) + "/materials/" + c.m_copied);
+		const test::RunResult r = test::runProgram(HYGRION_SOLVER_PROGRAM, { "--test-init", m_export + "/two_layer_wall.h6p" });
+		EXPECT_EQ(r.m_exitCode, 0) << r.m_out.toStdString() << r.m_err.toStdString();
+	}
+
+	// not there: the export fails naming it, and leaves nothing
+	salt.m_saltDatabase = KOR::Path(std::string(PD) + "/gone.sdb");
+	QDir(m_export).removeRecursively();
+	EXPECT_FALSE(exportProject());
+	EXPECT_EQ(m_messages, QStringList{ "Cannot open/access referenced salt database '" + m_source + "/gone.sdb' ["
+									   + PD + "/gone.sdb]." });
+	EXPECT_FALSE(QFileInfo::exists(m_export));
+
+	// another balance: the setting stays as it is, no file is needed
+	m_project.m_init.m_balanceEquationModule = "BEHeatMoisture";
+	ASSERT_TRUE(exportProject()) << m_messages.join("\n").toStdString();
+	EXPECT_EQ(exported().m_init.m_modelSettingsSalt.m_saltDatabase.str(), std::string(PD) + "/gone.sdb");
+	EXPECT_FALSE(QFileInfo::exists(m_export + "/materials/gone.sdb"));
 }
 
 
