@@ -7,6 +7,7 @@
 #include "QtVela_Assert.h"
 #include "QtVela_Locale.h"
 #include "QtVela_RefusalNote.h"
+#include "QtVela_RefusedInput.h"
 #include "QtVela_Style.h"
 #include "QtVela_ValidatingInputBase.h"
 
@@ -204,6 +205,8 @@ bool DoubleSpinBox::holdBack() {
 	const QString refusal = refusalOfShownText();
 	if (refusal.isEmpty())
 		return false;
+	// typed on a page the user turned away from: the page comes back
+	bringPagesOfInputToFront(this);
 	setFocus(Qt::OtherFocusReason);
 	selectAll();
 	tellRefusal(refusal);

@@ -67,8 +67,9 @@ public:
 	QString refusalOfShownText() const;
 	/*! The box shows a text it refuses. */
 	bool holdsRefusedText() const { return !refusalOfShownText().isEmpty(); }
-	/*! When the box shows a text it refuses: the note beside it says why, the focus goes into
-		it with its text selected, and the result is true. False (and nothing done) otherwise.
+	/*! When the box shows a text it refuses: its page comes to the front when it lies behind
+		another (QtVela::bringPagesOfInputToFront()), the note beside it says why, the focus goes
+		into it with its text selected, and the result is true. False (and nothing done) otherwise.
 	*/
 	bool holdBack();
 
