@@ -134,6 +134,21 @@ QString DoubleSpinBox::refusalOfShownText() const {
 }
 
 
+void DoubleSpinBox::setValueKeepingRefusedText(double value) {
+	if (!holdsRefusedText()) {
+		setValue(value);
+		return;
+	}
+	// a refresh of the owner's data does not take away what the user typed
+	const QString typed = lineEdit()->text();
+	setValue(value);
+	keepText(typed);
+	const QString refusal = refusalOfShownText();
+	if (!refusal.isEmpty())
+		markRefused(typed, refusal);
+}
+
+
 void DoubleSpinBox::keepText(const QString & text) {
 	if (lineEdit()->text() != text)
 		lineEdit()->setText(text);
