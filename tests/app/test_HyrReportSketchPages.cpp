@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -29,6 +28,7 @@
 #include "HyrReportOutput2DSketchPageWidget.h"
 #include "Report2DTestSupport.h"
 #include "TestLocale.h"
+#include "ToolBoxTestSupport.h"
 
 namespace {
 
@@ -422,23 +422,14 @@ TEST_F(HyrReportSketchPagesTest, ARefusedScaleOnAPageBehindHoldsTheWindowBack) {
 			const int sketchItem = toolBox->indexOf(page);
 			const int dataItem = sketchItem - 1;
 			ASSERT_EQ(toolBox->itemText(dataItem), assessment ? "Output data" : "Input data") << what;
-			// a click on the item's button, as the user opens it
-			const auto openItem = [toolBox, &what](int index) {
-				for (QAbstractButton * b : toolBox->findChildren<QAbstractButton *>("qt_toolbox_toolboxbutton")) {
-					if (b->text() == toolBox->itemText(index))
-						QTest::mouseClick(b, Qt::LeftButton);
-				}
-				EXPECT_EQ(toolBox->currentIndex(), index) << what;
-			};
-
-			openItem(sketchItem);
+			test::openToolBoxItem(toolBox, sketchItem);
 			ASSERT_TRUE(scale->isVisible()) << what;
 			scale->setFocus(Qt::OtherFocusReason);
 			scale->selectAll();
 			QTest::keyClicks(scale, c.m_typed);
 			for (const char * button : { "pushButtonClose", "pushButtonPrint" }) {
 				const std::string where = what + ", " + button;
-				openItem(dataItem);
+				test::openToolBoxItem(toolBox, dataItem);
 				ASSERT_FALSE(scale->isVisible()) << where;
 				QTest::mouseClick(preview.findChild<QPushButton *>(button), Qt::LeftButton);
 				QCoreApplication::processEvents();
@@ -457,7 +448,7 @@ TEST_F(HyrReportSketchPagesTest, ARefusedScaleOnAPageBehindHoldsTheWindowBack) {
 			// mended: "Close" takes it
 			scale->selectAll();
 			QTest::keyClicks(scale, c.m_mended);
-			openItem(dataItem);
+			test::openToolBoxItem(toolBox, dataItem);
 			QTest::mouseClick(preview.findChild<QPushButton *>("pushButtonClose"), Qt::LeftButton);
 			EXPECT_FALSE(preview.isVisible()) << what;
 			EXPECT_DOUBLE_EQ(settings().sketchSettings(4, 1).m_reportScaleFactor, c.m_taken) << what;

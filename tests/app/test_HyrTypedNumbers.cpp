@@ -46,6 +46,7 @@
 #include "BoundaryConditionPageFixture.h"
 #include "GermanTexts.h"
 #include "TestLocale.h"
+#include "ToolBoxTestSupport.h"
 #include "HyrBoundaryConditionEditDialog.h"
 #include "HyrBoundaryConditionWidgetHeatCondPipeModel.h"
 #include "HyrInput2DConstructionDialog.h"
@@ -614,17 +615,6 @@ TEST_F(TypedByKey, TheRefusalIsToldInTheProgramsLanguage) {
 
 namespace {
 
-/*! The button that opens the tool box's item, which the user clicks; null when there is none. */
-QAbstractButton * toolBoxButton(QToolBox * toolBox, int index) {
-	for (QAbstractButton * b : toolBox->findChildren<QAbstractButton *>("qt_toolbox_toolboxbutton")) {
-		if (b->text() == toolBox->itemText(index))
-			return b;
-	}
-	ADD_FAILURE() << "no button of item " << index;
-	return nullptr;
-}
-
-
 /*! A report without frames: the report window around the settings pages. */
 class SettingsOnlyReport : public QtVela::Report {
 public:
@@ -793,12 +783,7 @@ protected:
 				QToolBox * toolBox = preview.findChild<QToolBox *>();
 				toolBox->setCurrentWidget(page);
 				if (turnAway) {
-					clicked.m_turnAway = [toolBox]() {
-						QAbstractButton * general = toolBoxButton(toolBox, 0);
-						ASSERT_NE(general, nullptr);
-						QTest::mouseClick(general, Qt::LeftButton);
-						EXPECT_EQ(toolBox->currentIndex(), 0);
-					};
+					clicked.m_turnAway = [toolBox]() { test::openToolBoxItem(toolBox, 0); };
 				}
 				QDoubleSpinBox * box = scale ? page->m_scale : page->m_accumulation->findChild<QDoubleSpinBox *>();
 				// "Close" takes the settings as the window shows them; printing is held back as well
