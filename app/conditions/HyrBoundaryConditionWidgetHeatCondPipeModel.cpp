@@ -87,8 +87,8 @@ HyrBoundaryConditionWidgetHeatCondPipeModel::HyrBoundaryConditionWidgetHeatCondP
 	m_ui->comboBoxPipeModelType->setCurrentIndex(0);
 	m_ui->comboBoxGlycolKind->clear();
 	m_ui->comboBoxGlycolKind->addItem(tr("Pure water"), 0);
-	m_ui->comboBoxGlycolKind->addItem(tr("With Ethylen Glycol"), 1);
-	m_ui->comboBoxGlycolKind->addItem(tr("With Propylen Glycol"), 2);
+	m_ui->comboBoxGlycolKind->addItem(tr("With ethylene glycol"), 1);
+	m_ui->comboBoxGlycolKind->addItem(tr("With propylene glycol"), 2);
 	m_ui->comboBoxGlycolKind->setCurrentIndex(0);
 
 	m_ui->doubleSpinBoxGlycolContent->setValue(0);

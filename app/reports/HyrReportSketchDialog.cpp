@@ -98,6 +98,13 @@ void showSketchScales(QDoubleSpinBox * scale, QDoubleSpinBox * labelScale, const
 	// the value slots would store what is shown
 	const QSignalBlocker blockScale(scale);
 	const QSignalBlocker blockLabelScale(labelScale);
-	scale->setValue(sketch.m_reportScaleFactor);
-	labelScale->setValue(sketch.m_reportLabelScaleFactor);
+	// the pages show their settings again whenever they show: a refused text stays for the user
+	const auto show = [](QDoubleSpinBox * box, double value) {
+		if (QtVela::DoubleSpinBox * own = qobject_cast<QtVela::DoubleSpinBox *>(box))
+			own->setValueKeepingRefusedText(value);
+		else
+			box->setValue(value);
+	};
+	show(scale, sketch.m_reportScaleFactor);
+	show(labelScale, sketch.m_reportLabelScaleFactor);
 }

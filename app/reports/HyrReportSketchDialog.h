@@ -55,7 +55,9 @@ bool storeConstructionSketchScale(QtVela::ReportSettingsBase * settings, double 
 /*! A spin box of a sketch scale: 2 decimals, from 0.5 to 'maximum' in steps of 0.1. */
 QDoubleSpinBox * newSketchScaleSpinBox(QWidget * parent, double maximum, double value);
 
-/*! Shows the report scale factors of 'sketch' in the two spin boxes without their signals. */
+/*! Shows the report scale factors of 'sketch' in the two spin boxes without their signals; a
+	box that shows a text it refuses keeps the text (QtVela::DoubleSpinBox::setValueKeepingRefusedText()).
+*/
 void showSketchScales(QDoubleSpinBox * scale, QDoubleSpinBox * labelScale, const V2D::ConstructionViewSettings & sketch);
 
 #endif // HyrReportSketchDialogH

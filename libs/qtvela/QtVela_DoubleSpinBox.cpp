@@ -7,6 +7,7 @@
 #include "QtVela_Assert.h"
 #include "QtVela_Locale.h"
 #include "QtVela_RefusalNote.h"
+#include "QtVela_RefusedInput.h"
 #include "QtVela_Style.h"
 #include "QtVela_ValidatingInputBase.h"
 
@@ -133,6 +134,21 @@ QString DoubleSpinBox::refusalOfShownText() const {
 }
 
 
+void DoubleSpinBox::setValueKeepingRefusedText(double value) {
+	if (!holdsRefusedText()) {
+		setValue(value);
+		return;
+	}
+	// a refresh of the owner's data does not take away what the user typed
+	const QString typed = lineEdit()->text();
+	setValue(value);
+	keepText(typed);
+	const QString refusal = refusalOfShownText();
+	if (!refusal.isEmpty())
+		markRefused(typed, refusal);
+}
+
+
 void DoubleSpinBox::keepText(const QString & text) {
 	if (lineEdit()->text() != text)
 		lineEdit()->setText(text);
@@ -204,6 +220,8 @@ bool DoubleSpinBox::holdBack() {
 	const QString refusal = refusalOfShownText();
 	if (refusal.isEmpty())
 		return false;
+	// typed on a page the user turned away from: the page comes back
+	bringPagesOfInputToFront(this);
 	setFocus(Qt::OtherFocusReason);
 	selectAll();
 	tellRefusal(refusal);

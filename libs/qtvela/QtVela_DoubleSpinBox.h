@@ -67,8 +67,15 @@ public:
 	QString refusalOfShownText() const;
 	/*! The box shows a text it refuses. */
 	bool holdsRefusedText() const { return !refusalOfShownText().isEmpty(); }
-	/*! When the box shows a text it refuses: the note beside it says why, the focus goes into
-		it with its text selected, and the result is true. False (and nothing done) otherwise.
+	/*! Sets the value as an owner that shows its data again does (a page refreshed when it
+		shows): while the box shows a text it refuses, the text stays in the field, marked in the
+		error colour, and the value becomes the previous value its refusal names; otherwise as
+		setValue().
+	*/
+	void setValueKeepingRefusedText(double value);
+	/*! When the box shows a text it refuses: its page comes to the front when it lies behind
+		another (QtVela::bringPagesOfInputToFront()), the note beside it says why, the focus goes
+		into it with its text selected, and the result is true. False (and nothing done) otherwise.
 	*/
 	bool holdBack();
 

@@ -11,6 +11,8 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include "QtVela_RefusedInput.h"
+
 namespace QtVela {
 
 namespace {
@@ -56,26 +58,37 @@ QPoint placeBeside(QLabel * label, const QRect & field, const QRect & area, cons
 }
 
 
-/*! Hides the note when the window it watches is hidden. */
+/*! Hides the note when the window of the input it tells about is hidden, or when the input goes
+	behind another page of its tab widget, tool box or stacked widget.
+*/
 class WindowWatcher : public QObject {
 public:
 	explicit WindowWatcher(QObject * parent) : QObject(parent) {}
 
-	/*! Watches the window, in place of the one watched before (null: none). */
-	void watch(QWidget * window) {
-		if (m_window == window)
-			return;
-		if (m_window != nullptr)
-			m_window->removeEventFilter(this);
-		m_window = window;
-		if (window != nullptr)
-			window->installEventFilter(this);
+	/*! Watches the input and its window, in place of those watched before (null: none). */
+	void watch(QWidget * input) {
+		QWidget * window = input != nullptr ? input->window() : nullptr;
+		if (m_input != input) {
+			if (m_input != nullptr && m_input != m_window)
+				m_input->removeEventFilter(this);
+			m_input = input;
+			if (input != nullptr && input != window)
+				input->installEventFilter(this);
+		}
+		if (m_window != window) {
+			if (m_window != nullptr)
+				m_window->removeEventFilter(this);
+			m_window = window;
+			if (window != nullptr)
+				window->installEventFilter(this);
+		}
 	}
 
 protected:
 	bool eventFilter(QObject * watched, QEvent * event) override;
 
 private:
+	QPointer<QWidget>	m_input;
 	QPointer<QWidget>	m_window;
 };
 
@@ -113,7 +126,12 @@ public:
 			// the note has no parent: it goes before the application's widgets do
 			qAddPostRoutine(&Note::release);
 		}
-		m_watcher->watch(input->window());
+		// the user turned to another page: a note beside nothing; the owner's OK brings it back
+		if (inputOnPageBehind(input)) {
+			hide();
+			return;
+		}
+		m_watcher->watch(input);
 		m_message = message;
 		m_label->setText(message);
 		const QRect field(input->mapToGlobal(QPoint(0, 0)), input->size());
@@ -171,8 +189,11 @@ private:
 
 
 bool WindowWatcher::eventFilter(QObject * watched, QEvent * event) {
-	// the window of the input closed: the note would float over what lies behind it
-	if (watched == m_window && event->type() == QEvent::Hide)
+	if (event->type() != QEvent::Hide)
+		return false;
+	// the window of the input closed, or another page covers the input: the note would float
+	// over what lies there now (an editor an item view closes goes, its note stays)
+	if (watched == m_window || (watched == m_input && inputOnPageBehind(m_input)))
 		Note::instance().hide();
 	return false;
 }

@@ -16,8 +16,10 @@ namespace QtVela {
 	go through it to what lies below. Shared by all inputs and owned by none: an item view may
 	close the editor that refused its text while the note has to stay. Unlike a QToolTip it is
 	not hidden by the focus change or the mouse release that ended the editing; it goes after
-	SHOWN_MS, when hide() is called (an input typed into again) or when the window of the input
-	at which it was shown is hidden (a dialog closed). GUI thread only.
+	SHOWN_MS, when hide() is called (an input typed into again), when the window of the input
+	at which it was shown is hidden (a dialog closed) or when the input goes behind another page
+	of its tab widget, tool box or stacked widget; it is not shown at an input on such a page
+	(QtVela::inputOnPageBehind()). GUI thread only.
 */
 class QTVELA_EXPORT RefusalNote {
 public:

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolBox>
 #include <QWidget>
 
 #include "QtVela_DoubleSpinBox.h"
@@ -12,22 +16,105 @@ namespace QtVela {
 
 namespace {
 
-/*! Whether the user can type into the input now: shown in its window, enabled. */
-bool typedInto(const QWidget * input) {
-	return input->isEnabled() && (input == input->window() || input->isVisibleTo(input->window()));
+/*! The tool box that shows its item in 'w' (the scroll area a tool box puts around each page),
+	with the item's index; null for any other widget.
+*/
+QToolBox * toolBoxShowingPageIn(const QWidget * w, int & index) {
+	const QScrollArea * area = qobject_cast<const QScrollArea *>(w);
+	QToolBox * box = area != nullptr ? qobject_cast<QToolBox *>(w->parentWidget()) : nullptr;
+	if (box == nullptr || area->widget() == nullptr)
+		return nullptr;
+	index = box->indexOf(area->widget());
+	return index >= 0 ? box : nullptr;
+}
+
+
+/*! The tab widget whose page 'w' is, with the page's index; null for any other widget. */
+QTabWidget * tabWidgetOfPage(const QWidget * w, int & index) {
+	const QStackedWidget * stack = qobject_cast<const QStackedWidget *>(w->parentWidget());
+	QTabWidget * tabs = stack != nullptr ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+	if (tabs == nullptr)
+		return nullptr;
+	index = tabs->indexOf(const_cast<QWidget *>(w));
+	return index >= 0 ? tabs : nullptr;
+}
+
+
+/*! Whether 'w' is a page that the user can turn to in its tab widget, tool box or stacked
+	widget: its tab shows and is enabled, its tool box item is enabled, or it is a page of a
+	stacked widget (the owner's control turns to it).
+*/
+bool isPageToTurnTo(const QWidget * w) {
+	int index = -1;
+	if (const QTabWidget * tabs = tabWidgetOfPage(w, index))
+		return tabs->isTabVisible(index) && tabs->isTabEnabled(index);
+	if (const QToolBox * box = toolBoxShowingPageIn(w, index))
+		return box->isItemEnabled(index);
+	const QStackedWidget * stack = qobject_cast<const QStackedWidget *>(w->parentWidget());
+	return stack != nullptr && stack->indexOf(const_cast<QWidget *>(w)) >= 0;
+}
+
+
+/*! The parts between the input and its window that are hidden (the input itself first), and
+	whether each of them is a page to turn to; false when one is hidden otherwise.
+*/
+bool hiddenPagesOf(const QWidget * input, std::vector<QWidget *> * pages) {
+	const QWidget * window = input->window();
+	for (const QWidget * w = input; w != nullptr && w != window; w = w->parentWidget()) {
+		if (!w->isHidden())
+			continue;
+		if (!isPageToTurnTo(w))
+			return false;
+		if (pages != nullptr)
+			pages->push_back(const_cast<QWidget *>(w));
+	}
+	return true;
+}
+
+
+/*! Whether the user can type into the input: enabled, and shown in its window or on a page
+	behind another.
+*/
+bool canBeTypedInto(const QWidget * input) {
+	return input->isEnabled() && (input == input->window() || hiddenPagesOf(input, nullptr));
 }
 
 } // namespace
 
 
 QString refusalOfInput(const QWidget * input) {
-	if (input == nullptr || !typedInto(input))
+	if (input == nullptr || !canBeTypedInto(input))
 		return QString();
 	if (const DoubleSpinBox * box = qobject_cast<const DoubleSpinBox *>(input))
 		return box->isReadOnly() ? QString() : box->refusalOfShownText();
 	if (const ValidatingLineEdit * edit = qobject_cast<const ValidatingLineEdit *>(input))
 		return edit->isReadOnly() ? QString() : edit->refusal();
 	return QString();
+}
+
+
+bool inputOnPageBehind(const QWidget * input) {
+	if (input == nullptr || input == input->window())
+		return false;
+	std::vector<QWidget *> pages;
+	return hiddenPagesOf(input, &pages) && !pages.empty();
+}
+
+
+void bringPagesOfInputToFront(QWidget * input) {
+	std::vector<QWidget *> pages;
+	if (input == nullptr || input == input->window() || !hiddenPagesOf(input, &pages) || pages.empty())
+		return;
+	// the outermost first: an inner tab widget shows its page once its own page shows
+	for (auto page = pages.rbegin(); page != pages.rend(); ++page) {
+		int index = -1;
+		if (QTabWidget * tabs = tabWidgetOfPage(*page, index))
+			tabs->setCurrentIndex(index);
+		else if (QToolBox * box = toolBoxShowingPageIn(*page, index))
+			box->setCurrentIndex(index);
+		else if (QStackedWidget * stack = qobject_cast<QStackedWidget *>((*page)->parentWidget()))
+			stack->setCurrentWidget(*page);
+	}
 }
 
 
@@ -44,14 +131,23 @@ QWidget * firstRefusingInput(QWidget * area) {
 	if (refusing.size() <= 1)
 		return refusing.empty() ? nullptr : refusing.front();
 	// in the order of the Tab key; inputs outside the chain after those in it, as made
+	std::vector<QWidget *> ordered;
 	QWidget * window = area->window();
 	QWidget * w = window;
 	do {
-		if (std::find(refusing.begin(), refusing.end(), w) != refusing.end())
-			return w;
+		if (std::find(refusing.begin(), refusing.end(), w) != refusing.end()
+			&& std::find(ordered.begin(), ordered.end(), w) == ordered.end())
+			ordered.push_back(w);
 		w = w->nextInFocusChain();
 	} while (w != nullptr && w != window);
-	return refusing.front();
+	for (QWidget * input : refusing) {
+		if (std::find(ordered.begin(), ordered.end(), input) == ordered.end())
+			ordered.push_back(input);
+	}
+	// one the user sees before one on a page behind, which would turn the page
+	const auto shown = std::find_if(ordered.begin(), ordered.end(),
+									[](const QWidget * input) { return !inputOnPageBehind(input); });
+	return shown != ordered.end() ? *shown : ordered.front();
 }
 
 

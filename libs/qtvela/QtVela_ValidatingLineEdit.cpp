@@ -15,6 +15,7 @@
 
 #include "QtVela_Locale.h"
 #include "QtVela_RefusalNote.h"
+#include "QtVela_RefusedInput.h"
 #include "QtVela_Style.h"
 
 namespace QtVela {
@@ -94,6 +95,8 @@ QString ValidatingLineEdit::groupedThousandsRefusal() const {
 bool ValidatingLineEdit::holdBack() {
 	if (!isEnabled() || isReadOnly() || isValid())
 		return false;
+	// typed on a page the user turned away from: the page comes back
+	bringPagesOfInputToFront(this);
 	setFocus(Qt::OtherFocusReason);
 	selectAll();
 	RefusalNote::show(this, refusal());

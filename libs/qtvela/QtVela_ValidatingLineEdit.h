@@ -70,8 +70,9 @@ public:
 		number outside the range that tool tip alone. Empty for a valid text.
 	*/
 	QString refusal() const;
-	/*! When the edit is enabled, editable and holds a text that is not valid: the note beside it
-		says why (QtVela::RefusalNote), the focus goes into it with its text selected, and the
+	/*! When the edit is enabled, editable and holds a text that is not valid: its page comes to
+		the front when it lies behind another (QtVela::bringPagesOfInputToFront()), the note beside
+		it says why (QtVela::RefusalNote), the focus goes into it with its text selected, and the
 		result is true. False (and nothing done) otherwise. Owners call it, or
 		QtVela::holdBackRefusedInput(), before they take the entry (OK, "Next").
 	*/

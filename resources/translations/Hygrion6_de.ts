@@ -9481,11 +9481,11 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Reines Wasser</translation>
     </message>
     <message>
-        <source>With Ethylen Glycol</source>
+        <source>With ethylene glycol</source>
         <translation>Mit Ethylenglykol</translation>
     </message>
     <message>
-        <source>With Propylen Glycol</source>
+        <source>With propylene glycol</source>
         <translation>Mit Propylenglykol</translation>
     </message>
     <message>

@@ -138,6 +138,14 @@ TEST_F(BCPagePipe, TypeIsDerivedAndShowsItsInputs) {
 	EXPECT_EQ(child<QLabel>("labelPipeCollectorGlycolKind")->text(),
 			  "Glycol kind (0 – water, 1 – ethylene glycol, 2 – propylene glycol):");
 	EXPECT_EQ(child<QLabel>("labelPipeCollectorGlycolKind")->toolTip(), "HP_GlycolKind");
+	// the kinds in plain words as well, in the order of the stored kind
+	const QComboBox * kinds = glycolKind();
+	ASSERT_EQ(kinds->count(), 3);
+	const char * const texts[] = { "Pure water", "With ethylene glycol", "With propylene glycol" };
+	for (int i = 0; i < 3; ++i) {
+		EXPECT_EQ(kinds->itemText(i).toStdString(), texts[i]);
+		EXPECT_EQ(kinds->itemData(i).toInt(), i);
+	}
 }
 
 
@@ -238,7 +246,7 @@ TEST_F(BCPagePipe, AdaptiveModelFluids) {
 	glycolKind()->setCurrentIndex(0);
 	content()->setValue(0);
 	m_page->populateUi(stored);
-	EXPECT_EQ(glycolKind()->currentText(), "With Propylen Glycol");
+	EXPECT_EQ(glycolKind()->currentText(), "With propylene glycol");
 	EXPECT_EQ(content()->value(), 30);
 	EXPECT_TRUE(content()->isEnabled());
 }
@@ -363,6 +371,11 @@ TEST_F(BCPagePipe, GermanLabelAndRefusal) {
 	HyrBoundaryConditionWidgetHeatCondPipeModel page;
 	EXPECT_EQ(page.findChild<QLabel *>("labelPipeCollectorGlycolKind")->text().toStdString(),
 			  "Glykolart (0 – Wasser, 1 – Ethylenglykol, 2 – Propylenglykol):");
+	const QComboBox * kinds = page.findChild<QComboBox *>("comboBoxGlycolKind");
+	ASSERT_EQ(kinds->count(), 3);
+	const char * const texts[] = { "Reines Wasser", "Mit Ethylenglykol", "Mit Propylenglykol" };
+	for (int i = 0; i < 3; ++i)
+		EXPECT_EQ(kinds->itemText(i).toStdString(), texts[i]);
 	project().m_conditions.m_bcList = { pipe("P1"), pipe("P2") };
 	addInterface("Wand B", { "P2" });
 	BoundaryCond held = fullPipe(1);

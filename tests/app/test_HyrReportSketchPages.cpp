@@ -2,24 +2,33 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
+#include <QToolBox>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <QtVela_RefusalNote.h>
 #include <QtVela_ReportPreview.h>
 
 #include <KOR_Quantity.h>
 #include <KOR_QuantityManager.h>
 
+#include "HyrReportInput2DFramesPageWidget.h"
 #include "HyrReportInput2DSketchPageWidget.h"
 #include "HyrReportOutput2D.h"
+#include "HyrReportOutput2DFramesPageWidget.h"
 #include "HyrReportOutput2DSketchPageWidget.h"
 #include "Report2DTestSupport.h"
+#include "TestLocale.h"
+#include "ToolBoxTestSupport.h"
 
 namespace {
 
@@ -361,4 +370,89 @@ TEST_F(HyrReportSketchPagesTest, AssessmentPage) {
 	input.m_labelScaleSpinBox->setValue(2.5);
 	EXPECT_DOUBLE_EQ(settings().sketchSettings(4, 1).m_reportLabelScaleFactor, 2.5);
 	EXPECT_DOUBLE_EQ(settings().sketchSettings(4, 1).m_reportScaleFactor, 1.5);
+}
+
+
+// The report window as the program shows the 2D input and the 2D assessment report. A refused
+// scale typed on the sketch page, and the user opens the data page before a click on "Close" or
+// "Print": the window stays with the sketch page in front (which shows its settings again as it
+// shows, the typed text kept), the text, the note beside the box and the focus in it; nothing is
+// stored and no print dialog opens. Once mended, "Close" takes the scale.
+TEST_F(HyrReportSketchPagesTest, ARefusedScaleOnAPageBehindHoldsTheWindowBack) {
+	const struct {
+		QLocale::Language	m_language;
+		const char *		m_typed;
+		const char *		m_note;
+		const char *		m_mended;
+		double				m_taken;
+	} cases[] = {
+		{ QLocale::German, "1.000", "\"1.000\" may mean 1000 or 1. Type \"1000\" or \"1\". The previous value 1,00 stays.",
+		  "1,5", 1.5 },
+		{ QLocale::English, "5", "5 is not between 0.50 and 2.00. The previous value 1.00 stays.", "0.75", 0.75 },
+	};
+	for (const bool assessment : { false, true }) {
+		for (const auto & c : cases) {
+			const std::string what = std::string(assessment ? "assessment" : "input") + ", "
+									 + QLocale::languageToString(c.m_language).toStdString() + " \"" + c.m_typed + "\"";
+			const test::DefaultLocale locale{ QLocale(c.m_language) };
+			// the window and its pages made under the locale, as the program makes them
+			reload();
+			QtVela::ReportPreview & preview = *m_preview;
+			QDoubleSpinBox * scale = nullptr;
+			QWidget * page = nullptr;
+			if (assessment) {
+				preview.addPage("Output data", new HyrReportOutput2DFramesPageWidget(&preview));
+				HyrReportOutput2DSketchPageWidget & sketch = outputPage();
+				scale = sketch.m_scaleSpinBox;
+				page = &sketch;
+				preview.addPage("Sketch settings", &sketch);
+			}
+			else {
+				preview.addPage("Input data", new HyrReportInput2DFramesPageWidget(&preview));
+				HyrReportInput2DSketchPageWidget & sketch = inputPage();
+				scale = sketch.m_scaleSpinBox;
+				page = &sketch;
+				preview.addPage("Sketch settings", &sketch);
+			}
+			preview.show();
+			preview.activateWindow();
+			ASSERT_TRUE(QTest::qWaitForWindowActive(&preview)) << what;
+			QToolBox * toolBox = preview.findChild<QToolBox *>("toolBox");
+			ASSERT_NE(toolBox, nullptr);
+			const int sketchItem = toolBox->indexOf(page);
+			const int dataItem = sketchItem - 1;
+			ASSERT_EQ(toolBox->itemText(dataItem), assessment ? "Output data" : "Input data") << what;
+			test::openToolBoxItem(toolBox, sketchItem);
+			ASSERT_TRUE(scale->isVisible()) << what;
+			scale->setFocus(Qt::OtherFocusReason);
+			scale->selectAll();
+			QTest::keyClicks(scale, c.m_typed);
+			for (const char * button : { "pushButtonClose", "pushButtonPrint" }) {
+				const std::string where = what + ", " + button;
+				test::openToolBoxItem(toolBox, dataItem);
+				ASSERT_FALSE(scale->isVisible()) << where;
+				QTest::mouseClick(preview.findChild<QPushButton *>(button), Qt::LeftButton);
+				QCoreApplication::processEvents();
+				EXPECT_TRUE(preview.isVisible()) << where;
+				EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << where;
+				EXPECT_EQ(toolBox->currentIndex(), sketchItem) << where;
+				EXPECT_TRUE(scale->isVisible()) << where;
+				EXPECT_EQ(QApplication::focusWidget(), scale) << where;
+				EXPECT_EQ(scale->text().toStdString(), c.m_typed) << where;
+				EXPECT_EQ(QtVela::RefusalNote::shown().toStdString(), c.m_note) << where;
+				EXPECT_FALSE(settings().hasSketchSettings(4, 1)) << where;
+				// a print that went on would open the print dialog
+				if (!preview.isVisible() || QApplication::focusWidget() != scale)
+					break;
+			}
+			// mended: "Close" takes it
+			scale->selectAll();
+			QTest::keyClicks(scale, c.m_mended);
+			test::openToolBoxItem(toolBox, dataItem);
+			QTest::mouseClick(preview.findChild<QPushButton *>("pushButtonClose"), Qt::LeftButton);
+			EXPECT_FALSE(preview.isVisible()) << what;
+			EXPECT_DOUBLE_EQ(settings().sketchSettings(4, 1).m_reportScaleFactor, c.m_taken) << what;
+			settings().m_sketchSettings.clear();
+		}
+	}
 }

@@ -46,6 +46,7 @@
 #include "BoundaryConditionPageFixture.h"
 #include "GermanTexts.h"
 #include "TestLocale.h"
+#include "ToolBoxTestSupport.h"
 #include "HyrBoundaryConditionEditDialog.h"
 #include "HyrBoundaryConditionWidgetHeatCondPipeModel.h"
 #include "HyrInput2DConstructionDialog.h"
@@ -655,8 +656,14 @@ struct Clicked {
 	std::string	m_note;
 	/*! The focus was in the box after the click. */
 	bool		m_focusInBox = false;
+	/*! The box showed after the click: its page in front. */
+	bool		m_boxShown = false;
 	/*! The value the owner saved; HELD_BEFORE when it saved none. */
 	double		m_saved = 0;
+	/*! Set by an owner with pages: the user turns to another page between the typing and the
+		click, so that the box lies on a page behind.
+	*/
+	std::function<void()>	m_turnAway;
 };
 
 /*! The value the boxes hold before a text is typed. */
@@ -685,6 +692,12 @@ void typeAndClick(QDoubleSpinBox * box, QAbstractButton * button, const Taken & 
 	box->setFocus(Qt::OtherFocusReason);
 	box->selectAll();
 	QTest::keyClicks(box, text);
+	if (clicked.m_turnAway) {
+		clicked.m_turnAway();
+		ASSERT_FALSE(box->isVisible());
+		// no note beside a box the user turned away from
+		EXPECT_TRUE(QtVela::DoubleSpinBox::refusalShown().isEmpty()) << QtVela::DoubleSpinBox::refusalShown().toStdString();
+	}
 	QTest::mouseClick(button, Qt::LeftButton);
 	QCoreApplication::processEvents();
 	clicked.m_closed = taken();
@@ -693,6 +706,7 @@ void typeAndClick(QDoubleSpinBox * box, QAbstractButton * button, const Taken & 
 	clicked.m_text = box->cleanText().toStdString();
 	clicked.m_note = QtVela::DoubleSpinBox::refusalShown().toStdString();
 	clicked.m_focusInBox = QApplication::focusWidget() == box;
+	clicked.m_boxShown = box->isVisible();
 	EXPECT_EQ(qobject_cast<QtVela::DoubleSpinBox *>(box)->refusalOfShownText().toStdString(), clicked.m_note);
 }
 
@@ -754,8 +768,9 @@ protected:
 				clicked.m_saved = accepted ? bc.m_para[para].value * 100 : HELD_BEFORE;
 			};
 		};
-		const auto inReportWindow = [this](bool scale) {
-			return [this, scale](const Action & act, Clicked & clicked) {
+		// 'turnAway': the user opens the general page of the tool box after the typing
+		const auto inReportWindow = [this](bool scale, bool turnAway) {
+			return [this, scale, turnAway](const Action & act, Clicked & clicked) {
 				HyrReportSettings settings;
 				HyrReportProjectHelper analysis;
 				SettingsOnlyReport report(&settings);
@@ -765,7 +780,11 @@ protected:
 				preview.addPage("Numbers", page);
 				preview.show();
 				// the page open in the tool box, as the user opens it to type
-				preview.findChild<QToolBox *>()->setCurrentWidget(page);
+				QToolBox * toolBox = preview.findChild<QToolBox *>();
+				toolBox->setCurrentWidget(page);
+				if (turnAway) {
+					clicked.m_turnAway = [toolBox]() { test::openToolBoxItem(toolBox, 0); };
+				}
 				QDoubleSpinBox * box = scale ? page->m_scale : page->m_accumulation->findChild<QDoubleSpinBox *>();
 				// "Close" takes the settings as the window shows them; printing is held back as well
 				// (a print that went on would open the print dialog)
@@ -823,8 +842,10 @@ protected:
 				  clicked.m_saved = dialog.exec() == QDialog::Accepted ? dialog.wheelZoomFactor() : HELD_BEFORE;
 				  EXPECT_EQ(script.count(), 1);
 			  } },
-			{ "accumulation stability", inReportWindow(false) },
-			{ "report sketch scale", inReportWindow(true) },
+			{ "accumulation stability", inReportWindow(false, false) },
+			{ "report sketch scale", inReportWindow(true, false) },
+			{ "accumulation stability, page turned away", inReportWindow(false, true) },
+			{ "report sketch scale, page turned away", inReportWindow(true, true) },
 			{ "layer thickness, Next", inWizard(false) },
 			{ "layer thickness, Finish", inWizard(true) },
 			{ "guide input", [](const Action & act, Clicked & clicked) {
@@ -864,6 +885,7 @@ protected:
 			EXPECT_EQ(clicked.m_text, c.m_text) << what;
 			EXPECT_FALSE(clicked.m_note.empty()) << what;
 			EXPECT_TRUE(clicked.m_focusInBox) << what;
+			EXPECT_TRUE(clicked.m_boxShown) << what;
 		}
 	}
 

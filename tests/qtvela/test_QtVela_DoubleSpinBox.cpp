@@ -19,6 +19,7 @@
 #include <QtVela_RefusalNote.h>
 #include <QtVela_Style.h>
 
+#include "QtVelaInputTestSupport.h"
 #include "TestLocale.h"
 
 TEST(QtVelaDoubleSpinBox, ValidationOfTypedTextsWithPrefixAndSuffix) {
@@ -287,6 +288,48 @@ TEST(QtVelaDoubleSpinBox, ARefusedTextStaysWhenTheFocusLeavesAndTheNoteLiesBesid
 		EXPECT_FALSE(box->holdsRefusedText()) << what;
 		EXPECT_FALSE(box->holdBack()) << what;
 	}
+}
+
+
+// An owner that shows its data again (a page refreshed as it shows) sets the value it holds: a
+// refused text stays, in the error colour, its refusal naming the new value that stays; shown or
+// on a hidden page. A box without a refused text shows the value.
+TEST(QtVelaDoubleSpinBox, ARefreshOfTheValueKeepsARefusedText) {
+	const test::DefaultLocale english{ QLocale(QLocale::English) };
+	for (const bool hidden : { false, true }) {
+		const std::string what = hidden ? "hidden" : "shown";
+		QWidget window;
+		QVBoxLayout * layout = new QVBoxLayout(&window);
+		QtVela::DoubleSpinBox * box = new QtVela::DoubleSpinBox(&window);
+		box->setRange(0, 10);
+		box->setDecimals(2);
+		box->setValue(7);
+		layout->addWidget(box);
+		window.show();
+		box->setFocus();
+		box->selectAll();
+		QTest::keyClicks(box, "20");
+		ASSERT_FALSE(box->finishEditing()) << what;
+		if (hidden)
+			box->hide();
+		box->setValueKeepingRefusedText(3);
+		box->show();
+		EXPECT_EQ(box->value(), 3) << what;
+		EXPECT_EQ(box->text(), "20") << what;
+		EXPECT_EQ(box->refusalOfShownText().toStdString(), "20 is not between 0.00 and 10.00. The previous value 3.00 stays.")
+			<< what;
+		EXPECT_EQ(box->findChild<QLineEdit *>()->toolTip(), box->refusalOfShownText()) << what;
+		EXPECT_EQ(test::baseColour(*box->findChild<QLineEdit *>()), QColor::fromString(QtVela::Style::ErrorEditFieldBackground).name())
+			<< what;
+		QtVela::RefusalNote::hide();
+	}
+	// nothing refused: the value shows
+	QtVela::DoubleSpinBox box;
+	box.setRange(0, 10);
+	box.setValue(7);
+	box.setValueKeepingRefusedText(4);
+	EXPECT_EQ(box.value(), 4);
+	EXPECT_EQ(box.text(), "4.00");
 }
 
 
