@@ -15,6 +15,7 @@
 #include <KOR_StringUtils.h>
 
 #include <MM_Material.h>
+#include <MM_PassedOverLines.h>
 
 #include "HyrImportKeywordUtils.h"
 
@@ -69,6 +70,28 @@ bool entryExists(const KOR::Path & path) {
 KOR::Exception folderNotMade(const KOR::Path & folder, const std::error_code & reason, const char * functionId) {
 	return KOR::Exception(KOR::FormatString("Cannot create directory '%1': %2.").arg(folder.str()).arg(reason.message()),
 						  functionId);
+}
+
+/*! Records every line of the block of an embedded material as used but those that the
+	material reader passed over ('passedOver', as it got them): each of these is the first line
+	of the block with its text that no earlier one took, so that the log names it with its
+	number. (The reader meets the sections in an order of its own; a text that stands twice
+	names its lines in file order.)
+*/
+void useAllButPassedOver(const KeywordLines & block, const std::vector<std::string> & passedOver) {
+	std::vector<char> named(block.size(), 0);
+	for (const std::string & line : passedOver) {
+		const std::string text = KOR::trim_copy(line, " \t\r");
+		for (std::size_t i = 0; i < block.size(); ++i) {
+			if (named[i] == 0 && KOR::trim_copy(block[i], " \t\r") == text) {
+				named[i] = 1;
+				break;
+			}
+		}
+	}
+	for (std::size_t i = 0; i < block.size(); ++i)
+		if (named[i] == 0)
+			block.use(i);
 }
 
 /*! True when 'path' is a file that holds exactly 'content'. */
@@ -141,9 +164,14 @@ void HyrProjectImportDialog::importEmbeddedMaterial(const KeywordLines & block,
 {
 	const char * const FUNC_ID = "[HyrProjectImportDialog::importMaterials]";
 	MM::Material material;
-	// the material reader takes the block whole
-	material.fromString(KOR::join(block.lines(), '\n'), false);
-	block.useAll();
+	// the material reader takes the block whole, but for the lines it passes over
+	std::vector<std::string> passedOver;
+	{
+		MM::PassedOverLines collector;
+		material.fromString(KOR::join(block.lines(), '\n'), false);
+		passedOver = collector.lines();
+	}
+	useAllButPassedOver(block, passedOver);
 	material.prepareCalculation(true);
 
 	// English, else the first language there is, else the language-independent name
