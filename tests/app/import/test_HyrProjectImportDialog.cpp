@@ -770,6 +770,9 @@ TEST(HyrProjectImportDialogKeywords, MisspeltKeywordsAreNamedWithTheirLineAndGiv
 		{ FORMAT, "BINARYS = yes", UNUSED, "" },
 		// the words are lower case
 		{ FORMAT, "BINARY = YES", NOT_UNDERSTOOD, "yes, no" },
+		// (in place of the format's TYPE line) a field or a flux: another word is read as flux, which
+		// the format does not give
+		{ FORMAT, "TYPE = FIELDS", NOT_UNDERSTOOD, "FIELD, FLUX" },
 		{ CLIMATE_CONDITION, "CYCLIC_DATA = no", TAKEN, "" },
 		{ CLIMATE_CONDITION, "CYCLIC_DATA = maybe", NOT_UNDERSTOOD, "yes, no" },
 		{ CLIMATE_CONDITION, "CYCLIC_DATA = No", NOT_UNDERSTOOD, "yes, no" },
@@ -817,8 +820,10 @@ TEST(HyrProjectImportDialogKeywords, MisspeltKeywordsAreNamedWithTheirLineAndGiv
 			"SELECTION", "  NAME = T.out", "  RANGE = 0 0 0 0", "  TYPE = FIELDOUTPUT", "  LOCATION = ELEMENT",
 			"[OUTPUTS]",
 			"[GRIDS]", "OUTPUT_GRID", "  NAME = hourly", "  INTERVAL = 10 d 1 h" } + at(GRID) + std::vector<std::string>{
-			"[FORMATS]", "OUTPUT_FORMAT", "  NAME = temperature", "  TYPE = FIELD", "  FIELD_TYPE = TEMPER",
-			"  SPACE_TYPE = SINGLE", "  TIME_TYPE = NONE" } + at(FORMAT) + std::vector<std::string>{
+			"[FORMATS]", "OUTPUT_FORMAT", "  NAME = temperature" } + (c.line.rfind("TYPE =", 0) == 0 ? at(FORMAT)
+			: std::vector<std::string>{ "  TYPE = FIELD" }) + std::vector<std::string>{ "  FIELD_TYPE = TEMPER",
+			"  SPACE_TYPE = SINGLE", "  TIME_TYPE = NONE" } + (c.line.rfind("TYPE =", 0) == 0 ? std::vector<std::string>()
+			: at(FORMAT)) + std::vector<std::string>{
 			"[FILES]", "OUTPUT_FILE", "  NAME = T.out", "  OUTPUT_GRID = hourly", "  OUTPUT_FORMAT = temperature" };
 		// the number of the line that holds 'text'
 		const auto numberOf = [&lines](const std::string & text) {
@@ -852,6 +857,10 @@ TEST(HyrProjectImportDialogKeywords, MisspeltKeywordsAreNamedWithTheirLineAndGiv
 			named += test::unusedLine(numberOf(c.line), sections[c.place], c.line);
 		if (c.naming == NOT_UNDERSTOOD)
 			named += test::notUnderstoodLine(numberOf(c.line), sections[c.place], c.known, c.line);
+		// the format is of no output file then: the rest of its lines is not used
+		if (c.line == "TYPE = FIELDS")
+			for (const char * formatLine : { "FIELD_TYPE = TEMPER", "SPACE_TYPE = SINGLE", "TIME_TYPE = NONE" })
+				named += test::unusedLine(numberOf(formatLine), "OUTPUTS", formatLine);
 		EXPECT_EQ(test::unusedLinesOf(log), named);
 		// counted by hand: the line that follows the four of the climate condition's block
 		if (c.line == "CYCLIC_DATA = maybe") {
@@ -879,6 +888,7 @@ TEST(HyrProjectImportDialogKeywords, MisspeltKeywordsAreNamedWithTheirLineAndGiv
 		EXPECT_EQ(p.m_outputs.m_grids[0].m_intervals.size(), c.line == "INTERVAL = 355 d 1 d" ? 2u : 1u);
 		const bool binary = log.find("Some output file formats had binary output format selected.") != std::string::npos;
 		EXPECT_EQ(binary, c.line == "BINARY = yes");
+		EXPECT_EQ(p.m_outputs.m_outputDefinitions.size(), c.line == "TYPE = FIELDS" ? 0u : 1u);
 
 		// a switch is defined only by its right word; else the new condition's default holds
 		using BC = HYGRION::BoundaryCond;
