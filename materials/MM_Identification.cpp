@@ -15,6 +15,7 @@
 #include <KOR_Time.h>
 
 #include "MM_KeywordList.h"
+#include "MM_PassedOverLines.h"
 #include "MM_Utils.h"
 
 namespace MM {
@@ -279,6 +280,7 @@ void MaterialIdentification::readLine(const std::string & line) {
 	if (!KeywordList::KeywordExists(IDENT_KEYWORDS, keyword)) {
 		KOR::KOR_Message(KOR::FormatString("Invalid keyword found in identification section '%1'.").arg(keyword),
 						 KOR::MSG_WARNING, READ_LINE_FUNC_ID, 2);
+		PassedOverLines::note(line);
 		return;
 	}
 

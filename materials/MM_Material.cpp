@@ -23,6 +23,7 @@
 #include <KOR_math.h>
 
 #include "MM_KeywordList.h"
+#include "MM_PassedOverLines.h"
 #include "MM_Utils.h"
 
 namespace MM {
@@ -690,6 +691,7 @@ void Material::readASCIIParameterFromLine(const std::string & line) {
 		}
 		KOR::KOR_Message(KOR::FormatString("Invalid or deprecated keyword '%1'.").arg(keyword),
 						 KOR::MSG_WARNING, PARAMETER_LINE_FUNC_ID, 3);
+		PassedOverLines::note(line);
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, "Error reading material base parameter section!", PARAMETER_LINE_FUNC_ID);

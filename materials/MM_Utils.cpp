@@ -12,6 +12,7 @@
 #include <KOR_StringUtils.h>
 
 #include "MM_KeywordList.h"
+#include "MM_PassedOverLines.h"
 
 namespace MM {
 
@@ -73,6 +74,7 @@ void read_section_lines(const std::vector<std::string> & lines, const SectionRea
 			i += 2;
 			if (!KeywordList::KeywordExists(rules.functionCategory, value)) {
 				KOR::KOR_Message("Unknown function type '" + value + "'.", KOR::MSG_WARNING, rules.funcId, 3);
+				PassedOverLines::note(line);
 				continue;
 			}
 			const int index = KeywordList::Enumeration(rules.functionCategory, value);
@@ -99,6 +101,7 @@ void read_section_lines(const std::vector<std::string> & lines, const SectionRea
 		else if (!keywordLine || !keywordLine(keyword, value)) {
 			KOR::KOR_Message(KOR::FormatString("Invalid or deprecated keyword '%1' in this section!").arg(keyword),
 							 KOR::MSG_WARNING, rules.funcId, 3);
+			PassedOverLines::note(line);
 		}
 	}
 }

@@ -1,5 +1,10 @@
 #include "HYGRION_FileComments.h"
 
+#include <map>
+#include <string>
+
+#include <tinyxml.h>
+
 #include <KOR_XMLComments.h>
 
 namespace HYGRION {
@@ -20,15 +25,40 @@ const char * const ASSIGNMENTS = "List of all assignments of materials and condi
 } // namespace FileComments
 
 
-bool isWriterComment(const std::string & text) {
+unsigned int writerComments(const std::string & text, const TiXmlElement * root, const TiXmlElement * holder,
+							const TiXmlElement * before, const TiXmlElement * after)
+{
 	using namespace FileComments;
-	for (const char * own : { DIRECTORY_PLACEHOLDERS, INIT, MATERIALS, DISCRETIZATION, CONDITIONS, OUTPUTS,
-							  OUTPUTS_GENERAL, OUTPUT_GRIDS, OUTPUT_FILES, ASSIGNMENTS })
-		if (text == own)
-			return true;
-	// the empty comment in front of a definition is printed as no comment at all (an empty
-	// line): an empty comment read from a file is the user's
-	return KOR::isSeparatorComment(text);
+	// the sections of the root with their head comment (none: no head) and a separator behind
+	static const std::map<std::string, const char *> SECTION_HEADS = {
+		{ "ProjectInfo",			nullptr },
+		{ "DirectoryPlaceholders",	DIRECTORY_PLACEHOLDERS },
+		{ "Init",					INIT },
+		{ "Materials",				MATERIALS },
+		{ "Discretization",			DISCRETIZATION },
+		{ "Conditions",				CONDITIONS },
+		{ "Outputs",				OUTPUTS },
+		{ "Assignments",			ASSIGNMENTS },
+	};
+	if (holder == root) {
+		if (before != nullptr && SECTION_HEADS.count(before->ValueStr()) > 0 && KOR::isSeparatorComment(text))
+			return 1;
+		if (after != nullptr) {
+			const auto it = SECTION_HEADS.find(after->ValueStr());
+			if (it != SECTION_HEADS.end() && it->second != nullptr && text == it->second)
+				return 1;
+		}
+		return 0;
+	}
+	if (holder->Parent() == root && holder->ValueStr() == "Outputs") {
+		// the general parameters come first
+		if (before == nullptr && text == OUTPUTS_GENERAL)
+			return 1;
+		if (after != nullptr && ((after->ValueStr() == "OutputGrids" && text == OUTPUT_GRIDS)
+								 || (after->ValueStr() == "OutputFiles" && text == OUTPUT_FILES)))
+			return 1;
+	}
+	return 0;
 }
 
 } // namespace HYGRION

@@ -3,6 +3,8 @@
 
 #include <string>
 
+class TiXmlElement;
+
 namespace HYGRION {
 
 /*! The comments that the project writer writes itself, in front of sections and lists. A
@@ -24,11 +26,16 @@ extern const char * const ASSIGNMENTS;
 
 } // namespace FileComments
 
-/*! True for a comment that the project writer writes itself as it reads back from its file:
-	one of the texts above and the separator comment. (The empty comment the writer puts in
-	front of a definition is printed as an empty line, not as a comment.)
+/*! How many comments with 'text' (as it reads back from the file) the project writer writes
+	itself into the gap between the child elements 'before' and 'after' of 'holder' (null: the
+	gap in front of the first child element or behind the last) in the tree below 'root': in
+	the root, the separator comment behind a section and the head comment above the next one
+	(the texts above); in "Outputs", the heads of its general part, its grids and its files.
+	Nowhere else, and no text twice. (The empty comment the writer puts in front of a
+	definition is printed as an empty line, not as a comment.) See KOR::XMLKeptComments.
 */
-bool isWriterComment(const std::string & text);
+unsigned int writerComments(const std::string & text, const TiXmlElement * root, const TiXmlElement * holder,
+							const TiXmlElement * before, const TiXmlElement * after);
 
 } // namespace HYGRION
 

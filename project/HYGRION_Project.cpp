@@ -162,7 +162,10 @@ void Project::readXMLRoot(const TiXmlElement * root, bool headerOnly, const std:
 	}
 
 	// the user's comments; those inside an unknown section travel with its text
-	m_keptComments.collect(root, isWriterComment, [root](const TiXmlElement * e) {
+	m_keptComments.collect(root, [root](const std::string & text, const TiXmlElement * holder, const TiXmlElement * before,
+										const TiXmlElement * after) {
+		return writerComments(text, root, holder, before, after);
+	}, [root](const TiXmlElement * e) {
 		return e->Parent() != root || isKnownSection(e->ValueStr());
 	});
 }

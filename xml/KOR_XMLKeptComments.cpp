@@ -210,8 +210,12 @@ void XMLKeptComments::collectBelow(const TiXmlElement * root, const TiXmlElement
 	std::size_t position = 0;			// elements seen so far
 	std::size_t groupPosition = 0;		// the gap of the last group begun here
 	bool groupOpen = false;
+	const TiXmlElement * previous = nullptr;			// the element in front of the gap
+	std::map<std::string, unsigned int> ownInGap;		// the writer's comments of the gap met so far
 	for (const TiXmlNode * child = element->FirstChild(); child != nullptr; child = child->NextSibling()) {
 		if (const TiXmlElement * e = child->ToElement()) {
+			previous = e;
+			ownInGap.clear();
 			path.push_back(siblings[position]);
 			pathSiblings.push_back(&siblings);
 			pathPositions.push_back(position);
@@ -234,8 +238,13 @@ void XMLKeptComments::collectBelow(const TiXmlElement * root, const TiXmlElement
 							   printedItem(item), place() });
 			continue;
 		}
-		if (!item.m_instruction && ownComment && ownComment(item.m_text))
+		// as many of a text as the writer writes here are its own; one more is the user's
+		if (!item.m_instruction && ownComment
+			&& ownInGap[item.m_text] < ownComment(item.m_text, element, previous, child->NextSiblingElement()))
+		{
+			++ownInGap[item.m_text];
 			continue;
+		}
 		if (!groupOpen || groupPosition != position) {
 			Group group;
 			group.m_path = path;

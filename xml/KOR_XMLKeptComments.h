@@ -14,10 +14,12 @@
 	What is kept: every comment and processing instruction ("<?target data?>") between the
 	elements below the root, at any depth, in an element that holds no text (a node put back into
 	a text would change the text), empty comments ("<!---->") too. The writer's own comments
-	(section heads, separators) are not kept: the caller tells them apart with its 'ownComment'
-	function, so that they are not written twice. Nothing inside an element for which 'descend'
-	gives false is looked at (such an element is kept by its reader as a whole, with its
-	comments).
+	(section heads, separators) are not kept, so that they are not written twice: the caller's
+	'ownComment' function says how many comments of a text the writer writes into a gap between
+	two elements, and that many of them in the gap are taken as the writer's. A user's comment
+	with the same text elsewhere, or one more of them in that gap, is the user's and kept.
+	Nothing inside an element for which 'descend' gives false is looked at (such an element is
+	kept by its reader as a whole, with its comments).
 
 	A run of kept nodes between two elements is one group. It remembers its place: the path
 	of elements from the root to the element that holds it, and, at every level of that path,
@@ -62,8 +64,12 @@ namespace KOR {
 */
 class XMLKeptComments {
 public:
-	/*! True for the text of a comment that the writer writes itself. */
-	typedef std::function<bool(const std::string & text)> OwnComment;
+	/*! How many comments with 'text' the writer writes itself into the gap between the child
+		elements 'before' and 'after' of 'holder' (null: the gap in front of the first child
+		element, or behind the last one; both null in an element without child elements).
+	*/
+	typedef std::function<unsigned int(const std::string & text, const TiXmlElement * holder,
+									   const TiXmlElement * before, const TiXmlElement * after)> OwnComment;
 	/*! False for an element whose comments are not to be looked at. */
 	typedef std::function<bool(const TiXmlElement * element)> Descend;
 

@@ -192,8 +192,11 @@ private:
 		const std::string now = QDateTime::currentDateTime().toString(Qt::TextDate).toStdString();
 		exported.m_created = now;
 		exported.m_lastEdited = now;
-		if (!exported.writeXML(target.toStdString(), m_context.m_writeCompleteProject))
+		const bool ownWords = static_cast<bool>(m_context.m_warnNotWritten);
+		if (!exported.writeXML(target.toStdString(), m_context.m_writeCompleteProject, !ownWords))
 			return QCoreApplication::translate("HyrMainWindow", "Cannot write exported project file '%1'.").arg(target);
+		if (ownWords)
+			m_context.m_warnNotWritten(target, exported.m_keptComments);
 		return QString();
 	}
 

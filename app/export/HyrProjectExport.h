@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <KOR_Path.h>
+#include <KOR_XMLKeptComments.h>
 
 class QWidget;
 
@@ -27,6 +28,11 @@ struct HyrProjectExportContext {
 	bool											m_writeCompleteProject = false;
 	/*! File dialogs are Qt's own, not the platform's. */
 	bool											m_dontUseNativeDialogs = true;
+	/*! Names what the written project file (its path) leaves out of what the project read with
+		its file (the kept comments), in the program's language; when empty, the project writer
+		names it in English.
+	*/
+	std::function<void(const QString &, const KOR::XMLKeptComments &)>	m_warnNotWritten;
 };
 
 /*! Self-contained copies of a project: a directory with the project file and copies of all its

@@ -23,14 +23,15 @@ KeywordLines KeywordLines::ofFile(std::vector<std::string> lines) {
 	KeywordLines file(std::move(lines));
 	for (std::size_t i = 0; i < file.m_numbers.size(); ++i)
 		file.m_numbers[i] = i + 1;
-	file.m_used = std::make_shared<std::vector<char> >(file.m_lines.size(), 0);
+	file.m_record = std::make_shared<Record>();
+	file.m_record->m_used.assign(file.m_lines.size(), 0);
 	return file;
 }
 
 
 void KeywordLines::use(std::size_t i) const {
-	if (m_used != nullptr && m_numbers[i] > 0)
-		(*m_used)[m_numbers[i] - 1] = 1;
+	if (m_record != nullptr && m_numbers[i] > 0)
+		m_record->m_used[m_numbers[i] - 1] = 1;
 }
 
 
@@ -41,7 +42,22 @@ void KeywordLines::useAll() const {
 
 
 bool KeywordLines::isUsed(std::size_t i) const {
-	return m_used != nullptr && m_numbers[i] > 0 && (*m_used)[m_numbers[i] - 1] != 0;
+	return m_record != nullptr && m_numbers[i] > 0 && m_record->m_used[m_numbers[i] - 1] != 0;
+}
+
+
+void KeywordLines::notUnderstood(std::size_t i, const std::string & known) const {
+	use(i);
+	if (m_record != nullptr && m_numbers[i] > 0)
+		m_record->m_notUnderstood[m_numbers[i]] = known;
+}
+
+
+std::string KeywordLines::knownWordsOf(std::size_t i) const {
+	if (m_record == nullptr || m_numbers[i] == 0)
+		return std::string();
+	const auto it = m_record->m_notUnderstood.find(m_numbers[i]);
+	return it == m_record->m_notUnderstood.end() ? std::string() : it->second;
 }
 
 
@@ -73,7 +89,7 @@ std::vector<KeywordLines> KeywordLines::blocks(const std::string & title) const 
 
 KeywordLines KeywordLines::selected(const std::vector<std::size_t> & indices) const {
 	KeywordLines part;
-	part.m_used = m_used;
+	part.m_record = m_record;
 	for (std::size_t i : indices) {
 		part.m_lines.push_back(m_lines[i]);
 		part.m_numbers.push_back(m_numbers[i]);
@@ -141,6 +157,27 @@ std::string keywordValue(const std::string & line) {
 
 std::string findKeywordValue(const KeywordLines & lines, const std::string & keyword) {
 	return keywordValue(findKeywordLine(lines, keyword));
+}
+
+
+std::string findKeywordWord(const KeywordLines & lines, const std::string & keyword,
+							const std::vector<std::string> & words, bool anyCase)
+{
+	const std::size_t i = findKeywordIndex(lines, keyword);
+	if (i == lines.size())
+		return std::string();
+	const std::string value = keywordValue(KOR::trim_copy(lines[i], " \t\r"));
+	for (const std::string & word : words) {
+		if (anyCase ? KOR::string_nocase_compare(value, word) : value == word) {
+			lines.use(i);
+			return word;
+		}
+	}
+	std::string known;
+	for (const std::string & word : words)
+		known += (known.empty() ? "" : ", ") + word;
+	lines.notUnderstood(i, known);
+	return std::string();
 }
 
 

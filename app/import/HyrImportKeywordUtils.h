@@ -52,6 +52,15 @@ public:
 	void useAll() const;
 	/*! True when line 'i' is recorded as used; false for a line without record. */
 	bool isUsed(std::size_t i) const;
+	/*! Records that the import read line 'i' but understood its value as none of the words it
+		knows, 'known' as the log names them ("yes, no"): the default is taken instead. The line
+		counts as used.
+	*/
+	void notUnderstood(std::size_t i, const std::string & known) const;
+	/*! The words named by notUnderstood() for line 'i'; empty when its value was understood
+		(or the line has no record).
+	*/
+	std::string knownWordsOf(std::size_t i) const;
 
 	/*! The sections, as KOR::explode_sections() cuts the lines, one per title. The lines it
 		passes over (blank lines, comments, the section headers) are recorded as used: they say
@@ -69,10 +78,18 @@ private:
 	/*! Records every line that 'parts' (selected() lists) leave out as used. */
 	void useAllBut(const std::vector<std::vector<std::size_t> > & parts) const;
 
+	/*! What the import took from the lines of one file. */
+	struct Record {
+		/*! Per line of the file (number - 1): used. */
+		std::vector<char>						m_used;
+		/*! The lines (by number) whose value was not understood, with the words known. */
+		std::map<std::size_t, std::string>		m_notUnderstood;
+	};
+
 	std::vector<std::string>				m_lines;
 	std::vector<std::size_t>				m_numbers;
-	/*! Per line of the file (number - 1): used. Null for lines that come from no file. */
-	std::shared_ptr<std::vector<char> >		m_used;
+	/*! Null for lines that come from no file. */
+	std::shared_ptr<Record>					m_record;
 };
 
 /*! True when the line, trimmed of " \t\r", holds 'keyword' as its keyword: it begins with the
@@ -103,6 +120,20 @@ std::string keywordValue(const std::string & line);
 	"not given". Throws as findKeywordLine() does.
 */
 std::string findKeywordValue(const KeywordLines & lines, const std::string & keyword);
+
+/*! The words of a version-5 switch. */
+inline const std::vector<std::string> YES_NO = { "yes", "no" };
+
+/*! The value of the line of 'lines' whose keyword is 'keyword' (findKeywordIndex()) when it is
+	one of 'words', a fixed list of switch words or names ("yes", "no"); with 'anyCase' the
+	value may be written in any letter case and the word of the list is returned. Empty text
+	when there is no such line. A value that is none of the words, an empty one too, gives empty
+	text as well, so that the caller keeps its default, and its line is recorded as not
+	understood (KeywordLines::notUnderstood()), for the log to name it with the words. Throws
+	as findKeywordIndex() does.
+*/
+std::string findKeywordWord(const KeywordLines & lines, const std::string & keyword,
+							const std::vector<std::string> & words, bool anyCase = false);
 
 /*! The words of a value separated by blanks, each trimmed of " \t\r"; no empty words (an
 	empty value has none).

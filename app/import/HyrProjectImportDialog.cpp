@@ -225,18 +225,28 @@ bool HyrProjectImportDialog::convertSections() {
 
 
 void HyrProjectImportDialog::logUnusedLines() {
-	// (line number, section, line) in file order
-	std::vector<std::tuple<std::size_t, std::size_t, std::string> > unused;
+	// (line number, section, line, words known for a value not understood) in file order
+	std::vector<std::tuple<std::size_t, std::size_t, std::string, std::string> > named;
 	for (std::size_t s = 0; s < m_sections.size(); ++s) {
 		const KeywordLines & lines = m_sections[s];
-		for (std::size_t i = 0; i < lines.size(); ++i)
-			if (lines.lineNumber(i) > 0 && !lines.isUsed(i))
-				unused.emplace_back(lines.lineNumber(i), s, KOR::trim_copy(lines[i], " \t\r"));
+		for (std::size_t i = 0; i < lines.size(); ++i) {
+			if (lines.lineNumber(i) == 0)
+				continue;
+			const std::string known = lines.knownWordsOf(i);
+			if (!lines.isUsed(i) || !known.empty())
+				named.emplace_back(lines.lineNumber(i), s, KOR::trim_copy(lines[i], " \t\r"), known);
+		}
 	}
-	std::sort(unused.begin(), unused.end());
-	for (const auto & [number, section, line] : unused)
-		logWarning(tr("Line %1 in section %2 is not used by the import, ignored: '%3'")
-			.arg(QString::number(number), QString::fromStdString(SECTION_TITLES[section]), htmlEscaped(line)));
+	std::sort(named.begin(), named.end());
+	for (const auto & [number, section, line, known] : named) {
+		const QString title = QString::fromStdString(SECTION_TITLES[section]);
+		if (known.empty())
+			logWarning(tr("Line %1 in section %2 is not used by the import, ignored: '%3'")
+				.arg(QString::number(number), title, htmlEscaped(line)));
+		else
+			logWarning(tr("The value of line %1 in section %2 is not understood (known: %3), the default is taken: '%4'")
+				.arg(QString::number(number), title, htmlEscaped(known), htmlEscaped(line)));
+	}
 }
 
 

@@ -183,7 +183,8 @@ private:
 	std::string balanceEquationModule(const KeywordLines & lines);
 	/*! Names every line of the file that the converters did not use (a keyword no converter
 		reads, misspelled or of a section that is not converted, or a value that could not be
-		taken) as an orange line with its number and section, in file order.
+		taken) and every line whose value is none of the words its keyword knows (the default
+		taken instead) as an orange line with its number and section, in file order.
 	*/
 	void logUnusedLines();
 	/*! Writes the project to m_targetPath; throws KOR::Exception with the writer's reason. */

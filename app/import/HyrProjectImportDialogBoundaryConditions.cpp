@@ -72,7 +72,7 @@ void HyrProjectImportDialog::importBoundaryConditions(const KeywordLines & lines
 		importClimateReferences(block, bc.m_ccReferences);
 
 		// "yes" switches on, as the other version-5 switches do
-		if (findKeywordValue(block, "BF_USE_VAPOR_PRESSURE") == "yes")
+		if (findKeywordWord(block, "BF_USE_VAPOR_PRESSURE", YES_NO) == "yes")
 			defineFlag(bc.m_flag[BC::F_USE_VAPOR_PRESSURE], "BoundaryCond::flag_t", BC::F_USE_VAPOR_PRESSURE, true);
 
 		bc.m_scheduleName = importOnOffSchedule(block,

@@ -100,12 +100,12 @@ void HyrProjectImportDialog::importClimateConditions(const KeywordLines & lines)
 			cc.m_filename = path;
 		}
 
-		// only the exact words change what the new condition assumes
-		if (findKeywordValue(block, "CYCLIC_DATA") == "no")
+		// only the exact words change what the new condition assumes; another word is named
+		if (findKeywordWord(block, "CYCLIC_DATA", YES_NO) == "no")
 			defineFlag(cc.m_flag[CC::F_CYCLIC], "ClimateCond::flag_t", CC::F_CYCLIC, false);
-		if (findKeywordValue(block, "USE_INTERPOLATION") == "no")
+		if (findKeywordWord(block, "USE_INTERPOLATION", YES_NO) == "no")
 			defineFlag(cc.m_flag[CC::F_USE_INTERPOLATION], "ClimateCond::flag_t", CC::F_USE_INTERPOLATION, false);
-		if (findKeywordValue(block, "EXTEND_DATA") == "yes")
+		if (findKeywordWord(block, "EXTEND_DATA", YES_NO) == "yes")
 			defineFlag(cc.m_flag[CC::F_EXTEND_DATA], "ClimateCond::flag_t", CC::F_EXTEND_DATA, true);
 		m_project.m_conditions.m_ccList.push_back(cc);
 	}

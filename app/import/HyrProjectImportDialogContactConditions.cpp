@@ -64,6 +64,7 @@ void HyrProjectImportDialog::importContactConditions(const KeywordLines & lines)
 			continue;
 		}
 		kc.m_type = typeIt->second;
+		const std::size_t kindLine = findKeywordIndex(block, "KIND");
 		const std::string kind = findKeywordValue(block, "KIND");
 		const auto kindIt = KINDS.find(kind);
 		if (kindIt != KINDS.end()) {
@@ -75,11 +76,19 @@ void HyrProjectImportDialog::importContactConditions(const KeywordLines & lines)
 				.arg(name, htmlEscaped(kind)));
 			continue;
 		}
+		else if (kindLine < block.size()) {
+			// the others need none: a kind given is named, the condition stays without
+			std::string known;
+			for (const auto & k : KINDS)
+				known += (known.empty() ? "" : ", ") + k.first;
+			block.notUnderstood(kindLine, known);
+		}
 
 		// a value without unit is left out (and its line named)
 		importParameters(block, PARAMETERS, "ContactCond::para_t", kc.m_para);
 		kc.m_foilName = findKeywordValue(block, "FOIL_NAME");
-		if (KOR::string_nocase_compare(findKeywordValue(block, "SD_POSITIVE_DIRECTION"), "yes"))
+		// "yes" and "no" in any letter case
+		if (findKeywordWord(block, "SD_POSITIVE_DIRECTION", YES_NO, true) == "yes")
 			defineFlag(kc.m_flag[KC::F_SD_POSITIVE_DIRECTION], "ContactCond::flag_t", KC::F_SD_POSITIVE_DIRECTION, true);
 
 		// a function table: the line "FUNCTION = <name>", then a line of x and a line of y values

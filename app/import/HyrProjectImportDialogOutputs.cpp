@@ -149,7 +149,8 @@ void HyrProjectImportDialog::importOutputs() {
 			continue;
 		}
 
-		if (findKeywordValue(*format, "TYPE") == "FIELD") {
+		// a field or a flux quantity; another word is named and read as flux
+		if (findKeywordWord(*format, "TYPE", { "FIELD", "FLUX" }) == "FIELD") {
 			const std::string code = findKeywordValue(*format, "FIELD_TYPE");
 			const auto it = FIELD_QUANTITIES.find(code);
 			if (it == FIELD_QUANTITIES.end()) {
@@ -193,7 +194,7 @@ void HyrProjectImportDialog::importOutputs() {
 			if (unit == timeUnit)
 				format->use(unitLine);
 		}
-		if (findKeywordValue(*format, "BINARY") == "yes")
+		if (findKeywordWord(*format, "BINARY", YES_NO) == "yes")
 			binarySeen = true;
 		outputs.m_outputDefinitions.push_back(file);
 	}

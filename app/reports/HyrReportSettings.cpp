@@ -234,7 +234,7 @@ bool HyrReportSettings::readSketch2D(const QString & fileName) {
 	}
 	// the user's comments and instructions
 	KOR::XMLKeptComments comments;
-	comments.collect(root, &V2D::ConstructionViewSettings::isWriterComment);
+	comments.collect(root, &V2D::ConstructionViewSettings::writerComments);
 	m_sketchSettings.swap(sketches);
 	m_sketchComments = comments;
 	return true;

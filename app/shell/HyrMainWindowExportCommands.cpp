@@ -32,6 +32,7 @@ HyrProjectExportContext HyrMainWindow::exportContext() {
 	context.m_resolvePlaceholders = [this](const KOR::Path & path) { return m_projectHandler.replacePathPlaceholders(path); };
 	context.m_writeCompleteProject = HyrSettings::instance().m_writeCompleteProject;
 	context.m_dontUseNativeDialogs = HyrSettings::instance().m_dontUseNativeDialogs;
+	context.m_warnNotWritten = &HyrProjectHandler::warnNotWritten;
 	return context;
 }
 

@@ -161,6 +161,11 @@ public:
 		Used by the warnings of the project file and of the report sketch settings file.
 	*/
 	static QString notWrittenText(const KOR::XMLKeptComments::Lost & lost);
+	/*! Names what the project file 'fileName', just written from a project that read 'kept'
+		with its file, leaves out: a warning each, "Not written to project file '%1': %2."
+		(notWrittenText()), in the program's language. Used by the save and by the export.
+	*/
+	static void warnNotWritten(const QString & fileName, const KOR::XMLKeptComments & kept);
 
 	/*! Writes the held project (one must be held) to the file, all or nothing, with a ".bak"
 		copy of the previous file during the write. Paths below "${Project Directory}" are
@@ -168,7 +173,7 @@ public:
 		file was written. Returns true when the file was written; on failure the file, the held
 		project and the file name are unchanged and the reason is in the log. What the project
 		read from its file and cannot write (a comment inside a text, a DOCTYPE) is named by a
-		warning each, "Not written to project file '%1': %2." (notWrittenText()).
+		warning each (warnNotWritten()).
 	*/
 	bool write(const QString & fileName);
 	/*! Saves under the name (".h6p" appended when missing): date stamps, directory

@@ -73,6 +73,13 @@ QString HyrProjectHandler::notWrittenText(const KOR::XMLKeptComments::Lost & los
 }
 
 
+void HyrProjectHandler::warnNotWritten(const QString & fileName, const KOR::XMLKeptComments & kept) {
+	for (const KOR::XMLKeptComments::Lost & lost : kept.lostNodes())
+		KOR::KOR_Message(tr("Not written to project file '%1': %2.").arg(fileName, notWrittenText(lost)).toStdString(),
+						 KOR::MSG_WARNING, "[HyrProjectHandler::warnNotWritten]", -1);
+}
+
+
 bool HyrProjectHandler::write(const QString & fileName) {
 	const char * const FUNC_ID = "[HyrProjectHandler::write]";
 	QTVELA_ASSERT(isValid());
@@ -107,9 +114,7 @@ bool HyrProjectHandler::write(const QString & fileName) {
 		if (!written.writeXML(fileName.toStdString(), HyrSettings::instance().m_writeCompleteProject, false))
 			return false;
 		// what the user wrote and the file no longer holds, in the program's language
-		for (const KOR::XMLKeptComments::Lost & lost : written.m_keptComments.lostNodes())
-			KOR::KOR_Message(tr("Not written to project file '%1': %2.").arg(fileName, notWrittenText(lost)).toStdString(),
-							 KOR::MSG_WARNING, FUNC_ID, -1);
+		warnNotWritten(fileName, written.m_keptComments);
 
 		std::vector<HYGRION::MaterialReference> & refs = m_project->m_materials.m_materialReferences;
 		for (std::size_t i = 0; i < refs.size(); ++i)

@@ -97,13 +97,25 @@ double scaleFactor(const std::string & text) {
 const char * const ConstructionViewSettings::WRITER_COMMENT = "Options for one 2D sketch used in 2D report";
 
 
-bool ConstructionViewSettings::isWriterComment(const std::string & text) {
-	if (text == WRITER_COMMENT || text == MeasurementChainInfo::WRITER_COMMENT
-		|| text == MeasurementChainElementInfo::WRITER_COMMENT)
+unsigned int ConstructionViewSettings::writerComments(const std::string & text, const TiXmlElement * holder,
+													  const TiXmlElement * before, const TiXmlElement * after)
+{
+	// the comment in front of an element of 'name' in an element 'holderName'
+	const auto inFront = [&](const char * holderName, const char * name, const char * comment) {
+		return holder->ValueStr() == holderName && after != nullptr && after->ValueStr() == name && text == comment;
+	};
+	if (inFront("SketchSetting", "Sketch2DOptions", WRITER_COMMENT)
+		|| inFront("MeasurementChains", "MeasurementChainInfo", MeasurementChainInfo::WRITER_COMMENT)
+		|| inFront("MeasurementChainInfo", "MeasurementChainElementInfo", MeasurementChainElementInfo::WRITER_COMMENT))
 	{
-		return true;
+		return 1;
 	}
-	return KOR::isSeparatorComment(text);
+	if (holder->ValueStr() == "SketchSetting" && before != nullptr && before->ValueStr() == "Sketch2DOptions"
+		&& KOR::isSeparatorComment(text))
+	{
+		return 1;
+	}
+	return 0;
 }
 
 

@@ -39,11 +39,15 @@ public:
 
 	/*! The comment that writeXML() writes in front of "Sketch2DOptions". */
 	static const char * const WRITER_COMMENT;
-	/*! True for a comment that writeXML() writes itself as it reads back from a file: the
-		comments in front of the settings, a measurement chain and a chain element, and the
-		separator comment. (Its empty comments are printed as empty lines.)
+	/*! How many comments with 'text' (as it reads back from a file) writeXML() writes itself
+		into the gap between the child elements 'before' and 'after' of 'holder' (null: the gap
+		at the start or at the end): the comment in front of "Sketch2DOptions" and the separator
+		behind it, the comments in front of a measurement chain and of a chain element; one at
+		most, nowhere else. (Its empty comments are printed as empty lines.) See
+		KOR::XMLKeptComments.
 	*/
-	static bool isWriterComment(const std::string & text);
+	static unsigned int writerComments(const std::string & text, const TiXmlElement * holder,
+									   const TiXmlElement * before, const TiXmlElement * after);
 
 	/*! Appends the comment, "Sketch2DOptions" and a separator comment to 'parent'. */
 	void writeXML(TiXmlElement * parent) const;

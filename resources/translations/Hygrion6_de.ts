@@ -3112,6 +3112,14 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <translation>Zeile %1 im Abschnitt %2 wird beim Import nicht verwendet und übergangen: &apos;%3&apos;</translation>
     </message>
     <message>
+        <source>A line of the embedded material &apos;%1&apos; is not used by the import, ignored: &apos;%2&apos;</source>
+        <translation>Eine Zeile des eingebetteten Materials &apos;%1&apos; wird beim Import nicht verwendet und übergangen: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>The value of line %1 in section %2 is not understood (known: %3), the default is taken: &apos;%4&apos;</source>
+        <translation>Der Wert der Zeile %1 im Abschnitt %2 wird nicht verstanden (bekannt: %3), die Vorgabe wird übernommen: &apos;%4&apos;</translation>
+    </message>
+    <message>
         <source>Referencing climate condition &apos;%1&apos; from boundary condition &apos;%2&apos;</source>
         <translation>Randbedingung &apos;%2&apos; verweist auf Klimarandbedingung &apos;%1&apos;</translation>
     </message>

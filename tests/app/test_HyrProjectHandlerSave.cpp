@@ -536,6 +536,18 @@ TEST_F(HyrProjectHandlerSave, EveryCommentAndInstructionStaysFromSaveToSaveOrIsN
 		  "\t<!-- &amp; &#x41; &lt; -->" + editorSketch, "", "" },
 		{ DEEP, "<?pi a=\"&amp;\"?>", "\t\t<?pi a=\"&amp;\"?>" + climate, "\t\t\t<?pi a=\"&amp;\"?>" + fontSize, "", "" },
 		{ AFTER, "<!--", projectEnd + "<!---->\n", sketchEnd + "<!---->\n", "", "" },
+		// a text of the writer's own comments where the writer writes none, or twice where the
+		// project writer writes it once (in front of its materials): the user's, kept
+		{ DEEP, "<!--List of all materials used in this construction-->",
+		  "\t\t<!--List of all materials used in this construction-->" + climate,
+		  "\t\t\t<!--List of all materials used in this construction-->" + fontSize, "", "" },
+		{ DEEP, "<!--Options for one 2D sketch used in 2D report-->",
+		  "\t\t<!--Options for one 2D sketch used in 2D report-->" + climate,
+		  "\t\t\t<!--Options for one 2D sketch used in 2D report-->" + fontSize, "", "" },
+		{ BETWEEN, "<!--List of all materials used in this construction--><!--List of all materials used in this "
+		  "construction-->", "\t<!--List of all materials used in this construction-->\n\t<!--List of all materials used "
+		  "in this construction-->" + materials, "\t<!--List of all materials used in this construction-->\n\t<!--List of "
+		  "all materials used in this construction-->" + editorSketch, "", "" },
 		{ IN_TEXT, "<!-- as in the tender -->", "<Comment>A brick wall", "<LabelUnit>mm</LabelUnit>", "ProjectInfo/Comment",
 		  "SketchSetting/Sketch2DOptions/LabelUnit" },
 		{ IN_TEXT, "<!---->", "<Comment>A brick wall", "<LabelUnit>mm</LabelUnit>", "ProjectInfo/Comment",

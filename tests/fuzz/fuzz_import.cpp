@@ -6,8 +6,9 @@
 // Invariants: a failed conversion (which the log reports) leaves the folder as it was; a
 // conversion that succeeded wrote a project file that the project reader opens, and every
 // refusal of the solver's trial of the whole set-up on it (the project check's) is named in the
-// log; no error but KOR::Exception ends a conversion; a line the log names as not used is the
-// line of the file of that number, and no line is named twice.
+// log; no error but KOR::Exception ends a conversion; a line the log names as not used (or as
+// holding a value not understood) is the line of the file of that number, and no line is named
+// twice.
 
 #include <algorithm>
 #include <cstdio>
@@ -131,10 +132,10 @@ std::vector<HYGRION::ParameterRefusal> setupRefusals(const HYGRION::Project & pr
 	}, &files);
 }
 
-/*! Checks the lines that 'log' names as not used against the lines of 'source' (read as the
-	import reads them): each number is a line of the file, in increasing order, and the text
-	named is that line's, trimmed and escaped (where the line is ASCII; others the import may
-	convert to UTF-8 first).
+/*! Checks the lines that 'log' names as not used, or as holding a value that is not understood,
+	against the lines of 'source' (read as the import reads them): each number is a line of the
+	file, in increasing order over both kinds, and the text named is that line's, trimmed and
+	escaped (where the line is ASCII; others the import may convert to UTF-8 first).
 */
 void checkUnusedLines(const QString & log, const QString & source) {
 	std::vector<std::string> lines;
@@ -144,26 +145,33 @@ void checkUnusedLines(const QString & log, const QString & source) {
 	catch (KOR::Exception &) {
 		fuzz::check(false);
 	}
-	const QString head = "<span style=\"color:#FFA500\">Line ";
-	const QString middle = " is not used by the import, ignored: '";
+	const QString orange = "<span style=\"color:#FFA500\">";
 	const QString tail = "'</span><br>";
+	// the head in front of the number, and the text between number and named line
+	const struct { QString head; QString middle; } kinds[] = {
+		{ "Line ", " is not used by the import, ignored: '" },
+		{ "The value of line ", "), the default is taken: '" },
+	};
 	std::size_t previous = 0;
-	for (qsizetype pos = log.indexOf(head); pos >= 0; pos = log.indexOf(head, pos + 1)) {
+	for (qsizetype pos = log.indexOf(orange); pos >= 0; pos = log.indexOf(orange, pos + 1)) {
 		const qsizetype end = log.indexOf("</span><br>", pos);
-		const QString line = log.mid(pos, end < 0 ? -1 : end + 11 - pos);
-		const qsizetype text = line.indexOf(middle);
-		if (text < 0)
-			continue;
-		fuzz::check(line.endsWith(tail));
-		bool ok = false;
-		const std::size_t number = line.mid(head.size(), line.indexOf(' ', head.size()) - head.size()).toULongLong(&ok);
-		fuzz::check(ok && number > previous && number <= lines.size());
-		previous = number;
-		const std::string & fileLine = lines[number - 1];
-		const bool ascii = std::all_of(fileLine.begin(), fileLine.end(), [](char c) { return (c & 0x80) == 0; });
-		if (ascii) {
-			const QString named = line.mid(text + middle.size(), line.size() - tail.size() - text - middle.size());
-			fuzz::check(named == htmlEscaped(KOR::trim_copy(fileLine, " \t\r")));
+		const QString line = log.mid(pos + orange.size(), end < 0 ? -1 : end + 11 - pos - orange.size());
+		for (const auto & kind : kinds) {
+			const qsizetype text = line.indexOf(kind.middle);
+			if (!line.startsWith(kind.head) || text < 0)
+				continue;
+			fuzz::check(line.endsWith(tail));
+			bool ok = false;
+			const std::size_t number = line.mid(kind.head.size(), line.indexOf(' ', kind.head.size()) - kind.head.size())
+				.toULongLong(&ok);
+			fuzz::check(ok && number > previous && number <= lines.size());
+			previous = number;
+			const std::string & fileLine = lines[number - 1];
+			const bool ascii = std::all_of(fileLine.begin(), fileLine.end(), [](char c) { return (c & 0x80) == 0; });
+			if (ascii) {
+				const QString named = line.mid(text + kind.middle.size(), line.size() - tail.size() - text - kind.middle.size());
+				fuzz::check(named == htmlEscaped(KOR::trim_copy(fileLine, " \t\r")));
+			}
 		}
 	}
 }

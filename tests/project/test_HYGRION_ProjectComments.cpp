@@ -385,6 +385,19 @@ TEST(ProjectComments, EveryCommentAndInstructionIsKeptOrNamed) {
 		  { "the processing instruction '<?pi x?>" + inName + "processing instruction" } },
 		{ IN_TEXT, "<!--a--><?b?>", "<ProjectName>Wall</ProjectName>",
 		  { "the comment '<!--a-->" + inName + "comment", "the processing instruction '<?b?>" + inName + "processing instruction" } },
+		// the writer's own texts where the writer writes none, and once more where it writes one:
+		// the user's, kept (one alone where the writer writes one cannot be told from it)
+		{ IN_LIST, "<!--List of all materials used in this construction-->",
+		  "\t\t<!--List of all materials used in this construction-->" + list, {} },
+		{ IN_LIST, "<!--" + std::string(100, '~') + "-->", "\t\t<!--" + std::string(100, '~') + "-->" + list, {} },
+		{ BETWEEN_SECTIONS, "<!--Model data, solver settings, general parameters-->",
+		  "\t<!--List of all materials used in this construction-->\n\t<!--Model data, solver settings, general "
+		  "parameters-->" + section, {} },
+		{ BETWEEN_SECTIONS, "<!--List of all materials used in this construction--><!--List of all materials used in "
+		  "this construction-->", "\t<!--List of all materials used in this construction-->\n\t<!--List of all materials "
+		  "used in this construction-->" + section, {} },
+		{ BETWEEN_SECTIONS, "<!--List of all materials used in this construction-->",
+		  "\n\t<!--List of all materials used in this construction-->" + section, {} },
 		// what is neither inside the tree: named
 		{ BETWEEN_SECTIONS, "<!DOCTYPE x>", "\t<!--List of all materials used in this construction-->" + section,
 		  { "'<!DOCTYPE x>" + inRoot } },

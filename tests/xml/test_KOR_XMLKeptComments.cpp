@@ -12,16 +12,26 @@ using xmltest::print;
 
 namespace {
 
+/*! The writer of the trees below writes one comment "own" into every gap of the root "R", and in
+	"L" one comment "head" in front of an element "H".
+*/
+unsigned int ownComments(const std::string & text, const TiXmlElement * holder, const TiXmlElement *,
+						 const TiXmlElement * after)
+{
+	if (holder->ValueStr() == "R")
+		return text == "own" ? 1 : 0;
+	return holder->ValueStr() == "L" && after != nullptr && after->ValueStr() == "H" && text == "head" ? 1 : 0;
+}
+
 /*! The comments kept from 'read' put into 'written' (a tree as a writer builds it anew), printed
-	on one line per node. Comments with the text "own" are the writer's; comments inside an
-	element "Verbatim" are not looked at.
+	on one line per node. The writer's own comments are those of ownComments(); comments inside
+	an element "Verbatim" are not looked at.
 */
 std::string restored(const std::string & read, const std::string & written) {
 	TiXmlDocument readDoc;
 	EXPECT_EQ(parse(readDoc, read), "");
 	KOR::XMLKeptComments kept;
-	kept.collect(readDoc.RootElement(), [](const std::string & text) { return text == "own"; },
-				 [](const TiXmlElement * e) { return e->ValueStr() != "Verbatim"; });
+	kept.collect(readDoc.RootElement(), ownComments, [](const TiXmlElement * e) { return e->ValueStr() != "Verbatim"; });
 	TiXmlDocument writtenDoc;
 	EXPECT_EQ(parse(writtenDoc, written), "");
 	kept.restore(writtenDoc.RootElement());
@@ -52,10 +62,18 @@ TEST(XMLKeptComments, CommentsComeBackInTheirPlaces) {
 		  "<R><S/><!--1--><!--2--><!--3--><T/></R>",
 		  "<R><S/><T/></R>",
 		  "<R>\n<S />\n<!--1-->\n<!--2-->\n<!--3-->\n<T />\n</R>" },
-		{ "the writer's own comments are not kept, and the group goes in front of the element after them",
-		  "<R><S/><!--own--><!--user--><!--own--><T/></R>",
+		{ "the writer's own comment is not kept, and the group goes in front of the element after it",
+		  "<R><S/><!--user--><!--own--><T/></R>",
 		  "<R><S/><!--own--><T/></R>",
 		  "<R>\n<S />\n<!--own-->\n<!--user-->\n<T />\n</R>" },
+		{ "a second comment with the writer's text in its gap is the user's and kept",
+		  "<R><S/><!--own--><!--user--><!--own--><T/></R>",
+		  "<R><S/><!--own--><T/></R>",
+		  "<R>\n<S />\n<!--own-->\n<!--user-->\n<!--own-->\n<T />\n</R>" },
+		{ "the writer's text where the writer writes none is the user's and kept",
+		  "<R><L><!--own--><E/><!--head--><H/><!--head--><E/></L></R>",
+		  "<R><L><E/><!--head--><H/><E/></L></R>",
+		  "<R>\n<L>\n<!--own-->\n<E />\n<!--head-->\n<H />\n<!--head-->\n<E />\n</L>\n</R>" },
 		{ "renamed element: the comment stays in front of it (behind its predecessor)",
 		  "<R><E name=\"a\"/><!--about b--><E name=\"b\"/><E name=\"c\"/></R>",
 		  "<R><E name=\"a\"/><E name=\"renamed\"/><E name=\"c\"/></R>",
@@ -131,7 +149,7 @@ TEST(XMLKeptComments, RestoringIsStable) {
 	TiXmlDocument first;
 	ASSERT_EQ(parse(first, read), "");
 	KOR::XMLKeptComments kept;
-	const KOR::XMLKeptComments::OwnComment own = [](const std::string & text) { return text == "own"; };
+	const KOR::XMLKeptComments::OwnComment own = ownComments;
 	kept.collect(first.RootElement(), own);
 	EXPECT_EQ(kept.texts(), (std::vector<std::string>{ "a", "c", "d" }));
 

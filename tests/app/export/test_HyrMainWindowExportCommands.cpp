@@ -16,6 +16,7 @@
 #include <HYGRION_Project.h>
 
 #include "ExportTestSupport.h"
+#include "GermanTexts.h"
 #include "HyrMainWindow.h"
 #include "MainWindowTestSupport.h"
 #include "HyrZipArchive.h"
@@ -149,6 +150,38 @@ TEST_F(HyrMainWindowExportCommandsTest, ExportMembersUseTheOpenProject) {
 	ASSERT_TRUE(m_window->exportProjectPackage(m_dir + "/job.h6pp", true));
 	for (const QString & name : test::unzipNames(m_dir + "/job.h6pp"))
 		EXPECT_TRUE(name.startsWith("wall_package/")) << name.toStdString();
+}
+
+
+// What the exported project file leaves out of what the user wrote (a comment inside a text) is
+// named as the save names it, in the program's language: in the German program in German.
+TEST_F(HyrMainWindowExportCommandsTest, ExportNamesWhatItLeavesOutInTheProgramsLanguage) {
+	std::string project = test::fileBytes(m_file).toStdString();
+	const std::size_t comment = project.find("</Comment>");
+	ASSERT_NE(comment, std::string::npos);
+	project.insert(comment, "<!-- as in the tender -->");
+	ASSERT_TRUE(test::writeText(m_file, QByteArray::fromStdString(project)));
+	ASSERT_TRUE(handler().closeProject(m_window.get()));
+	handler().loadProject(m_window.get(), m_file);
+	ASSERT_TRUE(handler().isValid());
+
+	const std::string named = "' geschrieben: der Kommentar '<!-- as in the tender -->' im Element 'ProjectInfo/Comment': "
+							  "ein Element, das einen Text enthält, behält keinen Kommentar.";
+	{
+		const test::German german;
+		ASSERT_TRUE(german.m_loaded);
+		ASSERT_TRUE(m_window->exportProjectToDirectory(m_dir + "/de", handler().project()));
+	}
+	ASSERT_TRUE(m_window->exportProjectToDirectory(m_dir + "/en", handler().project()));
+	const std::string log = m_log.text();
+	EXPECT_NE(log.find("Nicht in die Projektdatei '" + m_dir.toStdString() + "/de/wall.h6p" + named), std::string::npos)
+		<< log;
+	EXPECT_EQ(log.find("Not written to project file '" + m_dir.toStdString() + "/de/"), std::string::npos) << log;
+	EXPECT_NE(log.find("Not written to project file '" + m_dir.toStdString() + "/en/wall.h6p': the comment '<!-- as in "
+					   "the tender -->' in element 'ProjectInfo/Comment': an element that holds a text keeps no comment."),
+			  std::string::npos) << log;
+	// once each
+	EXPECT_EQ(log.find("Nicht in die Projektdatei '" + m_dir.toStdString() + "/en/"), std::string::npos) << log;
 }
 
 

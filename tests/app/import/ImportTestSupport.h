@@ -204,11 +204,21 @@ inline std::string unusedLine(std::size_t number, const std::string & section, c
 					   + line + "'");
 }
 
-/*! The lines of 'log' that name lines of the file the import did not use (unusedLine()), in
-	their order.
+/*! The orange line that names a line of the file whose value the import did not understand,
+	'known' the words it knows ("yes, no").
+*/
+inline std::string notUnderstoodLine(std::size_t number, const std::string & section, const std::string & known,
+									 const std::string & line)
+{
+	return warningLine("The value of line " + std::to_string(number) + " in section " + section
+					   + " is not understood (known: " + known + "), the default is taken: '" + line + "'");
+}
+
+/*! The lines of 'log' that name lines of the file the import did not use (unusedLine()) or
+	whose value it did not understand (notUnderstoodLine()), in their order.
 */
 inline std::string unusedLinesOf(const std::string & log) {
-	const std::string head = "<span style=\"color:#FFA500\">Line ";
+	const std::string head = "<span style=\"color:#FFA500\">";
 	const std::string tail = "</span><br>";
 	std::string lines;
 	for (std::size_t pos = log.find(head); pos != std::string::npos; pos = log.find(head, pos + 1)) {
@@ -216,8 +226,12 @@ inline std::string unusedLinesOf(const std::string & log) {
 		if (end == std::string::npos)
 			break;
 		const std::string line = log.substr(pos, end + tail.size() - pos);
-		if (line.find(" is not used by the import, ignored: '") != std::string::npos)
+		const std::string text = line.substr(head.size());
+		if ((text.compare(0, 5, "Line ") == 0 && line.find(" is not used by the import, ignored: '") != std::string::npos)
+			|| (text.compare(0, 18, "The value of line ") == 0 && line.find(" is not understood (known: ") != std::string::npos))
+		{
 			lines += line;
+		}
 	}
 	return lines;
 }

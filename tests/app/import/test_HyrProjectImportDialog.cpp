@@ -9,9 +9,16 @@
 #include <gtest/gtest.h>
 
 #include <KOR_Parameter.h>
+#include <KOR_Path.h>
 
+#include <HYGRION_BoundaryCond.h>
+#include <HYGRION_ClimateCond.h>
+#include <HYGRION_ContactCond.h>
 #include <HYGRION_Range.h>
 #include <HYGRION_Schedule.h>
+
+#include <MM_Material.h>
+#include <MM_MoistureTransport.h>
 
 #include "GermanTexts.h"
 #include "ImportTestSupport.h"
@@ -35,6 +42,32 @@ std::string versionFile(const std::string & version, const std::string & name) {
 		"[INIT]",
 		"SALT_SPECIES_IDS = " + name,
 	}));
+}
+
+/*! A MATERIALS section with a plaster embedded in the file: 'parameterLine' (unless empty) the
+	last of its transport parameters, 'functionLine' (unless empty) the head of a function of the
+	relative humidity with two lines of values, the last of its moisture transport.
+*/
+std::vector<std::string> plasterSection(const std::string & parameterLine, const std::string & functionLine) {
+	std::vector<std::string> lines = {
+		"[MATERIALS]",
+		"MATERIAL",
+		"[IDENTIFICATION]", "  NAME = en: Plaster",
+		"[STORAGE_BASE_PARAMETERS]", "  RHO = 300 kg/m3", "  CE = 1000 J/kgK", "  THETA_POR = 0.85 m3/m3",
+		"  THETA_EFF = 0.8 m3/m3",
+		"[TRANSPORT_BASE_PARAMETERS]", "  LAMBDA = 0.07 W/mK", "  KG = 1e-11 s" };
+	if (!parameterLine.empty())
+		lines.push_back("  " + parameterLine);
+	lines = lines + std::vector<std::string>{
+		"[MOISTURE_STORAGE]",
+		"  FUNCTION = Theta_l(pC)_de", "      0      4      8      12", "      0.8    0.4    0.008  0",
+		"  FUNCTION = pC(Theta_l)_de", "      0      0.008  0.4    0.8", "      12     8      4      0",
+		"[MOISTURE_TRANSPORT]",
+		"  FUNCTION = lgKl(Theta_l)", "      0      0.1    0.4    0.8", "      -20    -15    -11    -8" };
+	if (!functionLine.empty())
+		lines = lines + std::vector<std::string>{ "  " + functionLine, "      0      0.5    0.8    1",
+												  "      10     9      8      5" };
+	return lines;
 }
 
 class HyrProjectImportDialogTest : public test::ImportTest {};
@@ -699,46 +732,87 @@ TEST_F(HyrProjectImportDialogTest, RealBoxShowsRefusedLineAsPlainText) {
 
 // A misspelt keyword gives no value without a word: the conversion names every line it does not
 // use with its number and section, and takes nothing from it; keywords are whole words, so that
-// "INTERVALS" and "MY_INTERVAL" are no intervals. With the right keyword the value is taken and
-// nothing is named.
+// "INTERVALS" and "MY_INTERVAL" are no intervals. A switch or name of a fixed list whose value
+// is none of its words is named too, with the words, and the default taken. The lines of an
+// embedded material count as well: the material reader passes over a keyword or a function it
+// does not know, and the line is named with its number in the imported file. With the right
+// keyword and word the value is taken and nothing is named.
 TEST(HyrProjectImportDialogKeywords, MisspeltKeywordsAreNamedWithTheirLineAndGiveNoValue) {
-	enum Place { INIT, BOUNDARY_CONDITION, DEFAULTS, GRID, FORMAT };
+	enum Place { INIT, BOUNDARY_CONDITION, DEFAULTS, GRID, FORMAT, CLIMATE_CONDITION, MATERIAL_PARAMETERS,
+				 MATERIAL_FUNCTIONS, CONTACT_CONDITION };
+	enum Naming {
+		TAKEN,				// the right keyword and value: the value is in the project
+		UNUSED,				// named as not used, nothing taken
+		NOT_UNDERSTOOD		// named as a value not understood, the default taken
+	};
 	struct Case {
 		Place			place;
 		std::string		line;		// the line written there
-		bool			taken;		// the right keyword: its value is in the project
+		Naming			naming;
+		std::string		known;		// NOT_UNDERSTOOD: the words named
 	};
 	const Case cases[] = {
-		{ INIT, "DURATION = 20 d", true },
-		{ INIT, "DURATIONS = 20 d", false },
-		{ INIT, "START_YEAR = 1999", true },
-		{ INIT, "START_YEARS = 1999", false },
-		{ INIT, "BALANCE_EQUATIONSS = ENERGY", false },
-		{ BOUNDARY_CONDITION, "WALLDATA = North", true },
-		{ BOUNDARY_CONDITION, "WALLDATAS = North", false },
-		{ DEFAULTS, "DEFAULT_TEMPERATURE = 5 C", true },
-		{ DEFAULTS, "DEFAULT_TEMPERATURES = 5 C", false },
-		{ GRID, "INTERVAL = 355 d 1 d", true },
-		{ GRID, "INTERVALS = 355 d 1 d", false },
-		{ GRID, "MY_INTERVAL = 355 d 1 d", false },
-		{ FORMAT, "BINARY = yes", true },
-		{ FORMAT, "BINARYS = yes", false },
+		{ INIT, "DURATION = 20 d", TAKEN, "" },
+		{ INIT, "DURATIONS = 20 d", UNUSED, "" },
+		{ INIT, "START_YEAR = 1999", TAKEN, "" },
+		{ INIT, "START_YEARS = 1999", UNUSED, "" },
+		{ INIT, "BALANCE_EQUATIONSS = ENERGY", UNUSED, "" },
+		{ BOUNDARY_CONDITION, "WALLDATA = North", TAKEN, "" },
+		{ BOUNDARY_CONDITION, "WALLDATAS = North", UNUSED, "" },
+		{ BOUNDARY_CONDITION, "BF_USE_VAPOR_PRESSURE = yes", TAKEN, "" },
+		{ BOUNDARY_CONDITION, "BF_USE_VAPOR_PRESSURE = ja", NOT_UNDERSTOOD, "yes, no" },
+		{ DEFAULTS, "DEFAULT_TEMPERATURE = 5 C", TAKEN, "" },
+		{ DEFAULTS, "DEFAULT_TEMPERATURES = 5 C", UNUSED, "" },
+		{ GRID, "INTERVAL = 355 d 1 d", TAKEN, "" },
+		{ GRID, "INTERVALS = 355 d 1 d", UNUSED, "" },
+		{ GRID, "MY_INTERVAL = 355 d 1 d", UNUSED, "" },
+		{ FORMAT, "BINARY = yes", TAKEN, "" },
+		{ FORMAT, "BINARYS = yes", UNUSED, "" },
+		// the words are lower case
+		{ FORMAT, "BINARY = YES", NOT_UNDERSTOOD, "yes, no" },
+		// (in place of the format's TYPE line) a field or a flux: another word is read as flux, which
+		// the format does not give
+		{ FORMAT, "TYPE = FIELDS", NOT_UNDERSTOOD, "FIELD, FLUX" },
+		{ CLIMATE_CONDITION, "CYCLIC_DATA = no", TAKEN, "" },
+		{ CLIMATE_CONDITION, "CYCLIC_DATA = maybe", NOT_UNDERSTOOD, "yes, no" },
+		{ CLIMATE_CONDITION, "CYCLIC_DATA = No", NOT_UNDERSTOOD, "yes, no" },
+		{ CLIMATE_CONDITION, "CYCLIC_DATA =", NOT_UNDERSTOOD, "yes, no" },
+		{ CLIMATE_CONDITION, "USE_INTERPOLATION = nein", NOT_UNDERSTOOD, "yes, no" },
+		{ CLIMATE_CONDITION, "EXTEND_DATA = true", NOT_UNDERSTOOD, "yes, no" },
+		{ CLIMATE_CONDITION, "CYCLIC_DATAS = no", UNUSED, "" },
+		{ MATERIAL_PARAMETERS, "MEW = 7 -", TAKEN, "" },
+		{ MATERIAL_PARAMETERS, "MEWS = 7 -", UNUSED, "" },
+		{ MATERIAL_PARAMETERS, "lambda = 0.5 W/mK", UNUSED, "" },
+		{ MATERIAL_FUNCTIONS, "FUNCTION = mew(RH)", TAKEN, "" },
+		{ MATERIAL_FUNCTIONS, "FUNCTION = mew(rh)", UNUSED, "" },
+		// in any letter case; a kind, which a foil needs not, is one of the four
+		{ CONTACT_CONDITION, "SD_POSITIVE_DIRECTION = YES", TAKEN, "" },
+		{ CONTACT_CONDITION, "SD_POSITIVE_DIRECTION = ja", NOT_UNDERSTOOD, "yes, no" },
+		{ CONTACT_CONDITION, "KIND = EXCHANGES", NOT_UNDERSTOOD,
+		  "DIRECTION_DEPENDENT, DIRECTION_INDEPENDENT, EXCHANGE, EXCHANGE_VEL" },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.line);
 		const auto at = [&c](Place place) { return c.place == place ? std::vector<std::string>{ "  " + c.line }
 																	: std::vector<std::string>(); };
+		// a plaster embedded in the file, when the line goes into its data
+		const bool material = c.place == MATERIAL_PARAMETERS || c.place == MATERIAL_FUNCTIONS;
+		const std::vector<std::string> materials = !material ? std::vector<std::string>()
+			: plasterSection(c.place == MATERIAL_PARAMETERS ? c.line : "", c.place == MATERIAL_FUNCTIONS ? c.line : "");
 		const std::vector<std::string> lines = std::vector<std::string>{
 			"[PROJECT_INFO]", "FILE_VERSION = 5.10.0",
-			"[INIT]", "BALANCE_EQUATIONS = ENERGY MOISTURE" } + at(INIT) + std::vector<std::string>{
+			"[INIT]", "BALANCE_EQUATIONS = ENERGY MOISTURE" } + at(INIT) + materials + std::vector<std::string>{
 			"[CONDITIONS]" } + (c.place == BOUNDARY_CONDITION ? std::vector<std::string>{
 			"[WALLS]", "WALL_DATA", "  NAME = North", "  ORIENTATION = 0 Deg", "  INCLINATION = 90 Deg" }
 			: std::vector<std::string>()) + std::vector<std::string>{
 			"[CLIMATE_CONDITIONS]",
-			"CLIMATE_COND", "  NAME = Outdoor air", "  TYPE = TEMPER", "  KIND = CONSTANT", "  CONSTVALUE = -5 C",
+			"CLIMATE_COND", "  NAME = Outdoor air", "  TYPE = TEMPER", "  KIND = CONSTANT", "  CONSTVALUE = -5 C" }
+			+ at(CLIMATE_CONDITION) + std::vector<std::string>{
 			"[BOUNDARY_CONDITIONS]",
 			"BOUND_COND", "  NAME = Outside", "  TYPE = HEATCOND", "  KIND = EXCHANGE", "  EXCOEFF = 25 W/m2K",
-			"  TEMPER = Outdoor air" } + at(BOUNDARY_CONDITION) + std::vector<std::string>{
+			"  TEMPER = Outdoor air" } + at(BOUNDARY_CONDITION) + (c.place == CONTACT_CONDITION ? std::vector<std::string>{
+			"[CONTACT_CONDITIONS]", "CONTACT_COND", "  NAME = Foil", "  TYPE = FOIL", "  VAPDIFFRES = 2 m" }
+			: std::vector<std::string>()) + at(CONTACT_CONDITION) + std::vector<std::string>{
 			"[DEFAULT_CONDITIONS]", "  DEFAULT_RELHUM = 60 %" } + at(DEFAULTS) + std::vector<std::string>{
 			"[DISCRETISATION]", "X_STEPS = 1 m", "Y_STEPS = 1 m", "Z_STEPS = 1 m",
 			"[ASSIGNMENTS]",
@@ -746,8 +820,10 @@ TEST(HyrProjectImportDialogKeywords, MisspeltKeywordsAreNamedWithTheirLineAndGiv
 			"SELECTION", "  NAME = T.out", "  RANGE = 0 0 0 0", "  TYPE = FIELDOUTPUT", "  LOCATION = ELEMENT",
 			"[OUTPUTS]",
 			"[GRIDS]", "OUTPUT_GRID", "  NAME = hourly", "  INTERVAL = 10 d 1 h" } + at(GRID) + std::vector<std::string>{
-			"[FORMATS]", "OUTPUT_FORMAT", "  NAME = temperature", "  TYPE = FIELD", "  FIELD_TYPE = TEMPER",
-			"  SPACE_TYPE = SINGLE", "  TIME_TYPE = NONE" } + at(FORMAT) + std::vector<std::string>{
+			"[FORMATS]", "OUTPUT_FORMAT", "  NAME = temperature" } + (c.line.rfind("TYPE =", 0) == 0 ? at(FORMAT)
+			: std::vector<std::string>{ "  TYPE = FIELD" }) + std::vector<std::string>{ "  FIELD_TYPE = TEMPER",
+			"  SPACE_TYPE = SINGLE", "  TIME_TYPE = NONE" } + (c.line.rfind("TYPE =", 0) == 0 ? std::vector<std::string>()
+			: at(FORMAT)) + std::vector<std::string>{
 			"[FILES]", "OUTPUT_FILE", "  NAME = T.out", "  OUTPUT_GRID = hourly", "  OUTPUT_FORMAT = temperature" };
 		// the number of the line that holds 'text'
 		const auto numberOf = [&lines](const std::string & text) {
@@ -765,19 +841,32 @@ TEST(HyrProjectImportDialogKeywords, MisspeltKeywordsAreNamedWithTheirLineAndGiv
 			using test::ImportTest::log;
 			using test::ImportTest::written;
 			using test::ImportTest::m_script;
+			using test::ImportTest::m_tmp;
 		} import;
 		import.m_script.m_modalResult = 1;
 		ASSERT_EQ(import.convertLines(lines), 1) << import.log();
 		const std::string log = import.log();
-		const char * const sections[] = { "INIT", "CONDITIONS", "CONDITIONS", "OUTPUTS", "OUTPUTS" };
-		std::string unused;
+		const char * const sections[] = { "INIT", "CONDITIONS", "CONDITIONS", "OUTPUTS", "OUTPUTS", "CONDITIONS",
+										  "MATERIALS", "MATERIALS", "CONDITIONS" };
+		std::string named;
 		// the wall in front of it that no boundary condition names any more is not used either
-		if (c.line == "WALLDATAS = North")
+		if (c.place == BOUNDARY_CONDITION && c.line != "WALLDATA = North")
 			for (const char * wallLine : { "NAME = North", "ORIENTATION = 0 Deg", "INCLINATION = 90 Deg" })
-				unused += test::unusedLine(numberOf(wallLine), "CONDITIONS", wallLine);
-		if (!c.taken)
-			unused += test::unusedLine(numberOf(c.line), sections[c.place], c.line);
-		EXPECT_EQ(test::unusedLinesOf(log), unused);
+				named += test::unusedLine(numberOf(wallLine), "CONDITIONS", wallLine);
+		if (c.naming == UNUSED)
+			named += test::unusedLine(numberOf(c.line), sections[c.place], c.line);
+		if (c.naming == NOT_UNDERSTOOD)
+			named += test::notUnderstoodLine(numberOf(c.line), sections[c.place], c.known, c.line);
+		// the format is of no output file then: the rest of its lines is not used
+		if (c.line == "TYPE = FIELDS")
+			for (const char * formatLine : { "FIELD_TYPE = TEMPER", "SPACE_TYPE = SINGLE", "TIME_TYPE = NONE" })
+				named += test::unusedLine(numberOf(formatLine), "OUTPUTS", formatLine);
+		EXPECT_EQ(test::unusedLinesOf(log), named);
+		// counted by hand: the line that follows the four of the climate condition's block
+		if (c.line == "CYCLIC_DATA = maybe") {
+			EXPECT_NE(log.find("The value of line 12 in section CONDITIONS is not understood (known: yes, no), the default "
+							   "is taken: 'CYCLIC_DATA = maybe'"), std::string::npos) << log;
+		}
 
 		const HYGRION::Project p = import.written();
 		const KOR::Parameter & duration = p.m_init.m_interval.m_para[HYGRION::Interval::P_DURATION];
@@ -799,17 +888,62 @@ TEST(HyrProjectImportDialogKeywords, MisspeltKeywordsAreNamedWithTheirLineAndGiv
 		EXPECT_EQ(p.m_outputs.m_grids[0].m_intervals.size(), c.line == "INTERVAL = 355 d 1 d" ? 2u : 1u);
 		const bool binary = log.find("Some output file formats had binary output format selected.") != std::string::npos;
 		EXPECT_EQ(binary, c.line == "BINARY = yes");
+		EXPECT_EQ(p.m_outputs.m_outputDefinitions.size(), c.line == "TYPE = FIELDS" ? 0u : 1u);
+
+		// a switch is defined only by its right word; else the new condition's default holds
+		using BC = HYGRION::BoundaryCond;
+		ASSERT_EQ(p.m_conditions.m_bcList.size(), 1u);
+		EXPECT_EQ(p.m_conditions.m_bcList[0].m_flag[BC::F_USE_VAPOR_PRESSURE].m_name.empty(),
+				  c.line != "BF_USE_VAPOR_PRESSURE = yes");
+		using CC = HYGRION::ClimateCond;
+		ASSERT_EQ(p.m_conditions.m_ccList.size(), 1u);
+		const CC & cc = p.m_conditions.m_ccList[0];
+		// (a new climate condition is cyclic and interpolates)
+		EXPECT_EQ(cc.m_flag[CC::F_CYCLIC].isEnabled(), c.line != "CYCLIC_DATA = no");
+		EXPECT_TRUE(cc.m_flag[CC::F_USE_INTERPOLATION].isEnabled());
+		EXPECT_FALSE(cc.m_flag[CC::F_EXTEND_DATA].isEnabled());
+
+		using KC = HYGRION::ContactCond;
+		ASSERT_EQ(p.m_conditions.m_kcList.size(), c.place == CONTACT_CONDITION ? 1u : 0u);
+		if (c.place == CONTACT_CONDITION) {
+			const KC & kc = p.m_conditions.m_kcList[0];
+			EXPECT_EQ(kc.m_flag[KC::F_SD_POSITIVE_DIRECTION].isEnabled(), c.line == "SD_POSITIVE_DIRECTION = YES");
+			EXPECT_EQ(kc.m_kind, KC::NUM_KK);
+		}
+
+		// the embedded material, as its file holds it: the value of the right keyword only
+		ASSERT_EQ(p.m_materials.m_materialReferences.size(), material ? 1u : 0u);
+		if (material) {
+			MM::Material plaster;
+			plaster.read(KOR::Path(import.m_tmp.file("materials/Plaster_100000.m6")));
+			EXPECT_DOUBLE_EQ(plaster.m_paraTransport[MM::Material::MEW].value, c.line == "MEW = 7 -" ? 7 : 0);
+			EXPECT_DOUBLE_EQ(plaster.m_paraTransport[MM::Material::LAMBDA].value, 0.07);
+			EXPECT_EQ(plaster.m_moistureTransport[MM::MD_U].m_functions[MM::MoistureTransport::F_MEW_RH].m_x.size(),
+					  c.line == "FUNCTION = mew(RH)" ? 4u : 0u);
+		}
 	}
 }
 
 
-// The German program names a line it does not use in German.
+// The German program names a line it does not use, one of an embedded material too, and a value
+// it does not understand in German.
 TEST_F(HyrProjectImportDialogTest, UnusedLineIsNamedInTheProgramsLanguage) {
 	const test::German german;
 	ASSERT_TRUE(german.m_loaded);
 	m_script.m_modalResult = 1;
-	ASSERT_EQ(convertLines(test::convertible({ "[PROJECT_INFO]", "FILE_VERSION = 5.10.0", "[INIT]", "DURATIONS = 20 d" })), 1)
-		<< log();
-	EXPECT_NE(log().find(warningLine("Zeile 4 im Abschnitt INIT wird beim Import nicht verwendet und übergangen: "
-									 "'DURATIONS = 20 d'")), std::string::npos) << log();
+	ASSERT_EQ(convertLines(test::convertible(std::vector<std::string>{
+		"[PROJECT_INFO]", "FILE_VERSION = 5.10.0", "[INIT]", "DURATIONS = 20 d" }
+		+ plasterSection("MEWS = 7 -", "") + std::vector<std::string>{
+		"[CONDITIONS]", "[CLIMATE_CONDITIONS]",
+		"CLIMATE_COND", "  NAME = Outdoor air", "  TYPE = TEMPER", "  KIND = CONSTANT", "  CONSTVALUE = -5 C",
+		"  CYCLIC_DATA = maybe" })), 1) << log();
+	// counted by hand: lines 4, 17 (the thirteenth of the plaster's section) and 36 (the last of
+	// the climate condition's block); none in English
+	EXPECT_EQ(test::unusedLinesOf(log()), "");
+	const std::string named = warningLine("Zeile 4 im Abschnitt INIT wird beim Import nicht verwendet und übergangen: "
+										  "'DURATIONS = 20 d'")
+		+ warningLine("Zeile 17 im Abschnitt MATERIALS wird beim Import nicht verwendet und übergangen: 'MEWS = 7 -'")
+		+ warningLine("Der Wert der Zeile 36 im Abschnitt CONDITIONS wird nicht verstanden (bekannt: yes, no), die "
+					  "Vorgabe wird übernommen: 'CYCLIC_DATA = maybe'");
+	EXPECT_NE(log().find(named), std::string::npos) << log();
 }

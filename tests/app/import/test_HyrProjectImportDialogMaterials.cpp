@@ -155,6 +155,20 @@ TEST_F(HyrProjectImportDialogMaterialsTest, ReferenceWithoutPathIsSkipped) {
 }
 
 
+// A line of an embedded material that the material reader passes over is named with its number
+// also when it is not UTF-8 text, which the import takes as 8-bit text: "M\xFCller" is Müller.
+TEST_F(HyrProjectImportDialogMaterialsTest, PassedOverLineOfEightBitTextIsNamedWithItsNumber) {
+	std::vector<std::string> block = embedded("en: Plaster");
+	// line 7 of the file: behind [PROJECT_INFO], its version, [MATERIALS], MATERIAL, the
+	// section head and the name
+	block.insert(block.begin() + 3, "  PRODUCERS = M\xFCller");
+	ASSERT_EQ(convertMaterials(block), 1) << log();
+	EXPECT_NE(log().find(warningLine("Line 7 in section MATERIALS is not used by the import, ignored: 'PRODUCERS = Müller'")),
+			  std::string::npos) << log();
+	EXPECT_EQ(log().find("A line of the embedded material"), std::string::npos) << log();
+}
+
+
 TEST_F(HyrProjectImportDialogMaterialsTest, EmbeddedMaterialsAreWrittenBesideProject) {
 	ASSERT_EQ(convertMaterials(embedded("en: Lime Plaster |de: Kalkputz", "#ff102030")
 							   + embedded("en: Lime Plaster")
