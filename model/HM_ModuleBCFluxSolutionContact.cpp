@@ -132,7 +132,9 @@ void ModuleBCFluxSolutionContact::updateFlux(unsigned int side) {
 		const double pExt = KOR::RHO_W * G_SOLUTION_CONTACT * climateValue(*bc, CC::CC_PRESSURE_HEAD);
 		const double thetaExt = material.m_moistureStorage.Thetal_pl(pExt, KOR::T_DEFAULT);
 		const double KExt = material.m_moistureTransport[MM::MD_U].Kl_Thetal(thetaExt);
-		q = 2 * ((KExt + states[m_liquidPermeabilityIndex]) / 2) * (pExt - states[m_totalLiquidPressureIndex])
+		// the solution at the surface's own height, as at a water contact
+		const double surface = totalLiquidPressure(pExt, s.m_yCenter, simulationFlag(HYGRION::Init::SF_USE_BOUYANCY_LIQUID));
+		q = 2 * ((KExt + states[m_liquidPermeabilityIndex]) / 2) * (surface - states[m_totalLiquidPressureIndex])
 			/ s.m_distance;
 	}
 	else if (bc->m_kind == BC::BK_IMPOSEDFLUX)

@@ -191,12 +191,9 @@ void ModuleBCFluxWaterContact::updateFlux(unsigned int side) {
 		else
 			K = m_anisotropic ? anisotropicKlThetal(material, E, axis, thetaS)
 							  : material.m_moistureTransport[MM::MD_U].Kl_Thetal(thetaS);
-		// with gravity the element's total potential holds its height: the water stands at the
-		// surface's own height, and a column closed under water at its top or bottom comes to
-		// the hydrostatic profile from there (without it, water at the top acted as if it stood
-		// at y = 0, below the whole column)
-		const double surface = simulationFlag(HYGRION::Init::SF_USE_BOUYANCY_LIQUID)
-							   ? ps + KOR::RHO_W * KOR::GRAVITY * s.m_yCenter : ps;
+		// the water at the surface's own height (without it, water at the top acted as if it
+		// stood at y = 0, below the whole column)
+		const double surface = totalLiquidPressure(ps, s.m_yCenter, simulationFlag(HYGRION::Init::SF_USE_BOUYANCY_LIQUID));
 		g = 2 * K * (surface - states[m_totalLiquidPressureIndex]) / s.m_distance;
 	}
 

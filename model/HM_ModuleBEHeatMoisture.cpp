@@ -317,8 +317,8 @@ int ModuleBEHeatMoisture::computeStates(unsigned int element, const double * y, 
 	states[m_liquidMassDensityIndex] = liquid;
 	states[m_liquidContentIndex] = theta;
 	states[m_gasPressureIndex] = KOR::RHO_AIR * KOR::R_AIR * T + pv;
-	states[m_totalLiquidPressureIndex] = flags[HYGRION::Init::SF_USE_BOUYANCY_LIQUID].isEnabled()
-										 ? pl + KOR::RHO_W * KOR::GRAVITY * e.m_yc : pl;
+	states[m_totalLiquidPressureIndex] = helpers::totalLiquidPressure(pl, e.m_yc,
+															flags[HYGRION::Init::SF_USE_BOUYANCY_LIQUID].isEnabled());
 
 	if (scope != StateScope::All)
 		return 0;

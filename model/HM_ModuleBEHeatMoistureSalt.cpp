@@ -504,7 +504,10 @@ int ModuleBEHeatMoistureSalt::updateStates(unsigned int element, const double * 
 	states[m_capillaryPressureIndex] = pc;
 	states[m_liquidPressureIndex] = pl;
 	states[m_vaporPressureIndex] = pv;
-	states[m_totalLiquidPressureIndex] = pl;
+	// with gravity the element's height, as in the other moisture balances: without it a column
+	// under a solution or water at its top came to that water's pressure at every height
+	states[m_totalLiquidPressureIndex] = totalLiquidPressure(pl, model.m_elements[element].m_yc,
+															 simulationFlag(HYGRION::Init::SF_USE_BOUYANCY_LIQUID));
 	states[m_saltMassDensityIndexes[0]] = rhoS;
 	states[m_waterActivityIndex] = aw;
 	states[m_molalityIndex] = molality;

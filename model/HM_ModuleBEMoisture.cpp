@@ -18,6 +18,7 @@
 
 #include "HM_Constants.h"
 #include "HM_ModelImpl.h"
+#include "HM_ModuleHelpers.h"
 #include "HM_Quantities.h"
 #include "HM_SaturationLine.h"
 
@@ -247,8 +248,8 @@ int ModuleBEMoisture::updateStates(unsigned int element, const double * y) {
 	states[m_vaporMassDensityIndex] = vapour;
 	states[m_intrinsicVaporMassDensityIndex] = rhoV;
 	states[m_liquidMassDensityIndex] = m - vapour;
-	states[m_totalLiquidPressureIndex] = simulationFlag(HYGRION::Init::SF_USE_BOUYANCY_LIQUID)
-										 ? pl + KOR::RHO_W * KOR::GRAVITY * e.m_yc : pl;
+	states[m_totalLiquidPressureIndex] = helpers::totalLiquidPressure(pl, e.m_yc,
+															simulationFlag(HYGRION::Init::SF_USE_BOUYANCY_LIQUID));
 
 	updateTransportCoefficients(element);
 	return 0;

@@ -108,7 +108,7 @@ void ModuleFluxLiquidConvection::updateFluxes(const unsigned int * sides, unsign
 			double K = statesP[m_permeabilitySlots[orientation]];
 			if (Rc > 0)
 				K = K / (Rc * K / d + 1);
-			const double pA = buoyancy ? KOR::RHO_W * KOR::GRAVITY * A.m_yc : 0;
+			const double pA = helpers::totalLiquidPressure(0, A.m_yc, buoyancy);
 			const double pP = statesP[totalLiquidPressure];
 			g = airL ? (pA - pP) * K / d : (pP - pA) * K / d;
 			const bool leavesAir = airL ? g > 0 : g < 0;

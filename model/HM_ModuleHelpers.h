@@ -74,6 +74,16 @@ inline bool verbosityAdmits(int level) {
 	return handler != nullptr && handler->consoleVerbosityLevel() >= level;
 }
 
+/*! The total liquid pressure potential (Pa) of water at the liquid pressure pl (Pa) at the height
+	y (m): with 'buoyancy' (UseBouyancyLiquid) pl + rho_w g y, else pl. Every element's
+	TotalLiquidPressurePotential holds its own height so, and a water or solution contact compares
+	the pressure of its water at its surface's height with it: the water stands at the surface, and
+	a column closed under water at its top or bottom comes to the hydrostatic profile from there.
+*/
+inline double totalLiquidPressure(double pl, double y, bool buoyancy) {
+	return buoyancy ? pl + KOR::RHO_W * KOR::GRAVITY * y : pl;
+}
+
 /*! The THETA_EFF value of the material. */
 inline double thetaEff(const MM::Material & material) {
 	return material.m_paraStorage[MM::Material::THETA_EFF].value;
