@@ -113,7 +113,7 @@ void QPLTChartAxis::updateAxisScaling(double minVal, double maxVal, double axisL
 double QPLTChartAxis::chooseStep(double r, bool report) {
 	if (m_automaticTickMarkDistance)
 		return niceStep(r);
-	double s = m_tickMarkDistance;
+	double s = m_manualTickMarkDistance;
 	if (!usableStep(s) || std::trunc((m_maxVal - m_minVal) / s) > 1000) {
 		if (report)
 			qDebug().noquote() << QStringLiteral("Invalid tick mark distance = %1").arg(s);
@@ -163,7 +163,8 @@ void QPLTChartAxis::finishWithStep(double s) {
 void QPLTChartAxis::calculateNiceMinMaxValues(double axisLength, const QFontMetricsF & metrics, bool horizontal) {
 	// fully manual: the stored range and distance
 	if (!m_automaticScaling && !m_automaticTickMarkDistance) {
-		const double s = m_tickMarkDistance;
+		const double s = m_manualTickMarkDistance;
+		m_tickMarkDistance = s;
 		if (!usableStep(s)) {
 			m_tickCount = -1;
 			return;
@@ -243,6 +244,7 @@ void QPLTChartAxis::setMinMaxValues(double minVal, double maxVal) {
 
 void QPLTChartAxis::setTickMarkDistance(double step) {
 	Q_ASSERT_X(step > 0, "QPLTChartAxis::setTickMarkDistance", "step > 0");
+	m_manualTickMarkDistance = step;
 	m_tickMarkDistance = step;
 	if (!m_automaticScaling)
 		emit axisChanged();
@@ -326,7 +328,7 @@ void QPLTChartAxis::write(const QString & name, QDomDocument & doc, QDomElement 
 		e.setAttribute(QStringLiteral("Max"), QString::number(m_maxVal, 'g', 6));
 	}
 	if (!m_automaticTickMarkDistance)
-		e.setAttribute(QStringLiteral("TickStep"), QString::number(m_tickMarkDistance, 'g', 6));
+		e.setAttribute(QStringLiteral("TickStep"), QString::number(m_manualTickMarkDistance, 'g', 6));
 	e.setAttribute(QStringLiteral("NumberFormat"), QString(QChar::fromLatin1(m_numberFormat)));
 	e.setAttribute(QStringLiteral("Precision"), QString::number(m_precision));
 	QDomElement label = doc.createElement(QStringLiteral("Label"));
@@ -343,8 +345,10 @@ void QPLTChartAxis::read(const QDomElement & element) {
 	QPLTSettingsNumbers::number(element, QStringLiteral("Min"), m_minVal);
 	QPLTSettingsNumbers::number(element, QStringLiteral("Max"), m_maxVal);
 	if (element.hasAttribute(QStringLiteral("TickStep"))) {
-		if (QPLTSettingsNumbers::number(element, QStringLiteral("TickStep"), m_tickMarkDistance))
+		if (QPLTSettingsNumbers::number(element, QStringLiteral("TickStep"), m_manualTickMarkDistance)) {
+			m_tickMarkDistance = m_manualTickMarkDistance;
 			m_automaticTickMarkDistance = false;
+		}
 	}
 	else
 		m_automaticTickMarkDistance = true;

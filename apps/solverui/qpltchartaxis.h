@@ -73,8 +73,8 @@ public:
 	void zoom(double newMin, double newMax);
 	/*! Only emits panned(dist); the widget moves the range. */
 	void pan(double dist);
-	/*! Copies the range (only while this axis scales automatically) and always the ticks of
-		'other'. Emits nothing.
+	/*! Copies the range (only while this axis scales automatically) and always the ticks shown
+		of 'other'; the tick distance set for this axis stays. Emits nothing.
 	*/
 	void copyFrom(const QPLTChartAxis & other);
 
@@ -114,7 +114,16 @@ private:
 	char	m_numberFormat = 'g';
 	int		m_precision = 2;
 	double	m_firstTick = 0;
+	/*! The spacing of the ticks shown: chosen by the last scaling run, or taken from the primary
+		axis while this one is a hidden secondary axis (copyFrom()).
+	*/
 	double	m_tickMarkDistance = 1;
+	/*! The distance set by the user (setTickMarkDistance(), "TickStep" of the settings), used
+		while the automatic tick distance is off: neither a scaling run that has to replace an
+		unusable one nor the ticks a hidden axis repeats change it, so that it is written back
+		as it was set.
+	*/
+	double	m_manualTickMarkDistance = 1;
 	int		m_tickCount = 1;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +256,34 @@ TEST(QPLTChartDocumentTest, AxisSettingsAreRead) {
 		again.setChartSettings(text);
 		EXPECT_EQ(again.chartSettings(), text);
 	}
+}
+
+
+TEST(QPLTChartDocumentTest, TickStepsSetByTheUserSurvivePainting) {
+	// a hidden secondary axis shows the ticks of its primary, and an unusable manual distance is
+	// replaced while the chart is laid out: the distances written are still those read
+	QPLTChartWidget w;
+	w.resize(320, 240);
+	w.setChartSettings(document("<QPLTChartAxis Name=\"Y2 Axis\" TickStep=\"2\"/>"
+								"<QPLTChartAxis Name=\"Y1 Axis\" TickStep=\"0.0001\"/>"));
+	{
+		test::QtMessageCapture capture;
+		QImage image(w.size(), QImage::Format_ARGB32);
+		w.render(&image);
+		EXPECT_TRUE(capture.debugLines().contains("Invalid tick mark distance = 0.0001"));
+	}
+	EXPECT_GT(w.y1Axis()->tickMarkDistance(), 0.0001);
+	EXPECT_EQ(w.y2Axis()->tickMarkDistance(), w.y1Axis()->tickMarkDistance());
+
+	const QDomDocument doc = parsed(w);
+	QStringList steps;
+	for (const QDomElement & axis : children(doc.documentElement().firstChildElement("QPLTChart"), "QPLTChartAxis"))
+		steps << axis.attribute("Name") + "=" + axis.attribute("TickStep", "-");
+	EXPECT_EQ(steps, QStringList({"X1 Axis=-", "Y1 Axis=0.0001", "X2 Axis=-", "Y2 Axis=2"}));
+
+	QPLTChartWidget again;
+	again.setChartSettings(w.chartSettings());
+	EXPECT_EQ(again.chartSettings(), w.chartSettings());
 }
 
 
