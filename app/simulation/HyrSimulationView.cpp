@@ -9,6 +9,8 @@ HyrSimulationView::HyrSimulationView(QWidget * parent) :
 	m_ui->mainLayout->setContentsMargins(0, 0, 0, 0);
 	m_ui->scrollAreaWidgetLayout->setContentsMargins(0, 0, 0, 0);
 	m_ui->tabWidget->setCurrentWidget(m_ui->tabModelOptions);
+	// a refused option on a tab holds the start back as one on the start page does
+	m_ui->widget_4->setInputArea(this);
 }
 
 

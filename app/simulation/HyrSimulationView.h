@@ -11,7 +11,9 @@ namespace Ui {
 	pages as tabs ("Model Options" current at first) beside the start page, in a scroll area.
 
 	The pages listen to the project handler themselves; the view has no slots or signals of its
-	own. GUI thread only.
+	own. A start, by the start page's buttons or through startSimulation(), is held back while a
+	field of any of its pages refuses its text: the page of that field comes to the front with
+	the note and the focus (the view is the start page's input area). GUI thread only.
 */
 class HyrSimulationView : public QWidget {
 	Q_OBJECT
