@@ -23,6 +23,11 @@ public:
 
 	/*! A normal start, exactly as the start page's start button does it. */
 	void startSimulation();
+	/*! Whether a field of the view refuses its text, so that a start would be held back: as
+		the start finds it while the view shows, and as it would find it once shown while the
+		main window shows another view (the fields on the tabs behind count in both).
+	*/
+	bool holdsRefusedInput() const;
 
 private:
 	/*! The Designer form with the pages. Owned. */

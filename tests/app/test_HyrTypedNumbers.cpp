@@ -1270,3 +1270,61 @@ TEST_F(SimulationViewClicked, TheMendedOptionIsTheOneTheSolverGets) {
 						 c.m_toleranceValue) << what;
 	}
 }
+
+
+// The main window's run action (F9) from the construction view: with a refused option left on the
+// solver tab it starts nothing and brings the simulation view to the front, the solver tab in
+// front with the text, the note and the focus; with none the run starts and the construction
+// view stays, as the run action never turns the view.
+TEST_F(SimulationViewClicked, TheRunActionFromAnotherViewShowsTheRefusedOption) {
+	const test::DefaultLocale locale{ QLocale(QLocale::German) };
+	QAction * run = m_window->findChild<QAction *>("actionRunSimulation");
+	QAction * construction = m_window->findChild<QAction *>("actionViewShowConstruction");
+	ASSERT_NE(run, nullptr);
+	ASSERT_NE(construction, nullptr);
+	const int solverTab = tabs()->indexOf(child<QWidget>("tabSolverOptions"));
+	QtVela::ValidatingLineEdit * tolerance = child<QtVela::ValidatingLineEdit>("lineEditAbsTolMoisture");
+	const QByteArray saved = test::fileBytes(m_file);
+
+	for (const bool turnedAway : { false, true }) {
+		const std::string what = turnedAway ? "model tab in front" : "solver tab in front";
+		clickTab(solverTab);
+		typeInto(tolerance, "1.000");
+		if (turnedAway)
+			clickTab(0);
+		construction->trigger();
+		QCoreApplication::processEvents();
+		ASSERT_FALSE(view()->isVisible()) << what;
+		test::ModalScript script;
+		QTest::keyClick(m_window.get(), Qt::Key_F9);
+		QCoreApplication::processEvents();
+		EXPECT_FALSE(solverStarted(0.3)) << what;
+		EXPECT_EQ(script.count(), 0) << what << ": " << script.classes();
+		EXPECT_TRUE(view()->isVisible()) << what;
+		EXPECT_TRUE(m_window->findChild<QAction *>("actionViewShowSimulationView")->isChecked()) << what;
+		EXPECT_EQ(tabs()->currentIndex(), solverTab) << what;
+		EXPECT_EQ(tolerance->text(), "1.000") << what;
+		EXPECT_EQ(QApplication::focusWidget(), tolerance) << what;
+		EXPECT_EQ(QtVela::RefusalNote::shown(), tolerance->refusal()) << what;
+		EXPECT_FALSE(QtVela::RefusalNote::shown().isEmpty()) << what;
+		EXPECT_EQ(test::fileBytes(m_file), saved) << what;
+	}
+
+	// a field hidden on its page brings nothing to the front
+	test::typeAndFinish(tolerance, "1e-8");
+	pause();
+	construction->trigger();
+	QCoreApplication::processEvents();
+	ASSERT_FALSE(view()->isVisible());
+	QtVela::ValidatingLineEdit * energy = child<QtVela::ValidatingLineEdit>("lineEditAbsTolEnergy");
+	ASSERT_TRUE(energy->isHidden());
+	energy->QLineEdit::setText("x");
+	ASSERT_FALSE(energy->isValid());
+	test::ModalScript script;
+	QTest::keyClick(m_window.get(), Qt::Key_F9);
+	ASSERT_TRUE(solverStarted(20));
+	EXPECT_EQ(solverUiArgv().back(), m_file);
+	EXPECT_FALSE(view()->isVisible());
+	EXPECT_TRUE(construction->isChecked());
+	EXPECT_EQ(script.count(), 0) << script.classes();
+}
