@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -1237,6 +1238,8 @@ TEST_F(SimulationViewClicked, TheMendedOptionIsTheOneTheSolverGets) {
 	for (const auto & c : cases) {
 		const std::string what = QLocale::languageToString(c.m_language).toStdString() + " " + c.m_tolerance;
 		const test::DefaultLocale locale{ QLocale(c.m_language) };
+		// the pages show the project as the program shows it after its start in the language
+		handler().setModified(HYR_MODIFICATION_PROJECT_REPLACED, nullptr);
 		clearRecords();
 		clickTab(solverTab);
 		typeInto(tolerance, c.m_refused);
@@ -1327,4 +1330,63 @@ TEST_F(SimulationViewClicked, TheRunActionFromAnotherViewShowsTheRefusedOption) 
 	EXPECT_FALSE(view()->isVisible());
 	EXPECT_TRUE(construction->isChecked());
 	EXPECT_EQ(script.count(), 0) << script.classes();
+}
+
+
+// A refused option stays while the user stores another one on its tab or on another tab that
+// shares its settings, or undoes a change, so that the start still holds back on it: the
+// tolerance on the solver tab after a relative tolerance and a maximum order on the performance
+// tab, the initial temperature on the model tab after a switch of the model; the note comes
+// again at the start. A project read anew shows its own values.
+TEST_F(SimulationViewClicked, ARefusedOptionStaysWhileAnotherIsStored) {
+	const test::DefaultLocale locale{ QLocale(QLocale::German) };
+	// the pages show the project as the program shows it after its start in German
+	handler().setModified(HYR_MODIFICATION_PROJECT_REPLACED, nullptr);
+	const int solverTab = tabs()->indexOf(child<QWidget>("tabSolverOptions"));
+	const int performanceTab = tabs()->indexOf(child<QWidget>("tabPerformanceOptions"));
+	QtVela::ValidatingLineEdit * tolerance = child<QtVela::ValidatingLineEdit>("lineEditAbsTolMoisture");
+	QtVela::ValidatingLineEdit * temperature = child<QtVela::ValidatingLineEdit>("lineEditInitialTemperature");
+	const QString toleranceShown = tolerance->text();
+	const QString temperatureShown = temperature->text();
+	const double absTol = solverSettings().m_para[HYGRION::SolverSettings::P_ABS_TOL_MOISTURE].value;
+
+	clickTab(solverTab);
+	typeInto(tolerance, "1.000");
+	pause();
+	typeInto(child<QtVela::ValidatingLineEdit>("lineEditRelTol"), "2e-5");
+	pause();
+	clickTab(performanceTab);
+	typeInto(child<QtVela::ValidatingLineEdit>("lineEditMaxOrder"), "4");
+	pause();
+	clickTab(0);
+	typeInto(temperature, "20.000");
+	pause();
+	child<QCheckBox>("checkBoxMoistureFlowUseGravity")->click();
+	EXPECT_EQ(stack().count(), 3);
+	stack().undo();
+	stack().undo();
+	for (QtVela::ValidatingLineEdit * edit : { tolerance, temperature }) {
+		EXPECT_FALSE(edit->isValid()) << edit->objectName().toStdString();
+		EXPECT_FALSE(edit->refusal().isEmpty()) << edit->objectName().toStdString();
+	}
+	EXPECT_EQ(tolerance->text(), "1.000");
+	EXPECT_EQ(temperature->text(), "20.000");
+	EXPECT_EQ(solverSettings().m_para[HYGRION::SolverSettings::P_ABS_TOL_MOISTURE].value, absTol);
+
+	// the start holds back on the first of them in the order of the tabs
+	clickTab(performanceTab);
+	QTest::mouseClick(child<QToolButton>("pushButtonStart"), Qt::LeftButton);
+	EXPECT_FALSE(solverStarted(0.3));
+	EXPECT_EQ(QApplication::focusWidget(), temperature);
+	EXPECT_EQ(tabs()->currentIndex(), 0);
+	EXPECT_EQ(QtVela::RefusalNote::shown(), temperature->refusal());
+
+	// read anew: the project's values
+	pause();
+	ASSERT_TRUE(handler().read(m_file));
+	handler().setModified(HYR_MODIFICATION_PROJECT_REPLACED, nullptr);
+	EXPECT_EQ(tolerance->text(), toleranceShown);
+	EXPECT_EQ(temperature->text(), temperatureShown);
+	EXPECT_TRUE(tolerance->isValid());
+	EXPECT_TRUE(temperature->isValid());
 }
