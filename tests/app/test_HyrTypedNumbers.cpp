@@ -160,6 +160,9 @@ TEST(HyrTypedNumbers, GuideInputReadsTheTextAsEveryNumberInputDoes) {
 		HyrInput2DConstructionDialog dialog(nullptr);
 		bool heldBack = false;
 		QString told;
+		// a note of an input of an earlier test (a window never shown keeps it for its time) is
+		// none of this dialog's
+		QtVela::RefusalNote::hide();
 		test::ModalScript script({ [&c, &heldBack, &told](QWidget * w) {
 			QtVela::NumberInputDialog * input = qobject_cast<QtVela::NumberInputDialog *>(w);
 			ASSERT_NE(input, nullptr);
