@@ -4,6 +4,7 @@
 // 3D export and the simulation start.
 
 #include "HyrMainWindow.h"
+#include "ui_HyrMainWindow.h"
 
 #include <functional>
 #include <memory>
@@ -282,5 +283,10 @@ void HyrMainWindow::on_actionExport_X3D_triggered() {
 
 
 void HyrMainWindow::on_actionRunSimulation_triggered() {
+	// an option typed into the simulation view and refused there, left for another view: the
+	// start is held back in the simulation view, which comes to the front (as its navigation
+	// button brings it) to show the field; otherwise the view shown stays
+	if (m_simulationView->isHidden() && m_simulationView->holdsRefusedInput())
+		m_ui->actionViewShowSimulationView->trigger();
 	m_simulationView->startSimulation();
 }

@@ -23,6 +23,7 @@
 #include "HyrInputUtils.h"
 #include "HyrModificationTypes.h"
 #include "HyrProjectHandler.h"
+#include "HyrRefusedTextsKept.h"
 #include "HyrSaltModelOptionsDialog.h"
 #include "HyrSettings.h"
 #include "HyrUndoInit.h"
@@ -110,17 +111,15 @@ void HyrSimulationModelOptions::onProjectModified(int modificationType, void * /
 	// a closed project leaves the widgets as they are
 	if (!HyrProjectHandler::instance().isValid())
 		return;
-	switch (modificationType) {
-		case HYR_MODIFICATION_PROJECT_SETTINGS:
-		case HYR_MODIFICATION_PROJECT_REPLACED:
-			updateModelOptions();
-			updateOutputWidgets();
-			break;
-		case HYR_MODIFICATION_OUTPUT_SETTINGS:
-			updateOutputWidgets();
-			break;
-		default:;
-	}
+	const bool replaced = modificationType == HYR_MODIFICATION_PROJECT_REPLACED;
+	if (!replaced && modificationType != HYR_MODIFICATION_PROJECT_SETTINGS
+		&& modificationType != HYR_MODIFICATION_OUTPUT_SETTINGS)
+		return;
+	// a text refused in a field stays while another setting is stored or undone
+	const HyrRefusedTextsKept kept(this, !replaced);
+	if (modificationType != HYR_MODIFICATION_OUTPUT_SETTINGS)
+		updateModelOptions();
+	updateOutputWidgets();
 }
 
 

@@ -38,7 +38,9 @@ public:
 	~HyrSimulationModelOptions() override;
 
 public slots:
-	/*! 13 and 0xFF0001: the model widgets and the output widgets; 14: the output widgets. */
+	/*! 13 and 0xFF0001: the model widgets and the output widgets; 14: the output widgets. A
+		field that holds a text it refuses keeps it, but with 0xFF0001 (HyrRefusedTextsKept).
+	*/
 	void onProjectModified(int modificationType, void * data);
 
 private slots:

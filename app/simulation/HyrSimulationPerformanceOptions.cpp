@@ -24,6 +24,7 @@
 #include "HyrConstants.h"
 #include "HyrModificationTypes.h"
 #include "HyrProjectHandler.h"
+#include "HyrRefusedTextsKept.h"
 #include "HyrSimulationSolverOptions.h"
 #include "HyrUndoSolverSettings.h"
 #include "KeywordListQt.h"
@@ -115,8 +116,11 @@ void HyrSimulationPerformanceOptions::onProjectModified(int modificationType, vo
 	// a closed project leaves the fields as they are
 	if (!HyrProjectHandler::instance().isValid())
 		return;
-	if (modificationType == HYR_MODIFICATION_SOLVER_SETTINGS || modificationType == HYR_MODIFICATION_PROJECT_REPLACED)
+	if (modificationType == HYR_MODIFICATION_SOLVER_SETTINGS || modificationType == HYR_MODIFICATION_PROJECT_REPLACED) {
+		// a text refused in a field stays while another option is stored or undone
+		const HyrRefusedTextsKept kept(this, modificationType != HYR_MODIFICATION_PROJECT_REPLACED);
 		updatePerformanceOptions();
+	}
 }
 
 

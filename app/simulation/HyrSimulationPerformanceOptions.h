@@ -31,7 +31,9 @@ public:
 	~HyrSimulationPerformanceOptions() override;
 
 public slots:
-	/*! Reloads every widget for the modifications 12 and 0xFF0001. */
+	/*! Reloads every widget for the modifications 12 and 0xFF0001; a field that holds a text
+		it refuses keeps it, but with 0xFF0001 (HyrRefusedTextsKept).
+	*/
 	void onProjectModified(int modificationType, void * data);
 	/*! Any of the three combo boxes: stores all three current choices (one command, pushed on
 		every change).

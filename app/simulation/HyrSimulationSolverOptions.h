@@ -32,7 +32,9 @@ public:
 	~HyrSimulationSolverOptions() override;
 
 public slots:
-	/*! Reloads the fields for the modifications 12 (solver settings) and 0xFF0001. */
+	/*! Reloads the fields for the modifications 12 (solver settings) and 0xFF0001; a field that
+		holds a text it refuses keeps it, but with 0xFF0001 (HyrRefusedTextsKept).
+	*/
 	void onProjectModified(int modificationType, void * data);
 
 	/*! The solver parameter update for a parameter edit: the edit's parameter (named with the

@@ -6,10 +6,12 @@
 #include <ctime>
 #include <exception>
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QTimer>
 
@@ -19,6 +21,8 @@
 #include <HM_Model.h>
 
 #include <STEPRA_SolverControlFramework.h>
+
+#include <QtVela_RefusedInput.h>
 
 #include "HyrConstants.h"
 #include "HyrFlowLayout.h"
@@ -207,11 +211,15 @@ void HyrSimulationStartWidget::onUpdateActions() {
 
 
 void HyrSimulationStartWidget::on_pushButtonStart_clicked() {
+	if (holdBackForRefusedInput())
+		return;
 	startSolver(SM_RUN);
 }
 
 
 void HyrSimulationStartWidget::on_toolButtonTestInit_clicked() {
+	if (holdBackForRefusedInput())
+		return;
 	startSolver(SM_TEST_INIT);
 	if (m_ui->radioButtonConsoleSolver->isChecked())
 		QTimer::singleShot(1000, this, &HyrSimulationStartWidget::on_pushButtonShowScreenLog_clicked);
@@ -285,6 +293,22 @@ void HyrSimulationStartWidget::on_lineEditRestartRealTimeDt_editingFinished() {
 		stored = INVALID_RESTART_PERIOD;
 	m_restartPeriodSet = true;
 	updateCommandLine();
+}
+
+
+bool HyrSimulationStartWidget::holdBackForRefusedInput() {
+	QWidget * area = m_inputArea.isNull() ? this : m_inputArea.data();
+	// the start buttons take no focus and the run action has a key: the field in focus takes
+	// (or refuses) what was typed into it as leaving it does, before the fields are looked at
+	const QPointer<QWidget> focus = QApplication::focusWidget();
+	const bool inArea = focus != nullptr && (focus == area || area->isAncestorOf(focus));
+	if (inArea)
+		focus->clearFocus();
+	if (QtVela::holdBackRefusedInput(area))
+		return true;
+	if (inArea && focus != nullptr)
+		focus->setFocus(Qt::OtherFocusReason);
+	return false;
 }
 
 

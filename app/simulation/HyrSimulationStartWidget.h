@@ -1,6 +1,7 @@
 #ifndef HyrSimulationStartWidgetH
 #define HyrSimulationStartWidgetH
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -37,6 +38,15 @@ class HyrSimulationRunRequestDialog;
 	fallback of 600 s and not 0 ("with each output step", what the solvers do without the
 	option). Any period the user set, 300 s among them, is passed as set.
 
+	Before anything else of a start (the save question among it), the field in focus within the
+	input area (setInputArea(): the page, or the owner's widget around it and its option pages)
+	is left as a click elsewhere leaves it, so that the start takes what was typed there: the
+	start buttons take no focus, and the run action has a key. Then a field of the area that
+	refuses its text holds the start back with its page in front, its note and the focus
+	(QtVela::holdBackRefusedInput()): the solver never runs with a value other than the one the
+	user sees typed. The page's own two fields count as well; what they store on editing and
+	how the command line follows them stay as they are.
+
 	Remembered in the settings property table: "UseModernSolver", "NumParallelThreads" and
 	"Restart_Realtime_Dt". GUI thread only; the terminal run blocks the event loop until
 	"gnome-terminal" returns.
@@ -59,16 +69,23 @@ public:
 	QString commandLine() const { return m_commandLine; }
 	/*! The solver options of the current settings, in command-line order. */
 	QStringList options() const { return m_options; }
+	/*! The widget whose fields a start looks at first (see the class): the page itself unless
+		set. An owner that puts the page beside option pages hands the widget that holds the
+		page and those pages, so that a refused text on one of them holds the start back as
+		well. Looked at, not owned; null sets the page again.
+	*/
+	void setInputArea(QWidget * area) { m_inputArea = area; }
 
 public slots:
 	/*! Modification 0xFF0001 (whole project replaced): updateCommandLine(); others are ignored. */
 	void onProjectModified(int modificationType, void * data);
 	/*! updateCommandLine(). */
 	void onUpdateActions();
-	/*! A normal start. */
+	/*! A normal start, unless a field holds it back (see the class). */
 	void on_pushButtonStart_clicked();
-	/*! A start of the initialisation test; with the console solver the screen log is shown
-		about 1 s later, whatever the start's outcome.
+	/*! A start of the initialisation test, unless a field holds it back (see the class); with
+		the console solver the screen log is shown about 1 s later, whatever the start's outcome
+		(not after a start held back).
 	*/
 	void on_toolButtonTestInit_clicked();
 	/*! updateCommandLine(). */
@@ -91,6 +108,10 @@ private:
 		that wraps.
 	*/
 	void wrapButtonRow();
+	/*! Leaves the field in focus within the input area, then holds the start back while a
+		field of the area refuses its text (see the class); true when held back.
+	*/
+	bool holdBackForRefusedInput();
 	/*! The start procedure of both buttons (mode SM_RUN or SM_TEST_INIT). */
 	void startSolver(int mode);
 	/*! Removes what the solver writes into the result directory ("log", "var", "results") but
@@ -131,6 +152,8 @@ private:
 		or edited), not the fallback shown without one: only such a period is passed.
 	*/
 	bool								m_restartPeriodSet = false;
+	/*! The widget whose fields a start looks at (setInputArea()); null: the page. */
+	QPointer<QWidget>					m_inputArea;
 };
 
 #endif // HyrSimulationStartWidgetH

@@ -11,7 +11,9 @@ namespace Ui {
 	pages as tabs ("Model Options" current at first) beside the start page, in a scroll area.
 
 	The pages listen to the project handler themselves; the view has no slots or signals of its
-	own. GUI thread only.
+	own. A start, by the start page's buttons or through startSimulation(), is held back while a
+	field of any of its pages refuses its text: the page of that field comes to the front with
+	the note and the focus (the view is the start page's input area). GUI thread only.
 */
 class HyrSimulationView : public QWidget {
 	Q_OBJECT
@@ -21,6 +23,11 @@ public:
 
 	/*! A normal start, exactly as the start page's start button does it. */
 	void startSimulation();
+	/*! Whether a field of the view refuses its text, so that a start would be held back: as
+		the start finds it while the view shows, and as it would find it once shown while the
+		main window shows another view (the fields on the tabs behind count in both).
+	*/
+	bool holdsRefusedInput() const;
 
 private:
 	/*! The Designer form with the pages. Owned. */

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -20,6 +21,7 @@
 
 #include <HYGRION_ArgParser.h>
 
+#include <QtVela_RefusalNote.h>
 #include <QtVela_ValidatingLineEdit.h>
 
 #include "HyrSimulationRunRequestDialog.h"
@@ -254,6 +256,54 @@ TEST_F(HyrSimulationStartWidgetTest, UnsavedProjectThatStaysUnsavedStartsNothing
 	start();
 	EXPECT_EQ(script.classes(), "QFileDialog");
 	EXPECT_FALSE(QFile::exists(m_record + "/terminal_argv"));
+}
+
+
+// The page on its own: a refused thread count or restart period holds both buttons back before
+// anything of the start (the console solver's terminal never opens, no box asks), with the note
+// and the focus at the field, which keeps its text; the period stores its fallback of 5 s as
+// every refused period does. Once mended, the start goes on with the typed count.
+TEST_F(HyrSimulationStartWidgetTest, RefusedFieldOfThePageHoldsTheStartBack) {
+	loadExample();
+	useConsoleSolver();
+	page().show();
+	page().activateWindow();
+	ASSERT_TRUE(QTest::qWaitForWindowActive(&page()));
+	const struct {
+		QLineEdit *	m_edit;
+		const char *	m_text;
+	} cases[] = { { threads(), "0" }, { threads(), "abc" }, { period(), "-3" } };
+	for (const auto & c : cases) {
+		for (const char * button : { "pushButtonStart", "toolButtonTestInit" }) {
+			SCOPED_TRACE(std::string(c.m_text) + " " + button);
+			c.m_edit->setFocus(Qt::OtherFocusReason);
+			c.m_edit->selectAll();
+			QTest::keyClicks(c.m_edit, c.m_text);
+			test::ModalScript script;
+			QTest::mouseClick(child<QToolButton>(button), Qt::LeftButton);
+			// the log the test button shows 1 s after a start would be a box
+			test::processEventsFor(std::string(button) == "toolButtonTestInit" ? 1.2 : 0.2);
+			EXPECT_EQ(script.count(), 0) << script.classes();
+			EXPECT_FALSE(QFile::exists(m_record + "/terminal_argv"));
+			EXPECT_EQ(c.m_edit->text(), c.m_text);
+			EXPECT_EQ(QApplication::focusWidget(), c.m_edit);
+			EXPECT_EQ(QtVela::RefusalNote::shown(), static_cast<QtVela::ValidatingLineEdit *>(c.m_edit)->refusal());
+			EXPECT_FALSE(QtVela::RefusalNote::shown().isEmpty());
+		}
+	}
+	EXPECT_EQ(property(HyrSettings::PT_RESTART_REALTIME_DT), QVariant(5));
+	EXPECT_FALSE(property(HyrSettings::PT_NUM_PARALLEL_THREADS).isValid());
+
+	test::typeAndFinish(period(), "600");
+	threads()->setFocus(Qt::OtherFocusReason);
+	threads()->selectAll();
+	QTest::keyClicks(threads(), "3");
+	test::ModalScript script;
+	QTest::mouseClick(child<QToolButton>("pushButtonStart"), Qt::LeftButton);
+	ASSERT_TRUE(test::processEventsUntil([this]() { return QFile::exists(m_record + "/terminal_argv"); }, 20));
+	EXPECT_TRUE(terminalArgv().contains("--num-threads=3")) << terminalArgv().join(" ").toStdString();
+	EXPECT_EQ(property(HyrSettings::PT_NUM_PARALLEL_THREADS), QVariant(3));
+	page().hide();
 }
 
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -20,9 +21,12 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWizard>
 #include <QWizardPage>
@@ -59,7 +63,9 @@
 #include "HyrReportProjectHelper.h"
 #include "HyrReportSettings.h"
 #include "HyrReportSketchDialog.h"
+#include "HyrSimulationView.h"
 #include "LayerTableItemDelegate.h"
+#include "SimulationTestSupport.h"
 #include "WizardTestSupport.h"
 
 using HYGRION::BoundaryCond;
@@ -154,6 +160,9 @@ TEST(HyrTypedNumbers, GuideInputReadsTheTextAsEveryNumberInputDoes) {
 		HyrInput2DConstructionDialog dialog(nullptr);
 		bool heldBack = false;
 		QString told;
+		// a note of an input of an earlier test (a window never shown keeps it for its time) is
+		// none of this dialog's
+		QtVela::RefusalNote::hide();
 		test::ModalScript script({ [&c, &heldBack, &told](QWidget * w) {
 			QtVela::NumberInputDialog * input = qobject_cast<QtVela::NumberInputDialog *>(w);
 			ASSERT_NE(input, nullptr);
@@ -1058,4 +1067,329 @@ TEST_F(TypedByKey, TheConstructionDialogsKeepEveryValueWhileOneIsInvalid) {
 		EXPECT_DOUBLE_EQ(width, mended) << what;
 		EXPECT_DOUBLE_EQ(height, valid) << what;
 	}
+}
+
+
+
+// --- The simulation view: a click on "Start" or on the set-up test with a refused option ---
+
+namespace {
+
+/*! The simulation view of the main window, shown and active, with the example wall loaded. */
+class SimulationViewClicked : public test::SimulationTest {
+protected:
+	void SetUp() override {
+		test::SimulationTest::SetUp();
+		m_file = loadExample();
+		m_window->show();
+		activate(m_window.get());
+		m_window->findChild<QAction *>("actionViewShowSimulationView")->trigger();
+		QCoreApplication::processEvents();
+		ASSERT_TRUE(view()->isVisible());
+	}
+	void TearDown() override {
+		// closed before it goes, as the program closes it: the field in focus is left while the
+		// project is there
+		if (m_window != nullptr)
+			m_window->hide();
+		test::SimulationTest::TearDown();
+	}
+
+	HyrSimulationView * view() { return m_window->findChild<HyrSimulationView *>(); }
+	template <typename T>
+	T * child(const char * name) {
+		T * w = view()->findChild<T *>(name);
+		EXPECT_NE(w, nullptr) << name;
+		return w;
+	}
+	QTabWidget * tabs() { return child<QTabWidget>("tabWidget"); }
+	/*! Turns to the tab as the user does, by a mouse click on it. */
+	void clickTab(int index) {
+		QTabBar * bar = tabs()->tabBar();
+		QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+		QCoreApplication::processEvents();
+		ASSERT_EQ(tabs()->currentIndex(), index);
+	}
+	/*! Types the text key by key into the field over its text, as a user selects it to type over it. */
+	static void typeInto(QtVela::ValidatingLineEdit * edit, const QString & text) {
+		edit->setFocus(Qt::OtherFocusReason);
+		edit->selectAll();
+		QTest::keyClicks(edit, text);
+	}
+	/*! Waits out the 100 ms in which a validating field swallows a second finished edit, as a
+		user who types takes longer than that.
+	*/
+	static void pause() {
+		bool over = false;
+		QTimer::singleShot(110, Qt::PreciseTimer, [&over]() { over = true; });
+		test::processEventsUntil([&over]() { return over; }, 30);
+	}
+	/*! Whether a solver was started: a stand-in recorded its arguments, looked for until 'seconds'
+		passed.
+	*/
+	bool solverStarted(double seconds) {
+		return test::processEventsUntil([this]() { return !solverUiArgv().isEmpty(); }, seconds);
+	}
+
+	QString	m_file;
+};
+
+} // namespace
+
+
+// A refused text on the solver tab, typed and left for the model tab, and on the start page's own
+// two fields: a real click on "Start" or on the set-up test starts no solver and saves nothing
+// (the project was changed before, so that a start would save it first); the field's tab comes
+// to the front with the typed text, the note beside the field and the focus in it. German and
+// English. What the thread count and the restart period store on editing stays as it was: the
+// period's fallback of 5 s after a refused text.
+TEST_F(SimulationViewClicked, StartAndTheSetUpTestAreHeldBackWhileAnOptionIsRefused) {
+	const struct {
+		QLocale::Language	m_language;
+		const char *		m_field;
+		const char *		m_text;
+		/*! The note's beginning. */
+		const char *		m_note;
+	} cases[] = {
+		{ QLocale::German, "lineEditAbsTolMoisture", "1.000", "\"1.000\" may mean 1000 or 1. Type \"1000\" or \"1\"." },
+		{ QLocale::German, "lineEditAbsTolMoisture", "1e-9x", "\"1e-9x\" is not a number." },
+		{ QLocale::German, "lineEditAbsTolMoisture", "0", "" },
+		{ QLocale::German, "lineEditNumThreads", "2,5", "" },
+		{ QLocale::German, "lineEditRestartRealTimeDt", "1.000", "\"1.000\" may mean 1000 or 1." },
+		{ QLocale::English, "lineEditAbsTolMoisture", "1,000", "\"1,000\" is not a number." },
+		{ QLocale::English, "lineEditAbsTolMoisture", "1e-9x", "\"1e-9x\" is not a number." },
+		{ QLocale::English, "lineEditNumThreads", "65", "" },
+		{ QLocale::English, "lineEditRestartRealTimeDt", "abc", "\"abc\" is not a number." },
+	};
+	// a change a start would save first
+	test::typeAndFinish(child<QtVela::ValidatingLineEdit>("lineEditRelTol"), "2e-5");
+	ASSERT_TRUE(handler().isModified());
+	const QByteArray saved = test::fileBytes(m_file);
+	const double absTol = solverSettings().m_para[HYGRION::SolverSettings::P_ABS_TOL_MOISTURE].value;
+	const int solverTab = tabs()->indexOf(child<QWidget>("tabSolverOptions"));
+
+	for (const auto & c : cases) {
+		const test::DefaultLocale locale{ QLocale(c.m_language) };
+		QtVela::ValidatingLineEdit * edit = child<QtVela::ValidatingLineEdit>(c.m_field);
+		const QString before = edit->text();
+		const QVariant storedThreads = HyrSettings::instance().m_propertyMap.value(HyrSettings::PT_NUM_PARALLEL_THREADS);
+		for (const char * button : { "pushButtonStart", "toolButtonTestInit" }) {
+			const std::string what = QLocale::languageToString(c.m_language).toStdString() + " " + c.m_field + " \""
+									 + c.m_text + "\", " + button;
+			const bool onTab = tabs()->isAncestorOf(edit);
+			if (onTab)
+				clickTab(solverTab);
+			typeInto(edit, c.m_text);
+			// left for another tab, where the option lies on one
+			if (onTab) {
+				clickTab(0);
+				ASSERT_FALSE(edit->isVisible()) << what;
+			}
+			test::ModalScript script;
+			QTest::mouseClick(child<QToolButton>(button), Qt::LeftButton);
+			QCoreApplication::processEvents();
+			EXPECT_FALSE(solverStarted(0.3)) << what;
+			EXPECT_EQ(script.count(), 0) << what << ": " << script.classes();
+			EXPECT_TRUE(edit->isVisible()) << what;
+			if (onTab) {
+				EXPECT_EQ(tabs()->currentIndex(), solverTab) << what;
+			}
+			EXPECT_EQ(edit->text().toStdString(), c.m_text) << what;
+			EXPECT_EQ(QApplication::focusWidget(), edit) << what;
+			const std::string note = QtVela::RefusalNote::shown().toStdString();
+			EXPECT_EQ(note, edit->refusal().toStdString()) << what;
+			EXPECT_FALSE(note.empty()) << what;
+			EXPECT_EQ(note.rfind(c.m_note, 0), 0u) << what << ": " << note;
+			// nothing saved, nothing taken
+			EXPECT_TRUE(handler().isModified()) << what;
+			EXPECT_EQ(test::fileBytes(m_file), saved) << what;
+			EXPECT_EQ(solverSettings().m_para[HYGRION::SolverSettings::P_ABS_TOL_MOISTURE].value, absTol) << what;
+			EXPECT_EQ(HyrSettings::instance().m_propertyMap.value(HyrSettings::PT_NUM_PARALLEL_THREADS), storedThreads)
+				<< what;
+			if (std::string(c.m_field) == "lineEditRestartRealTimeDt") {
+				EXPECT_EQ(HyrSettings::instance().m_propertyMap.value(HyrSettings::PT_RESTART_REALTIME_DT), QVariant(5))
+					<< what;
+			}
+		}
+		// the field as it was, for the next case
+		test::typeAndFinish(edit, before);
+	}
+	EXPECT_FALSE(solverStarted(0.1));
+	EXPECT_EQ(test::fileBytes(m_file), saved);
+}
+
+
+// Once mended, the start goes on with what was typed: the saved project holds the tolerance and
+// the command line the thread count, typed and not left before the click (the buttons take no
+// focus), German and English.
+TEST_F(SimulationViewClicked, TheMendedOptionIsTheOneTheSolverGets) {
+	const struct {
+		QLocale::Language	m_language;
+		const char *		m_refused;
+		const char *		m_tolerance;
+		double				m_toleranceValue;
+		const char *		m_button;
+	} cases[] = {
+		{ QLocale::German, "1.000", "2,5e-9", 2.5e-9, "pushButtonStart" },
+		{ QLocale::German, "1e-9x", "3e-9", 3e-9, "toolButtonTestInit" },
+		{ QLocale::English, "1,000", "4.5e-9", 4.5e-9, "pushButtonStart" },
+	};
+	const int solverTab = tabs()->indexOf(child<QWidget>("tabSolverOptions"));
+	QtVela::ValidatingLineEdit * tolerance = child<QtVela::ValidatingLineEdit>("lineEditAbsTolMoisture");
+	QtVela::ValidatingLineEdit * threads = child<QtVela::ValidatingLineEdit>("lineEditNumThreads");
+	int threadCount = 2;
+	for (const auto & c : cases) {
+		const std::string what = QLocale::languageToString(c.m_language).toStdString() + " " + c.m_tolerance;
+		const test::DefaultLocale locale{ QLocale(c.m_language) };
+		// the pages show the project as the program shows it after its start in the language
+		handler().setModified(HYR_MODIFICATION_PROJECT_REPLACED, nullptr);
+		clearRecords();
+		clickTab(solverTab);
+		typeInto(tolerance, c.m_refused);
+		clickTab(0);
+		QTest::mouseClick(child<QToolButton>(c.m_button), Qt::LeftButton);
+		ASSERT_EQ(QApplication::focusWidget(), tolerance) << what;
+		ASSERT_FALSE(solverStarted(0.1)) << what;
+		// mended in the field the start brought back, then a thread count typed
+		tolerance->selectAll();
+		QTest::keyClicks(tolerance, c.m_tolerance);
+		pause();
+		++threadCount;
+		typeInto(threads, QString::number(threadCount));
+		ASSERT_EQ(QApplication::focusWidget(), threads) << what;
+		pause();
+		QTest::mouseClick(child<QToolButton>(c.m_button), Qt::LeftButton);
+		ASSERT_TRUE(solverStarted(20)) << what;
+		const QStringList argv = solverUiArgv();
+		EXPECT_TRUE(argv.contains(QString("--num-threads=%1").arg(threadCount))) << what << ": " << argv.join(" ").toStdString();
+		EXPECT_EQ(argv.contains("--test-init"), std::string(c.m_button) == "toolButtonTestInit") << what;
+		EXPECT_EQ(argv.back(), m_file) << what;
+		EXPECT_EQ(HyrSettings::instance().m_propertyMap.value(HyrSettings::PT_NUM_PARALLEL_THREADS), QVariant(threadCount))
+			<< what;
+		// saved before the start, with the tolerance typed
+		EXPECT_FALSE(handler().isModified()) << what;
+		EXPECT_DOUBLE_EQ(solverSettings().m_para[HYGRION::SolverSettings::P_ABS_TOL_MOISTURE].value, c.m_toleranceValue)
+			<< what;
+		HYGRION::Project read;
+		ASSERT_NO_THROW(read.readXML(m_file.toStdString(), false)) << what;
+		EXPECT_DOUBLE_EQ(read.m_init.m_solverSettings.m_para[HYGRION::SolverSettings::P_ABS_TOL_MOISTURE].value,
+						 c.m_toleranceValue) << what;
+	}
+}
+
+
+// The main window's run action (F9) from the construction view: with a refused option left on the
+// solver tab it starts nothing and brings the simulation view to the front, the solver tab in
+// front with the text, the note and the focus; with none the run starts and the construction
+// view stays, as the run action never turns the view.
+TEST_F(SimulationViewClicked, TheRunActionFromAnotherViewShowsTheRefusedOption) {
+	const test::DefaultLocale locale{ QLocale(QLocale::German) };
+	QAction * run = m_window->findChild<QAction *>("actionRunSimulation");
+	QAction * construction = m_window->findChild<QAction *>("actionViewShowConstruction");
+	ASSERT_NE(run, nullptr);
+	ASSERT_NE(construction, nullptr);
+	const int solverTab = tabs()->indexOf(child<QWidget>("tabSolverOptions"));
+	QtVela::ValidatingLineEdit * tolerance = child<QtVela::ValidatingLineEdit>("lineEditAbsTolMoisture");
+	const QByteArray saved = test::fileBytes(m_file);
+
+	for (const bool turnedAway : { false, true }) {
+		const std::string what = turnedAway ? "model tab in front" : "solver tab in front";
+		clickTab(solverTab);
+		typeInto(tolerance, "1.000");
+		if (turnedAway)
+			clickTab(0);
+		construction->trigger();
+		QCoreApplication::processEvents();
+		ASSERT_FALSE(view()->isVisible()) << what;
+		test::ModalScript script;
+		QTest::keyClick(m_window.get(), Qt::Key_F9);
+		QCoreApplication::processEvents();
+		EXPECT_FALSE(solverStarted(0.3)) << what;
+		EXPECT_EQ(script.count(), 0) << what << ": " << script.classes();
+		EXPECT_TRUE(view()->isVisible()) << what;
+		EXPECT_TRUE(m_window->findChild<QAction *>("actionViewShowSimulationView")->isChecked()) << what;
+		EXPECT_EQ(tabs()->currentIndex(), solverTab) << what;
+		EXPECT_EQ(tolerance->text(), "1.000") << what;
+		EXPECT_EQ(QApplication::focusWidget(), tolerance) << what;
+		EXPECT_EQ(QtVela::RefusalNote::shown(), tolerance->refusal()) << what;
+		EXPECT_FALSE(QtVela::RefusalNote::shown().isEmpty()) << what;
+		EXPECT_EQ(test::fileBytes(m_file), saved) << what;
+	}
+
+	// a field hidden on its page brings nothing to the front
+	test::typeAndFinish(tolerance, "1e-8");
+	pause();
+	construction->trigger();
+	QCoreApplication::processEvents();
+	ASSERT_FALSE(view()->isVisible());
+	QtVela::ValidatingLineEdit * energy = child<QtVela::ValidatingLineEdit>("lineEditAbsTolEnergy");
+	ASSERT_TRUE(energy->isHidden());
+	energy->QLineEdit::setText("x");
+	ASSERT_FALSE(energy->isValid());
+	test::ModalScript script;
+	QTest::keyClick(m_window.get(), Qt::Key_F9);
+	ASSERT_TRUE(solverStarted(20));
+	EXPECT_EQ(solverUiArgv().back(), m_file);
+	EXPECT_FALSE(view()->isVisible());
+	EXPECT_TRUE(construction->isChecked());
+	EXPECT_EQ(script.count(), 0) << script.classes();
+}
+
+
+// A refused option stays while the user stores another one on its tab or on another tab that
+// shares its settings, or undoes a change, so that the start still holds back on it: the
+// tolerance on the solver tab after a relative tolerance and a maximum order on the performance
+// tab, the initial temperature on the model tab after a switch of the model; the note comes
+// again at the start. A project read anew shows its own values.
+TEST_F(SimulationViewClicked, ARefusedOptionStaysWhileAnotherIsStored) {
+	const test::DefaultLocale locale{ QLocale(QLocale::German) };
+	// the pages show the project as the program shows it after its start in German
+	handler().setModified(HYR_MODIFICATION_PROJECT_REPLACED, nullptr);
+	const int solverTab = tabs()->indexOf(child<QWidget>("tabSolverOptions"));
+	const int performanceTab = tabs()->indexOf(child<QWidget>("tabPerformanceOptions"));
+	QtVela::ValidatingLineEdit * tolerance = child<QtVela::ValidatingLineEdit>("lineEditAbsTolMoisture");
+	QtVela::ValidatingLineEdit * temperature = child<QtVela::ValidatingLineEdit>("lineEditInitialTemperature");
+	const QString toleranceShown = tolerance->text();
+	const QString temperatureShown = temperature->text();
+	const double absTol = solverSettings().m_para[HYGRION::SolverSettings::P_ABS_TOL_MOISTURE].value;
+
+	clickTab(solverTab);
+	typeInto(tolerance, "1.000");
+	pause();
+	typeInto(child<QtVela::ValidatingLineEdit>("lineEditRelTol"), "2e-5");
+	pause();
+	clickTab(performanceTab);
+	typeInto(child<QtVela::ValidatingLineEdit>("lineEditMaxOrder"), "4");
+	pause();
+	clickTab(0);
+	typeInto(temperature, "20.000");
+	pause();
+	child<QCheckBox>("checkBoxMoistureFlowUseGravity")->click();
+	EXPECT_EQ(stack().count(), 3);
+	stack().undo();
+	stack().undo();
+	for (QtVela::ValidatingLineEdit * edit : { tolerance, temperature }) {
+		EXPECT_FALSE(edit->isValid()) << edit->objectName().toStdString();
+		EXPECT_FALSE(edit->refusal().isEmpty()) << edit->objectName().toStdString();
+	}
+	EXPECT_EQ(tolerance->text(), "1.000");
+	EXPECT_EQ(temperature->text(), "20.000");
+	EXPECT_EQ(solverSettings().m_para[HYGRION::SolverSettings::P_ABS_TOL_MOISTURE].value, absTol);
+
+	// the start holds back on the first of them in the order of the tabs
+	clickTab(performanceTab);
+	QTest::mouseClick(child<QToolButton>("pushButtonStart"), Qt::LeftButton);
+	EXPECT_FALSE(solverStarted(0.3));
+	EXPECT_EQ(QApplication::focusWidget(), temperature);
+	EXPECT_EQ(tabs()->currentIndex(), 0);
+	EXPECT_EQ(QtVela::RefusalNote::shown(), temperature->refusal());
+
+	// read anew: the project's values
+	pause();
+	ASSERT_TRUE(handler().read(m_file));
+	handler().setModified(HYR_MODIFICATION_PROJECT_REPLACED, nullptr);
+	EXPECT_EQ(tolerance->text(), toleranceShown);
+	EXPECT_EQ(temperature->text(), temperatureShown);
+	EXPECT_TRUE(tolerance->isValid());
+	EXPECT_TRUE(temperature->isValid());
 }
