@@ -101,6 +101,8 @@ void HyrRemoteSolverSubmitWidget::submissionError(const QString & text) {
 
 
 void HyrRemoteSolverSubmitWidget::on_pushButtonSubmit_clicked() {
+	if (m_heldBack && m_heldBack())
+		return;
 	const QComboBox * solvers = m_ui->comboBoxSolver;
 	if (solvers->count() == 0 || !solvers->currentData(UsableRole).toBool()) {
 		submissionError(tr("Server does not provide a suitable HYGRION solver or suitable version."));

@@ -1,6 +1,8 @@
 #ifndef HyrRemoteSolverSubmitWidgetH
 #define HyrRemoteSolverSubmitWidgetH
 
+#include <functional>
+
 #include <QString>
 
 #include <RSC_RemoteSolverClientBase.h>
@@ -42,11 +44,15 @@ public:
 
 	/*! The package of the last upload that the server has not accepted yet; empty when none. */
 	QString pendingPackageFile() const { return m_packageFile; }
+	/*! A check that Submit Job runs before anything else: when it returns true the submission is
+		held back (the owner has shown why, e.g. a field that refuses its text). None: no check.
+	*/
+	void setSubmitCheck(std::function<bool()> heldBack) { m_heldBack = std::move(heldBack); }
 
 public slots:
 	/*! Submit Job is enabled while the connection is ready, and then takes the focus. */
 	void onConnectionStateChanged(bool ready);
-	/*! Submits the current project as a job. */
+	/*! Submits the current project as a job, unless the submit check holds it back. */
 	void on_pushButtonSubmit_clicked();
 	/*! Job accepted: the package is removed; solver list: the combo box is filled and the job
 		list requested.
@@ -67,6 +73,8 @@ private:
 	bool								m_uploading = false;
 	/*! The server accepted the job while the upload let the event loop run. */
 	bool								m_acceptedDuringUpload = false;
+	/*! The check of setSubmitCheck(); empty when none. */
+	std::function<bool()>				m_heldBack;
 };
 
 #endif // HyrRemoteSolverSubmitWidgetH

@@ -118,6 +118,8 @@ HyrSimulationStartWidget::HyrSimulationStartWidget(QWidget * parent) :
 	m_ui->setupUi(this);
 	m_ui->masterLayout->setContentsMargins(0, 0, 0, 0);
 	wrapButtonRow();
+	// a remote submission saves and sends the project as the fields show it: the same check
+	m_ui->widgetRSS->setSubmitCheck([this]() { return holdBackForRefusedInput(); });
 
 	m_ui->comboBoxVerboseLevel->addItem(tr("Minimum"), 0);
 	m_ui->comboBoxVerboseLevel->addItem(tr("Normal"), 1);

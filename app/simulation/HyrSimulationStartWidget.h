@@ -45,7 +45,8 @@ class HyrSimulationRunRequestDialog;
 	refuses its text holds the start back with its page in front, its note and the focus
 	(QtVela::holdBackRefusedInput()): the solver never runs with a value other than the one the
 	user sees typed. The page's own two fields count as well; what they store on editing and
-	how the command line follows them stay as they are.
+	how the command line follows them stay as they are. The remote panel's Submit Job is held
+	back the same way.
 
 	Remembered in the settings property table: "UseModernSolver", "NumParallelThreads" and
 	"Restart_Realtime_Dt". GUI thread only; the terminal run blocks the event loop until

@@ -3,7 +3,12 @@
 // saved example wall, the job processed, its results downloaded and put into the project. The
 // results equal those of a local run of the same project.
 
+#include <QApplication>
 #include <QTabWidget>
+#include <QTest>
+
+#include <QtVela_RefusalNote.h>
+#include <QtVela_ValidatingLineEdit.h>
 
 #include "HyrSimulationStartWidget.h"
 #include "RemoteSolvingFixture.h"
@@ -82,4 +87,49 @@ TEST_F(HyrRemoteSolvingEndToEndTest, SubmitComputeDownloadAndExtract) {
 		EXPECT_EQ(withoutCreationTime(remoteBytes), withoutCreationTime(test::fileBytes(local + "/wall/results/" + name)));
 	}
 	EXPECT_TRUE(QFileInfo(projectDir + "/wall/log/screenlog.txt").isFile());
+}
+
+
+TEST_F(HyrRemoteSolvingEndToEndTest, RefusedFieldOfTheStartPageHoldsTheSubmissionBack) {
+	const QString file = loadExample();
+	const QString projectDir = QFileInfo(file).absolutePath();
+	const QByteArray saved = test::fileBytes(file);
+
+	HyrSimulationStartWidget start(nullptr);
+	start.resize(900, 800);
+	start.show();
+	start.activateWindow();
+	ASSERT_TRUE(QTest::qWaitForWindowActive(&start));
+	QTabWidget * choices = start.findChild<QTabWidget *>("tabWidgetSolverChoices");
+	QtVela::ValidatingLineEdit * threads = start.findChild<QtVela::ValidatingLineEdit *>("lineEditNumThreads");
+	ASSERT_NE(threads, nullptr);
+	HyrRemoteSolverSubmitWidget * remote = start.findChild<HyrRemoteSolverSubmitWidget *>("widgetRSS");
+	ASSERT_NE(remote, nullptr);
+	adopt(remote);
+	threads->setFocus(Qt::OtherFocusReason);
+	QTest::keyClicks(threads, "0");
+	choices->setCurrentIndex(1);
+	ASSERT_TRUE(login());
+
+	m_replies.clear();
+	QTest::mouseClick(child<QPushButton>("pushButtonSubmit"), Qt::LeftButton);
+	test::processEventsFor(0.5);
+	EXPECT_FALSE(m_replies.contains(MT_JOB_ACCEPTED));
+	EXPECT_TRUE(QDir(projectDir).entryList({ "*.h6pp" }).isEmpty());
+	EXPECT_EQ(test::fileBytes(file), saved);
+	EXPECT_TRUE(m_modals.boxes.isEmpty()) << m_modals.boxes.join("\n").toStdString();
+	EXPECT_EQ(threads->text(), "0");
+	EXPECT_EQ(QApplication::focusWidget(), threads);
+	EXPECT_TRUE(threads->isVisible());
+	EXPECT_FALSE(QtVela::RefusalNote::shown().isEmpty());
+	EXPECT_EQ(QtVela::RefusalNote::shown(), threads->refusal());
+
+	// mended: the same click submits
+	threads->selectAll();
+	QTest::keyClicks(threads, "2");
+	choices->setCurrentIndex(1);
+	m_replies.clear();
+	QTest::mouseClick(child<QPushButton>("pushButtonSubmit"), Qt::LeftButton);
+	ASSERT_TRUE(rsctest::waitFor([this]() { return m_ready && m_replies.contains(MT_JOB_LIST); }));
+	EXPECT_EQ(m_replies.first(), MT_JOB_ACCEPTED);
 }
