@@ -56,6 +56,7 @@
 #include "HM_DecreasingRoot.h"
 #include "HM_Directories.h"
 #include "HM_ModelQuantity.h"
+#include "HM_StorageContent.h"
 #include "HM_SurfaceExchange.h"
 #include "HM_Pollutants.h"
 #include "HM_Salts.h"
@@ -1032,6 +1033,14 @@ public:
 		while the water it held stayed as it was.
 	*/
 	bool renewJacobianEveryStep() const override;
+	/*! With PreventOverfilling: notes per element where its content lies against the limit's ramp
+		(below it, within it below its saturation, at or above its saturation) at the states of
+		the step's last evaluation, and whether an element passed from one of these to another
+		in the step that ended at t, when that step took at least the limit's time constant
+		(renewJacobianEveryStep()). Called at every completed step; does nothing without the
+		limit or without a moisture balance.
+	*/
+	void noteLimiterZones(double t);
 	/*! The storage tables of the error weights (set-up, after the grid). */
 	void setupErrorWeights();
 
@@ -1057,6 +1066,17 @@ public:
 	bool							m_nearSaturation = false;
 	/*! The moisture equation among an element's unknowns. */
 	unsigned int					m_moistureEquation = 0;
+	/*! Per element its zone of the limit's ramp at the last completed step (noteLimiterZones()),
+		LIMITER_ZONE_UNKNOWN before the first.
+	*/
+	std::vector<unsigned char>		m_limiterZones;
+	/*! An element passed from one zone of the limit's ramp to another in the last step. */
+	bool							m_limiterZoneChanged = false;
+	/*! The time (s) of the step at which the zones were noted last, -1 before the first. */
+	double							m_limiterZonesTime = -1;
+	/*! The content the limit compares with saturation (resolved at the first completed step). */
+	StorageContent					m_limiterContent;
+	bool							m_limiterContentResolved = false;
 
 	/*! The tolerances of the error weights: the integrator's. */
 	const STEPRA::IntegratorErrorControlled *	m_errorWeightTolerances = nullptr;

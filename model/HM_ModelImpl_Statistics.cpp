@@ -33,7 +33,66 @@ void ModelImpl::setupStatistics(bool /*restart*/) {
 }
 
 
+namespace {
+
+/*! The zones of an element's content against the limit's ramp (ModelImpl::noteLimiterZones()). */
+enum LimiterZone : unsigned char {
+	LIMITER_ZONE_BELOW_RAMP,
+	LIMITER_ZONE_WITHIN_RAMP,
+	LIMITER_ZONE_SATURATED,
+	LIMITER_ZONE_UNKNOWN
+};
+
+} // namespace
+
+
+void ModelImpl::noteLimiterZones(double t) {
+	m_limiterZoneChanged = false;
+	if (!m_project.m_init.m_flag[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled() || m_storageFlatness.empty()
+		|| m_elementSaturations.size() != m_nElements)
+	{
+		return;
+	}
+	if (!m_limiterContentResolved) {
+		m_limiterContent = StorageContent::resolve();
+		m_limiterContentResolved = true;
+	}
+	if (m_limiterZones.size() != m_nElements)
+		m_limiterZones.assign(m_nElements, LIMITER_ZONE_UNKNOWN);
+	// only after a step of at least the limit's time constant: renewed also after the steps of
+	// milliseconds of a dry layer's first wetting and of a layer closing, where the Jacobian
+	// goes stale over no long step, it bought nothing and moved the integrator's steps, and
+	// with them the trapezoid of the contact's flux output over the steps by up to 0.02 % of
+	// what entered (the water held stayed the same to 1e-8)
+	const bool longStep = m_limiterZonesTime >= 0 && t - m_limiterZonesTime >= FLUX_LIMITER_TIME_CONSTANT;
+	m_limiterZonesTime = t;
+	for (unsigned int e = 0; e < m_nElements; ++e) {
+		const double saturation = m_elementSaturations[e];
+		if (m_elements[e].m_material == nullptr || !(saturation > 0))
+			continue;
+		const double theta = m_limiterContent(m_elementStateQuantities[e].data());
+		const unsigned char zone = theta >= saturation ? LIMITER_ZONE_SATURATED
+							   : theta >= saturation - fluxLimiterWidth(saturation) ? LIMITER_ZONE_WITHIN_RAMP
+																					  : LIMITER_ZONE_BELOW_RAMP;
+		if (longStep && m_limiterZones[e] != LIMITER_ZONE_UNKNOWN && zone != m_limiterZones[e])
+			m_limiterZoneChanged = true;
+		m_limiterZones[e] = zone;
+	}
+}
+
+
 bool ModelImpl::renewJacobianEveryStep() const {
+	// with the limit: after a step in which an element entered or left the limit's ramp or
+	// reached or left its saturation. There the slopes of its fluxes change their regime: the
+	// inflow's factor falls to 0 at saturation while the water above it leaves freely, and a
+	// Jacobian of the one side let the Newton iteration of the other stop after one small
+	// correction near the prediction. A closed layer of the example wall's masonry before the
+	// cellular glass under water gained water that no flux carried (0.14 % of what entered,
+	// its face 5 Pa above saturation) while it rested at saturation at steps of 30 min. A fresh
+	// Jacobian at every step while any element lay within the ramp closed those layers too, but
+	// took other blocks to 20 to 1 000 times the steps.
+	if (m_limiterZoneChanged)
+		return true;
 	if (m_moduleBE != nullptr && m_moduleBE->needsFreshJacobian())
 		return true;
 	for (const std::unique_ptr<AbstractModuleFlux> & m : m_fluxModules)
@@ -50,6 +109,7 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 	const char * const FUNC_ID = "[ModelImpl::stepCompleted]]";
 	// failures of the evaluations before are overcome
 	m_failedEvaluation.m_phase = EP_NONE;
+	noteLimiterZones(t);
 	if (!m_coarseMoistureMaterials.empty())
 		checkProgress(t);
 

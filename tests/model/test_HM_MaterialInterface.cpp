@@ -124,7 +124,9 @@ struct Result {
 	unsigned int		steps = 0;
 	double				held = 0, entered = 0;
 	test::Rows			pressure;
-	/*! The liquid pressure (Pa) of each element's saturation line at THETA_EFF (1 + 1e-6). */
+	/*! The liquid pressure (Pa) of each element's saturation line at THETA_EFF (1 + 1e-6), 0 for
+		a material without a line.
+	*/
 	std::vector<double>	saturated;
 	std::vector<double>	heights;	///< the elements' centres (m)
 	double				height = 0;	///< of the column (m)
@@ -220,8 +222,16 @@ void solve(const Problem & c, test::TempDir & dir, Result & r) {
 		for (unsigned int e = 0; e < n; ++e) {
 			const HYGRION::Element & element = m.m_elements[e];
 			const MM::Material & material = *element.m_material;
-			r.saturated.push_back(m.saturationLine(material).liquidPressure(material.m_moistureStorage.m_thetaEff
-																			 * (1 + 1e-6), -1e100));
+			const double saturated = m.saturationLine(material).liquidPressure(material.m_moistureStorage.m_thetaEff
+																			   * (1 + 1e-6), -1e100);
+			// a material without a saturation line (the cellular glass takes no liquid water)
+			// holds its pressure below 0
+			if (saturated == -1e100)
+				r.saturated.push_back(0);
+			else {
+				ASSERT_GT(saturated, 0) << "element " << e;
+				r.saturated.push_back(saturated);
+			}
 			r.heights.push_back(element.m_yc);
 			r.height = std::max(r.height, element.m_yc + 0.5 * element.m_dy);
 		}
@@ -244,7 +254,7 @@ void expectWithinBounds(const Result & r, bool hydrostatic) {
 	const double rhoG = KOR::RHO_W * KOR::GRAVITY;
 	for (std::size_t row = 0; row < r.pressure.times.size(); ++row)
 		for (std::size_t e = 0; e < r.saturated.size(); ++e) {
-			ASSERT_GT(r.saturated[e], 0);
+			ASSERT_GE(r.saturated[e], 0);
 			const double bound = hydrostatic ? std::max(r.saturated[e], rhoG * (r.height - r.heights[e])
 																		  + 0.01 * rhoG * r.height)
 											 : r.saturated[e];
@@ -312,6 +322,12 @@ TEST_P(MaterialInterfaceBlock, FillsWithTheLimitWithinItsSaturation) {
 // times the steps
 const char * const LIGHTWEIGHT = "HAMSTAD_BM3_LightweightMaterial_1003.m6";
 const char * const MASONRY = "HAMSTAD_BM4_LoadBearingMasonry_1004.m6";
+// with the limit the example wall's insulating plaster before the BM4 finishing plaster takes the
+// most steps of the database's pairs (2.0 times those without it), the calcium silicate before
+// the cellular glass the next most (1.7 times)
+const char * const INSULATING_PLASTER = "InsulatingPlaster_102.m6";
+const char * const FINISHING_PLASTER = "HAMSTAD_BM4_FinishingPlaster_1005.m6";
+const char * const CELLULAR_GLASS = "CellularGlass_130_1103.m6";
 
 INSTANTIATE_TEST_SUITE_P(WaterContact, MaterialInterfaceBlock, ::testing::Values(
 	Pair{CALCIUM_SILICATE, BRICK, "BEMoisture"},
@@ -321,7 +337,35 @@ INSTANTIATE_TEST_SUITE_P(WaterContact, MaterialInterfaceBlock, ::testing::Values
 	Pair{LIGHTWEIGHT, BRICK, "BEMoisture"},
 	Pair{LIGHTWEIGHT, BRICK, "BEHeatMoisture"},
 	Pair{MASONRY, BRICK, "BEMoisture"},
-	Pair{MASONRY, BRICK, "BEHeatMoisture"}), pairName);
+	Pair{MASONRY, BRICK, "BEHeatMoisture"},
+	Pair{INSULATING_PLASTER, FINISHING_PLASTER, "BEMoisture"},
+	Pair{INSULATING_PLASTER, FINISHING_PLASTER, "BEHeatMoisture"},
+	Pair{CALCIUM_SILICATE, CELLULAR_GLASS, "BEMoisture"},
+	Pair{CALCIUM_SILICATE, CELLULAR_GLASS, "BEHeatMoisture"}), pairName);
+
+
+class ClosedLayerBlock : public ::testing::TestWithParam<Pair> {};
+
+// A layer of 5 mm under water before a material that takes no liquid water (the cellular glass)
+// fills within hours and then rests at saturation until the end, at steps of up to half an hour.
+// With the limit the example wall's masonry there gained water that no flux carried, 0.04 %
+// (BEMoisture) and 0.2 % (BEHeatMoisture) of what entered, its elements rising above saturation
+// after 26 and 43 h, and the insulating plaster closed to -0.022 %: a Jacobian made while an
+// element lay on the one side of saturation served the Newton iteration on the other. The water
+// held is compared with the time integral of the contact's flux output, the trapezoid over the
+// integrator's steps, which closes such a layer only to about 0.01 % without the limit too; with
+// the limit they close to 0.011 % at most now, so within 0.02 % here.
+TEST_P(ClosedLayerBlock, RestsAtSaturationHoldingTheWaterThatEntered) {
+	const Pair & c = GetParam();
+	Result on, off;
+	ASSERT_NO_FATAL_FAILURE(expectLimitedRunWithinItsBounds(Problem{block(c.face, c.back), c.module, WATER_AT_FACE, true, 48},
+															false, 2e-4, on, off));
+}
+
+INSTANTIATE_TEST_SUITE_P(WaterContact, ClosedLayerBlock, ::testing::Values(
+	Pair{"Masonry_101.m6", CELLULAR_GLASS, "BEMoisture"},
+	Pair{"Masonry_101.m6", CELLULAR_GLASS, "BEHeatMoisture"},
+	Pair{INSULATING_PLASTER, CELLULAR_GLASS, "BEMoisture"}), pairName);
 
 
 // A layered wall under water: 20 mm of the calcium silicate at the face, 5 mm of the example's
