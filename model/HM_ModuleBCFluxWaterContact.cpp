@@ -166,15 +166,16 @@ void ModuleBCFluxWaterContact::updateFlux(unsigned int side) {
 			return SurfaceExchange::kirchhoffPotential(material, E, axis, m_anisotropic, theta);
 		};
 		// where salt clogs the pores (the element's saturation lies below THETA_EFF) the element
-		// holds less than the base material at its pressure: without the limit it takes the
-		// potential of its pressure, the base's at the content the base holds there (near and
-		// above the clogged saturation the base's line), so that the inflow closes where the
-		// element's pressure meets the water's. At its own content on the base's functions a full
-		// clogged element lay far below the surface's potential, and the contact pressed water
-		// into it at thousands of kg/m3 per second whatever its pressure
+		// holds less than the base material at its pressure: with the limit and without it takes
+		// the potential of its pressure, the base's at the content the base holds there (near and
+		// above the clogged saturation the base's line, on which the salt balance puts its
+		// pressure either way), so that the inflow closes where the element's pressure meets the
+		// water's. At its own content on the base's functions a full clogged element lay far below
+		// the surface's potential, and the contact pressed water into it at thousands of kg/m3 per
+		// second whatever its pressure
 		const bool clogged = model.m_elementSaturations[s.m_boundaryElement]
 							 < material.m_paraStorage[MM::Material::THETA_EFF].value;
-		const double thetaE = onLine && clogged ? material.m_moistureStorage.Thetal_pl(pe, T) : m_storageContent(states);
+		const double thetaE = clogged ? material.m_moistureStorage.Thetal_pl(pe, T) : m_storageContent(states);
 		double K;
 		if (std::fabs(ps - pe) > 1e-6 * (std::fabs(ps) + std::fabs(pe)) + 1e-3)
 			K = std::max(0.0, (potential(ps, thetaS, false) - potential(pe, thetaE, true)) / (ps - pe));

@@ -442,7 +442,6 @@ int ModuleBEHeatMoistureSalt::updateStates(unsigned int element, const double * 
 	}
 
 	const double rhoS = y[2] < 0 ? 0 : y[2];
-	const bool limited = model.m_project.m_init.m_flag[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled();
 	SALT_LIB::SaltLibrary & lib = *model.m_salts.saltLib();
 	const unsigned int nSolids = solidCount();
 	const unsigned int nIons = model.m_salts.m_nIons;
@@ -487,10 +486,13 @@ int ModuleBEHeatMoistureSalt::updateStates(unsigned int element, const double * 
 	}
 	thetaL = std::max(0.0, thetaL);
 
-	// without the limit the saturation line, as in the heat and moisture balance: water above
-	// the (clogged) saturation presses out of the element
-	const double pl = limited || isAir(material)
-					  ? pl_Thetal(material, S, rhoM / KOR::RHO_W, T, states[m_liquidPressureIndex])
+	// near saturation the saturation line at the element's own water, with the limit and without,
+	// as in the heat and moisture balance: water above the (clogged) saturation presses out of the
+	// element. The storage table ends 1 Pa below saturation and rises to 0 Pa only at the
+	// saturation itself, so that no element stood between -1 Pa and 0 Pa: with gravity the lowest
+	// element of a column under water, whose hydrostatic pressure lies there, failed Newton's
+	// iteration at saturation
+	const double pl = isAir(material) ? pl_Thetal(material, S, rhoM / KOR::RHO_W, T, states[m_liquidPressureIndex])
 					  : pl_ThetalOnLine(material, S, thetaMax, rhoM / KOR::RHO_W, T, states[m_liquidPressureIndex]);
 	const double pc = std::min(pl, -1.0);
 	const double aw = std::exp(lnAw);

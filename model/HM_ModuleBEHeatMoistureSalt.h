@@ -71,14 +71,15 @@ public:
 	*/
 	double pl_Thetal(const MM::Material & material, double saltMassDensity, double thetaL, double T,
 					 double plGuess) const;
-	/*! The liquid pressure (Pa) without "PreventOverfilling": pl_Thetal() below the saturation
-		line, on it near and above the saturation thetaMax (ThetaEffective()). The line is the
+	/*! The liquid pressure (Pa) of an element, with "PreventOverfilling" and without, as the heat
+		and moisture balance's: pl_Thetal() below the saturation line, on it near and above the saturation thetaMax (ThetaEffective()). The line is the
 		material's SaturationLine; where salt clogs the pores it ends at thetaMax, its width
 		scaled by thetaMax / THETA_EFF, from the group's pressure at its start linearly to 0 at
 		thetaMax, and goes on above it, so that water above the clogged saturation presses out
 		of the element as in the heat and moisture balance. (On the storage functions the
 		pressure rose above saturation by 1 Pa per 1e-4 m3/m3 only, where they are flat below
-		it.)
+		it, and between their last point, 1 Pa below saturation, and 0 Pa lay no content: with
+		gravity the lowest element of a column under water, at -0.49 Pa, found no state.)
 	*/
 	double pl_ThetalOnLine(const MM::Material & material, double saltMassDensity, double thetaMax, double thetaL,
 						   double T, double plGuess) const;

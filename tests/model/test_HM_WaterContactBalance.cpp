@@ -46,6 +46,7 @@
 #include "HeatWallProject.h"
 #include "HygrothermalWallProject.h"
 #include "OutputFixture.h"
+#include "SaltVariant.h"
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
 #include "TestSanitizer.h"
@@ -97,44 +98,6 @@ std::string materialText(const Material & m) {
 	if (at == std::string::npos)
 		return std::string();
 	text.insert(at + lambda.size(), "  LAMBDA_V                 = 0.05 W/mK\n  MEW_V                    = 8 -\n");
-	return text;
-}
-
-/*! The salt-loaded variant (ID 100001) of the material file 'text' (ID 1) at 50 kg/m3 of
-	halite: its storage holds half the base's liquid content at every suction (THETA_EFF 0.4355
-	for the calcium silicate); its transport functions are the base's.
-*/
-std::string cloggedVariant(std::string text) {
-	// the liquid contents of a storage function: the second line of Theta_l(pC), the first of
-	// pC(Theta_l)
-	auto halve = [&text](const char * function, unsigned int line) {
-		std::size_t at = text.find(function);
-		if (at == std::string::npos)
-			return false;
-		for (unsigned int i = 0; i < line; ++i)
-			at = text.find('\n', at) + 1;
-		const std::size_t end = text.find('\n', at);
-		std::istringstream in(text.substr(at, end - at));
-		std::string halved = "     ";
-		for (double v; in >> v; )
-			halved += " " + KOR::FormatString("%1").arg(0.5 * v, 0, 'g', 15).str();
-		text.replace(at, end - at, halved);
-		return true;
-	};
-	if (!halve("Theta_l(pC)_de", 2) || !halve("pC(Theta_l)_de", 1))
-		return std::string();
-	for (const char * key : {"\n  THETA_POR ", "\n  THETA_EFF "}) {
-		const std::size_t at = text.find(key);
-		if (at == std::string::npos)
-			return std::string();
-		const std::size_t value = text.find("= ", at) + 2;
-		text.replace(value, text.find(' ', value) - value,
-					 KOR::FormatString("%1").arg(0.5 * std::stod(text.substr(value)), 0, 'g', 15).str());
-	}
-	const std::size_t comments = text.find("  COMMENTS");
-	if (comments == std::string::npos)
-		return std::string();
-	text.replace(comments, text.find('\n', comments) - comments, "  COMMENTS                 = en:SALT_CONTENT=50 kg/m3");
 	return text;
 }
 
@@ -457,7 +420,7 @@ void solveColumn(const Case & c, test::TempDir & dir, ColumnRun & run,
 	ASSERT_FALSE(material.empty()) << c.material->file;
 	dir.writeFile("M_1.m6", material);
 	if (c.clogged) {
-		const std::string variant = cloggedVariant(material);
+		const std::string variant = test::cloggedVariant(material);
 		ASSERT_FALSE(variant.empty()) << c.material->file;
 		dir.writeFile("M_100001.m6", variant);
 	}
@@ -879,9 +842,10 @@ TEST(SaturatedColumnWithTheLimit, RainBesideWaterContactStaysWithinSaturation) {
 // solution of 2 mol/kg in contact it starts with 800 kg/m3 of the solution of 1 mol/kg (the
 // solution contact's conductivity, the mean of the saturated surface's and the element's, takes
 // a dry element in at thousands of kg/m2s, and the integration fails at its start). The salt
-// balance's pressure near saturation is the storage function's of its water content, not the
-// saturation line's, and the water contact takes the element's potential as the balance stores
-// it (checked at the end at contents on the line and below it). The column holds the water that
+// balance's pressure near saturation lies on the saturation line at its water content, as the heat
+// and moisture balance's does, with the limit and without (the storage table's ended 1 Pa below
+// saturation and met 0 Pa only at saturation), and the water contact takes the element's potential
+// as the balance stores it (checked at the end at contents on the line and below it). The column holds the water that
 // the contact reports to have passed within 0.01 %, the salt that it reports (none through the
 // water; what the solution carried in and what diffused) within 0.01 % of the salt at stake, holds
 // what its saturation gives, and no element goes above saturation within any hour, in its water
