@@ -21,7 +21,7 @@ namespace HYGRION_MODEL {
 
 void ModelImpl::setupSaltModel() {
 	const char * const FUNC_ID = "[ModelImpl::setupSaltModel]";
-	if (KOR::string_nocase_find(m_project.m_init.m_balanceEquationModule, "Salt") == std::string::npos)
+	if (!m_project.m_init.hasSaltBalance())
 		return;
 
 	m_salts.init(m_project);

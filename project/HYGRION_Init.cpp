@@ -169,6 +169,11 @@ void Init::readXML(const TiXmlElement * element) {
 }
 
 
+bool Init::hasSaltBalance() const {
+	return KOR::string_nocase_find(m_balanceEquationModule, "Salt") != std::string::npos;
+}
+
+
 void Init::writeXML(TiXmlElement * parent, bool complete) const {
 	if (!(*this != Init()))
 		return;

@@ -124,6 +124,11 @@ public:
 	/*! Appends the element "SimulationParameter" to 'parent' (the "Init" element). */
 	void writeSimulationParametersXML(TiXmlElement * parent, bool complete) const;
 
+	/*! Whether the balance-equation module holds the salt balance (its identifier names "Salt",
+		in any case): its run sets up the salt chemistry and reads the salt database.
+	*/
+	bool hasSaltBalance() const;
+
 	/*! Identifier of the balance-equation module. */
 	std::string							m_balanceEquationModule;
 	/*! Flux module to use -> identifier of the module it overrides. */

@@ -150,8 +150,7 @@ private:
 	*/
 	QString copySaltDatabase() {
 		m_saltDatabase = m_project.m_init.m_modelSettingsSalt.m_saltDatabase;
-		if (!m_saltDatabase.isValid()
-			|| KOR::string_nocase_find(m_project.m_init.m_balanceEquationModule, "Salt") == std::string::npos)
+		if (!m_saltDatabase.isValid() || !m_project.m_init.hasSaltBalance())
 			return QString();
 		const QString resolved = fromPath(m_context.m_resolvePlaceholders(m_saltDatabase));
 		if (!QFileInfo(resolved).isFile())
