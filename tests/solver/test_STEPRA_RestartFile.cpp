@@ -481,7 +481,7 @@ TEST_F(RestartFileTest, DamagedFilesAreRejectedBeforeAnythingStarts) {
 	const std::string first = "Failed to read first block in restart file.";
 	const double nan = std::nan("");
 	const double inf = std::numeric_limits<double>::infinity();
-	// (the base library writes a NaN as "1.#QNAN")
+	// (the base library writes a NaN as "nan" in its messages)
 	const std::string nanText = KOR::FormatString("%1").arg(nan).str();
 	typedef std::vector<std::string> Lines;
 	auto outside = [&](const std::string & t) {
