@@ -26,7 +26,6 @@
 //        (defaults: 300 s, every case, the HygrionSolver of this build)
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +43,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using bench::assignment;
+using bench::gradedWidths;
 using bench::outputFile;
 using bench::waterContactConditions;
 
@@ -73,28 +73,13 @@ const Case CASES[] = {
 	{"small-capacity plaster at 1e-10", SMALL_PLASTER, 2, "1e-10", false},
 };
 
-/*! Widths (m) from 'first' growing by 5 % to at most 1 mm over 'width', the last one taking the
-	rest.
-*/
-std::vector<double> growing(double first, double width) {
-	std::vector<double> w;
-	double x = 0;
-	for (double d = first; x < width - 1e-12; d = std::min(1.05 * d, 1e-3)) {
-		if (width - x - d < 0.5 * d)
-			d = width - x;
-		w.push_back(d);
-		x += d;
-	}
-	return w;
-}
-
 /*! The layer's widths as the case's grid makes them; 'face' the layer at the water. */
 std::vector<double> layer(int grid, double width, bool face) {
 	if (grid == 1)
 		return std::vector<double>(static_cast<std::size_t>(width / 1e-3 + 0.5), 1e-3);
 	if (grid == 0)
-		return face ? growing(1e-5, width) : std::vector<double>(static_cast<std::size_t>(width / 1e-3 + 0.5), 1e-3);
-	std::vector<double> half = growing(1e-5, width / 2);
+		return face ? gradedWidths(1e-5, width) : std::vector<double>(static_cast<std::size_t>(width / 1e-3 + 0.5), 1e-3);
+	std::vector<double> half = gradedWidths(1e-5, width / 2);
 	std::vector<double> w = half;
 	w.insert(w.end(), half.rbegin(), half.rend());
 	return w;
@@ -208,33 +193,19 @@ Figures run(const std::string & solver, const Case & c, bool preventOverfilling,
 	fs::copy_file(source / c.plaster, folder / "M_2.m6", ec);
 	fs::copy_file(source / "examples/materials/Masonry_101.m6", folder / "M_3.m6", ec);
 	std::ofstream(folder / "wall.h6p") << project(c, preventOverfilling);
-	const std::string command = "timeout -s INT " + std::to_string(limit) + " '" + solver
-								+ "' --verbosity-level=0 --num-threads=1 '" + (folder / "wall.h6p").string()
-								+ "' >/dev/null 2>&1";
+	const bench::SolverRun run = bench::runSolver(solver, folder / "wall.h6p", limit);
 	Figures f;
-	const auto start = std::chrono::steady_clock::now();
-	const int rc = std::system(command.c_str());
-	f.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+	f.seconds = run.seconds;
+	f.hours = run.hours;
+	f.steps = run.steps;
+	f.convFails = run.convFails;
+	f.errFails = run.errFails;
 	const fs::path results = folder / "wall";
-	// Time [s], Steps, RhsEvals, LinSetups, NIters, NConvFails, NErrFails, Order, StepSize [s]
-	std::ifstream stats(results / "log" / "integrator_cvode_stats.tsv");
-	for (std::string line; std::getline(stats, line); ) {
-		std::istringstream s(line);
-		std::vector<double> row;
-		for (double v; s >> v; )
-			row.push_back(v);
-		if (row.size() >= 7) {
-			f.hours = row[0] / 3600;
-			f.steps = static_cast<long>(row[1]);
-			f.convFails = static_cast<long>(row[5]);
-			f.errFails = static_cast<long>(row[6]);
-		}
-	}
 	const std::vector<std::vector<double> > wall = hourlyRows(results / "results" / "wall.h6o");
 	const std::vector<std::vector<double> > behind = hourlyRows(results / "results" / "behind.h6o");
 	const std::vector<std::vector<double> > inflow = hourlyRows(results / "results" / "inflow.h6o");
 	const std::vector<std::vector<double> > pressure = hourlyRows(results / "results" / "pressure.h6o");
-	f.finished = rc == 0 && wall.size() >= 2 && inflow.size() >= 2 && at(behind, 24) >= 0 && at(behind, 48) >= 0;
+	f.finished = run.exitCode == 0 && wall.size() >= 2 && inflow.size() >= 2 && at(behind, 24) >= 0 && at(behind, 48) >= 0;
 	if (!f.finished)
 		return f;
 	f.takenUp = inflow.back()[1] - inflow.front()[1];

@@ -63,6 +63,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using bench::assignment;
+using bench::gradedWidths;
 using bench::numberRows;
 using bench::outputFile;
 
@@ -142,19 +143,6 @@ struct Run {
 	bool				rain = false;
 	double				hours = 48;
 };
-
-/*! Widths from 'first' growing by 5 % to 1 mm over 'length', the last taking the rest. */
-std::vector<double> grading(double first, double length) {
-	std::vector<double> w;
-	double x = 0;
-	for (double d = first; x < length - 1e-12; d = std::min(1.05 * d, 1e-3)) {
-		if (length - x - d < 0.5 * d)
-			d = length - x;
-		w.push_back(d);
-		x += d;
-	}
-	return w;
-}
 
 std::string joined(const std::vector<double> & values) {
 	std::ostringstream s;
@@ -298,7 +286,7 @@ std::vector<Run> runs(bool pairs, bool columns) {
 				if (a == b)
 					continue;
 				// the interface at the element boundary nearest 5 mm from the face
-				const std::vector<double> w = grading(1e-4, 0.05);
+				const std::vector<double> w = gradedWidths(1e-4, 0.05);
 				std::size_t k = 0;
 				double x = 0, best = 1;
 				for (std::size_t i = 0; i + 1 < w.size(); ++i) {
@@ -324,7 +312,7 @@ std::vector<Run> runs(bool pairs, bool columns) {
 				if (!columns)
 					break;
 				// both ends of each 2 cm layer graded from 'first'
-				std::vector<double> w = grading(first, 0.01);
+				std::vector<double> w = gradedWidths(first, 0.01);
 				w.insert(w.end(), w.rbegin(), w.rend());
 				for (bool limited : { true, false }) {
 					Run r;

@@ -113,16 +113,12 @@ std::string conditions(const Case & c) {
 	taking the rest of the block's width.
 */
 std::string steps(double first, unsigned int & n) {
+	const std::vector<double> widths = bench::gradedWidths(first, WIDTH);
 	std::ostringstream s;
 	s.precision(9);
-	n = 0;
-	double x = 0;
-	for (double w = first; x < WIDTH - 1e-12; w = std::min(1.05 * w, 1e-3), ++n) {
-		if (WIDTH - x - w < 0.5 * w)
-			w = WIDTH - x;
-		s << (n == 0 ? "" : " ") << w;
-		x += w;
-	}
+	for (std::size_t i = 0; i < widths.size(); ++i)
+		s << (i == 0 ? "" : " ") << widths[i];
+	n = static_cast<unsigned int>(widths.size());
 	return s.str();
 }
 

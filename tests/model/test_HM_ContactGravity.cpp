@@ -78,14 +78,7 @@ void PrintTo(const ContactCase & c, std::ostream * os) {
 	mirrored: both ends of the 2 cm column graded.
 */
 std::vector<double> columnWidths() {
-	std::vector<double> w;
-	double x = 0;
-	for (double d = 1e-4; x < 0.01 - 1e-12; d = std::min(1.05 * d, 1e-3)) {
-		if (0.01 - x - d < 0.5 * d)
-			d = 0.01 - x;
-		w.push_back(d);
-		x += d;
-	}
+	std::vector<double> w = test::gradedWidths(1e-4, 0.01);
 	w.insert(w.end(), w.rbegin(), w.rend());
 	return w;
 }

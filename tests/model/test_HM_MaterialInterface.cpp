@@ -66,24 +66,11 @@ struct Layer {
 	std::vector<double>	widths;		///< m, in the order of the grid
 };
 
-/*! Widths from 'first' growing by 5 % to 1 mm over 'length', the last taking the rest. */
-std::vector<double> grading(double first, double length) {
-	std::vector<double> w;
-	double x = 0;
-	for (double d = first; x < length - 1e-12; d = std::min(1.05 * d, 1e-3)) {
-		if (length - x - d < 0.5 * d)
-			d = length - x;
-		w.push_back(d);
-		x += d;
-	}
-	return w;
-}
-
 /*! The block of 'face' 5 mm before 'back' 45 mm: the interface at the element boundary nearest
 	5 mm of the grid graded from the face.
 */
 std::vector<Layer> block(const char * face, const char * back) {
-	const std::vector<double> w = grading(1e-4, 0.05);
+	const std::vector<double> w = test::gradedWidths(1e-4, 0.05);
 	std::size_t k = 0;
 	double x = 0, best = 1;
 	for (std::size_t i = 0; i + 1 < w.size(); ++i) {
@@ -101,7 +88,7 @@ std::vector<Layer> block(const char * face, const char * back) {
 	'first'.
 */
 std::vector<Layer> column(double first) {
-	std::vector<double> w = grading(first, 0.01);
+	std::vector<double> w = test::gradedWidths(first, 0.01);
 	w.insert(w.end(), w.rbegin(), w.rend());
 	return { { BRICK, w }, { CALCIUM_SILICATE, w } };
 }
@@ -382,7 +369,7 @@ TEST(MaterialInterfaceLayeredWall, PlasterOfSmallCapacityReachesItsEndAtTheToler
 	GTEST_SKIP() << "438 elements over 16 000 steps take minutes under the sanitizers";
 #endif
 	auto bothEnds = [](double width) {
-		std::vector<double> w = grading(1e-5, width / 2);
+		std::vector<double> w = test::gradedWidths(1e-5, width / 2);
 		w.insert(w.end(), w.rbegin(), w.rend());
 		return w;
 	};
