@@ -100,7 +100,9 @@ void LayerTableItemDelegate::setModelData(QWidget * editor, QAbstractItemModel *
 
 
 bool LayerTableItemDelegate::eventFilter(QObject * object, QEvent * event) {
-	QtVela::DoubleSpinBox * spinBox = qobject_cast<QtVela::DoubleSpinBox *>(object);
+	// the editor's every event passes here: its text is looked at only for those that end the editing
+	const bool ends = event->type() == QEvent::FocusOut || event->type() == QEvent::KeyPress;
+	QtVela::DoubleSpinBox * spinBox = ends ? qobject_cast<QtVela::DoubleSpinBox *>(object) : nullptr;
 	if (spinBox != nullptr && spinBox->holdsRefusedText()) {
 		// the item delegate would commit the editor and close it, and the typed text would be gone
 		if (event->type() == QEvent::FocusOut)

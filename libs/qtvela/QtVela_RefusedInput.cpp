@@ -55,12 +55,12 @@ bool isPageToTurnTo(const QWidget * w) {
 }
 
 
-/*! The parts between the input and its window that are hidden (the input itself first), and
-	whether each of them is a page to turn to; false when one is hidden otherwise.
+/*! The parts between the input and 'top' (its window or an ancestor counted as shown) that are
+	hidden (the input itself first), and whether each of them is a page to turn to; false when
+	one is hidden otherwise.
 */
-bool hiddenPagesOf(const QWidget * input, std::vector<QWidget *> * pages) {
-	const QWidget * window = input->window();
-	for (const QWidget * w = input; w != nullptr && w != window; w = w->parentWidget()) {
+bool hiddenPagesOf(const QWidget * input, const QWidget * top, std::vector<QWidget *> * pages) {
+	for (const QWidget * w = input; w != nullptr && w != top; w = w->parentWidget()) {
 		if (!w->isHidden())
 			continue;
 		if (!isPageToTurnTo(w))
@@ -72,18 +72,12 @@ bool hiddenPagesOf(const QWidget * input, std::vector<QWidget *> * pages) {
 }
 
 
-/*! Whether the user can type into the input: enabled, and shown in its window or on a page
-	behind another.
+/*! Why the input refuses its text as refusalOfInput() tells it, with 'top' (its window or an
+	ancestor) counted as shown.
 */
-bool canBeTypedInto(const QWidget * input) {
-	return input->isEnabled() && (input == input->window() || hiddenPagesOf(input, nullptr));
-}
-
-} // namespace
-
-
-QString refusalOfInput(const QWidget * input) {
-	if (input == nullptr || !canBeTypedInto(input))
+QString refusalOfInputBelow(const QWidget * input, const QWidget * top) {
+	// the user can type into it: enabled, and shown or on a page behind another
+	if (!input->isEnabled() || (input != top && !hiddenPagesOf(input, top, nullptr)))
 		return QString();
 	if (const DoubleSpinBox * box = qobject_cast<const DoubleSpinBox *>(input))
 		return box->isReadOnly() ? QString() : box->refusalOfShownText();
@@ -92,18 +86,36 @@ QString refusalOfInput(const QWidget * input) {
 	return QString();
 }
 
+} // namespace
+
+
+QString refusalOfInput(const QWidget * input) {
+	return input != nullptr ? refusalOfInputBelow(input, input->window()) : QString();
+}
+
+
+bool holdsRefusedInputOnceShown(const QWidget * area) {
+	if (area == nullptr)
+		return false;
+	if (!refusalOfInputBelow(area, area).isEmpty())
+		return true;
+	const QList<QWidget *> inputs = area->findChildren<QWidget *>();
+	return std::any_of(inputs.begin(), inputs.end(),
+					   [area](const QWidget * w) { return !refusalOfInputBelow(w, area).isEmpty(); });
+}
+
 
 bool inputOnPageBehind(const QWidget * input) {
 	if (input == nullptr || input == input->window())
 		return false;
 	std::vector<QWidget *> pages;
-	return hiddenPagesOf(input, &pages) && !pages.empty();
+	return hiddenPagesOf(input, input->window(), &pages) && !pages.empty();
 }
 
 
 void bringPagesOfInputToFront(QWidget * input) {
 	std::vector<QWidget *> pages;
-	if (input == nullptr || input == input->window() || !hiddenPagesOf(input, &pages) || pages.empty())
+	if (input == nullptr || input == input->window() || !hiddenPagesOf(input, input->window(), &pages) || pages.empty())
 		return;
 	// the outermost first: an inner tab widget shows its page once its own page shows
 	for (auto page = pages.rbegin(); page != pages.rend(); ++page) {

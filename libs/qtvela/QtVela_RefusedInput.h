@@ -45,6 +45,12 @@ QTVELA_EXPORT void bringPagesOfInputToFront(QWidget * input);
 */
 QTVELA_EXPORT QWidget * firstRefusingInput(QWidget * area);
 
+/*! Whether 'area' itself or an input inside it refuses its text, with 'area' counted as shown:
+	what firstRefusingInput() finds once an area that is hidden as a whole shows (a view that
+	another view of the main window covers).
+*/
+QTVELA_EXPORT bool holdsRefusedInputOnceShown(const QWidget * area);
+
 /*! Holds back the owner of 'area' while an input of it refuses its text: the page of that
 	input comes to the front, the note beside the input says why, the focus goes into it with
 	its text selected, and the result is true. False when every input takes its text. Owners

@@ -351,6 +351,33 @@ TEST(QtVelaRefusedInput, AnInputTheUserCannotTurnToDoesNotHoldBack) {
 }
 
 
+// An area hidden as a whole (a view that another view covers) counts its inputs as they are once
+// it shows: one on a page behind holds back, one the user could not turn to then does not.
+TEST(QtVelaRefusedInput, AHiddenAreaHoldsTheInputsItShowsOnceShown) {
+	const test::ScopedNumberLocale english(QLocale::English);
+	PagedForm form;
+	showForm(form);
+	form.typeOnPage(form.m_nested, "20");
+	ASSERT_EQ(QtVela::firstRefusingInput(form.m_toolBox), form.m_nested);
+	form.m_toolBox->hide();
+	// the start's look passes over it while hidden, the look once shown does not
+	EXPECT_EQ(QtVela::firstRefusingInput(form.m_toolBox), nullptr);
+	EXPECT_TRUE(QtVela::holdsRefusedInputOnceShown(form.m_toolBox));
+	// the form shows: the tool box is hidden otherwise there
+	EXPECT_FALSE(QtVela::holdsRefusedInputOnceShown(&form));
+	form.m_toolBox->setItemEnabled(1, false);
+	EXPECT_FALSE(QtVela::holdsRefusedInputOnceShown(form.m_toolBox));
+	form.m_toolBox->setItemEnabled(1, true);
+	form.m_toolBox->show();
+	EXPECT_TRUE(QtVela::holdsRefusedInputOnceShown(form.m_toolBox));
+	EXPECT_EQ(QtVela::firstRefusingInput(form.m_toolBox), form.m_nested);
+	// mended: nothing holds back
+	form.typeOnPage(form.m_nested, "5");
+	form.m_toolBox->hide();
+	EXPECT_FALSE(QtVela::holdsRefusedInputOnceShown(form.m_toolBox));
+}
+
+
 // An input the user sees is told before one on a page behind, whatever their order of the Tab
 // key: the page turns only when no input in front refuses its text.
 TEST(QtVelaRefusedInput, AnInputInFrontIsToldBeforeOneOnAPageBehind) {
