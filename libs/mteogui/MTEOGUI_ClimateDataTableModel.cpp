@@ -39,13 +39,14 @@ bool isMissing(double v) {
 	return v == MTEO::DATA_NOT_VALID;
 }
 
-/*! Reads a number in the suite's number locale, else with the variant's own conversion; false
-	for text that is no finite number.
+/*! Reads a number in the suite's number locale, a value that is no text with the variant's own
+	conversion; false for text that is no finite number (a German "1.000", which may mean 1000 or
+	1, among them: it is not taken as 1).
 */
 bool readNumber(const QVariant & value, double & result) {
 	bool ok = false;
 	double v = QtVela::Locale().toDoubleWithFallback(value.toString(), &ok);
-	if (!ok)
+	if (!ok && value.metaType().id() != QMetaType::QString)
 		v = value.toDouble(&ok);
 	if (!ok || !std::isfinite(v))
 		return false;

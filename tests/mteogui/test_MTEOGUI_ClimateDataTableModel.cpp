@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QColor>
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -212,6 +213,14 @@ TEST(MteoguiClimateDataTableModel, Editing) {
 	EXPECT_FALSE(m.setData(m.index(1, 1), QStringLiteral("abc")));
 	EXPECT_FALSE(m.setData(m.index(1, 1), QStringLiteral("inf")));
 	EXPECT_FALSE(m.setData(m.index(1, 1), QStringLiteral("12"), Qt::DisplayRole));
+	{
+		// on a German desktop "1.000" may mean 1000 or 1: neither is guessed
+		const QLocale previous;
+		QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+		EXPECT_FALSE(m.setData(m.index(1, 1), QStringLiteral("1.000")));
+		EXPECT_FALSE(m.setData(m.index(1, 1), QStringLiteral("12.500")));
+		QLocale::setDefault(previous);
+	}
 	EXPECT_EQ(r.m_data, before.m_data);
 	EXPECT_EQ(changed.count(), 0);
 
