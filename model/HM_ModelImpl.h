@@ -58,6 +58,7 @@
 #include "HM_ModelQuantity.h"
 #include "HM_StorageContent.h"
 #include "HM_SurfaceExchange.h"
+#include "HM_TimeQuadrature.h"
 #include "HM_Pollutants.h"
 #include "HM_Salts.h"
 #include "HM_SaturationLine.h"
@@ -110,6 +111,16 @@ public:
 		std::vector<double>					m_lastValues;
 		/*! Time integral of each column at the last written value (time type Mean). */
 		std::vector<double>					m_integralAtLastOutput;
+		/*! Time type Integral or Mean of a flux: the integral advances by the integrator's own
+			formula of its last step (TimeQuadratureStep), so that it closes the balance of the
+			states; else by the trapezoid rule.
+		*/
+		bool								m_integratorQuadrature = false;
+		/*! With m_integratorQuadrature: the integral of each column at the last step ends, in a
+			ring of TIME_QUADRATURE_MAX_ORDER + 1 slots of all columns (slot m_stepEndSlot holds
+			the newest, m_integral).
+		*/
+		std::vector<double>					m_integralHistory;
 		/*! Index of the output quantity in the model's value tables; -1 when unresolved. */
 		int									m_quantityIndex = -1;
 		/*! Flux outputs: index of the boundary flux quantity of the same name; -1 when none. */
@@ -258,6 +269,7 @@ public:
 	std::string simTime2DateTimeString(double t) const override;
 	/*! Work after a completed step (HM_ModelImpl_Statistics.cpp). */
 	void stepCompleted(double t, const double * y) override;
+	void noteStepOrder(unsigned int order) override;
 	/*! 8 x the number of time-integral values of all output files. */
 	std::size_t serializationSize() const override;
 	/*! Writes the time integrals of all output files at dataPtr as doubles; dataPtr is not moved. */
@@ -1431,6 +1443,17 @@ public:
 		rule; the one step before takes the rectangle rule with its end values.
 	*/
 	bool										m_stepStartValuesKnown = false;
+	/*! Order of the integrator's method over the step whose end comes with the next call of
+		stepCompleted() (noteStepOrder()); 0 where unknown: the integrals then take the trapezoid.
+	*/
+	unsigned int								m_stepOrder = 0;
+	/*! The step ends of the time integrals, newest first; m_stepEndsKnown of them are set. */
+	double										m_stepEnds[TIME_QUADRATURE_MAX_ORDER + 1] = {};
+	unsigned int								m_stepEndsKnown = 0;
+	/*! The slot of the newest integrals in OutputFileData::m_integralHistory. */
+	unsigned int								m_stepEndSlot = 0;
+	/*! The integrator's formula of the last step (order 0: the trapezoid was taken). */
+	TimeQuadratureStep							m_lastQuadrature;
 	/*! What the post-step algorithm evaluates (preparePostStepEvaluation()). */
 	PostStepEvaluation							m_postStep;
 	/*! Values of the output being computed, one per column; the storage is sized once for the

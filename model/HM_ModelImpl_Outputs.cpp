@@ -269,6 +269,14 @@ void ModelImpl::setupOutputs(bool /*restart*/) {
 				d.m_lastValues.assign(columns, std::numeric_limits<double>::max());
 			}
 		}
+		d.m_integratorQuadrature = (d.m_timeType == HYGRION::OutputFile::TIME_INTEGRAL
+									 || d.m_timeType == HYGRION::OutputFile::TIME_MEAN)
+								   && (d.m_quantityType == KOR::Quantity::FLUX
+									   || d.m_quantityType == KOR::Quantity::BCFLUX);
+		if (d.m_integratorQuadrature)
+			d.m_integralHistory.assign(columns * (TIME_QUADRATURE_MAX_ORDER + 1), 0.0);
+		else
+			d.m_integralHistory.clear();
 		d.m_extremeUpdated = false;
 		d.m_lastOutputTime = -1.0;
 		m_computeIntegralOutputs = true;
@@ -344,6 +352,10 @@ void ModelImpl::setupOutputs(bool /*restart*/) {
 
 	m_lastStepTime = -1.0;
 	m_stepStartValuesKnown = false;
+	m_stepOrder = 0;
+	m_stepEndsKnown = 0;
+	m_stepEndSlot = 0;
+	m_lastQuadrature = TimeQuadratureStep();
 }
 
 } // namespace HYGRION_MODEL

@@ -105,6 +105,11 @@ bool ModelImpl::renewJacobianEveryStep() const {
 }
 
 
+void ModelImpl::noteStepOrder(unsigned int order) {
+	m_stepOrder = order;
+}
+
+
 void ModelImpl::stepCompleted(double t, const double * y) {
 	const char * const FUNC_ID = "[ModelImpl::stepCompleted]]";
 	// failures of the evaluations before are overcome
@@ -160,10 +165,29 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 	// rule with the step's end values (first order) missed energy and moisture balances by
 	// percent over the steps of a cooling transient; the trapezoid closes them to the integrator's
 	// own accuracy. A first step whose start values were not stored takes the rectangle rule.
+	// The integrals of fluxes take the integrator's own formula where it names its order: the
+	// trapezoid missed the water that a block held by up to 0.013 % of what its contact's flux
+	// output carried, over the steps of milliseconds to half an hour of a layer's first wetting.
 	const bool trapezoid = m_stepStartValuesKnown;
 	const bool extremes = need || !startCall;
 	// (m_lastStepTime is still -1 only if the model's time was set before the output set-up)
 	const double dt = m_lastStepTime == -1 ? 0.0 : t - m_lastStepTime;
+	// a new step end: a completed step, or the run's start (a call at the time of the last step
+	// end, after inputs switched there, adds none)
+	const bool stepEnd = m_stepEndsKnown == 0 || dt > 0;
+	const unsigned int order = dt > 0 ? std::min({m_stepOrder, m_stepEndsKnown, TIME_QUADRATURE_MAX_ORDER}) : 0;
+	m_stepOrder = 0;
+	if (order > 0) {
+		double times[TIME_QUADRATURE_MAX_ORDER + 1];
+		times[0] = t;
+		for (unsigned int j = 1; j <= order; ++j)
+			times[j] = m_stepEnds[j - 1];
+		m_lastQuadrature.setup(times, order);
+	}
+	else if (stepEnd)
+		m_lastQuadrature.m_order = 0;
+	const unsigned int slots = TIME_QUADRATURE_MAX_ORDER + 1;
+	const unsigned int newSlot = (m_stepEndSlot + 1) % slots;
 	for (std::size_t i = 0; i < m_outputFileData.size(); ++i) {
 		OutputFileData & d = m_outputFileData[i];
 		if (d.m_resFile == nullptr || d.m_timeType == HYGRION::OutputFile::TIME_NONE)
@@ -180,7 +204,20 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 		switch (d.m_timeType) {
 			case HYGRION::OutputFile::TIME_MEAN :
 			case HYGRION::OutputFile::TIME_INTEGRAL :
-				if (trapezoid) {
+				if (d.m_integratorQuadrature && order > 0) {
+					// Q_0 - Q_1 = w F_0 + sum over j >= 2 of w_j (Q_j - Q_1), Q_1 the integral now
+					const std::size_t width = d.m_integral.size();
+					const TimeQuadratureStep & q = m_lastQuadrature;
+					for (std::size_t j = 0; j < columns; ++j) {
+						const double q1 = d.m_integral[j];
+						double step = q.m_fluxWeight * current[j];
+						for (unsigned int k = 2; k <= order; ++k)
+							step += q.m_historyWeights[k] * (d.m_integralHistory[((m_stepEndSlot + slots + 1 - k) % slots) * width + j] - q1);
+						d.m_integral[j] = q1 + step;
+						d.m_lastValues[j] = current[j];
+					}
+				}
+				else if (trapezoid) {
 					const double halfStep = 0.5 * dt;
 					for (std::size_t j = 0; j < columns; ++j) {
 						d.m_integral[j] += (d.m_lastValues[j] + current[j]) * halfStep;
@@ -210,6 +247,18 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 			default :
 				break;
 		}
+	}
+	// the integrals at this step end join those of the formula's next steps
+	if (stepEnd) {
+		for (unsigned int j = TIME_QUADRATURE_MAX_ORDER; j > 0; --j)
+			m_stepEnds[j] = m_stepEnds[j - 1];
+		m_stepEnds[0] = t;
+		m_stepEndsKnown = std::min(m_stepEndsKnown + 1, slots);
+		m_stepEndSlot = newSlot;
+		for (OutputFileData & d : m_outputFileData)
+			if (d.m_integratorQuadrature)
+				std::copy(d.m_integral.begin(), d.m_integral.end(),
+						  d.m_integralHistory.begin() + static_cast<std::ptrdiff_t>(m_stepEndSlot * d.m_integral.size()));
 	}
 	m_stepStartValuesKnown = true;
 	m_lastStepTime = t;

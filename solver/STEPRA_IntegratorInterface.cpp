@@ -16,6 +16,11 @@ void IntegratorInterface::writeStatistics() {
 }
 
 
+unsigned int IntegratorInterface::lastOrder() const {
+	return 0;
+}
+
+
 void IntegratorInterface::writeMetrics(double /*wallClockSeconds*/, std::ostream * /*metricsFile*/) {
 }
 

@@ -67,6 +67,10 @@ public:
 	virtual double t() const = 0;
 	/*! Size of the last step. */
 	virtual double dt() const = 0;
+	/*! The order of the method over the last step (that of a backward differentiation formula);
+		0 (the default) where the integrator gives none.
+	*/
+	virtual unsigned int lastOrder() const;
 	/*! The state at time t, interpolated within the last step. The buffer belongs to the
 		integrator and is valid until the next call of step() or yOut().
 	*/

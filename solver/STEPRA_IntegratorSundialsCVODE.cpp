@@ -337,6 +337,17 @@ double IntegratorSundialsCVODE::dt() const {
 }
 
 
+unsigned int IntegratorSundialsCVODE::lastOrder() const {
+	int q = 0;
+	if (m_impl == nullptr || m_impl->m_cvodeMem == nullptr || CVodeGetLastOrder(m_impl->m_cvodeMem, &q) != CV_SUCCESS
+		|| q < 0)
+	{
+		return 0;
+	}
+	return static_cast<unsigned int>(q);
+}
+
+
 const double * IntegratorSundialsCVODE::yOut(double t) const {
 	const IntegratorSundialsCVODEImpl * impl = m_impl.get();
 	if (impl == nullptr)

@@ -78,6 +78,7 @@ public:
 	double t() const override;
 	/*! The model's initial step after init(), afterwards the size of the last step. */
 	double dt() const override;
+	unsigned int lastOrder() const override;
 	/*! The solution vector itself at t(); inside the last step CVODE's interpolation. A time
 		after t() by at most 1e-8 s (the output tolerance of the framework) gives the solution at
 		t(). Throws "Cannot interpolate values." for other times.

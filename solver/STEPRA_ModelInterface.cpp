@@ -27,6 +27,10 @@ void ModelInterface::stepCompleted(double /*t*/, const double * /*y*/) {
 }
 
 
+void ModelInterface::noteStepOrder(unsigned int /*order*/) {
+}
+
+
 LESInterface * ModelInterface::lesInterface() {
 	return nullptr;
 }

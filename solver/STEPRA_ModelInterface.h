@@ -67,6 +67,10 @@ public:
 	virtual std::string simTime2DateTimeString(double t) const;
 	/*! Hook after every completed integrator step; the default does nothing. */
 	virtual void stepCompleted(double t, const double * y);
+	/*! The order of the integrator's method over the step that the next stepCompleted() ends (0:
+		unknown); the default does nothing.
+	*/
+	virtual void noteStepOrder(unsigned int order);
 	/*! The model's LES solver; null (the default) lets the framework choose. */
 	virtual LESInterface * lesInterface();
 	/*! The model's integrator; null (the default) lets the framework choose. */

@@ -820,6 +820,7 @@ void SolverControlFramework::run(double t) {
 
 			if (timed)
 				TimerStart(TIMER_STEP_COMPLETED);
+			m_model->noteStepOrder(m_integrator->lastOrder());
 			m_model->stepCompleted(t, m_integrator->yOut(t));
 			if (timed)
 				TimerStop(TIMER_STEP_COMPLETED);

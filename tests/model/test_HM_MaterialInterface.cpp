@@ -339,14 +339,15 @@ class ClosedLayerBlock : public ::testing::TestWithParam<Pair> {};
 // (BEMoisture) and 0.2 % (BEHeatMoisture) of what entered, its elements rising above saturation
 // after 26 and 43 h, and the insulating plaster closed to -0.022 %: a Jacobian made while an
 // element lay on the one side of saturation served the Newton iteration on the other. The water
-// held is compared with the time integral of the contact's flux output, the trapezoid over the
-// integrator's steps, which closes such a layer only to about 0.01 % without the limit too; with
-// the limit they close to 0.011 % at most now, so within 0.02 % here.
+// held is compared with the time integral of the contact's flux output. The trapezoid over the
+// integrator's steps closed such a layer only to about 0.012 %, without the limit too (its error
+// over steps from milliseconds to half an hour); taken by the integrator's own formula the
+// integral closes them within 0.01 %.
 TEST_P(ClosedLayerBlock, RestsAtSaturationHoldingTheWaterThatEntered) {
 	const Pair & c = GetParam();
 	Result on, off;
 	ASSERT_NO_FATAL_FAILURE(expectLimitedRunWithinItsBounds(Problem{block(c.face, c.back), c.module, WATER_AT_FACE, true, 48},
-															false, 2e-4, on, off));
+															false, 1e-4, on, off));
 }
 
 INSTANTIATE_TEST_SUITE_P(WaterContact, ClosedLayerBlock, ::testing::Values(
