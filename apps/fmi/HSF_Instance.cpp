@@ -615,6 +615,9 @@ void Instance::doStep(double currentCommunicationPoint, double communicationStep
 			// an integrator that does not stop at the stop time is taken back to it
 			const bool beyond = integrator->t() > tStop;
 			const double t = beyond ? tStop : integrator->t();
+			// the time integrals take the integrator's formula over its own steps only
+			if (!beyond)
+				model->noteStepOrder(integrator->lastOrder());
 			model->stepCompleted(t, integrator->yOut(t));
 			// the rows inside the step; those of the communication point wait for its inputs
 			while (m_tOut + OUTPUT_TOLERANCE < tStop && m_tOut <= t + OUTPUT_TOLERANCE) {
