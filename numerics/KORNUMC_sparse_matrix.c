@@ -24,13 +24,16 @@ void kornum_spmat_set_team_size(int threads) {
 	atomic_store_explicit(&kornum_product_team, threads > 0 ? threads : 0, memory_order_relaxed);
 }
 
-/* The team size of a product of n rows; 1: the calling thread alone. */
+/* The team size of a product of n rows; 1: the calling thread alone (read by the OpenMP
+   directives only: a build without OpenMP does not call it). */
+#ifdef _OPENMP
 static inline int product_team(int n) {
 	const int team = atomic_load_explicit(&kornum_product_team, memory_order_relaxed);
 	if (team > 0)
 		return team;
 	return n >= KORNUM_OMP_MIN_ROWS ? omp_get_max_threads() : 1;
 }
+#endif
 
 /* Rows of the calling thread in a static split of n rows into contiguous chunks:
    with T threads, q = n/T and r = n%T, thread t < r takes q+1 rows from t*(q+1),

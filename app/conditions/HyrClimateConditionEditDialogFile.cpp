@@ -33,7 +33,6 @@
 namespace {
 
 const char * const CATEGORY_FLAG = "ClimateCond::flag_t";
-const char * const CATEGORY_PARA = "ClimateCond::para_t";
 
 /*! The text without a column suffix ("?" and a number in the extension) and the column (1
 	without suffix).

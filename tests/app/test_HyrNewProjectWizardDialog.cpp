@@ -286,7 +286,7 @@ TEST_F(NewProjectWizard, MaterialsReachTheGeometryPageAfterTheMaterialsPage) {
 		ASSERT_TRUE(click(w, QWizard::NextButton));
 		seen.push_back(names(geometry->materials()));
 		EXPECT_TRUE(click(w, QWizard::CancelButton));
-	}, &seed, { [this](QWidget * d) {
+	}, &seed, { [](QWidget * d) {
 		if (HyrMaterialDBWidget * dialog = qobject_cast<HyrMaterialDBWidget *>(d))
 			emit dialog->materialAddedFromDB(clay());
 		test::closeModal(d);

@@ -139,7 +139,8 @@ TEST_F(StopWatchTest, CopiesRunIndependently) {
 	s_now = 111;
 	EXPECT_EQ(assigned.difference(), 1000);
 	EXPECT_EQ(copy.difference(), 3000);
-	assigned = assigned;
+	const KOR::StopWatch & same = assigned;
+	assigned = same;	// assigned to itself
 	EXPECT_EQ(assigned.difference(), 1000);
 }
 

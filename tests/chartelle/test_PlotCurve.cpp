@@ -39,7 +39,7 @@ public:
 	}
 
 	/*! Draws from..to onto a small image and returns the recorded ranges. */
-	std::vector<Range> draw(int from, int to) const {
+	std::vector<Range> drawnRanges(int from, int to) const {
 		m_ranges.clear();
 		QImage img(10, 10, QImage::Format_ARGB32);
 		QPainter p(&img);
@@ -66,7 +66,7 @@ TEST(PlotCurve, LockHidesDataUntilTheLastUnlock) {
 	ASSERT_EQ(c.dataSize(), 3u);
 	EXPECT_DOUBLE_EQ(c.x(2), 3);
 	EXPECT_DOUBLE_EQ(c.y(2), 6);
-	EXPECT_EQ(c.draw(0, -1), (std::vector<Range>{ { 0, 2 } }));
+	EXPECT_EQ(c.drawnRanges(0, -1), (std::vector<Range>{ { 0, 2 } }));
 
 	c.lockData();
 	c.lockData();
@@ -78,7 +78,7 @@ TEST(PlotCurve, LockHidesDataUntilTheLastUnlock) {
 	EXPECT_NE(dynamic_cast<const CHL::SeriesDataEmpty *>(c.data()), nullptr);
 	EXPECT_EQ(c.data()->size(), 1u);
 	EXPECT_EQ(c.data()->sample(0), QPointF(0, 0));
-	EXPECT_TRUE(c.draw(0, -1).empty());
+	EXPECT_TRUE(c.drawnRanges(0, -1).empty());
 
 	// refused while locked, the arrays stay
 	std::string err;
@@ -118,7 +118,7 @@ TEST(PlotCurve, WithoutSamplesHasNoDataAndAnInvalidRectangle) {
 	EXPECT_EQ(c.dataSize(), 0u);
 	EXPECT_EQ(c.x(0), 0);
 	EXPECT_EQ(parts(c.boundingRect()), (std::vector<double>{ 1, 1, -2, -2 }));
-	EXPECT_TRUE(c.draw(0, -1).empty());
+	EXPECT_TRUE(c.drawnRanges(0, -1).empty());
 }
 
 
@@ -180,7 +180,7 @@ TEST(PlotCurve, GapsDrawEachRunOfValidSamplesOnce) {
 		RecordingCurve c;
 		c.setGapsAtNaN(k.gaps);
 		c.setRawSamples(x.data(), k.y.data(), static_cast<int>(k.y.size()));
-		EXPECT_EQ(c.draw(k.from, k.to), k.ranges) << k.name;
+		EXPECT_EQ(c.drawnRanges(k.from, k.to), k.ranges) << k.name;
 	}
 	// a NaN x breaks the line as well
 	const double x[] = { 0, NaN, 2, 3 };
@@ -188,7 +188,7 @@ TEST(PlotCurve, GapsDrawEachRunOfValidSamplesOnce) {
 	RecordingCurve c;
 	c.setGapsAtNaN(true);
 	c.setRawSamples(x, y, 4);
-	EXPECT_EQ(c.draw(0, -1), (std::vector<Range>{ { 0, 0 }, { 2, 3 } }));
+	EXPECT_EQ(c.drawnRanges(0, -1), (std::vector<Range>{ { 0, 0 }, { 2, 3 } }));
 }
 
 

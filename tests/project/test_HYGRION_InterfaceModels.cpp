@@ -142,7 +142,8 @@ TEST(InterfaceModels, CreatorTable) {
 	for (const Case & c : cases) {
 		std::unique_ptr<InterfaceModelBase> model(HYGRION::interfaceModelCreator(c.type));
 		ASSERT_NE(model, nullptr);
-		EXPECT_EQ(typeid(*model), c.model) << typeid(*model).name();
+		const InterfaceModelBase & created = *model;
+		EXPECT_EQ(typeid(created), c.model) << typeid(created).name();
 		EXPECT_EQ(model->climateModel(), nullptr);
 		EXPECT_EQ(model->m_interfaceType, InterfaceType());
 		EXPECT_TRUE(model->newBoundaryConditions().empty());
@@ -215,7 +216,8 @@ TEST(InterfaceModels, ClimateModelOfEveryVariant) {
 		EXPECT_EQ(model->m_interfaceType, iface.interfaceType());
 		const std::shared_ptr<HYGRION::ClimateModelDataBase> cm = model->climateModel();
 		ASSERT_NE(cm, nullptr);
-		EXPECT_EQ(typeid(*cm), c.climateModel) << c.type << "/" << c.selection;
+		const HYGRION::ClimateModelDataBase & climate = *cm;
+		EXPECT_EQ(typeid(climate), c.climateModel) << c.type << "/" << c.selection;
 		EXPECT_EQ(cm->m_interfaceType, c.climateType) << c.type << "/" << c.selection;
 		EXPECT_EQ(cm->m_interfaceName, "W");
 		std::vector<std::string> prepared;

@@ -60,7 +60,7 @@ public:
 		m_server.listen(QHostAddress::LocalHost, 0);
 		QObject::connect(&m_server, &QTcpServer::newConnection, [this, installer]() {
 			QTcpSocket * socket = m_server.nextPendingConnection();
-			QObject::connect(socket, &QTcpSocket::readyRead, [this, socket, installer]() {
+			QObject::connect(socket, &QTcpSocket::readyRead, [socket, installer]() {
 				const QByteArray request = socket->readAll();
 				const QByteArray body = request.contains("Setup_") ? installer : updateText(installer);
 				socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size())

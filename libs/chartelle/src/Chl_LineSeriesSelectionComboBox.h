@@ -37,6 +37,8 @@ protected:
 	void paintEvent(QPaintEvent * event) override;
 
 private:
+	/*! The box's own list model is set by setModel(AbstractChartModel *) alone. */
+	using QComboBox::setModel;
 	/*! Empties and disables the box. */
 	void showNoModel();
 	/*! Deletes the list model and its delegate; the pop-up gets its standard delegate back. */
