@@ -208,11 +208,15 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 					// Q_0 - Q_1 = w F_0 + sum over j >= 2 of w_j (Q_j - Q_1), Q_1 the integral now
 					const std::size_t width = d.m_integral.size();
 					const TimeQuadratureStep & q = m_lastQuadrature;
+					// the integrals k - 1 step ends back, k = 2 ... order
+					const double * back[TIME_QUADRATURE_MAX_ORDER + 1] = {};
+					for (unsigned int k = 2; k <= order; ++k)
+						back[k] = d.m_integralHistory.data() + ((m_stepEndSlot + slots + 1 - k) % slots) * width;
 					for (std::size_t j = 0; j < columns; ++j) {
 						const double q1 = d.m_integral[j];
 						double step = q.m_fluxWeight * current[j];
 						for (unsigned int k = 2; k <= order; ++k)
-							step += q.m_historyWeights[k] * (d.m_integralHistory[((m_stepEndSlot + slots + 1 - k) % slots) * width + j] - q1);
+							step += q.m_historyWeights[k] * (back[k][j] - q1);
 						d.m_integral[j] = q1 + step;
 						d.m_lastValues[j] = current[j];
 					}
