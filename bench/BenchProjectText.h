@@ -1,9 +1,7 @@
 #ifndef BenchProjectTextH
 #define BenchProjectTextH
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 /*! Pieces of the project files that the benchmarks write for HygrionSolver. */
 namespace bench {
@@ -40,21 +38,6 @@ inline std::string waterContactConditions() {
 		   "\t\t\t\t<CCReference type=\"Temperature\">20 C</CCReference>\n"
 		   "\t\t\t</BoundaryCondition>\n\t\t</BoundaryConditions>\n"
 		   "\t</Conditions>\n";
-}
-
-/*! Element widths (m) from 'first' growing by 5 % to at most 1 mm over 'length', the last one
-	taking the rest (never less than half the width before it).
-*/
-inline std::vector<double> gradedWidths(double first, double length) {
-	std::vector<double> w;
-	double x = 0;
-	for (double d = first; x < length - 1e-12; d = std::min(1.05 * d, 1e-3)) {
-		if (length - x - d < 0.5 * d)
-			d = length - x;
-		w.push_back(d);
-		x += d;
-	}
-	return w;
 }
 
 } // namespace bench

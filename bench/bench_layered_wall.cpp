@@ -37,13 +37,14 @@
 
 #include "BenchFiles.h"
 #include "BenchProjectText.h"
+#include "GradedWidths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using bench::assignment;
-using bench::gradedWidths;
+using test::gradedWidths;
 using bench::outputFile;
 using bench::waterContactConditions;
 

@@ -43,6 +43,7 @@
 
 #include "BenchFiles.h"
 #include "BenchProjectText.h"
+#include "GradedWidths.h"
 
 namespace fs = std::filesystem;
 
@@ -113,7 +114,7 @@ std::string conditions(const Case & c) {
 	taking the rest of the block's width.
 */
 std::string steps(double first, unsigned int & n) {
-	const std::vector<double> widths = bench::gradedWidths(first, WIDTH);
+	const std::vector<double> widths = test::gradedWidths(first, WIDTH);
 	std::ostringstream s;
 	s.precision(9);
 	for (std::size_t i = 0; i < widths.size(); ++i)

@@ -1454,6 +1454,13 @@ public:
 	unsigned int								m_stepEndSlot = 0;
 	/*! The integrator's formula of the last step (order 0: the trapezoid was taken). */
 	TimeQuadratureStep							m_lastQuadrature;
+	/*! The integrals of the output's columns k step ends back from the newest (k = 0), k below
+		TIME_QUADRATURE_MAX_ORDER + 1 (OutputFileData::m_integralHistory).
+	*/
+	const double * integralsAtStepEnd(const OutputFileData & d, unsigned int k) const {
+		const unsigned int slots = TIME_QUADRATURE_MAX_ORDER + 1;
+		return d.m_integralHistory.data() + ((m_stepEndSlot + slots - k) % slots) * d.m_integral.size();
+	}
 	/*! What the post-step algorithm evaluates (preparePostStepEvaluation()). */
 	PostStepEvaluation							m_postStep;
 	/*! Values of the output being computed, one per column; the storage is sized once for the

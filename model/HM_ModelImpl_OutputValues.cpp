@@ -281,30 +281,34 @@ bool ModelImpl::copyOutputQuantities(unsigned int index) {
 void ModelImpl::interpolateOutputQuantities(unsigned int index) {
 	const OutputFileData & d = m_outputFileData[index];
 	const std::size_t columns = d.m_integral.size();
+	std::vector<double> & values = m_currentOutputValues.m_data;
+	// An integral taken by the integrator's formula lies at t on the formula's polynomial
+	// through the integrals at the last step ends, as the states at t lie on the integrator's:
+	// the values at t are not needed.
+	const unsigned int order = m_lastQuadrature.m_order;
+	if (d.m_integratorQuadrature && order > 0 && m_stepEndsKnown > order) {
+		double w[TIME_QUADRATURE_MAX_ORDER + 1];
+		m_lastQuadrature.interpolationWeights(m_t, w);
+		const double * back[TIME_QUADRATURE_MAX_ORDER + 1] = {};
+		for (unsigned int k = 1; k <= order; ++k)
+			back[k] = integralsAtStepEnd(d, k);
+		values.resize(columns);
+		for (std::size_t j = 0; j < columns; ++j) {
+			const double q0 = d.m_integral[j];
+			double change = 0;
+			for (unsigned int k = 1; k <= order; ++k)
+				change += w[k] * (back[k][j] - q0);
+			values[j] = q0 + change;
+		}
+		return;
+	}
 	// the values at the output time t
 	const bool haveValues = copyOutputQuantities(index);
-	std::vector<double> & values = m_currentOutputValues.m_data;
 	const std::size_t known = haveValues ? std::min(values.size(), columns) : 0;
 	values.resize(columns);
 	// the integral at t: that at the end of the last step less the trapezoid over [t, step end]
 	// (exact for values linear in time, as the step's own trapezoid); a column without a value
 	// at t takes the step-end value over that part
-	// An integral taken by the integrator's formula lies at t on the formula's polynomial
-	// through the integrals at the last step ends, as the states at t lie on the integrator's.
-	const unsigned int order = m_lastQuadrature.m_order;
-	if (d.m_integratorQuadrature && order > 0 && m_stepEndsKnown > order) {
-		double w[TIME_QUADRATURE_MAX_ORDER + 1];
-		m_lastQuadrature.interpolationWeights(m_t, w);
-		const unsigned int slots = TIME_QUADRATURE_MAX_ORDER + 1;
-		for (std::size_t j = 0; j < columns; ++j) {
-			const double q0 = d.m_integral[j];
-			double back = 0;
-			for (unsigned int k = 1; k <= order; ++k)
-				back += w[k] * (d.m_integralHistory[((m_stepEndSlot + slots - k) % slots) * columns + j] - q0);
-			values[j] = q0 + back;
-		}
-		return;
-	}
 	const double halfBack = m_lastStepTime == -1 ? 0.0 : 0.5 * (m_lastStepTime - m_t);
 	for (std::size_t j = 0; j < columns; ++j) {
 		const double atT = j < known ? values[j] : d.m_lastValues[j];

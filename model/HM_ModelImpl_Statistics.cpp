@@ -206,12 +206,11 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 			case HYGRION::OutputFile::TIME_INTEGRAL :
 				if (d.m_integratorQuadrature && order > 0) {
 					// Q_0 - Q_1 = w F_0 + sum over j >= 2 of w_j (Q_j - Q_1), Q_1 the integral now
-					const std::size_t width = d.m_integral.size();
 					const TimeQuadratureStep & q = m_lastQuadrature;
-					// the integrals k - 1 step ends back, k = 2 ... order
+					// Q_k: the integrals k - 1 step ends back, k = 2 ... order
 					const double * back[TIME_QUADRATURE_MAX_ORDER + 1] = {};
 					for (unsigned int k = 2; k <= order; ++k)
-						back[k] = d.m_integralHistory.data() + ((m_stepEndSlot + slots + 1 - k) % slots) * width;
+						back[k] = integralsAtStepEnd(d, k - 1);
 					for (std::size_t j = 0; j < columns; ++j) {
 						const double q1 = d.m_integral[j];
 						double step = q.m_fluxWeight * current[j];

@@ -15,6 +15,8 @@
 #include <HM_ModelImpl.h>
 #include <HM_ModuleHelpers.h>
 
+#include "GradedWidths.h"
+
 #include "HeatWallProject.h"
 
 /*! Helpers of the heat and moisture tests: material files with chosen storage and transport
@@ -42,21 +44,6 @@ struct HygroMaterial {
 	/*! Further sections at the end (such as direction-dependent transport). */
 	std::string		extraSections;
 };
-
-/*! Element widths (m) from 'first' growing by 5 % to at most 1 mm over 'length', the last one
-	taking the rest (never less than half the width before it).
-*/
-inline std::vector<double> gradedWidths(double first, double length) {
-	std::vector<double> w;
-	double x = 0;
-	for (double d = first; x < length - 1e-12; d = std::min(1.05 * d, 1e-3)) {
-		if (length - x - d < 0.5 * d)
-			d = length - x;
-		w.push_back(d);
-		x += d;
-	}
-	return w;
-}
 
 /*! A material function block: keyword, x values, y values. */
 inline std::string materialFunction(const std::string & keyword, const std::string & x, const std::string & y) {
