@@ -45,6 +45,8 @@ public:
 	int step() override;
 	double t() const override { return m_t; }
 	double dt() const override { return m_dt; }
+	/*! 1: a step of the backward Euler formula. */
+	unsigned int lastOrder() const override { return 1; }
 	/*! The state vector itself at t(); otherwise the linear interpolation over the last step
 		(values of the current state after t()).
 	*/

@@ -313,7 +313,8 @@ TEST_F(HeatWallTest, DivergencesBalanceBoundaryFluxesForRandomStates) {
 TEST_F(HeatWallTest, YearUnderDoubleSinusClimatesClosesEnergyBalance) {
 	// the two-layer wall in coarse cells under an outdoor temperature with an annual and a daily
 	// wave and an indoor temperature with a daily wave, a year in steps of at most 10 min (the
-	// time integrals of the outputs are trapezoid sums over the steps). The change of the wall's
+	// time integrals of the heat flows take the integrator's own formula over its steps). The
+	// change of the wall's
 	// energy (space integral of "EnergyDensity") equals the time integrals of the heat flows in
 	// across both surfaces.
 	writeFile("Masonry_1.m6", test::heatMaterialText("Masonry", 1600, 1000, 0.8));

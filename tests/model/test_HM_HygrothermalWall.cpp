@@ -152,9 +152,9 @@ TEST(HygrothermalWall, SteadyVaporDiffusionMatchesNetworkAndGlaser) {
 TEST(HygrothermalWall, ExampleWallYearClosesEnergyAndMoistureBalances) {
 	// The example project (examples/two_layer_wall.h6p: its materials, initial conditions and the
 	// synthetic climate year of its CCD files) run for its year in steps of at most 10 min (the
-	// time integrals of the outputs are trapezoid sums over the steps). The change of the wall's
-	// energy and moisture (space integrals) equals the time integrals of what entered across
-	// both surfaces, within 1e-3 of the gross exchange.
+	// time integrals of the fluxes take the integrator's own formula over its steps). The change
+	// of the wall's energy and moisture (space integrals) equals the time integrals of what
+	// entered across both surfaces, within 1e-3 of the gross exchange.
 	test::TempDir dir;
 	const std::filesystem::path examples = std::filesystem::path(HYGRION_TEST_DATA_DIR) / ".." / ".." / "examples";
 	std::filesystem::copy(examples, dir.path(), std::filesystem::copy_options::recursive);
@@ -167,6 +167,69 @@ TEST(HygrothermalWall, ExampleWallYearClosesEnergyAndMoistureBalances) {
 	const std::string results = dir.path() + "/two_layer_wall/results/";
 	for (const std::pair<std::string, double> & imbalance : test::expectExampleYearBalancesClose(results))
 		::testing::Test::RecordProperty(imbalance.first + "RelativeImbalance", std::to_string(imbalance.second));
+}
+
+
+// The example wall for 30 days under the implicit Euler integrator: its flux integrals take the
+// backward Euler formula of its steps (the rectangle with the step-end flux), as its states do.
+// What the wall holds more than at the start equals what entered at both faces at every hourly
+// row, the energy within 1e-4 of the heat that passed them and the moisture within 3e-4 of the
+// water held at the end (at most 2.2e-5 and 1.0e-4 seen); the trapezoid over the steps missed by
+// up to 3.8e-4 of that heat and 9.8e-4 of the water.
+TEST(HygrothermalWall, ExampleWallUnderImplicitEulerClosesItsBalancesAtEveryRow) {
+	test::TempDir dir;
+	const std::filesystem::path examples = std::filesystem::path(HYGRION_TEST_DATA_DIR) / ".." / ".." / "examples";
+	std::filesystem::copy(examples, dir.path(), std::filesystem::copy_options::recursive);
+	const std::string file = dir.path() + "/two_layer_wall.h6p";
+	std::string text = test::readFile(file);
+	for (const std::pair<std::string, std::string> & edit : {
+			 std::make_pair(std::string("<KOR:Parameter name=\"End\" unit=\"d\">365</KOR:Parameter>"),
+							std::string("<KOR:Parameter name=\"End\" unit=\"d\">30</KOR:Parameter>")),
+			 std::make_pair(std::string("\t\t</SolverParameter>"),
+							std::string("\t\t\t<Integrator>ImplicitEuler</Integrator>\n\t\t</SolverParameter>")),
+			 std::make_pair(std::string("<Outputs>"), std::string("<Outputs>\n\t\t<AsciiPrecision>15</AsciiPrecision>")) })
+	{
+		const std::size_t at = text.find(edit.first);
+		ASSERT_NE(at, std::string::npos) << edit.first;
+		text.replace(at, edit.first.size(), edit.second);
+	}
+	test::writeFile(file, text);
+	test::MessageCapture messages;
+	HYGRION_MODEL::Model model;
+	HYGRION::ArgParser args;
+	ASSERT_NO_FATAL_FAILURE(initOrFail(model, args, file));
+	test::runToEnd(model);
+	bool implicitEuler = false;
+	for (const test::MessageCapture::Entry & e : messages.m_entries)
+		implicitEuler = implicitEuler || e.text.find("Using Implicit Euler integrator.") != std::string::npos;
+	EXPECT_TRUE(implicitEuler);
+
+	const std::string results = dir.path() + "/two_layer_wall/results/";
+	for (const char * balance : { "Heat", "Moisture" }) {
+		SCOPED_TRACE(balance);
+		const bool heat = std::string(balance) == "Heat";
+		const test::Rows content = test::readRows(results + (heat ? "Energy" : "Moisture") + ".h6o");
+		const test::Rows gainOut = test::readRows(results + balance + "GainOutside.h6o");
+		const test::Rows gainIn = test::readRows(results + balance + "GainInside.h6o");
+		const test::Rows fluxOut = test::readRows(results + balance + "FluxOutside.h6o");
+		const test::Rows fluxIn = test::readRows(results + balance + "FluxInside.h6o");
+		ASSERT_EQ(content.times.size(), 30u * 24 + 1);
+		for (const test::Rows * r : { &gainOut, &gainIn, &fluxOut, &fluxIn })
+			ASSERT_EQ(r->times, content.times);
+		double gross = 0;
+		for (std::size_t i = 1; i < content.times.size(); ++i)
+			gross += (std::fabs(fluxOut.values[i][0]) + std::fabs(fluxIn.values[i][0])) * 3600;
+		const double held = content.values.back()[0] - content.values.front()[0];
+		const double bound = heat ? 1e-4 * gross : 3e-4 * std::fabs(held);
+		ASSERT_GT(bound, 0);
+		for (std::size_t i = 0; i < content.times.size(); ++i) {
+			const double stored = content.values[i][0] - content.values.front()[0];
+			const double entered = gainOut.values[i][0] - gainOut.values.front()[0] + gainIn.values[i][0]
+								   - gainIn.values.front()[0];
+			ASSERT_LT(std::fabs(stored - entered), bound) << "at " << content.times[i] << " s: stored " << stored
+															<< ", entered " << entered;
+		}
+	}
 }
 
 
@@ -435,10 +498,11 @@ TEST(HygrothermalWall, FreezingWallFormsIceAndClosesEnergyBalance) {
 		EXPECT_LE(fluxLeft.values[i][0], 0);
 		EXPECT_LE(fluxRight.values[i][0], 0);
 	}
-	// (the time integrals of the outputs are trapezoid sums over the steps, the stored change the
-	// integrator's own higher-order quadrature of the same fluxes: they agree to 3.3e-5 of the heat
-	// that left here, 1.3e-4 with steps of at most 10 min; rectangle sums with the step-end flux
-	// missed by 0.36 %, the outflow falling from 750 W/m2 over the first steps. Within 2e-4)
+	// (the time integrals of the flux outputs take the integrator's own formula over its steps, as
+	// the stored change does: they agree to 4e-6 of the heat that left here; trapezoid sums over
+	// the steps agreed to 3.3e-5, 1.3e-4 with steps of at most 10 min, and rectangle sums with the
+	// step-end flux missed by 0.36 %, the outflow falling from 750 W/m2 over the first steps.
+	// Within 2e-4)
 	EXPECT_LT(std::fabs(stored - inflow), 2e-4 * std::fabs(inflow))
 		<< "stored " << stored << " J, inflow " << inflow << " J";
 	const double sensible = 0.1 * (rhoC + KOR::C_WATER * 100) * 15;		// J/m2 for 15 K without freezing
