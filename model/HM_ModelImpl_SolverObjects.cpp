@@ -279,6 +279,16 @@ STEPRA::IntegratorInterface * ModelImpl::integratorInterface() {
 				cvode->m_maxSteps = 100000000;
 				cvode->m_maxNonLinIters = truncated(para[SS::P_MAX_NONLIN_ITER]);
 				cvode->m_nonlinConvCoef = para[SS::P_NONLIN_SOLVER_CONV_COEFF].value;
+				// with the limit twice CVODE's ten convergence failures within a step: where an
+				// insulating plaster, whose storage table rises by 4e-4 m3/m3 within 0.02 Pa below
+				// the 1 Pa at which it ends, meets a plaster filling to saturation under water, the
+				// interface's flux changes its slope there by a factor of about 30, and the
+				// iteration converges there only at steps far below those it tries first: ten
+				// failures took the step to 7 ms and stopped the run, with twenty it reaches its
+				// end. Without the limit the failures stay CVODE's: there a run that stopped after
+				// ten went on at steps of microseconds for minutes.
+				if (m_project.m_init.m_flag[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled())
+					cvode->m_maxConvFails = 20;
 				const KOR::Flag & stabilityLimit = settings.m_flag[SS::F_USE_STABILITY_LIMIT_DETECTION];
 				cvode->m_stabLimDet = !stabilityLimit.m_name.empty() && stabilityLimit.m_state;
 				cvode->m_restartAfterErrorTestFailure = restartsAfterErrorTestFailure(settings);

@@ -163,20 +163,30 @@ void ModelImpl::setupSolverParameter(const HYGRION::ArgParser & args) {
 	// 0.1; without PreventOverfilling, with rain or water at a surface, at most 0.01: Newton's
 	// iteration stopped at 0.1 leaves water behind where elements cross onto their saturation
 	// lines (0.05 % of the rain that entered a finely gridded wall under showers), at 0.01 it
-	// converges as far as the balance needs
+	// converges as far as the balance needs. With the limit under water in contact with a surface
+	// at most 0.05: the full elements of a brick pass the water on to a wood fibre board with a
+	// flux that follows their content steeply, and at 0.1, with a Jacobian of up to 51 steps
+	// before, the contact's flux at the accepted state lay up to 5 % from the flux the step
+	// applied, so that the block held 0.014 % more water than its contact's flux carried (at
+	// 0.05: 0.002 %). With rain only it stays 0.1, as the shipped examples run (at 0.01 with the
+	// limit their walls took up to a fifth longer).
 	// (the engineering interfaces outdoors and at the ground become their rain and water contact
 	// conditions later, with the definitions)
-	bool liquidWaterAtSurfaces = false;
-	for (const HYGRION::BoundaryCond & bc : m_project.m_conditions.m_bcList)
+	bool liquidWaterAtSurfaces = false, waterContact = false;
+	for (const HYGRION::BoundaryCond & bc : m_project.m_conditions.m_bcList) {
 		liquidWaterAtSurfaces = liquidWaterAtSurfaces || bc.m_type == HYGRION::BoundaryCond::BC_WIND_DRIVEN_RAIN
 								|| bc.m_type == HYGRION::BoundaryCond::BC_WATER_CONTACT;
-	for (const HYGRION::Interface & iface : m_project.m_conditions.m_interfaceList)
+		waterContact = waterContact || bc.m_type == HYGRION::BoundaryCond::BC_WATER_CONTACT;
+	}
+	for (const HYGRION::Interface & iface : m_project.m_conditions.m_interfaceList) {
 		liquidWaterAtSurfaces = liquidWaterAtSurfaces || iface.m_type == HYGRION::Interface::IT_ENGINEERING_OUTDOOR
 								|| iface.m_type == HYGRION::Interface::IT_GROUND_CONTACT;
+		waterContact = waterContact || iface.m_type == HYGRION::Interface::IT_GROUND_CONTACT;
+	}
 	KOR::Parameter & nonlinCoeff = settings.m_para[SS::P_NONLIN_SOLVER_CONV_COEFF];
 	if (nonlinCoeff.name.empty()) {
-		const double most = liquidWaterAtSurfaces
-							&& !m_project.m_init.m_flag[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled() ? 0.01 : 0.1;
+		const bool limited = m_project.m_init.m_flag[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled();
+		const double most = !liquidWaterAtSurfaces ? 0.1 : !limited ? 0.01 : waterContact ? 0.05 : 0.1;
 		double f = 1e-6 / relTol;
 		if (f < most) {
 			KOR::KOR_Message(KOR::FormatString("Automatically setting NonLinSolverConvCoeff to %1, so that product of "

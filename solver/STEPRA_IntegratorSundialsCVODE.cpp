@@ -157,6 +157,11 @@ void IntegratorSundialsCVODE::setUp(ModelInterface * model, double t0, const dou
 						 KOR::MSG_PROGRESS, FUNC_ID, 1);
 		CVodeSetMaxNonlinIters(impl.m_cvodeMem, m_maxNonLinIters);
 	}
+	if (m_maxConvFails != 0) {
+		KOR::KOR_Message(KOR::FormatString("Setting MaxConvFails to %1.\n").arg(m_maxConvFails),
+						 KOR::MSG_PROGRESS, FUNC_ID, 1);
+		CVodeSetMaxConvFails(impl.m_cvodeMem, m_maxConvFails);
+	}
 	if (m_stabLimDet)
 		CVodeSetStabLimDet(impl.m_cvodeMem, SUNTRUE);
 

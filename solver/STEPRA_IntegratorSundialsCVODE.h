@@ -135,6 +135,10 @@ public:
 	double			m_dtMax = 3600;
 	/*! Maximum Newton iterations per step; 0 keeps CVODE's default. */
 	int				m_maxNonLinIters = 0;
+	/*! Newton convergence failures within one step before the step fails (each makes the
+		Jacobian anew and takes a quarter of the step); 0 keeps CVODE's default (10).
+	*/
+	int				m_maxConvFails = 0;
 	/*! Safety factor of the Newton convergence test; 0 keeps CVODE's default. */
 	double			m_nonlinConvCoef = 0;
 	/*! Switches on CVODE's BDF stability limit detection. */

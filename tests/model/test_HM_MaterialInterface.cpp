@@ -156,9 +156,12 @@ void solve(const Problem & c, test::TempDir & dir, Result & r) {
 										vertical ? "0 " + from + " 0 " + to : from + " 0 " + to + " 0");
 	}
 	const std::size_t n = widths.size();
+	// nine digits, as bench_material_interface writes them: the brick before the wood fibre board
+	// closed its balance to 0.0006 % or 0.014 % as the widths' tenth digit changed (Newton's
+	// iteration stopped at the coefficient 0.1)
 	std::string steps;
 	for (double w : widths)
-		steps += (steps.empty() ? "" : " ") + KOR::FormatString("%1").arg(w, 0, 'g', 12).str();
+		steps += (steps.empty() ? "" : " ") + KOR::FormatString("%1").arg(w, 0, 'g', 9).str();
 	p.m_xSteps = vertical ? "1" : steps;
 	p.m_ySteps = vertical ? steps : std::string();
 	const std::string last = std::to_string(n - 1);
@@ -309,12 +312,18 @@ TEST_P(MaterialInterfaceBlock, FillsWithTheLimitWithinItsSaturation) {
 // times the steps
 const char * const LIGHTWEIGHT = "HAMSTAD_BM3_LightweightMaterial_1003.m6";
 const char * const MASONRY = "HAMSTAD_BM4_LoadBearingMasonry_1004.m6";
-// with the limit the example wall's insulating plaster before the BM4 finishing plaster takes the
+// with the limit the example wall's insulating plaster before the BM4 finishing plaster took the
 // most steps of the database's pairs (2.0 times those without it), the calcium silicate before
-// the cellular glass the next most (1.7 times)
+// the cellular glass the next most (1.7 times); with the iteration stopped at 0.05 under water
+// the plaster's run stopped where its first element fills, until a step admitted twenty
+// convergence failures instead of ten
 const char * const INSULATING_PLASTER = "InsulatingPlaster_102.m6";
 const char * const FINISHING_PLASTER = "HAMSTAD_BM4_FinishingPlaster_1005.m6";
 const char * const CELLULAR_GLASS = "CellularGlass_130_1103.m6";
+// the brick's full elements pass the water on to the wood fibre board with a flux that follows
+// their content steeply: with Newton's iteration stopped at the coefficient 0.1 the block held
+// 0.014 % more water than its contact's flux carried (BEHeatMoisture)
+const char * const WOOD_FIBRE_BOARD = "WoodFibreBoard_146_1101.m6";
 
 INSTANTIATE_TEST_SUITE_P(WaterContact, MaterialInterfaceBlock, ::testing::Values(
 	Pair{CALCIUM_SILICATE, BRICK, "BEMoisture"},
@@ -328,7 +337,9 @@ INSTANTIATE_TEST_SUITE_P(WaterContact, MaterialInterfaceBlock, ::testing::Values
 	Pair{INSULATING_PLASTER, FINISHING_PLASTER, "BEMoisture"},
 	Pair{INSULATING_PLASTER, FINISHING_PLASTER, "BEHeatMoisture"},
 	Pair{CALCIUM_SILICATE, CELLULAR_GLASS, "BEMoisture"},
-	Pair{CALCIUM_SILICATE, CELLULAR_GLASS, "BEHeatMoisture"}), pairName);
+	Pair{CALCIUM_SILICATE, CELLULAR_GLASS, "BEHeatMoisture"},
+	Pair{BRICK, WOOD_FIBRE_BOARD, "BEMoisture"},
+	Pair{BRICK, WOOD_FIBRE_BOARD, "BEHeatMoisture"}), pairName);
 
 
 class ClosedLayerBlock : public ::testing::TestWithParam<Pair> {};

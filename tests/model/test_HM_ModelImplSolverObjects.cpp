@@ -451,6 +451,15 @@ TEST_F(SolverObjectsTest, IntegratorSettings) {
 		EXPECT_EQ(cvode->m_stabLimDet, state == 1) << state;
 	}
 
+	// with PreventOverfilling twenty convergence failures within a step, else CVODE's own
+	for (bool limited : {true, false}) {
+		m_model->m_integrator.reset();
+		m_model->m_project.m_init.m_flag[HYGRION::Init::SF_PREVENT_OVERFILLING].setOrClear("PreventOverfilling", limited);
+		cvode = dynamic_cast<STEPRA::IntegratorSundialsCVODE *>(m_model->integratorInterface());
+		ASSERT_NE(cvode, nullptr);
+		EXPECT_EQ(cvode->m_maxConvFails, limited ? 20 : 0) << limited;
+	}
+
 	const struct {
 		SS::integrator_t	choice;
 		const char *		message;

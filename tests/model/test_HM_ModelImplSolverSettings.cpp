@@ -373,15 +373,16 @@ TEST(SolverSettingsStep, SimulationInterval) {
 
 
 TEST(SolverSettingsStep, ConvergenceCoefficientDefaults) {
-	// f = 1e-6 / RelTol, at most 0.1 (without PreventOverfilling, with rain at a surface, at most
-	// 0.01); 1e-6 / 1e-5 lies just below 0.1 in double arithmetic
+	// f = 1e-6 / RelTol, at most 0.1 (without PreventOverfilling, with rain or water at a surface,
+	// at most 0.01; with it, under water at a surface, at most 0.05); 1e-6 / 1e-5 lies just below
+	// 0.1 in double arithmetic
 	const struct {
 		double			relTol;
 		double			coefficient;
 		const char *	message;
 		bool			preventOverfilling = true;
 		int				bcType = -1;	///< a boundary condition of this type; -1: none
-		bool			outdoors = false;	///< an engineering interface outdoors
+		int				interfaceType = -1;	///< an engineering interface of this type; -1: none
 	} CASES[] = {
 		{1e-5, 1e-6 / 1e-5,
 		 "Automatically setting NonLinSolverConvCoeff to 0.1, so that product of reltol and factor is 1e-6.\n"},
@@ -399,8 +400,22 @@ TEST(SolverSettingsStep, ConvergenceCoefficientDefaults) {
 		// there is none
 		{1e-6, 0.1, "Automatically setting NonLinSolverConvCoeff to 0.1\n", false, BC::BC_VAPOR_DIFFUSION},
 		{1e-6, 0.1, "Automatically setting NonLinSolverConvCoeff to 0.1\n", true, BC::BC_WIND_DRIVEN_RAIN},
-		// an engineering interface outdoors brings its rain with the definitions
-		{1e-5, 0.01, "Automatically setting NonLinSolverConvCoeff to 0.01\n", false, -1, true},
+		// with the limit under water in contact with a surface at most 0.05
+		{1e-6, 0.05, "Automatically setting NonLinSolverConvCoeff to 0.05\n", true, BC::BC_WATER_CONTACT},
+		{1e-5, 0.05, "Automatically setting NonLinSolverConvCoeff to 0.05\n", true, BC::BC_WATER_CONTACT},
+		{1e-4, 0.01,
+		 "Automatically setting NonLinSolverConvCoeff to 0.01, so that product of reltol and factor is 1e-6.\n",
+		 true, BC::BC_WATER_CONTACT},
+		// an engineering interface outdoors brings its rain with the definitions, one at the ground
+		// its water contact
+		{1e-5, 0.01, "Automatically setting NonLinSolverConvCoeff to 0.01\n", false, -1,
+		 HYGRION::Interface::IT_ENGINEERING_OUTDOOR},
+		{1e-6, 0.1, "Automatically setting NonLinSolverConvCoeff to 0.1\n", true, -1,
+		 HYGRION::Interface::IT_ENGINEERING_OUTDOOR},
+		{1e-6, 0.05, "Automatically setting NonLinSolverConvCoeff to 0.05\n", true, -1,
+		 HYGRION::Interface::IT_GROUND_CONTACT},
+		{1e-6, 0.01, "Automatically setting NonLinSolverConvCoeff to 0.01\n", false, -1,
+		 HYGRION::Interface::IT_GROUND_CONTACT},
 	};
 	for (const auto & c : CASES) {
 		Args args({});
@@ -414,9 +429,10 @@ TEST(SolverSettingsStep, ConvergenceCoefficientDefaults) {
 			model.m_project.m_conditions.m_bcList.emplace_back();
 			model.m_project.m_conditions.m_bcList.back().m_type = static_cast<BC::condition_t>(c.bcType);
 		}
-		if (c.outdoors) {
+		if (c.interfaceType >= 0) {
 			model.m_project.m_conditions.m_interfaceList.emplace_back();
-			model.m_project.m_conditions.m_interfaceList.back().m_type = HYGRION::Interface::IT_ENGINEERING_OUTDOOR;
+			model.m_project.m_conditions.m_interfaceList.back().m_type =
+				static_cast<HYGRION::Interface::type_t>(c.interfaceType);
 		}
 		test::IndentCapture capture;
 		model.setupSolverParameter(args.m_parser);
