@@ -172,21 +172,19 @@ void ModelImpl::setupSolverParameter(const HYGRION::ArgParser & args) {
 	// limit their walls took up to a fifth longer).
 	// (the engineering interfaces outdoors and at the ground become their rain and water contact
 	// conditions later, with the definitions)
-	bool liquidWaterAtSurfaces = false, waterContact = false;
+	bool rain = false, waterContact = false;
 	for (const HYGRION::BoundaryCond & bc : m_project.m_conditions.m_bcList) {
-		liquidWaterAtSurfaces = liquidWaterAtSurfaces || bc.m_type == HYGRION::BoundaryCond::BC_WIND_DRIVEN_RAIN
-								|| bc.m_type == HYGRION::BoundaryCond::BC_WATER_CONTACT;
+		rain = rain || bc.m_type == HYGRION::BoundaryCond::BC_WIND_DRIVEN_RAIN;
 		waterContact = waterContact || bc.m_type == HYGRION::BoundaryCond::BC_WATER_CONTACT;
 	}
 	for (const HYGRION::Interface & iface : m_project.m_conditions.m_interfaceList) {
-		liquidWaterAtSurfaces = liquidWaterAtSurfaces || iface.m_type == HYGRION::Interface::IT_ENGINEERING_OUTDOOR
-								|| iface.m_type == HYGRION::Interface::IT_GROUND_CONTACT;
+		rain = rain || iface.m_type == HYGRION::Interface::IT_ENGINEERING_OUTDOOR;
 		waterContact = waterContact || iface.m_type == HYGRION::Interface::IT_GROUND_CONTACT;
 	}
 	KOR::Parameter & nonlinCoeff = settings.m_para[SS::P_NONLIN_SOLVER_CONV_COEFF];
 	if (nonlinCoeff.name.empty()) {
 		const bool limited = m_project.m_init.m_flag[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled();
-		const double most = !liquidWaterAtSurfaces ? 0.1 : !limited ? 0.01 : waterContact ? 0.05 : 0.1;
+		const double most = !(rain || waterContact) ? 0.1 : !limited ? 0.01 : waterContact ? 0.05 : 0.1;
 		double f = 1e-6 / relTol;
 		if (f < most) {
 			KOR::KOR_Message(KOR::FormatString("Automatically setting NonLinSolverConvCoeff to %1, so that product of "
